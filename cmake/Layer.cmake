@@ -1,0 +1,18 @@
+# One static library per layer, from every source file under its folders. A layer with no sources
+# yet gets an empty one, so that the layers above can link it already.
+function(herocity_layer name)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/testing/")
+  if(NOT sources)
+    set(placeholder ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
+    file(WRITE ${placeholder} "// the ${name} layer has no sources yet\n")
+    set(sources ${placeholder})
+  endif()
+  add_library(${name} STATIC ${sources})
+  herocity_warnings(${name})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()

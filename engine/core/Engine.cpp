@@ -1,0 +1,125 @@
+#include "engine/core/Engine.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/log/LogSystem.h"
+#include "engine/math/Random.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/scenes/Scenes.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(const EngineSettings& settings)
+    : previous_(currentEngine),
+      log_(std::make_unique<LogSystem>()),
+      time_(std::make_unique<TimeState>()),
+      input_(std::make_unique<InputSystem>()),
+      preferences_(std::make_unique<PreferencesStore>()),
+      application_(std::make_unique<ApplicationState>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      world_(std::make_unique<World>()),
+      scenes_(std::make_unique<Scenes>()) {
+    time_->frameStep = settings.frameStep;
+    time_->fixedStep = settings.physicsStep;
+    TimeState* clock = time_.get();
+    log_->SetTimeSource([clock] { return clock->time; });
+    MakeCurrent();
+    Random::InitState(settings.seed);
+    if (!settings.dataDirectory.empty()) {
+        application_->SetDataPath(settings.dataDirectory.string());
+        preferences_->Open(settings.dataDirectory);
+    }
+}
+
+Engine::~Engine() {
+    scenes_.reset();
+    world_.reset();
+    modules_.clear();
+    scheduler_.reset();
+    Scheduler::current = nullptr;
+    TimeState::current = nullptr;
+    World::current = nullptr;
+    Scenes::current = nullptr;
+    currentEngine = nullptr;
+    if (previous_) previous_->MakeCurrent();
+}
+
+void Engine::MakeCurrent() {
+    currentEngine = this;
+    log_->MakeCurrent();
+    TimeState::current = time_.get();
+    input_->MakeCurrent();
+    preferences_->MakeCurrent();
+    application_->MakeCurrent();
+    Scheduler::current = scheduler_.get();
+    World::current = world_.get();
+    Scenes::current = scenes_.get();
+}
+
+Engine& Engine::Current() { return *currentEngine; }
+bool Engine::HasCurrent() { return currentEngine != nullptr; }
+
+void Engine::Frame() {
+    time_->BeginFrame();
+    DeliverFocusChanges();
+    RunPhysicsSteps();
+    input_->SampleFrame();
+    world_->RunStarts();
+    world_->RunUpdate();
+    scheduler_->RunFrameWaitsAndCalls();
+    const float dt = static_cast<float>(time_->deltaTime);
+    for (auto& entry : modules_) entry.module->Animate(dt);
+    world_->RunLateUpdate();
+    for (auto& entry : modules_) entry.module->AfterLateUpdate(dt);
+    scheduler_->RunEndOfFrameWaits();
+    FinishFrame();
+}
+
+void Engine::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void Engine::RunPhysicsSteps() {
+    const int steps = time_->TakePhysicsSteps();
+    const float step = static_cast<float>(time_->fixedStep);
+    for (int i = 0; i < steps; ++i) {
+        time_->inPhysicsStep = true;
+        world_->RunStarts();
+        world_->RunPhysicsUpdate();
+        scheduler_->RunPhysicsStepWaits();
+        for (auto& entry : modules_) entry.module->PhysicsStep(step);
+        time_->inPhysicsStep = false;
+    }
+}
+
+void Engine::DeliverFocusChanges() {
+    bool focused = false;
+    while (application_->TakeFocusChange(focused)) world_->DispatchFocus(focused);
+}
+
+void Engine::FinishFrame() {
+    world_->RunDelayedDestroys();
+    world_->ReleaseDestroyed();
+    if (scenes_->hasPendingLoad()) {
+        for (auto& entry : modules_) entry.module->SceneUnloading();
+        scenes_->RunPendingLoad(*world_);
+    }
+    preferences_->WriteIfChanged();
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    world_->DispatchQuit();
+    preferences_->WriteIfChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+TimeState* TimeState::current = nullptr;
+
+namespace {
+const TimeState& state() {
+    static const TimeState idle;
+    return TimeState::current ? *TimeState::current : idle;
+}
+}  // namespace
+
+void TimeState::BeginFrame() {
+    ++frameCount;
+    unscaledDeltaTime = frameStep;
+    unscaledTime += frameStep;
+    deltaTime = std::min(frameStep, maximumDelta) * timeScale;
+    time += deltaTime;
+    smoothDeltaTime = smoothDeltaTime == 0 ? deltaTime : smoothDeltaTime + (deltaTime - smoothDeltaTime) * 0.2;
+}
+
+int TimeState::TakePhysicsSteps() {
+    if (timeScale <= 0) return 0;
+    // A small tolerance keeps steps on whole frames when the two rates divide evenly.
+    constexpr double tolerance = 1e-9;
+    int steps = 0;
+    const int cap = static_cast<int>(maximumDelta / fixedStep) + 1;
+    while (physicsTime + fixedStep <= time + tolerance && steps < cap) {
+        physicsTime += fixedStep;
+        ++steps;
+    }
+    if (steps == cap) physicsTime = std::max(physicsTime, time - fixedStep);
+    return steps;
+}
+
+float Time::deltaTime() {
+    const auto& s = state();
+    return static_cast<float>(s.inPhysicsStep ? s.fixedStep : s.deltaTime);
+}
+float Time::unscaledDeltaTime() {
+    const auto& s = state();
+    if (!s.inPhysicsStep) return static_cast<float>(s.unscaledDeltaTime);
+    return static_cast<float>(s.timeScale > 0 ? s.fixedStep / s.timeScale : s.fixedStep);
+}
+float Time::smoothDeltaTime() { return static_cast<float>(state().smoothDeltaTime); }
+float Time::fixedDeltaTime() { return static_cast<float>(state().fixedStep); }
+float Time::fixedUnscaledDeltaTime() {
+    const auto& s = state();
+    return static_cast<float>(s.timeScale > 0 ? s.fixedStep / s.timeScale : s.fixedStep);
+}
+float Time::time() {
+    const auto& s = state();
+    return static_cast<float>(s.inPhysicsStep ? s.physicsTime : s.time);
+}
+float Time::unscaledTime() { return static_cast<float>(state().unscaledTime); }
+double Time::timeAsDouble() { return state().time; }
+double Time::unscaledTimeAsDouble() { return state().unscaledTime; }
+std::int64_t Time::frameCount() { return state().frameCount; }
+float Time::timeScale() { return static_cast<float>(state().timeScale); }
+bool Time::inPhysicsStep() { return state().inPhysicsStep; }
+
+void Time::SetTimeScale(float scale) {
+    if (TimeState::current) TimeState::current->timeScale = std::max(0.0f, scale);
+}
+
+void Time::SetFixedDeltaTime(float step) {
+    if (TimeState::current) TimeState::current->fixedStep = std::max(0.0001f, step);
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// Position, rotation and scale of an object, local to its parent, with the world pose cached.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+    ENGINE_COMPONENT(Transform)
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
+
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& local);
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& local);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& scale);
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    void SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose unless told otherwise. Parenting under the object itself or one of its
+    // children is refused with an error.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    std::size_t childCount() const { return children_.size(); }
+    Transform* GetChild(std::size_t index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // The object itself or one of its descendants.
+    bool IsChildOf(const Transform& ancestor) const;
+    // A direct child by name, or a path "a/b/c" of them.
+    Transform* Find(std::string_view path) const;
+    void DetachChildren();
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+    Vector3 TransformVector(const Vector3& local) const;
+    Vector3 InverseTransformVector(const Vector3& world) const;
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up);
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
+    void Rotate(const Vector3& euler, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+
+    // Grows whenever the world pose of this transform may have changed (its own or a parent's write).
+    std::uint64_t version() const { return version_; }
+    bool hasChanged = false;
+
+private:
+    friend class World;
+    friend class SceneObject;
+    void Invalidate();
+    void Refresh() const;
+    void Unlink();
+
+    Vector3 localPosition_ = Vector3::zero;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    std::uint64_t version_ = 1;
+
+    mutable bool dirty_ = true;
+    mutable Matrix4x4 localToWorld_;
+    mutable Quaternion worldRotation_ = Quaternion::identity;
+    mutable Vector3 worldScale_ = Vector3::one;
+};
+
+}  // namespace engine

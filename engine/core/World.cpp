@@ -1,0 +1,385 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+World* World::current = nullptr;
+
+namespace {
+bool RunsBefore(const Component* a, const Component* b) {
+    int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+    return oa != ob ? oa < ob : a->creationIndex() < b->creationIndex();
+}
+
+World& CurrentWorld() {
+    // Game code runs inside an engine; there is always a world when it calls these.
+    return *World::current;
+}
+}  // namespace
+
+World::World() {
+    behaviours_.reserve(256);
+    startQueue_.reserve(64);
+}
+
+World::~World() {
+    // Objects go without callbacks: the game is over.
+    for (auto& object : objects_) object->transform_->parent_ = nullptr, object->transform_->children_.clear();
+    objects_.clear();
+}
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& created = *object;
+    created.creationIndex_ = ++nextCreation_;
+    objects_.push_back(std::move(object));
+    Attach(created, std::make_unique<Transform>());
+    created.transform_ = static_cast<Transform*>(created.components_.front().get());
+    if (parent) created.transform_->SetParent(parent, false);
+    return created;
+}
+
+void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added.owner_ = &object;
+    added.creationIndex_ = ++nextCreation_;
+    object.components_.push_back(std::move(component));
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) newBehaviours_.push_back(behaviour);
+    if (!object.activeInHierarchy_) return;
+    if (batchDepth_ > 0) batchQueue_.push_back(&added);
+    else Create(added);
+}
+
+void World::Create(Component& component) {
+    if (component.created_ || component.destroyed()) return;
+    component.created_ = true;
+    Guarded(&component, "creation", [&] { component.OnCreate(); });
+    if (component.enabled_ && !component.destroyed() && component.owner_->activeInHierarchy_) Enable(component);
+}
+
+void World::Enable(Component& component) {
+    if (component.enabledCalled_ || component.destroyed()) return;
+    component.enabledCalled_ = true;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour && !behaviour->started_ && !behaviour->queuedForStart_) {
+        behaviour->queuedForStart_ = true;
+        startQueue_.push_back(behaviour);
+    }
+    Guarded(&component, "enable", [&] { component.OnEnable(); });
+}
+
+void World::Disable(Component& component) {
+    if (!component.enabledCalled_) return;
+    component.enabledCalled_ = false;
+    Guarded(&component, "disable", [&] { component.OnDisable(); });
+}
+
+void World::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    auto queue = std::move(batchQueue_);
+    batchQueue_.clear();
+    std::stable_sort(queue.begin(), queue.end(), RunsBefore);
+    for (Component* component : queue) {
+        if (!component->destroyed() && component->owner_->activeInHierarchy_) Create(*component);
+    }
+}
+
+void World::SetActive(SceneObject& object, bool active) {
+    if (object.activeSelf_ == active || object.destroyed()) return;
+    object.activeSelf_ = active;
+    const SceneObject* parent = object.ParentObject();
+    RefreshActivity(object, parent ? parent->activeInHierarchy_ : true);
+}
+
+void World::OnParentChanged(SceneObject& object) {
+    const SceneObject* parent = object.ParentObject();
+    RefreshActivity(object, parent ? parent->activeInHierarchy_ : true);
+}
+
+void World::RefreshActivity(SceneObject& object, bool parentActive) {
+    const bool active = parentActive && object.activeSelf_;
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    if (active) Activate(object);
+    else Deactivate(object);
+    for (Transform* child : object.transform_->children_) RefreshActivity(child->gameObject(), active);
+}
+
+void World::Activate(SceneObject& object) {
+    // Index loop: a callback may add components to its own object.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (!object.activeInHierarchy_) return;  // switched off again by a callback
+        if (!component.created_) {
+            if (batchDepth_ > 0) batchQueue_.push_back(&component);
+            else Create(component);
+        } else if (component.enabled_) {
+            Enable(component);
+        }
+    }
+}
+
+void World::Deactivate(SceneObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->StopAllRoutines();
+        Disable(component);
+    }
+}
+
+void World::MarkDestroyed(Component& component) {
+    if (component.destroyed()) return;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        behaviour->StopAllRoutines();
+        behaviour->CancelInvoke();
+    }
+    Disable(component);
+    if (component.created_) Guarded(&component, "destroy", [&] { component.OnDestroy(); });
+    component.MarkDestroyed();
+    anyDestroyed_ = true;
+}
+
+void World::MarkDestroyed(SceneObject& object) {
+    if (object.destroyed()) return;
+    object.MarkDestroyed();  // first, so that callbacks below see it going
+    for (Transform* child : object.transform_->children_) MarkDestroyed(child->gameObject());
+    for (auto& component : object.components_) MarkDestroyed(*component);
+    anyDestroyed_ = true;
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.destroyed()) return;
+    MarkDestroyed(object);
+    object.transform_->Unlink();
+}
+
+void World::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error(fmt::format("A transform cannot be destroyed on its own (\"{}\"); destroy the object.",
+                               component.gameObject().name()));
+        return;
+    }
+    MarkDestroyed(component);
+}
+
+void World::DestroyAfter(Object& target, float seconds) {
+    delayedDestroys_.push_back({Time::timeAsDouble() + std::max(0.0f, seconds), Ref<Object>(&target)});
+}
+
+void World::RunDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    const double now = Time::timeAsDouble() + 1e-7;
+    for (std::size_t i = 0; i < delayedDestroys_.size();) {
+        auto& entry = delayedDestroys_[i];
+        if (!entry.target) {
+            delayedDestroys_[i] = delayedDestroys_.back();
+            delayedDestroys_.pop_back();
+        } else if (entry.due <= now) {
+            Object* target = entry.target.get();
+            delayedDestroys_[i] = delayedDestroys_.back();
+            delayedDestroys_.pop_back();
+            if (auto* object = dynamic_cast<SceneObject*>(target)) Destroy(*object);
+            else if (auto* component = dynamic_cast<Component*>(target)) Destroy(*component);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void World::ReleaseDestroyed() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    auto gone = [](auto* p) { return p->destroyed(); };
+    std::erase_if(behaviours_, gone);
+    std::erase_if(newBehaviours_, gone);
+    std::erase_if(startQueue_, gone);
+    for (auto& object : objects_) {
+        if (object->destroyed()) continue;
+        std::erase_if(object->components_, [](auto& c) { return c->destroyed(); });
+    }
+    // Children of destroyed objects are destroyed too; detach them so no live transform points at them.
+    for (auto& object : objects_) {
+        if (!object->destroyed()) continue;
+        object->transform_->children_.clear();
+        object->transform_->parent_ = nullptr;
+    }
+    std::erase_if(objects_, [](auto& o) { return o->destroyed(); });
+}
+
+void World::MergeNewBehaviours() {
+    if (newBehaviours_.empty()) return;
+    std::size_t middle = behaviours_.size();
+    for (Behaviour* b : newBehaviours_)
+        if (!b->destroyed()) behaviours_.push_back(b);
+    newBehaviours_.clear();
+    auto mid = behaviours_.begin() + static_cast<std::ptrdiff_t>(middle);
+    std::stable_sort(mid, behaviours_.end(), RunsBefore);
+    if (middle > 0 && mid != behaviours_.end() && RunsBefore(*mid, *(mid - 1)))
+        std::inplace_merge(behaviours_.begin(), mid, behaviours_.end(), RunsBefore);
+}
+
+void World::RunStarts() {
+    MergeNewBehaviours();
+    if (startQueue_.empty()) return;
+    starting_.swap(startQueue_);
+    std::stable_sort(starting_.begin(), starting_.end(), RunsBefore);
+    for (Behaviour* behaviour : starting_) {
+        behaviour->queuedForStart_ = false;
+        if (behaviour->destroyed() || behaviour->started_) continue;
+        if (!behaviour->enabledCalled_) continue;  // queued again when next enabled
+        behaviour->started_ = true;
+        Guarded(behaviour, "start", [&] { behaviour->Start(); });
+    }
+    starting_.clear();
+}
+
+template <class F>
+void World::ForEachLive(std::string_view callback, F&& call) {
+    MergeNewBehaviours();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (!behaviour->started_ || !behaviour->enabledCalled_ || behaviour->destroyed()) continue;
+        Guarded(behaviour, callback, [&] { call(*behaviour); });
+    }
+}
+
+void World::RunPhysicsUpdate() {
+    ForEachLive("physics step", [](Behaviour& b) { b.PhysicsUpdate(); });
+}
+void World::RunUpdate() {
+    ForEachLive("frame", [](Behaviour& b) { b.Update(); });
+}
+void World::RunLateUpdate() {
+    ForEachLive("late", [](Behaviour& b) { b.LateUpdate(); });
+}
+void World::DispatchFocus(bool hasFocus) {
+    ForEachLive("focus", [hasFocus](Behaviour& b) { b.OnFocusChanged(hasFocus); });
+}
+void World::DispatchQuit() {
+    ForEachLive("quit", [](Behaviour& b) { b.OnQuit(); });
+}
+
+void World::KeepAcrossLoads(SceneObject& object) {
+    // Only whole hierarchies survive: a kept child is taken out of its parent first.
+    if (object.transform_->parent_) object.transform_->SetParent(nullptr, true);
+    object.survivesLoad_ = true;
+}
+
+void World::DestroyAllButKept() {
+    for (auto& object : objects_) {
+        if (object->destroyed() || object->transform_->parent_ || object->survivesLoad_) continue;
+        Destroy(*object);
+    }
+}
+
+int World::RootIndexOf(const SceneObject& object) const {
+    int index = 0;
+    for (const auto& o : objects_) {
+        if (o.get() == &object) return index;
+        if (!o->destroyed() && !o->transform_->parent_) ++index;
+    }
+    return -1;
+}
+
+SceneObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed() && o->activeInHierarchy_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed() && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+void World::FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed() && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+}
+
+SceneObject& World::CopyTree(const SceneObject& original, Transform* parent, detail::CloneContext& context) {
+    SceneObject& copy = CreateObject(original.name_);
+    context.Map(&original, &copy);
+    context.Map(original.transform_, copy.transform_);
+    copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
+    copy.activeSelf_ = original.activeSelf_;
+    if (parent) {
+        copy.transform_->parent_ = parent;
+        parent->children_.push_back(copy.transform_);
+    }
+    copy.activeInHierarchy_ = copy.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    Transform& t = *copy.transform_;
+    t.localPosition_ = original.transform_->localPosition_;
+    t.localRotation_ = original.transform_->localRotation_;
+    t.localScale_ = original.transform_->localScale_;
+    t.Invalidate();
+    for (std::size_t i = 1; i < original.components_.size(); ++i) {
+        const Component& source = *original.components_[i];
+        if (source.destroyed()) continue;
+        auto clone = source.Clone();
+        context.Map(&source, clone.get());
+        Attach(copy, std::move(clone));
+    }
+    for (Transform* child : original.transform_->children_) CopyTree(child->gameObject(), copy.transform_, context);
+    return copy;
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
+    BeginBatch();
+    SceneObject* copy;
+    {
+        detail::CloneContext context;
+        copy = &CopyTree(original, nullptr, context);
+        context.RemapRecorded();
+    }
+    if (parent) {
+        copy->transform_->SetParent(parent, worldPositionStays);
+    }
+    EndBatch();
+    return *copy;
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+    BeginBatch();
+    SceneObject* copy;
+    {
+        detail::CloneContext context;
+        copy = &CopyTree(original, nullptr, context);
+        context.RemapRecorded();
+    }
+    if (parent) copy->transform_->SetParent(parent, false);
+    copy->transform_->SetPositionAndRotation(position, rotation);
+    EndBatch();
+    return *copy;
+}
+
+SceneObject& CreateObject(std::string name, Transform* parent) { return CurrentWorld().CreateObject(std::move(name), parent); }
+
+void Destroy(SceneObject& object, float delay) {
+    if (delay > 0) CurrentWorld().DestroyAfter(object, delay);
+    else CurrentWorld().Destroy(object);
+}
+
+void Destroy(Component& component, float delay) {
+    if (delay > 0) CurrentWorld().DestroyAfter(component, delay);
+    else CurrentWorld().Destroy(component);
+}
+
+SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
+    return CurrentWorld().Instantiate(original, parent, worldPositionStays);
+}
+
+SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    return CurrentWorld().Instantiate(original, position, rotation, parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/testing/TestEngine.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/LogSystem.h"
+
+namespace engine::testing {
+
+namespace {
+std::filesystem::path NewDataDirectory() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("herocity-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+}  // namespace
+
+TestEngine::TestEngine(const TestEngineOptions& options) {
+    EngineSettings settings;
+    settings.seed = options.seed;
+    if (options.persistentData) {
+        dataDirectory_ = NewDataDirectory();
+        settings.dataDirectory = dataDirectory_;
+    }
+    engine_ = std::make_unique<Engine>(settings);
+    engine_->log().AddSink(log_);
+    if (!options.consoleLog) engine_->log().SetConsoleStream(nullptr);
+}
+
+TestEngine::~TestEngine() {
+    engine_->log().RemoveSink(log_);
+    engine_.reset();
+    if (!dataDirectory_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDirectory_, ignored);
+    }
+}
+
+void TestEngine::Build(const std::function<void(World&)>& build) {
+    world().BeginBatch();
+    build(world());
+    world().EndBatch();
+}
+
+void TestEngine::StepSeconds(double seconds) {
+    const double end = Time::timeAsDouble() + seconds - 1e-9;
+    while (Time::timeAsDouble() < end) engine_->Frame();
+}
+
+void TestEngine::Press(std::string_view button) { engine_->input().SetButtonDown(button); }
+void TestEngine::Release(std::string_view button) { engine_->input().SetButtonUp(button); }
+void TestEngine::Tap(std::string_view button) {
+    Press(button);
+    Release(button);
+}
+void TestEngine::SetAxis(std::string_view axis, float value) { engine_->input().SetAxis(axis, value); }
+void TestEngine::KeyDown(std::string_view key) { engine_->input().PressKey(key); }
+void TestEngine::KeyUp(std::string_view key) { engine_->input().ReleaseKey(key); }
+
+}  // namespace engine::testing

@@ -1,0 +1,23 @@
+#pragma once
+// The game's three scenes under their build indexes: 0 splash, 1 main menu, 2 game world.
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Scenes;
+}
+
+namespace scenes {
+
+constexpr int kSplash = 0;
+constexpr int kMainMenu = 1;
+constexpr int kGameWorld = 2;
+
+void RegisterScenes(engine::Scenes& scenes);
+
+// What the end-of-run summary says of the running scene beyond its index and name.
+void DescribeRun(nlohmann::json& summary);
+
+// The timed input of the built-in tour, in the script format of the app.
+const char* BuiltInTour();
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+#include "scenes/SceneTimer.h"
+
+#include "engine/scenes/Scenes.h"
+
+namespace scenes {
+
+SceneTimer::SceneTimer() { Bind("LoadNext", &SceneTimer::LoadNext); }
+
+void SceneTimer::Start() { Invoke("LoadNext", seconds); }
+
+void SceneTimer::LoadNext() { engine::Scenes::LoadScene(nextScene); }
+
+}  // namespace scenes
