@@ -26,36 +26,50 @@ Scheduler::~Scheduler() {
     }
 }
 
-void Scheduler::Push(std::vector<Entry>& heap, Entry entry) {
-    heap.push_back(std::move(entry));
+Scheduler::Key Scheduler::Store(Entry entry, double due) {
+    entry.used = true;
+    std::uint32_t slot;
+    if (!freeEntries_.empty()) {
+        slot = freeEntries_.back();
+        freeEntries_.pop_back();
+        entries_[slot] = std::move(entry);
+    } else {
+        slot = static_cast<std::uint32_t>(entries_.size());
+        entries_.push_back(std::move(entry));
+    }
+    return Key{due, ++sequence_, Time::frameCount(), slot};
+}
+
+Scheduler::Entry Scheduler::Take(std::uint32_t slot) {
+    Entry entry = std::move(entries_[slot]);
+    entries_[slot] = Entry{};
+    freeEntries_.push_back(slot);
+    return entry;
+}
+
+void Scheduler::Push(std::vector<Key>& heap, const Key& key) {
+    heap.push_back(key);
     std::push_heap(heap.begin(), heap.end(), Later{});
 }
 
 void Scheduler::ScheduleCall(Behaviour& target, int binding, double seconds, double repeat) {
     Entry entry;
-    entry.due = Time::timeAsDouble() + std::max(0.0, seconds);
-    entry.sequence = ++sequence_;
-    entry.frame = Time::frameCount();
     entry.target = Ref<Behaviour>(&target);
     entry.binding = binding;
     entry.repeat = repeat;
-    Push(scaled_, std::move(entry));
+    Push(scaled_, Store(std::move(entry), Time::timeAsDouble() + std::max(0.0, seconds)));
 }
 
 void Scheduler::CancelCalls(const Behaviour& target, int binding) {
-    for (auto& entry : scaled_) {
-        if (entry.binding >= 0 && entry.target.get() == &target && (binding < 0 || entry.binding == binding))
-            entry.cancelled = true;
-    }
-    for (auto& entry : due_) {
-        if (entry.binding >= 0 && entry.target.get() == &target && (binding < 0 || entry.binding == binding))
+    for (auto& entry : entries_) {
+        if (entry.used && entry.binding >= 0 && entry.target.get() == &target && (binding < 0 || entry.binding == binding))
             entry.cancelled = true;
     }
 }
 
 bool Scheduler::HasCalls(const Behaviour& target, int binding) const {
-    return std::any_of(scaled_.begin(), scaled_.end(), [&](const Entry& entry) {
-        return !entry.cancelled && entry.binding >= 0 && entry.target.get() == &target &&
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return entry.used && !entry.cancelled && entry.binding >= 0 && entry.target.get() == &target &&
                (binding < 0 || entry.binding == binding);
     });
 }
@@ -147,29 +161,25 @@ void Scheduler::StopAll(Behaviour& owner) {
 void Scheduler::Suspend(RoutineRecord* record, std::coroutine_handle<> resume, WaitKind kind, double seconds) {
     if (!record || !record->running) return;  // never started, or stopped while it ran
     Entry entry;
-    entry.sequence = ++sequence_;
-    entry.frame = Time::frameCount();
     entry.record = record->index;
     entry.generation = record->generation;
     entry.resume = resume;
     switch (kind) {
         case WaitKind::Seconds:
-            if (seconds <= 0) {
-                nextFrame_.push_back(entry);
+            if (seconds > 0) {
+                Push(scaled_, Store(std::move(entry), Time::timeAsDouble() + seconds));
                 return;
             }
-            entry.due = Time::timeAsDouble() + seconds;
-            Push(scaled_, entry);
-            return;
+            break;  // a wait of 0 s resumes in the next frame
         case WaitKind::RealSeconds:
-            entry.due = Time::unscaledTimeAsDouble() + std::max(0.0, seconds);
-            Push(real_, entry);
+            Push(real_, Store(std::move(entry), Time::unscaledTimeAsDouble() + std::max(0.0, seconds)));
             return;
-        case WaitKind::EndOfFrame: endOfFrame_.push_back(entry); return;
-        case WaitKind::PhysicsStep: physics_.push_back(entry); return;
+        case WaitKind::EndOfFrame: endOfFrame_.push_back(Store(std::move(entry), 0)); return;
+        case WaitKind::PhysicsStep: physics_.push_back(Store(std::move(entry), 0)); return;
         case WaitKind::NextFrame:
-        case WaitKind::None: nextFrame_.push_back(entry); return;
+        case WaitKind::None: break;
     }
+    nextFrame_.push_back(Store(std::move(entry), 0));
 }
 
 void Scheduler::ResumeRoutine(const Entry& entry) {
@@ -177,33 +187,31 @@ void Scheduler::ResumeRoutine(const Entry& entry) {
     ResumeRecord(records_[entry.record].get(), entry.resume);
 }
 
-void Scheduler::FireCall(Entry& entry) {
+void Scheduler::FireCall(const Key& key, Entry& entry) {
     Behaviour* target = entry.target.get();
     if (!target) return;
-    const int binding = entry.binding;
     if (entry.repeat > 0) {
         Entry again = entry;
-        again.due += entry.repeat;
-        again.sequence = ++sequence_;
-        Push(scaled_, std::move(again));
+        Push(scaled_, Store(std::move(again), key.due + entry.repeat));
     }
+    const int binding = entry.binding;
     const auto& call = target->bindings().At(binding);
     Guarded(target, target->bindings().NameAt(binding), [&] { call(*target, MessageArg{}); });
 }
 
-void Scheduler::TakeDue(std::vector<Entry>& heap, double now) {
+void Scheduler::TakeDue(std::vector<Key>& heap, double now) {
     while (!heap.empty() && heap.front().due <= now + kDueTolerance) {
         std::pop_heap(heap.begin(), heap.end(), Later{});
-        if (!heap.back().cancelled) due_.push_back(std::move(heap.back()));
+        due_.push_back(heap.back());
         heap.pop_back();
     }
 }
 
-void Scheduler::RunAll(std::vector<Entry>& list) {
+void Scheduler::RunAll(std::vector<Key>& list) {
     // Everything waiting now is due; what the resumed routines schedule waits for the next turn.
-    running_list_.swap(list);
-    for (const auto& entry : running_list_) ResumeRoutine(entry);
-    running_list_.clear();
+    runningList_.swap(list);
+    for (const Key& key : runningList_) ResumeRoutine(Take(key.slot));
+    runningList_.clear();
 }
 
 void Scheduler::RunPhysicsStepWaits() { RunAll(physics_); }
@@ -211,16 +219,17 @@ void Scheduler::RunPhysicsStepWaits() { RunAll(physics_); }
 void Scheduler::RunFrameWaitsAndCalls() {
     const std::int64_t frame = Time::frameCount();
     due_.clear();
-    auto firstLater = std::find_if(nextFrame_.begin(), nextFrame_.end(), [&](const Entry& e) { return e.frame >= frame; });
-    due_.insert(due_.end(), std::make_move_iterator(nextFrame_.begin()), std::make_move_iterator(firstLater));
+    auto firstLater = std::find_if(nextFrame_.begin(), nextFrame_.end(), [&](const Key& k) { return k.frame >= frame; });
+    due_.insert(due_.end(), nextFrame_.begin(), firstLater);
     nextFrame_.erase(nextFrame_.begin(), firstLater);
     TakeDue(scaled_, Time::timeAsDouble());
     TakeDue(real_, Time::unscaledTimeAsDouble());
-    std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
-    for (std::size_t i = 0; i < due_.size(); ++i) {
-        Entry& entry = due_[i];
+    std::sort(due_.begin(), due_.end(), [](const Key& a, const Key& b) { return a.sequence < b.sequence; });
+    // A call cancelled by an earlier one in this same phase does not fire: look at the flag when its turn comes.
+    for (const Key& key : due_) {
+        Entry entry = Take(key.slot);
         if (entry.cancelled) continue;
-        if (entry.binding >= 0) FireCall(entry);
+        if (entry.binding >= 0) FireCall(key, entry);
         else ResumeRoutine(entry);
     }
     due_.clear();
@@ -228,9 +237,7 @@ void Scheduler::RunFrameWaitsAndCalls() {
 
 void Scheduler::RunEndOfFrameWaits() { RunAll(endOfFrame_); }
 
-std::size_t Scheduler::pendingCount() const {
-    return scaled_.size() + real_.size() + nextFrame_.size() + endOfFrame_.size() + physics_.size();
-}
+std::size_t Scheduler::pendingCount() const { return entries_.size() - freeEntries_.size(); }
 
 namespace detail {
 void Suspend(RoutineRecord* record, std::coroutine_handle<> resume, WaitKind kind, double seconds) {

@@ -55,47 +55,54 @@ public:
     std::size_t runningRoutines() const { return running_; }
 
 private:
+    // What waits: a delayed call or a routine. Kept in a slab; the queues hold small keys to it.
     struct Entry {
-        double due = 0;
-        std::uint64_t sequence = 0;
-        std::int64_t frame = 0;   // the frame it was scheduled in
-        // A delayed call...
-        Ref<Behaviour> target;
+        Ref<Behaviour> target;  // a delayed call...
         int binding = -1;
         double repeat = 0;
-        // ...or a routine.
-        std::uint32_t record = 0;
+        std::uint32_t record = 0;  // ...or a routine
         std::uint32_t generation = 0;
         std::coroutine_handle<> resume;
         bool cancelled = false;
+        bool used = false;
+    };
+    struct Key {
+        double due = 0;
+        std::uint64_t sequence = 0;
+        std::int64_t frame = 0;  // the frame it was scheduled in
+        std::uint32_t slot = 0;
     };
     struct Later {
-        bool operator()(const Entry& a, const Entry& b) const {
+        bool operator()(const Key& a, const Key& b) const {
             return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
         }
     };
 
     RoutineRecord* NewRecord(Behaviour& owner, Routine::Handle root);
     void FreeRecord(RoutineRecord* record);
+    Key Store(Entry entry, double due);
+    Entry Take(std::uint32_t slot);
     void ResumeRoutine(const Entry& entry);
     void FinishIfDone(RoutineRecord* record);
-    void FireCall(Entry& entry);
-    void Push(std::vector<Entry>& heap, Entry entry);
-    void TakeDue(std::vector<Entry>& heap, double now);
+    void FireCall(const Key& key, Entry& entry);
+    void Push(std::vector<Key>& heap, const Key& key);
+    void TakeDue(std::vector<Key>& heap, double now);
     void ResumeRecord(RoutineRecord* record, std::coroutine_handle<> resume);
-    void RunAll(std::vector<Entry>& list);
+    void RunAll(std::vector<Key>& list);
 
     std::vector<std::unique_ptr<RoutineRecord>> records_;
     std::vector<std::uint32_t> freeRecords_;
     std::size_t running_ = 0;
 
-    std::vector<Entry> scaled_;      // heap by scaled due time: delayed calls and second waits
-    std::vector<Entry> real_;        // heap by unscaled due time
-    std::vector<Entry> nextFrame_;   // in scheduling order
-    std::vector<Entry> endOfFrame_;
-    std::vector<Entry> physics_;
-    std::vector<Entry> due_;         // scratch, reused every frame
-    std::vector<Entry> running_list_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> freeEntries_;
+    std::vector<Key> scaled_;      // heap by scaled due time: delayed calls and second waits
+    std::vector<Key> real_;        // heap by unscaled due time
+    std::vector<Key> nextFrame_;   // in scheduling order
+    std::vector<Key> endOfFrame_;
+    std::vector<Key> physics_;
+    std::vector<Key> due_;         // scratch, reused every frame
+    std::vector<Key> runningList_;
     std::uint64_t sequence_ = 0;
 };
 
