@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/Clock.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -24,6 +25,7 @@ Engine::Engine(const EngineSettings& settings)
       input_(std::make_unique<InputSystem>()),
       preferences_(std::make_unique<PreferencesStore>()),
       application_(std::make_unique<ApplicationState>()),
+      clock_(std::make_unique<WallClock>()),
       scheduler_(std::make_unique<Scheduler>()),
       world_(std::make_unique<World>()),
       scenes_(std::make_unique<Scenes>()) {
@@ -59,6 +61,7 @@ void Engine::MakeCurrent() {
     input_->MakeCurrent();
     preferences_->MakeCurrent();
     application_->MakeCurrent();
+    clock_->MakeCurrent();
     Scheduler::current = scheduler_.get();
     World::current = world_.get();
     Scenes::current = scenes_.get();

@@ -20,6 +20,7 @@ class InputSystem;
 class LogSystem;
 class PreferencesStore;
 class ApplicationState;
+class WallClock;
 
 struct EngineSettings {
     double frameStep = 1.0 / 60.0;
@@ -56,6 +57,7 @@ public:
     LogSystem& log() { return *log_; }
     PreferencesStore& preferences() { return *preferences_; }
     ApplicationState& application() { return *application_; }
+    WallClock& clock() { return *clock_; }
 
     // The module of a type, created on first use.
     template <class M>
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<PreferencesStore> preferences_;
     std::unique_ptr<ApplicationState> application_;
+    std::unique_ptr<WallClock> clock_;
     std::unique_ptr<Scheduler> scheduler_;
     std::vector<ModuleEntry> modules_;  // outlive the world: components leave them as they go
     std::unique_ptr<World> world_;

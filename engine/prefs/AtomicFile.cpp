@@ -1,0 +1,98 @@
+#include "engine/prefs/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+std::string Describe(std::string_view step, const std::filesystem::path& path, int error) {
+    return std::string(step) + " " + path.string() + ": " + std::strerror(error);
+}
+
+// Writes all of `contents`, resuming after interrupted or partial writes.
+bool WriteAll(int fd, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes and flushes `contents` to a new file at `path`.
+bool WriteDurably(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Describe("cannot create", path, errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
+    if (!ok) error = Describe("cannot write", path, errno);
+    if (::close(fd) != 0 && ok) {
+        error = Describe("cannot close", path, errno);
+        ok = false;
+    }
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+// Makes the rename itself durable; a failure here leaves a complete file either way, so it is not reported.
+void FlushDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Damaged files kept side by side before giving up on keeping another.
+constexpr int kMaxSetAside = 1000;
+
+bool IsTaken(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string& error) {
+    const std::filesystem::path directory = target.parent_path();
+    std::error_code ec;
+    if (!directory.empty()) std::filesystem::create_directories(directory, ec);
+    if (ec) {
+        error = "cannot create " + directory.string() + ": " + ec.message();
+        return false;
+    }
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    if (!WriteDurably(temporary, contents, error)) return false;
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = Describe("cannot replace", target, errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    FlushDirectory(directory);
+    return true;
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".bad";
+    for (int suffix = 1; IsTaken(aside); ++suffix) {
+        if (suffix > kMaxSetAside) return {};
+        aside = file;
+        aside += ".bad." + std::to_string(suffix);
+    }
+    if (std::rename(file.c_str(), aside.c_str()) != 0) return {};
+    return aside;
+}
+
+}  // namespace engine

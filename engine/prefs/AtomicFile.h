@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces `target` with `contents` so that a crash leaves either the old file or the new one, never a
+// half-written one: writes `<target>.tmp` in the same directory, flushes it to disk, then renames it over
+// `target`. Creates the directory when missing. On failure the old file is untouched, the temporary file
+// is removed, and `error` says what failed.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string& error);
+
+// Renames a damaged file out of the way, to `<file>.bad`, or `<file>.bad.1`, `.bad.2`, ... when an older
+// one is there. Returns the new path, or an empty path when the rename failed.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+}  // namespace engine
