@@ -16,6 +16,7 @@
 #include "engine/prefs/PreferencesFile.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/ui/UIEventSystem.h"
 #include "scenes/SceneRegistry.h"
 
 namespace herocity {
@@ -25,7 +26,16 @@ namespace {
 using Kind = ScriptAction::Kind;
 
 void ApplyPointer(const ScriptAction& action) {
-    engine::Log::Error("Script line {}: the interface is not available in this build.", action.line);
+    engine::UIEventSystem* ui = engine::UIEventSystem::Current();
+    if (!ui) return;
+    const engine::Vector2 point(action.x, action.y);
+    switch (action.kind) {
+        case Kind::Click: ui->ClickByName(action.name); break;
+        case Kind::PointerDown: ui->PointerDown(point); break;
+        case Kind::PointerDrag: ui->PointerDrag(point); break;
+        case Kind::PointerUp: ui->PointerUp(point); break;
+        default: break;
+    }
 }
 
 void Apply(engine::Engine& engine, const ScriptAction& action) {

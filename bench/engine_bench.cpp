@@ -1,7 +1,7 @@
 // The engine loop with many behaviours, each with a frame callback, a delayed call and a routine.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.cpp.inc"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "engine/testing/TestEngine.h"
@@ -46,9 +46,9 @@ void EngineLoop(benchmark::State& state) {
     std::size_t allocations = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        const std::size_t before = bench::AllocationCount();
+        const std::size_t before = engine::testing::allocationCount;
         test.Step();
-        allocations += bench::AllocationCount() - before;
+        allocations += engine::testing::allocationCount - before;
         ++frames;
     }
     // Seconds per behaviour per frame, printed with an SI prefix (n = nanoseconds).

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
 #include "scenes/SceneTimer.h"
+#include "scenes/world/WorldScene.h"
 
 namespace scenes {
 
@@ -22,14 +23,12 @@ void BuildMainMenu(engine::World& world) {
     timer.seconds = 3;
 }
 
-void BuildGameWorld(engine::World& world) { world.CreateObject("GameWorld"); }
-
 }  // namespace
 
 void RegisterScenes(engine::Scenes& scenes) {
     scenes.Register(kSplash, "Splash", BuildSplash);
     scenes.Register(kMainMenu, "MainMenu", BuildMainMenu);
-    scenes.Register(kGameWorld, "GamePlay", BuildGameWorld);
+    scenes.Register(kGameWorld, "GamePlay", world::BuildGameWorld);
 }
 
 void DescribeRun(nlohmann::json&) {}

@@ -79,9 +79,9 @@ void Engine::Frame() {
     world_->RunUpdate();
     scheduler_->RunFrameWaitsAndCalls();
     const float dt = static_cast<float>(time_->deltaTime);
-    for (auto& entry : modules_) entry.module->Animate(dt);
+    ForEachModule([dt](EngineModule& m) { m.Animate(dt); });
     world_->RunLateUpdate();
-    for (auto& entry : modules_) entry.module->AfterLateUpdate(dt);
+    ForEachModule([dt](EngineModule& m) { m.AfterLateUpdate(dt); });
     scheduler_->RunEndOfFrameWaits();
     FinishFrame();
 }
@@ -98,7 +98,7 @@ void Engine::RunPhysicsSteps() {
         world_->RunStarts();
         world_->RunPhysicsUpdate();
         scheduler_->RunPhysicsStepWaits();
-        for (auto& entry : modules_) entry.module->PhysicsStep(step);
+        ForEachModule([step](EngineModule& m) { m.PhysicsStep(step); });
         time_->inPhysicsStep = false;
     }
 }
@@ -112,7 +112,7 @@ void Engine::FinishFrame() {
     world_->RunDelayedDestroys();
     world_->ReleaseDestroyed();
     if (scenes_->hasPendingLoad()) {
-        for (auto& entry : modules_) entry.module->SceneUnloading();
+        ForEachModule([](EngineModule& m) { m.SceneUnloading(); });
         scenes_->RunPendingLoad(*world_);
     }
     preferences_->WriteIfChanged();

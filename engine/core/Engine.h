@@ -81,6 +81,11 @@ private:
     void RunPhysicsSteps();
     void DeliverFocusChanges();
     void FinishFrame();
+    // By index: a hook may create the first module of another kind, which grows the list.
+    template <class F>
+    void ForEachModule(F&& hook) {
+        for (std::size_t i = 0; i < modules_.size(); ++i) hook(*modules_[i].module);
+    }
 
     Engine* previous_;
     struct ModuleEntry {

@@ -1,25 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/VirtualInput.h"
-
-// Counts heap allocations made by this test executable while counting is on.
-namespace {
-bool countingAllocations = false;
-int allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countingAllocations) ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "engine/testing/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -52,13 +36,12 @@ TEST(InputAllocationTest, SteadyFramesOfPressesSamplesAndReadsDoNotAllocate) {
     frame(0);
     frame(1);
 
-    countingAllocations = true;
+    const std::size_t before = testing::allocationCount;
     int seen = 0;
     for (int n = 2; n < 100; ++n) seen += frame(n);
-    countingAllocations = false;
 
     EXPECT_GT(seen, 0);
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(testing::allocationCount - before, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Where things stand in the game world: one table per area, read by the world's builder.
+#include <array>
+
+#include "engine/math/Vector3.h"
+
+namespace scenes::world {
+
+struct Block {
+    const char* name;
+    const char* tag;
+    int layer;
+    engine::Vector3 centre;
+    engine::Vector3 size;
+};
+
+// The ground and the test district: buildings the hero can climb and run along, and a ledge high
+// enough that a fall from it hurts.
+inline constexpr Block kGround{"Ground", "Untagged", 0, {0, -0.5f, 0}, {400, 1, 400}};
+
+inline constexpr std::array kBuildings{
+    Block{"Building_A", "Buildings", 0, {20, 10, 30}, {12, 20, 12}},
+    Block{"Building_B", "Buildings", 0, {-25, 15, 40}, {14, 30, 14}},
+    Block{"WallRun_Wall", "WallRun", 0, {8, 4, 10}, {1, 8, 20}},
+    Block{"Ledge", "Untagged", 0, {0, 3, 25}, {6, 6, 6}},
+};
+
+// The hero's first place in the world, facing +Z.
+inline constexpr engine::Vector3 kHeroSpawn{0, 0.05f, 0};
+
+}  // namespace scenes::world

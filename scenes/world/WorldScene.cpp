@@ -1,0 +1,27 @@
+#include "scenes/world/WorldScene.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "scenes/world/WorldLayout.h"
+
+namespace scenes::world {
+
+namespace {
+
+void PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent) {
+    auto& object = world.CreateObject(block.name, &parent);
+    object.SetTag(block.tag);
+    object.SetLayer(block.layer);
+    object.transform().SetPosition(block.centre);
+    object.AddComponent<engine::BoxCollider>().SetSize(block.size);
+}
+
+}  // namespace
+
+void BuildGameWorld(engine::World& world) {
+    auto& level = world.CreateObject("Level");
+    PlaceBlock(world, kGround, level.transform());
+    for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
+}
+
+}  // namespace scenes::world
