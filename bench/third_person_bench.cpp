@@ -1,0 +1,112 @@
+// A crowd of third-person characters walking in circles on a mesh ground: the time of one physics
+// step for the whole crowd, and per character (which should stay flat from 10 to 100 characters).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/testing/AllocationCounter.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/testing/TestEngine.h"
+#include "kits/third_person/character/vStandardController.h"
+
+namespace {
+
+using namespace engine;
+
+// Steers its character around a circle, as an input handler would.
+class Walker : public Behaviour {
+    ENGINE_COMPONENT(Walker)
+public:
+    float angle = 0;
+    void Update() override {
+        auto* controller = gameObject().GetComponent<vStandardController>();
+        angle += Time::deltaTime() * 0.5f;
+        controller->input = {std::sin(angle), 0, std::cos(angle)};
+        controller->UpdateMoveDirection(nullptr);
+    }
+};
+
+class PhysicsSteps : public Behaviour {
+    ENGINE_COMPONENT(PhysicsSteps)
+public:
+    int steps = 0;
+    void PhysicsUpdate() override { ++steps; }
+};
+
+// A flat grid of triangles, `cells` squares of `size` metres each way, centred on the origin.
+void BuildGround(World& world, int cells, float size) {
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    const float half = cells * size * 0.5f;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) vertices.push_back({x * size - half, 0, z * size - half});
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) {
+            const int a = z * (cells + 1) + x, b = a + 1, c = a + cells + 1, d = c + 1;
+            indices.insert(indices.end(), {a, c, d, a, d, b});
+        }
+    world.CreateObject("Ground").AddComponent<MeshCollider>().SetMesh(std::move(vertices), std::move(indices));
+}
+
+std::shared_ptr<AnimatorController> MakeAnimatorController() {
+    auto controller = std::make_shared<AnimatorController>("Walker");
+    for (const char* name : {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "VerticalVelocity"})
+        controller->AddFloat(name);
+    for (const char* name : {"IsGrounded", "IsSprinting", "IsCrouching"}) controller->AddBool(name);
+    controller->AddLayer("Base Layer").AddState("Locomotion", 1.0f, true);
+    return controller;
+}
+
+void CrowdPhysicsStep(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    testing::TestEngine test;
+    PhysicsSteps* steps = nullptr;
+    const auto animatorController = MakeAnimatorController();
+    test.Build([&](World& world) {
+        steps = &world.CreateObject("steps").AddComponent<PhysicsSteps>();
+        BuildGround(world, 40, 5.0f);
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        for (int i = 0; i < count; ++i) {
+            SceneObject& walker = world.CreateObject("Walker");
+            walker.transform().SetPosition({(i % side) * 6.0f - side * 3.0f, 0.05f, (i / side) * 6.0f - side * 3.0f});
+            walker.AddComponent<RigidBody>().SetMass(70);
+            auto& capsule = walker.AddComponent<CapsuleCollider>();
+            capsule.SetCenter({0, 0.9f, 0});
+            capsule.SetRadius(0.3f);
+            capsule.SetHeight(1.8f);
+            walker.AddComponent<Animator>().SetController(animatorController);
+            walker.AddComponent<vStandardController>();
+            walker.AddComponent<Walker>().angle = static_cast<float>(i);
+        }
+    });
+    test.Step(120);  // settled on the ground and walking; every queue at its steady size
+
+    std::size_t allocations = 0;
+    std::int64_t physicsSteps = 0;
+    for (auto _ : state) {
+        const std::size_t before = engine::testing::allocationCount;
+        const int target = steps->steps + 1;
+        while (steps->steps < target) test.Step();
+        allocations += engine::testing::allocationCount - before;
+        ++physicsSteps;
+    }
+    // Seconds per character per physics step (frames included), printed with an SI prefix.
+    state.counters["per_character_step"] = benchmark::Counter(
+        static_cast<double>(physicsSteps) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_step"] = static_cast<double>(allocations) / static_cast<double>(physicsSteps);
+}
+
+BENCHMARK(CrowdPhysicsStep)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

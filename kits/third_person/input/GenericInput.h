@@ -1,0 +1,42 @@
+#pragma once
+// Stand-in for the third-person controller package: the named input record. One button or axis
+// under up to three names: the keyboard/mouse name (a device key such as "Space" or "Mouse0", or a
+// named axis or button such as "Horizontal"), the joystick name and the mobile name. A headless run
+// has no joystick: the joystick and mobile names read the virtual layer that on-screen controls and
+// game code write ("LeftStickClick", "X"), and only names registered there. With `useInput` off it
+// reads false or 0.
+#include <string>
+
+#include "engine/input/KeyCode.h"
+
+class GenericInput {
+public:
+    GenericInput() = default;
+    GenericInput(std::string keyboardName, std::string joystickName, std::string mobileName);
+
+    std::string keyboard;
+    std::string joystick;
+    std::string mobile;
+    bool useInput = true;
+
+    // Any of the names: held, went down this frame, went up this frame.
+    bool GetButton() const;
+    bool GetButtonDown() const;
+    bool GetButtonUp() const;
+    // The value of largest size among the names (a key reads 1 while held).
+    float GetAxis() const;
+    float GetAxisRaw() const { return GetAxis(); }
+
+private:
+    enum class Edge { Held, Down, Up };
+    bool Read(Edge edge) const;
+    bool ReadKeyboard(Edge edge) const;
+    static bool ReadVirtual(const std::string& name, Edge edge);
+    static float VirtualAxis(const std::string& name);
+    // Whether the keyboard name is a device key, looked up once per name.
+    bool KeyboardIsKey() const;
+
+    mutable std::string resolvedName_;
+    mutable engine::KeyCode key_ = engine::KeyCode::None;
+    mutable bool resolved_ = false;
+};

@@ -1,0 +1,207 @@
+// The named input records and the input handlers: which names read what, the locks, the per-update
+// event, the camera states the input chooses, and the melee and shooter inputs.
+#include <gtest/gtest.h>
+
+#include "ThirdPersonFixture.h"
+#include "kits/third_person/combat/vControlAimCanvas.h"
+#include "kits/third_person/combat/vMeleeManager.h"
+#include "kits/third_person/combat/vMeleeWeapon.h"
+#include "kits/third_person/combat/vShooterManager.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
+#include "kits/third_person/input/GenericInput.h"
+
+namespace tptest {
+namespace {
+
+class InputTest : public ThirdPersonTest {
+protected:
+    InputTest() { BuildWorld(); }
+};
+
+struct ReadCase {
+    const char* name;
+    bool deviceKey;  // a key of the device, else a virtual button
+    const char* what;
+    bool down;
+};
+
+TEST_F(InputTest, ARecordReadsItsKeyAndItsVirtualNamesOnly) {
+    GenericInput jump("Space", "X", "Jump");
+    const ReadCase cases[] = {
+        {"the keyboard key", true, "Space", true},
+        {"the mobile button", false, "Jump", true},
+        {"the joystick name as a virtual button", false, "X", true},
+        {"a device key that shares the joystick name", true, "X", false},
+        {"another key", true, "E", false},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.deviceKey ? KeyDown(c.what) : Press(c.what);
+        Step();
+        EXPECT_EQ(jump.GetButtonDown(), c.down);
+        EXPECT_EQ(jump.GetButton(), c.down);
+        jump.useInput = false;
+        EXPECT_FALSE(jump.GetButton());
+        jump.useInput = true;
+        c.deviceKey ? KeyUp(c.what) : Release(c.what);
+        Step();
+        EXPECT_EQ(jump.GetButtonUp(), c.down);
+        Step();
+    }
+
+    GenericInput horizontal("Horizontal", "", "Steer");
+    SetAxis("Horizontal", 0.3f);
+    SetAxis("Steer", -0.8f);
+    Step();
+    EXPECT_EQ(horizontal.GetAxis(), -0.8f);  // the larger of the two
+    horizontal.useInput = false;
+    EXPECT_EQ(horizontal.GetAxis(), 0.0f);
+}
+
+TEST_F(InputTest, LocksAndADisabledInputStopTheCharacter) {
+    Hero hero = MakeHero({0, 0.05f, 0});
+    int updates = 0;
+    hero.input->onUpdate.AddListener([&] { ++updates; });
+    SetAxis("Vertical", 1);
+    StepPhysicsSeconds(0.5f);
+    EXPECT_GT(hero.speed(), 3.0f);
+    EXPECT_GT(updates, 20);
+
+    hero.input->SetLockBasicInput(true);
+    StepPhysicsSeconds(0.5f);
+    EXPECT_LT(hero.speed(), 0.1f);
+    hero.input->SetLockBasicInput(false);
+    hero.input->lockMoveInput = true;
+    StepPhysicsSeconds(0.5f);
+    EXPECT_LT(hero.speed(), 0.1f);
+    hero.input->lockMoveInput = false;
+    StepPhysicsSeconds(0.5f);
+    EXPECT_GT(hero.speed(), 3.0f);
+
+    hero.input->SetEnabled(false);
+    StepPhysicsSeconds(0.5f);
+    EXPECT_LT(hero.speed(), 0.1f);
+}
+
+TEST_F(InputTest, TheInputChoosesTheCameraState) {
+    Hero hero = MakeHero({0, 0.05f, 0});
+    vThirdPersonCamera& camera = MakeCamera(hero.object->transform());
+    camera.CameraStateList.tpCameraStates = {vThirdPersonCameraState("Default"), vThirdPersonCameraState("Crouch"),
+                                             vThirdPersonCameraState("GrapplingRope")};
+    StepPhysics(3);
+    EXPECT_EQ(camera.currentStateName, "Default");
+    Tap("Crouch");
+    StepPhysics(3);
+    EXPECT_EQ(camera.currentStateName, "Crouch");
+    hero.controller->isCrouching = false;
+    hero.controller->isStrafing = true;  // no "Strafing" state in this list: the default one
+    StepPhysics(3);
+    EXPECT_EQ(camera.currentStateName, "Default");
+    hero.input->ChangeCameraState("GrapplingRope", true);
+    StepPhysics(3);
+    EXPECT_EQ(camera.currentStateName, "GrapplingRope");
+    hero.input->ResetCameraState();
+    StepPhysics(3);
+    EXPECT_EQ(camera.currentStateName, "Default");
+    EXPECT_EQ(Count(LogLevel::Warning), 0);
+}
+
+class CombatInputTest : public InputTest {
+protected:
+    // A hero with the shooter-and-melee input, a melee manager with a right-hand weapon and a shooter
+    // manager whose gun is holstered (its object hidden) until shown.
+    void MakeFighter() {
+        Build([&](World& world) {
+            SceneObject& object = world.CreateObject("Fighter");
+            object.transform().SetPosition({0, 0.05f, 0});
+            fighter_.object = &object;
+            fighter_.body = &object.AddComponent<RigidBody>();
+            fighter_.capsule = &object.AddComponent<CapsuleCollider>();
+            fighter_.capsule->SetCenter({0, 0.9f, 0});
+            fighter_.capsule->SetRadius(0.3f);
+            fighter_.capsule->SetHeight(1.8f);
+            auto controller = MakeHeroAnimator();
+            controller->AddTrigger("WeakAttack");
+            controller->AddTrigger("StrongAttack");
+            controller->AddInt("AttackID");
+            controller->AddBool("IsBlocking");
+            fighter_.animator = &object.AddComponent<Animator>();
+            fighter_.animator->SetController(controller);
+            fighter_.controller = &object.AddComponent<vStandardController>();
+            melee_ = &object.AddComponent<vMeleeManager>();
+            SceneObject& sword = world.CreateObject("Sword", &object.transform());
+            melee_->rightWeapon = &sword.AddComponent<vMeleeWeapon>();
+            melee_->rightWeapon->attackID = 3;
+            shooter_ = &object.AddComponent<vShooterManager>();
+            SceneObject& gun = world.CreateObject("Gun", &object.transform());
+            gun_ = &gun.AddComponent<vShooterWeapon>();
+            gun_->clipSize = 5;
+            gun_->ammo = 5;
+            gun.SetActive(false);
+            shooter_->rWeapon = gun_;
+            input_ = &object.AddComponent<vStandardShooterMeleeInput>();
+            canvas_ = &world.CreateObject("AimCanvas").AddComponent<vControlAimCanvas>();
+        });
+        StepPhysics(3);
+    }
+
+    Hero fighter_;
+    vMeleeManager* melee_ = nullptr;
+    vShooterManager* shooter_ = nullptr;
+    vShooterWeapon* gun_ = nullptr;
+    vStandardShooterMeleeInput* input_ = nullptr;
+    vControlAimCanvas* canvas_ = nullptr;
+};
+
+TEST_F(CombatInputTest, MeleeAttacksWithTheGunHolsteredAndNotWhenLocked) {
+    MakeFighter();
+    KeyDown("Mouse0");
+    Step();
+    EXPECT_TRUE(fighter_.animator->GetBool("WeakAttack"));
+    EXPECT_EQ(fighter_.animator->GetInteger("AttackID"), 3);
+    KeyUp("Mouse0");
+    fighter_.animator->ResetTrigger("WeakAttack");
+
+    input_->lockMeleeInput = true;
+    KeyDown("Alpha1");
+    KeyDown("Mouse1");
+    Step();
+    EXPECT_FALSE(fighter_.animator->GetBool("StrongAttack"));
+    EXPECT_FALSE(input_->isBlocking);
+    input_->lockMeleeInput = false;
+    Step();
+    EXPECT_TRUE(input_->isBlocking);
+    EXPECT_TRUE(fighter_.animator->GetBool("IsBlocking"));
+}
+
+TEST_F(CombatInputTest, AimsShootsAndReloadsWithTheGunInHand) {
+    MakeFighter();
+    gun_->gameObject().SetActive(true);
+    gun_->shootFrequency = 0;
+    KeyDown("Mouse1");  // aim
+    Step();
+    EXPECT_TRUE(input_->IsAiming());
+    EXPECT_TRUE(canvas_->isAimActive);
+    EXPECT_FALSE(input_->isBlocking);  // the gun is in hand: no melee block by default
+    KeyDown("Mouse0");  // shoot, one shot a frame
+    Step(3);
+    KeyUp("Mouse0");
+    Step();
+    EXPECT_EQ(gun_->ammo, 2);
+    EXPECT_EQ(input_->shotCounter, 3);
+    KeyDown("R");
+    Step();
+    KeyUp("R");
+    EXPECT_TRUE(shooter_->isReloading);
+    StepSeconds(gun_->reloadTime + 0.1);
+    EXPECT_FALSE(shooter_->isReloading);
+    EXPECT_EQ(gun_->ammo, 5);
+
+    input_->SetLockShooterInput(true);
+    Step();
+    EXPECT_FALSE(input_->IsAiming());
+    EXPECT_FALSE(canvas_->isAimActive);
+}
+
+}  // namespace
+}  // namespace tptest
