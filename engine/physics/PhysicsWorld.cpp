@@ -1,0 +1,470 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/physics/internal/BodyShape.h"
+#include "engine/physics/internal/BulletScene.h"
+#include "engine/physics/internal/CollisionRules.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/PhysicsAccess.h"
+#include "engine/physics/internal/QueryEngine.h"
+#include "engine/physics/internal/Records.h"
+#include "engine/physics/internal/ShapeFactory.h"
+
+namespace engine {
+
+using detail::BodyRecord;
+using detail::ColliderRecord;
+using detail::PhysicsAccess;
+
+namespace {
+
+// A transform's version once its world pose is up to date, so that any later move of it or of a
+// parent shows as a new version.
+std::uint64_t CleanVersion(const Transform& transform) {
+    (void)transform.localToWorldMatrix();
+    return transform.version();
+}
+
+template <class T>
+void EraseValue(std::vector<T*>& list, T* value) {
+    list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+// Removes an element that knows its index by moving the last one into its place.
+template <class Record>
+void EraseRecord(std::vector<std::unique_ptr<Record>>& list, Record& record) {
+    const std::size_t index = record.index;
+    if (index + 1 != list.size()) {
+        list[index] = std::move(list.back());
+        list[index]->index = index;
+    }
+    list.pop_back();
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
+           std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-7f;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : rules_(std::make_unique<detail::CollisionRules>()),
+      scene_(std::make_unique<detail::BulletScene>(*rules_)),
+      contacts_(std::make_unique<detail::ContactTracker>()),
+      queries_(std::make_unique<detail::QueryEngine>(*scene_, *rules_)) {
+    colliders_.reserve(64);
+    bodies_.reserve(32);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The scene's components left before the module; take out whatever Bullet still holds.
+    for (auto& record : colliders_)
+        if (record->loose) scene_->Remove(*record->loose);
+    for (auto& body : bodies_)
+        if (body->inWorld) scene_->Remove(*body->rigid);
+}
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().Module<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    return Engine::HasCurrent() ? Engine::Current().FindModule<PhysicsWorld>() : nullptr;
+}
+
+// ---- Membership -------------------------------------------------------------------------------
+
+BodyRecord* PhysicsWorld::FindBody(const Collider& collider, const BodyRecord* leaving) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        const RigidBody* body = t->gameObject().GetComponent<RigidBody>();
+        BodyRecord* record = body ? PhysicsAccess::Record(*body) : nullptr;
+        if (record && record != leaving) return record;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (PhysicsAccess::Record(collider)) return;
+    auto owned = std::make_unique<ColliderRecord>();
+    ColliderRecord& record = *owned;
+    record.collider = &collider;
+    record.index = colliders_.size();
+    colliders_.push_back(std::move(owned));
+    PhysicsAccess::Record(collider) = &record;
+    record.body = FindBody(collider);
+    Attach(record);
+}
+
+void PhysicsWorld::Remove(Collider& collider, bool deliver) {
+    if (!PhysicsAccess::Record(collider)) return;
+    contacts_->Forget(collider, deliver);
+    // An exit callback may already have taken the collider out.
+    if (ColliderRecord* record = PhysicsAccess::Record(collider)) RemoveRecord(*record, deliver);
+}
+
+void PhysicsWorld::RemoveRecord(ColliderRecord& record, bool deliver) {
+    if (deliver) {
+        Detach(record);
+    } else {
+        // Torn down with the scene: no transform may be read any more.
+        if (record.loose) scene_->Remove(*record.loose);
+        if (record.body) {
+            detail::DropSolid(*record.body, record);
+            EraseValue(record.body->triggers, &record);
+            EraseValue(record.body->wheels, &record);
+        }
+    }
+    PhysicsAccess::Record(*record.collider) = nullptr;
+    EraseRecord(colliders_, record);
+}
+
+void PhysicsWorld::ShapeChanged(Collider& collider) {
+    ColliderRecord* record = PhysicsAccess::Record(collider);
+    if (!record) return;
+    Detach(*record);
+    Attach(*record);
+}
+
+void PhysicsWorld::Forget(Collider& collider) { rules_->Forget(collider); }
+
+void PhysicsWorld::Attach(ColliderRecord& record) {
+    Collider& collider = *record.collider;
+    record.desc = collider.Describe();
+    record.trigger = collider.isTrigger();
+    if (record.desc.kind == detail::ShapeKind::Mesh && (!record.mesh || record.mesh->data != record.desc.mesh))
+        record.mesh = detail::BuildMeshBackend(record.desc.mesh);
+    const Transform& transform = collider.transform();
+    record.world = detail::MakeWorldShape(record.desc, transform, record.mesh ? &record.mesh->bounds : nullptr);
+    record.scale = transform.lossyScale();
+    record.version = CleanVersion(transform);
+    record.shape = detail::BuildShape(record.world, record.mesh.get());
+    if (record.isWheel()) {
+        if (record.body) record.body->wheels.push_back(&record);
+        return;
+    }
+    if (!record.shape) return;
+    record.shape->setUserPointer(&record);
+    if (record.isSolidOnBody()) {
+        record.body->solids.push_back(&record);
+        if (!record.body->rebuildHeld) RebuildBody(*record.body);
+        return;
+    }
+    record.loose = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *record.loose;
+    object.setCollisionShape(record.shape.get());
+    object.setUserPointer(&record);
+    object.setUserIndex(detail::kLooseObject);
+    int flags = record.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (record.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.setWorldTransform(detail::ShapePose(record.world));
+    if (record.body) record.body->triggers.push_back(&record);
+    scene_->AddLoose(object, record.body != nullptr);
+}
+
+void PhysicsWorld::Detach(ColliderRecord& record) {
+    if (record.loose) {
+        scene_->Remove(*record.loose);
+        record.loose.reset();
+    }
+    if (BodyRecord* body = record.body) {
+        EraseValue(body->triggers, &record);
+        EraseValue(body->wheels, &record);
+        auto solid = std::find(body->solids.begin(), body->solids.end(), &record);
+        if (solid != body->solids.end()) {
+            body->solids.erase(solid);
+            if (!body->rebuildHeld) RebuildBody(*body);
+        }
+    }
+    record.shape.reset();
+}
+
+void PhysicsWorld::Rehome(ColliderRecord& record, BodyRecord* body) {
+    Detach(record);
+    record.body = body;
+    Attach(record);
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    if (PhysicsAccess::Record(body)) return;
+    auto owned = std::make_unique<BodyRecord>();
+    BodyRecord& record = *owned;
+    record.body = &body;
+    record.index = bodies_.size();
+    record.compound = std::make_unique<btCompoundShape>();
+    btRigidBody::btRigidBodyConstructionInfo info(body.mass(), nullptr, record.compound.get(), btVector3(1, 1, 1));
+    info.m_friction = 0.6f;
+    record.rigid = std::make_unique<btRigidBody>(info);
+    record.rigid->setUserPointer(&record);
+    record.rigid->setUserIndex(detail::kBodyObject);
+    record.kinematic = body.isKinematic();
+    bodies_.push_back(std::move(owned));
+    PhysicsAccess::Record(body) = &record;
+    record.rebuildHeld = true;
+    ClaimColliders(record);
+    record.rebuildHeld = false;
+    RebuildBody(record);
+    AddBodyToScene(record);
+}
+
+void PhysicsWorld::Remove(RigidBody& body, bool deliver) {
+    BodyRecord* record = PhysicsAccess::Record(body);
+    if (!record) return;
+    PhysicsAccess::Record(body) = nullptr;  // no collider finds it from now on
+    record->rebuildHeld = true;             // it is going: no rebuild at all
+    ReleaseColliders(*record, deliver);
+    RemoveBodyFromScene(*record);
+    EraseRecord(bodies_, *record);
+}
+
+void PhysicsWorld::SettingsChanged(RigidBody& body) {
+    BodyRecord* record = PhysicsAccess::Record(body);
+    if (!record) return;
+    detail::RefreshCompoundPoses(*record);
+    detail::PlaceRigid(*record, false);
+    if (detail::ApplyBodySettings(*record) && record->inWorld) {
+        RemoveBodyFromScene(*record);  // its pairs change with its kind
+        AddBodyToScene(*record);
+    }
+}
+
+void PhysicsWorld::ClaimColliders(BodyRecord& body) {
+    scratch_.clear();
+    body.body->gameObject().GetComponentsInChildren<Collider>(scratch_);
+    for (Collider* collider : scratch_) {
+        ColliderRecord* record = PhysicsAccess::Record(*collider);
+        if (record && record->body != &body && FindBody(*collider) == &body) Rehome(*record, &body);
+    }
+}
+
+void PhysicsWorld::ReleaseColliders(BodyRecord& body, bool deliver) {
+    std::vector<Collider*> members;
+    for (auto* list : {&body.solids, &body.triggers, &body.wheels})
+        for (ColliderRecord* record : *list) members.push_back(record->collider);
+    for (Collider* collider : members) {
+        ColliderRecord* record = PhysicsAccess::Record(*collider);
+        if (!record || record->body != &body) continue;  // already gone through a callback
+        const bool staying = deliver && !collider->destroyed() && collider->gameObject().activeInHierarchy();
+        if (staying)
+            Rehome(*record, FindBody(*collider, &body));
+        else
+            Remove(*collider, deliver);
+    }
+}
+
+void PhysicsWorld::RebuildBody(BodyRecord& body) {
+    detail::ReadBodyPose(body);
+    detail::RebuildCompound(body);
+    detail::ApplyBodySettings(body);
+    detail::PlaceRigid(body, true);
+    body.version = CleanVersion(body.body->transform());
+    if (body.inWorld) {
+        // New children: the pairs of the old shape go, the broadphase finds the new ones.
+        RemoveBodyFromScene(body);
+        AddBodyToScene(body);
+    }
+}
+
+void PhysicsWorld::AddBodyToScene(BodyRecord& body) {
+    scene_->AddBody(*body.rigid);
+    body.inWorld = true;
+}
+
+void PhysicsWorld::RemoveBodyFromScene(BodyRecord& body) {
+    if (!body.inWorld) return;
+    scene_->Remove(*body.rigid);
+    body.inWorld = false;
+}
+
+// ---- The step ---------------------------------------------------------------------------------
+
+void PhysicsWorld::PhysicsStep(float step) {
+    SyncBodies();
+    SyncColliders();
+    RunWheels(step);
+    IntegrateForces(step);
+    scene_->Step(step);
+    WriteBack();
+    RefreshBodyColliders();
+    contacts_->Update(scene_->dispatcher());
+}
+
+void PhysicsWorld::SyncTransforms() {
+    SyncBodies();
+    SyncColliders();
+    scene_->world().updateAabbs();
+}
+
+void PhysicsWorld::SyncBodies() {
+    for (auto& owned : bodies_) {
+        BodyRecord& body = *owned;
+        const Transform& transform = body.body->transform();
+        if (transform.version() == body.version) continue;
+        const Vector3 position = transform.position();
+        const Quaternion rotation = transform.rotation();
+        if (!detail::IsFinite(position) || !detail::IsFinite(rotation)) {
+            Log::Warning("\"{}\" was moved to a non-finite pose; its body keeps its last good one.",
+                         body.body->gameObject().name());
+            body.body->transform().SetPositionAndRotation(detail::FromBullet(body.pose.getOrigin()),
+                                                          detail::FromBullet(body.pose.getRotation()));
+        } else {
+            body.pose = detail::ToBullet(position, rotation);
+            body.inversePose = body.pose.inverse();
+            detail::PlaceRigid(body, true);
+        }
+        body.version = CleanVersion(transform);
+    }
+}
+
+void PhysicsWorld::PlaceLoose(ColliderRecord& record) {
+    record.loose->setWorldTransform(detail::ShapePose(record.world));
+    scene_->world().updateSingleAabb(record.loose.get());
+}
+
+void PhysicsWorld::SyncColliders() {
+    // By index: handing a collider to another body may move records around only through Rehome,
+    // which keeps every record in place.
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderRecord& record = *colliders_[i];
+        const Transform& transform = record.collider->transform();
+        if (transform.version() == record.version) continue;
+        const bool leftBody = record.body && !transform.IsChildOf(record.body->body->transform());
+        BodyRecord* now = (leftBody || !record.body) ? FindBody(*record.collider) : record.body;
+        if (now != record.body) {
+            Rehome(record, now);
+            continue;
+        }
+        if (!(transform.lossyScale() == record.scale)) {
+            ShapeChanged(*record.collider);
+            continue;
+        }
+        record.world = detail::MakeWorldShape(record.desc, transform, record.mesh ? &record.mesh->bounds : nullptr);
+        record.version = CleanVersion(transform);
+        if (record.loose) {
+            PlaceLoose(record);
+        } else if (record.isSolidOnBody()) {
+            const btTransform local = record.body->inversePose * detail::ShapePose(record.world);
+            if (SamePose(local, record.localToBody)) continue;
+            record.localToBody = local;
+            record.body->childPosesMoved = true;
+        }
+    }
+    for (auto& body : bodies_) {
+        if (!body->childPosesMoved) continue;
+        body->childPosesMoved = false;
+        UpdateChildPoses(*body);
+    }
+}
+
+void PhysicsWorld::UpdateChildPoses(BodyRecord& body) {
+    detail::RefreshCompoundPoses(body);
+    detail::ApplyBodySettings(body);
+    detail::PlaceRigid(body, false);
+    scene_->world().updateSingleAabb(body.rigid.get());
+}
+
+void PhysicsWorld::RunWheels(float step) {
+    for (auto& body : bodies_) {
+        if (body->kinematic || body->wheels.empty()) continue;
+        const int count = static_cast<int>(body->wheels.size());
+        for (ColliderRecord* wheel : body->wheels)
+            PhysicsAccess::SimulateWheel(static_cast<WheelCollider&>(*wheel->collider), *body->body, count, step);
+    }
+}
+
+void PhysicsWorld::IntegrateForces(float step) {
+    for (auto& owned : bodies_) {
+        BodyRecord& record = *owned;
+        RigidBody& body = *record.body;
+        const detail::PendingForces forces = PhysicsAccess::TakePendingForces(body);
+        btRigidBody& rigid = *record.rigid;
+        Vector3 targetPosition;
+        Quaternion targetRotation;
+        const bool moved = PhysicsAccess::TakeMoveTarget(body, targetPosition);
+        const bool turned = PhysicsAccess::TakeRotateTarget(body, targetRotation);
+        if (moved || turned) {
+            const btTransform current = record.pose;
+            record.pose = btTransform(turned ? detail::ToBullet(targetRotation) : current.getRotation(),
+                                      moved ? detail::ToBullet(targetPosition) : current.getOrigin());
+            record.inversePose = record.pose.inverse();
+            detail::PlaceRigid(record, !record.kinematic);  // a kinematic body sweeps there
+            record.movedByTarget = true;
+        }
+        record.stepCenter = detail::FromBullet(rigid.getCenterOfMassPosition());
+        if (record.kinematic) {
+            record.stepVelocity = Vector3::zero;
+            record.stepAngularVelocity = Vector3::zero;
+            continue;
+        }
+        const float inverseMass = 1.0f / body.mass();
+        Vector3 velocity = body.velocity() + forces.impulse * inverseMass + forces.force * (inverseMass * step);
+        if (body.useGravity()) velocity += gravity_ * step;
+        const btMatrix3x3& inverseInertia = rigid.getInvInertiaTensorWorld();
+        Vector3 spin =
+            body.angularVelocity() + forces.angularAcceleration * step + forces.angularVelocityChange +
+            detail::FromBullet(inverseInertia * detail::ToBullet(forces.torque * step + forces.angularImpulse));
+        velocity *= 1.0f / (1.0f + body.drag() * step);
+        spin *= 1.0f / (1.0f + body.angularDrag() * step);
+        velocity = Vector3::Scale(velocity, detail::FromBullet(rigid.getLinearFactor()));
+        spin = Vector3::ClampMagnitude(Vector3::Scale(spin, detail::FromBullet(rigid.getAngularFactor())),
+                                       body.maxAngularVelocity());
+        rigid.setLinearVelocity(detail::ToBullet(velocity));
+        rigid.setAngularVelocity(detail::ToBullet(spin));
+        record.stepVelocity = velocity;
+        record.stepAngularVelocity = spin;
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (auto& owned : bodies_) {
+        BodyRecord& record = *owned;
+        if (record.kinematic && !record.movedByTarget) continue;
+        record.movedByTarget = false;
+        btRigidBody& rigid = *record.rigid;
+        const btTransform pose = rigid.getWorldTransform() *
+                                 btTransform(btQuaternion::getIdentity(), -detail::ToBullet(record.centerOfMass));
+        const Vector3 position = detail::FromBullet(pose.getOrigin());
+        const Quaternion rotation = detail::FromBullet(pose.getRotation());
+        const Vector3 velocity = detail::FromBullet(rigid.getLinearVelocity());
+        const Vector3 spin = detail::FromBullet(rigid.getAngularVelocity());
+        if (!detail::IsFinite(position) || !detail::IsFinite(rotation) || !detail::IsFinite(velocity) ||
+            !detail::IsFinite(spin)) {
+            Log::Warning("The simulation of \"{}\" went non-finite; the body keeps its last good pose, at rest.",
+                         record.body->gameObject().name());
+            PhysicsAccess::SetMotion(*record.body, Vector3::zero, Vector3::zero);
+            rigid.setLinearVelocity(btVector3(0, 0, 0));
+            rigid.setAngularVelocity(btVector3(0, 0, 0));
+            detail::PlaceRigid(record, true);
+            continue;
+        }
+        if (!record.kinematic) PhysicsAccess::SetMotion(*record.body, velocity, spin);
+        record.pose = pose;
+        record.inversePose = pose.inverse();
+        record.body->transform().SetPositionAndRotation(position, rotation);
+    }
+    for (auto& record : bodies_) record->version = CleanVersion(record->body->transform());
+}
+
+void PhysicsWorld::RefreshBodyColliders() {
+    for (auto& body : bodies_) {
+        for (auto* list : {&body->solids, &body->triggers, &body->wheels}) {
+            for (ColliderRecord* record : *list) {
+                const Transform& transform = record->collider->transform();
+                record->world =
+                    detail::MakeWorldShape(record->desc, transform, record->mesh ? &record->mesh->bounds : nullptr);
+                record->version = CleanVersion(transform);
+                if (record->loose) record->loose->setWorldTransform(detail::ShapePose(record->world));
+            }
+        }
+    }
+    scene_->world().updateAabbs();
+}
+
+}  // namespace engine

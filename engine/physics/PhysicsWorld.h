@@ -1,0 +1,97 @@
+#pragma once
+// The physics module: owns the simulation, keeps it in step with the scene's colliders and bodies,
+// runs one simulation step per physics step and delivers the contacts. Created on first use.
+//
+// A physics step: transforms moved by code since the last step move their bodies and colliders
+// (the transform wins over the body's own motion); wheels push their bodies; forces, gravity and
+// drag change the velocities; the simulation moves the bodies by exactly one step and writes their
+// poses back to their transforms; then trigger and collision callbacks run.
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+
+namespace detail {
+class BulletScene;
+class CollisionRules;
+class ContactTracker;
+class QueryEngine;
+struct BodyRecord;
+struct ColliderRecord;
+}  // namespace detail
+
+class PhysicsWorld final : public EngineModule {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The running engine's module, created when needed.
+    static PhysicsWorld& Get();
+    // Null when there is no engine or no physics module yet.
+    static PhysicsWorld* Existing();
+
+    void PhysicsStep(float step) override;
+    void SyncTransforms();
+
+    // Colliders and bodies join when enabled on an active object and leave when disabled, switched
+    // off or destroyed (contact exits are delivered then; `deliver` false leaves them out when the
+    // whole scene is going).
+    void Add(Collider& collider);
+    void Remove(Collider& collider, bool deliver);
+    void ShapeChanged(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body, bool deliver);
+    void SettingsChanged(RigidBody& body);
+    // A collider that is gone for good: its ignored pairs are dropped.
+    void Forget(Collider& collider);
+
+    const Vector3& gravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity) { gravity_ = gravity; }
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    detail::CollisionRules& rules() { return *rules_; }
+    detail::QueryEngine& queries() { return *queries_; }
+
+private:
+    detail::BodyRecord* FindBody(const Collider& collider, const detail::BodyRecord* leaving = nullptr) const;
+    void Attach(detail::ColliderRecord& record);
+    void Detach(detail::ColliderRecord& record);
+    void Rehome(detail::ColliderRecord& record, detail::BodyRecord* body);
+    void ClaimColliders(detail::BodyRecord& body);
+    void ReleaseColliders(detail::BodyRecord& body, bool deliver);
+    void RemoveRecord(detail::ColliderRecord& record, bool deliver);
+    void RebuildBody(detail::BodyRecord& body);
+    void ApplyBodySettings(detail::BodyRecord& body);
+    void AddBodyToScene(detail::BodyRecord& body);
+    void RemoveBodyFromScene(detail::BodyRecord& body);
+    void UpdateChildPoses(detail::BodyRecord& body);
+    void PlaceLoose(detail::ColliderRecord& record);
+
+    // The steps of PhysicsStep.
+    void SyncBodies();
+    void SyncColliders();
+    void RunWheels(float step);
+    void IntegrateForces(float step);
+    void WriteBack();
+    void RefreshBodyColliders();
+
+    std::unique_ptr<detail::CollisionRules> rules_;
+    std::unique_ptr<detail::BulletScene> scene_;
+    std::unique_ptr<detail::ContactTracker> contacts_;
+    std::unique_ptr<detail::QueryEngine> queries_;
+    std::vector<std::unique_ptr<detail::ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<detail::BodyRecord>> bodies_;
+    std::vector<Collider*> scratch_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers_ = true;
+};
+
+}  // namespace engine

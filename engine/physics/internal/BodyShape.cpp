@@ -1,0 +1,164 @@
+#include "engine/physics/internal/BodyShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/PhysicsAccess.h"
+#include "engine/physics/internal/ShapeFactory.h"
+
+namespace engine::detail {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+float Volume(const WorldShape& shape) {
+    switch (shape.kind) {
+        case ShapeKind::Box:
+            return 8.0f * shape.halfExtents.x * shape.halfExtents.y * shape.halfExtents.z;
+        case ShapeKind::Sphere:
+            return 4.0f / 3.0f * kPi * shape.radius * shape.radius * shape.radius;
+        case ShapeKind::Capsule:
+            return kPi * shape.radius * shape.radius * (2.0f * shape.halfSegment + 4.0f / 3.0f * shape.radius);
+        case ShapeKind::Mesh: {
+            const Vector3 size = shape.bounds.size();
+            return std::max(size.x * size.y * size.z, 1e-6f);
+        }
+        case ShapeKind::Wheel:
+            return 0.0f;
+    }
+    return 0.0f;
+}
+
+btVector3 BoxInertia(const Vector3& size, float mass) {
+    const float k = mass / 12.0f;
+    return {k * (size.y * size.y + size.z * size.z), k * (size.x * size.x + size.z * size.z),
+            k * (size.x * size.x + size.y * size.y)};
+}
+
+// Principal inertia of one solid in its own frame.
+btVector3 SolidInertia(const ColliderRecord& solid, float mass) {
+    if (solid.world.kind == ShapeKind::Mesh) return BoxInertia(solid.world.bounds.size(), mass);
+    btVector3 inertia(0, 0, 0);
+    solid.shape->calculateLocalInertia(mass, inertia);
+    return inertia;
+}
+
+// The automatic centre of mass: the volume-weighted centre of the solids.
+Vector3 VolumeCentre(const BodyRecord& body, float& totalVolume) {
+    Vector3 weighted;
+    totalVolume = 0.0f;
+    for (const ColliderRecord* solid : body.solids) {
+        const float volume = Volume(solid->world);
+        weighted += FromBullet(solid->localToBody.getOrigin()) * volume;
+        totalVolume += volume;
+    }
+    return totalVolume > 0.0f ? weighted / totalVolume : Vector3::zero;
+}
+
+// Inertia about the centre of mass in the body's axes, for a mass of 1 (products of inertia dropped).
+btVector3 UnitInertia(const BodyRecord& body, float totalVolume) {
+    if (body.solids.empty() || totalVolume <= 0.0f) return {0.1f, 0.1f, 0.1f};
+    btVector3 total(0, 0, 0);
+    for (const ColliderRecord* solid : body.solids) {
+        const float share = Volume(solid->world) / totalVolume;
+        const btVector3 own = SolidInertia(*solid, share);
+        const btMatrix3x3& r = solid->localToBody.getBasis();
+        const btVector3 d = solid->localToBody.getOrigin() - ToBullet(body.centerOfMass);
+        for (int axis = 0; axis < 3; ++axis) {
+            float rotated = 0.0f;
+            for (int k = 0; k < 3; ++k) rotated += r[axis][k] * r[axis][k] * own[k];
+            total[axis] += rotated + share * (d.length2() - d[axis] * d[axis]);
+        }
+    }
+    return total;
+}
+
+void UpdateMassProperties(BodyRecord& body) {
+    float totalVolume = 0.0f;
+    const Vector3 automatic = VolumeCentre(body, totalVolume);
+    const RigidBody& component = *body.body;
+    body.centerOfMass =
+        PhysicsAccess::customCenterOfMass(component) ? PhysicsAccess::customCenter(component) : automatic;
+    body.unitInertia = UnitInertia(body, totalVolume);
+}
+
+btTransform ChildPose(const BodyRecord& body, const ColliderRecord& solid) {
+    return btTransform(btQuaternion::getIdentity(), -ToBullet(body.centerOfMass)) * solid.localToBody;
+}
+
+}  // namespace
+
+void ReadBodyPose(BodyRecord& body) {
+    const Transform& transform = body.body->transform();
+    body.pose = ToBullet(transform.position(), transform.rotation());
+    body.inversePose = body.pose.inverse();
+    for (ColliderRecord* solid : body.solids) solid->localToBody = body.inversePose * ShapePose(solid->world);
+}
+
+void RebuildCompound(BodyRecord& body) {
+    btCompoundShape& compound = *body.compound;
+    for (int i = compound.getNumChildShapes() - 1; i >= 0; --i) compound.removeChildShapeByIndex(i);
+    UpdateMassProperties(body);
+    for (const ColliderRecord* solid : body.solids) compound.addChildShape(ChildPose(body, *solid), solid->shape.get());
+    compound.recalculateLocalAabb();
+}
+
+void RefreshCompoundPoses(BodyRecord& body) {
+    UpdateMassProperties(body);
+    btCompoundShape& compound = *body.compound;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        compound.updateChildTransform(i, ChildPose(body, *body.solids[static_cast<std::size_t>(i)]), false);
+    compound.recalculateLocalAabb();
+}
+
+bool ApplyBodySettings(BodyRecord& body) {
+    const RigidBody& component = *body.body;
+    btRigidBody& rigid = *body.rigid;
+    const bool wasKinematic = body.kinematic;
+    body.kinematic = component.isKinematic();
+    int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (body.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    rigid.setCollisionFlags(flags);
+    if (body.kinematic)
+        rigid.setMassProps(0.0f, btVector3(0, 0, 0));
+    else
+        rigid.setMassProps(component.mass(), body.unitInertia * component.mass());
+    const RigidbodyConstraints c = component.constraints();
+    auto axis = [c](RigidbodyConstraints flag) { return HasFlag(c, flag) ? 0.0f : 1.0f; };
+    rigid.setLinearFactor({axis(RigidbodyConstraints::FreezePositionX), axis(RigidbodyConstraints::FreezePositionY),
+                           axis(RigidbodyConstraints::FreezePositionZ)});
+    rigid.setAngularFactor({axis(RigidbodyConstraints::FreezeRotationX), axis(RigidbodyConstraints::FreezeRotationY),
+                            axis(RigidbodyConstraints::FreezeRotationZ)});
+    float smallest = 0.0f;
+    if (component.collisionDetectionMode() != CollisionDetectionMode::Discrete && !body.solids.empty()) {
+        btVector3 min, max;
+        body.compound->getAabb(btTransform::getIdentity(), min, max);
+        const btVector3 size = max - min;
+        smallest = std::max(0.01f, 0.5f * std::min({size.x(), size.y(), size.z()}));
+    }
+    rigid.setCcdMotionThreshold(smallest * 0.5f);
+    rigid.setCcdSweptSphereRadius(smallest * 0.5f);
+    rigid.updateInertiaTensor();
+    return wasKinematic != body.kinematic;
+}
+
+void PlaceRigid(BodyRecord& body, bool teleport) {
+    const btTransform pose = body.pose * btTransform(btQuaternion::getIdentity(), ToBullet(body.centerOfMass));
+    body.rigid->setWorldTransform(pose);
+    if (teleport) body.rigid->setInterpolationWorldTransform(pose);
+    body.rigid->updateInertiaTensor();
+}
+
+void DropSolid(BodyRecord& body, ColliderRecord& solid) {
+    auto found = std::find(body.solids.begin(), body.solids.end(), &solid);
+    if (found == body.solids.end()) return;
+    const int index = static_cast<int>(found - body.solids.begin());
+    body.compound->removeChildShapeByIndex(index);  // moves the last child into its place, like below
+    *found = body.solids.back();
+    body.solids.pop_back();
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,155 @@
+#include "engine/physics/internal/BulletScene.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/CollisionRules.h"
+#include "engine/physics/internal/Records.h"
+
+namespace engine::detail {
+
+namespace {
+
+// The body an object moves with: its own for a body, the followed one for a trigger on a body.
+BodyRecord* MovingBody(const btCollisionObject* object) {
+    if (BodyRecord* body = BodyOf(object)) return body;
+    const ColliderRecord* loose = ColliderOf(object, -1);
+    return loose ? loose->body : nullptr;
+}
+
+bool IsTrigger(const btCollisionObject* object) {
+    const ColliderRecord* loose = object->getUserIndex() == kLooseObject ? ColliderOf(object, -1) : nullptr;
+    return loose && loose->trigger;
+}
+
+bool IsDynamicBody(const btCollisionObject* object) {
+    const BodyRecord* body = BodyOf(object);
+    return body && !body->kinematic;
+}
+
+float Combine(float a, float b, PhysicsMaterialCombine mode) {
+    switch (mode) {
+        case PhysicsMaterialCombine::Average:
+            return (a + b) * 0.5f;
+        case PhysicsMaterialCombine::Minimum:
+            return std::min(a, b);
+        case PhysicsMaterialCombine::Multiply:
+            return a * b;
+        case PhysicsMaterialCombine::Maximum:
+            return std::max(a, b);
+    }
+    return a;
+}
+
+const PhysicsMaterial& MaterialOf(const Collider& collider) {
+    static const PhysicsMaterial fallback;
+    return collider.sharedMaterial() ? *collider.sharedMaterial() : fallback;
+}
+
+void SetCombinedMaterial(btManifoldPoint& point, const Collider& a, const Collider& b) {
+    const PhysicsMaterial& ma = MaterialOf(a);
+    const PhysicsMaterial& mb = MaterialOf(b);
+    point.m_combinedFriction =
+        Combine(ma.dynamicFriction, mb.dynamicFriction, std::max(ma.frictionCombine, mb.frictionCombine));
+    point.m_combinedRestitution = Combine(ma.bounciness, mb.bounciness, std::max(ma.bounceCombine, mb.bounceCombine));
+}
+
+}  // namespace
+
+// Pairs worth a narrowphase: at least one side moves with a body, never two parts of one body, and
+// two solids only when one of them is a dynamic body (kinematic and static solids do not meet).
+struct BulletScene::PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        const BodyRecord* bodyA = MovingBody(a);
+        const BodyRecord* bodyB = MovingBody(b);
+        if (bodyA == bodyB) return false;  // the same body, or two static objects
+        if (IsEmptyBody(a) || IsEmptyBody(b)) return false;
+        if (IsTrigger(a) || IsTrigger(b)) return true;
+        return IsDynamicBody(a) || IsDynamicBody(b);
+    }
+    static bool IsEmptyBody(const btCollisionObject* object) {
+        const BodyRecord* body = BodyOf(object);
+        return body && body->solids.empty();
+    }
+};
+
+// Runs our contact rules between the narrowphase and the solver: points between colliders that
+// may not touch (layers, ignored pairs) go, the others get their combined materials.
+class BulletScene::World : public btDiscreteDynamicsWorld {
+public:
+    World(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+          btCollisionConfiguration* configuration, const CollisionRules& rules)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {}
+
+    void performDiscreteCollisionDetection() override {
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+        btDispatcher& dispatcher = *getDispatcher();
+        for (int m = 0; m < dispatcher.getNumManifolds(); ++m) FilterPoints(*dispatcher.getManifoldByIndexInternal(m));
+    }
+
+private:
+    void FilterPoints(btPersistentManifold& manifold) const {
+        for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
+            btManifoldPoint& point = manifold.getContactPoint(i);
+            const ColliderRecord* a = ColliderOf(manifold.getBody0(), point.m_index0);
+            const ColliderRecord* b = ColliderOf(manifold.getBody1(), point.m_index1);
+            if (!a || !b || !rules_.Allows(*a->collider, *b->collider))
+                manifold.removeContactPoint(i);
+            else
+                SetCombinedMaterial(point, *a->collider, *b->collider);
+        }
+    }
+
+    const CollisionRules& rules_;
+};
+
+BulletScene::BulletScene(const CollisionRules& rules)
+    : rules_(rules),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      pairFilter_(std::make_unique<PairFilter>()) {
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get(), rules_);
+    world_->setGravity(btVector3(0, 0, 0));  // gravity, like every force, is applied by the module
+    world_->setForceUpdateAllAabbs(false);
+}
+
+BulletScene::~BulletScene() {
+    // Whatever is still in the world belongs to records that are going too.
+    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
+        world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
+}
+
+btDiscreteDynamicsWorld& BulletScene::world() { return *world_; }
+
+void BulletScene::AddLoose(btCollisionObject& object, bool followsBody) {
+    world_->addCollisionObject(&object);
+    object.setActivationState(followsBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+}
+
+void BulletScene::AddBody(btRigidBody& body) {
+    world_->addRigidBody(&body);
+    body.setActivationState(DISABLE_DEACTIVATION);  // no sleeping: every step is computed alike
+    body.setGravity(btVector3(0, 0, 0));
+}
+
+void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObject(&object); }
+
+void BulletScene::Step(float step) { world_->stepSimulation(step, 0, step); }
+
+Bounds BulletScene::worldBounds() const {
+    if (world_->getNumCollisionObjects() == 0) return {};
+    btVector3 min, max;
+    broadphase_->getBroadphaseAabb(min, max);
+    Bounds bounds;
+    bounds.SetMinMax(FromBullet(min), FromBullet(max));
+    return bounds;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,48 @@
+#pragma once
+// The Bullet world behind the physics module: collision configuration, broadphase, solver and the
+// two filters our rules add to it (which object pairs are worth testing, and which contact points
+// may stay once the narrowphase has found them).
+#include <memory>
+
+#include "engine/math/Bounds.h"
+#include "engine/physics/internal/BulletMath.h"
+
+namespace engine::detail {
+
+class CollisionRules;
+
+class BulletScene {
+public:
+    explicit BulletScene(const CollisionRules& rules);
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    btDiscreteDynamicsWorld& world();
+    btDbvtBroadphase& broadphase() { return *broadphase_; }
+    btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+
+    // A static collider or a trigger. Objects that never move of themselves sleep, so that the
+    // world does not refresh their boxes every step.
+    void AddLoose(btCollisionObject& object, bool followsBody);
+    void AddBody(btRigidBody& body);
+    void Remove(btCollisionObject& object);
+    // One step of exactly `step` seconds.
+    void Step(float step);
+    // The box around everything in the world.
+    Bounds worldBounds() const;
+
+private:
+    class World;
+    struct PairFilter;
+
+    const CollisionRules& rules_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<PairFilter> pairFilter_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace engine::detail

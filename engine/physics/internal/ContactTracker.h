@@ -1,0 +1,69 @@
+#pragma once
+// Trigger and collision contacts per collider pair, from one step to the next: enter when a pair
+// starts touching, stay every step it goes on, exit when it stops or one of its colliders leaves the
+// world. Callbacks go to the behaviours on each collider's object and on its body's object.
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+
+class btDispatcher;
+
+namespace engine::detail {
+
+struct ColliderRecord;
+
+class ContactTracker {
+public:
+    ContactTracker();
+
+    // Reads the pairs the last step left touching and calls enter, stay and exit, in that order,
+    // each in the order of the pairs' creation indexes.
+    void Update(btDispatcher& dispatcher);
+    // A collider leaves the world: its pairs end, with exit callbacks when deliver is set.
+    void Forget(const Collider& collider, bool deliver);
+
+private:
+    struct Touch {
+        std::uint64_t first, second;
+        std::uint32_t sequence;
+        bool trigger;
+        ColliderRecord* a;
+        ColliderRecord* b;
+        Vector3 point;
+        Vector3 normal;  // toward a
+        float separation;
+        Vector3 impulse;  // on a
+    };
+    struct Pair {
+        std::uint64_t first = 0, second = 0;  // the colliders' creation indexes, first < second
+        bool trigger = false;
+        Collider* a = nullptr;  // the collider with the first index
+        Collider* b = nullptr;
+        bool touching = false;
+        bool entered = false;  // enter delivered, exit not yet
+        bool fresh = false;    // entered in this step: no stay yet
+        bool dead = false;
+        std::uint32_t firstPoint = 0, pointCount = 0;
+        Vector3 relativeVelocity;  // b's minus a's
+        Vector3 impulse;           // on a
+    };
+    enum class Event { Enter, Stay, Exit };
+
+    void Gather(btDispatcher& dispatcher);
+    void GroupTouches();
+    void Merge();
+    void Deliver(Event event);
+    void DeliverPair(Pair& pair, Event event);
+    void DeliverSide(Pair& pair, bool sideA, Event event);
+    static bool Before(const Pair& x, const Pair& y);
+
+    std::vector<Touch> touches_;
+    std::vector<Pair> fresh_;
+    std::vector<Pair> pairs_;
+    std::vector<Pair> merged_;
+    std::vector<ContactPoint> pointsA_;  // seen from a
+    std::vector<ContactPoint> pointsB_;  // seen from b
+};
+
+}  // namespace engine::detail

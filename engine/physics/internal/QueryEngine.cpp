@@ -1,0 +1,190 @@
+#include "engine/physics/internal/QueryEngine.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/BulletScene.h"
+#include "engine/physics/internal/CollisionRules.h"
+
+namespace engine::detail {
+
+namespace {
+
+std::uint64_t OrderOf(const RaycastHit& hit) { return hit.collider.raw()->creationIndex(); }
+
+bool Nearer(const RaycastHit& a, const RaycastHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return OrderOf(a) < OrderOf(b);
+}
+
+bool EarlierCreated(const Collider* a, const Collider* b) { return a->creationIndex() < b->creationIndex(); }
+
+RaycastHit MakeHit(const ColliderRecord& record, const ContactResult& contact, const Vector3& direction) {
+    RaycastHit hit;
+    hit.distance = contact.startedInside ? 0.0f : contact.distance;
+    hit.point = contact.startedInside ? Vector3::zero : contact.point;
+    hit.normal = contact.startedInside ? -direction : contact.normal;
+    hit.triangleIndex = contact.triangleIndex;
+    hit.barycentricCoordinate = contact.barycentric;
+    hit.collider = Ref<Collider>(record.collider);
+    RigidBody* body = record.body ? record.body->body : nullptr;
+    hit.rigidbody = Ref<RigidBody>(body);
+    hit.transform = Ref<Transform>(body ? &body->transform() : &record.collider->transform());
+    return hit;
+}
+
+struct CandidateSink : btBroadphaseRayCallback {
+    explicit CandidateSink(std::vector<const btCollisionObject*>& out_) : out(out_) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    std::vector<const btCollisionObject*>& out;
+};
+
+}  // namespace
+
+void HitCollector::Add(const ColliderRecord& record, const ContactResult& contact, const Vector3& direction) {
+    switch (mode_) {
+        case Mode::First: {
+            if (contact.startedInside) return;  // the first-hit form leaves out what the sweep starts in
+            RaycastHit hit = MakeHit(record, contact, direction);
+            if (count_ == 0 || Nearer(hit, best_)) best_ = std::move(hit);
+            count_ = 1;
+            return;
+        }
+        case Mode::All:
+            all_->push_back(MakeHit(record, contact, direction));
+            return;
+        case Mode::Buffer: {
+            if (buffer_.empty()) return;
+            RaycastHit hit = MakeHit(record, contact, direction);
+            const int size = static_cast<int>(buffer_.size());
+            if (count_ == size && !Nearer(hit, buffer_[static_cast<std::size_t>(size - 1)])) return;
+            int slot = std::min(count_, size - 1);
+            while (slot > 0 && Nearer(hit, buffer_[static_cast<std::size_t>(slot - 1)])) {
+                buffer_[static_cast<std::size_t>(slot)] = buffer_[static_cast<std::size_t>(slot - 1)];
+                --slot;
+            }
+            buffer_[static_cast<std::size_t>(slot)] = std::move(hit);
+            count_ = std::min(count_ + 1, size);
+            return;
+        }
+    }
+}
+
+int HitCollector::Finish() {
+    switch (mode_) {
+        case Mode::First:
+            if (count_ > 0) *first_ = std::move(best_);
+            return count_;
+        case Mode::All:
+            std::sort(all_->begin(), all_->end(), Nearer);
+            return static_cast<int>(all_->size());
+        case Mode::Buffer:
+            return count_;
+    }
+    return 0;
+}
+
+void ColliderCollector::Add(Collider& collider) {
+    if (all_) {
+        all_->push_back(&collider);
+    } else if (!buffer_.empty()) {
+        const int size = static_cast<int>(buffer_.size());
+        if (count_ == size && !EarlierCreated(&collider, buffer_[static_cast<std::size_t>(size - 1)])) return;
+        int slot = std::min(count_, size - 1);
+        while (slot > 0 && EarlierCreated(&collider, buffer_[static_cast<std::size_t>(slot - 1)])) {
+            buffer_[static_cast<std::size_t>(slot)] = buffer_[static_cast<std::size_t>(slot - 1)];
+            --slot;
+        }
+        buffer_[static_cast<std::size_t>(slot)] = &collider;
+        count_ = std::min(count_ + 1, size);
+        return;
+    }
+    ++count_;
+}
+
+int ColliderCollector::Finish() {
+    if (!all_) return count_;
+    std::sort(all_->begin(), all_->end(), EarlierCreated);
+    return static_cast<int>(all_->size());
+}
+
+float QueryEngine::Reach(const Vector3& origin, float maxDistance, float extent) const {
+    if (std::isfinite(maxDistance)) return maxDistance;
+    const Bounds world = scene_.worldBounds();
+    return (origin - world.center).magnitude() + world.extents.magnitude() + extent + 1.0f;
+}
+
+void QueryEngine::CollectAlong(const Vector3& from, const Vector3& direction, float length,
+                               const Vector3& halfExtents) {
+    candidates_.clear();
+    CandidateSink sink(candidates_);
+    for (int i = 0; i < 3; ++i) {
+        sink.m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
+        sink.m_signs[i] = sink.m_rayDirectionInverse[i] < 0.0f;
+    }
+    sink.m_lambda_max = length;
+    scene_.broadphase().rayTest(ToBullet(from), ToBullet(from + direction * length), sink, ToBullet(-halfExtents),
+                                ToBullet(halfExtents));
+}
+
+void QueryEngine::CollectIn(const Bounds& bounds) {
+    candidates_.clear();
+    CandidateSink sink(candidates_);
+    scene_.broadphase().aabbTest(ToBullet(bounds.min()), ToBullet(bounds.max()), sink);
+}
+
+bool QueryEngine::Passes(const ColliderRecord& record, const QueryFilter& filter) const {
+    if (record.isWheel() || record.collider->destroyed()) return false;
+    const int layer = record.collider->gameObject().layer();
+    if ((filter.layerMask & (1 << layer)) == 0) return false;
+    if (record.trigger && !filter.hitTriggers) return false;
+    if (filter.ignoreBody && record.body == filter.ignoreBody) return false;
+    return !filter.ignoredBy || !rules_.Ignores(*filter.ignoredBy, *record.collider);
+}
+
+template <class Test>
+void QueryEngine::ForEachCandidate(const QueryFilter& filter, Test&& test) {
+    for (const btCollisionObject* object : candidates_) {
+        if (const BodyRecord* body = BodyOf(object)) {
+            for (const ColliderRecord* record : body->solids)
+                if (Passes(*record, filter)) test(*record);
+        } else if (const ColliderRecord* record = ColliderOf(object, -1); record && Passes(*record, filter)) {
+            test(*record);
+        }
+    }
+}
+
+void QueryEngine::Ray(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter,
+                      HitCollector& out) {
+    const float length = Reach(origin, maxDistance, 0.0f);
+    CollectAlong(origin, direction, length, Vector3::zero);
+    ForEachCandidate(filter, [&](const ColliderRecord& record) {
+        ContactResult contact;
+        if (RayTest(record, origin, direction, length, contact)) out.Add(record, contact, direction);
+    });
+}
+
+void QueryEngine::Sweep(const WorldShape& cast, const Vector3& direction, float maxDistance, const QueryFilter& filter,
+                        HitCollector& out) {
+    const float length = Reach(cast.center, maxDistance, cast.bounds.extents.magnitude());
+    CollectAlong(cast.center, direction, length, cast.bounds.extents);
+    ForEachCandidate(filter, [&](const ColliderRecord& record) {
+        ContactResult contact;
+        if (SweepTest(cast, direction, length, record, contact)) out.Add(record, contact, direction);
+    });
+}
+
+void QueryEngine::Overlap(const WorldShape& query, const QueryFilter& filter, ColliderCollector& out) {
+    CollectIn(query.bounds);
+    ForEachCandidate(filter, [&](const ColliderRecord& record) {
+        if (!out.satisfied() && OverlapTest(query, record)) out.Add(*record.collider);
+    });
+}
+
+}  // namespace engine::detail

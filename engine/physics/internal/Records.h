@@ -1,0 +1,86 @@
+#pragma once
+// What the physics world keeps for each collider and body in it. Internal to the physics sources.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/ShapeDesc.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/WorldShape.h"
+
+class btBvhTriangleMeshShape;
+class btTriangleIndexVertexArray;
+
+namespace engine {
+class Collider;
+class RigidBody;
+class WheelCollider;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct BodyRecord;
+
+// Bullet's view of a triangle mesh: the index array over the mesh's own data and its tree.
+struct MeshBackend {
+    std::shared_ptr<const TriangleMesh> data;  // keeps the arrays alive while Bullet reads them
+    std::unique_ptr<btTriangleIndexVertexArray> arrays;
+    std::unique_ptr<btBvhTriangleMeshShape> tree;
+    Bounds bounds;
+};
+
+// The kind of btCollisionObject, in its user index, so that its user pointer can be read back.
+enum ObjectKind : int { kLooseObject = 1, kBodyObject = 2 };
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    ShapeDesc desc;
+    WorldShape world;
+    BodyRecord* body = nullptr;
+    std::unique_ptr<btCollisionShape> shape;  // the simulated shape, in world scale
+    std::unique_ptr<MeshBackend> mesh;
+    std::unique_ptr<btCollisionObject> loose;              // own object: static geometry and triggers
+    btTransform localToBody = btTransform::getIdentity();  // shape pose in the body's frame
+    std::uint64_t version = 0;                             // of the collider's transform when last read
+    Vector3 scale = Vector3::one;                          // lossy scale when the shape was built
+    bool trigger = false;                                  // as built
+    std::size_t index = 0;                                 // in the world's list
+
+    bool isWheel() const { return desc.kind == ShapeKind::Wheel; }
+    bool isSolidOnBody() const { return body && !trigger && !isWheel(); }
+    std::uint64_t order() const;  // the collider's creation index
+};
+
+struct BodyRecord {
+    RigidBody* body = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> rigid;
+    std::vector<ColliderRecord*> solids;  // the compound's children, in order
+    std::vector<ColliderRecord*> triggers;
+    std::vector<ColliderRecord*> wheels;
+    Vector3 centerOfMass;            // in use, in the body's frame
+    btVector3 unitInertia{1, 1, 1};  // principal inertia for a mass of 1, about the centre of mass
+    std::uint64_t version = 0;
+    bool kinematic = false;  // as built
+    bool inWorld = false;
+    bool rebuildHeld = false;                       // colliders are being handed over: one rebuild after
+    bool childPosesMoved = false;                   // a collider moved on the body since the last sync
+    bool movedByTarget = false;                     // MovePosition or MoveRotation placed it this step
+    btTransform pose = btTransform::getIdentity();  // the transform's pose (no scale) at the last sync
+    btTransform inversePose = btTransform::getIdentity();
+    // The motion the solver started from, for the relative velocity of contacts.
+    Vector3 stepVelocity;
+    Vector3 stepAngularVelocity;
+    Vector3 stepCenter;
+    std::size_t index = 0;
+
+    Vector3 PointVelocity(const Vector3& point) const {
+        return stepVelocity + Vector3::Cross(stepAngularVelocity, point - stepCenter);
+    }
+};
+
+// The record behind a Bullet object and, for a body, the collider of one of its compound children.
+ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex);
+BodyRecord* BodyOf(const btCollisionObject* object);
+
+}  // namespace engine::detail

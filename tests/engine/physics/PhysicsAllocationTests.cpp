@@ -1,0 +1,65 @@
+#include <array>
+
+#include "PhysicsFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/testing/AllocationCounter.h"
+
+using namespace engine;
+using physicstest::PhysicsTest;
+
+namespace {
+
+class ContactCounter : public Behaviour {
+    ENGINE_COMPONENT(ContactCounter)
+public:
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnCollisionStay(const Collision& c) override { stays += c.contactCount() > 0 ? 1 : 0; }
+    int stays = 0;
+};
+
+class PhysicsAllocation : public PhysicsTest {};
+
+// Bodies resting on the ground and in a trigger, a car on its wheels, and buffer queries every
+// step: once warm, steady frames touch no heap.
+TEST_F(PhysicsAllocation, SteadyStepsWithContactsWheelsAndBufferQueriesDoNotAllocate) {
+    Box("ground", {0, -0.5f, 0}, {100, 1, 100});
+    Box("zone", {5, 1, 0}, {4, 2, 4}).SetIsTrigger(true);
+    auto& counter = world().Find("zone")->AddComponent<ContactCounter>();
+    for (int i = 0; i < 4; ++i) {
+        SphereCollider& ball =
+            Sphere("ball", {5.0f + static_cast<float>(i % 2), 0.5f, static_cast<float>(i) - 1.5f}, 0.5f);
+        Body(ball.gameObject(), 1, true);
+        ball.gameObject().AddComponent<ContactCounter>();
+    }
+    SceneObject& car = At("car", {-10, 0.6f, 0});
+    car.AddComponent<BoxCollider>().SetSize({2, 0.5f, 4});
+    Body(car, 800, true);
+    for (float x : {-0.9f, 0.9f})
+        for (float z : {-1.4f, 1.4f}) {
+            SceneObject& w = Create("wheel", &car.transform());
+            w.transform().SetLocalPosition({x, 0, z});
+            w.AddComponent<WheelCollider>().SetRadius(0.35f);
+        }
+    std::array<RaycastHit, 4> hits;
+    std::array<Collider*, 8> found{};
+    int seen = 0;
+    auto frame = [&] {
+        Step();
+        seen += Physics::RaycastNonAlloc({0, 5, 0}, Vector3::down, hits, 10);
+        seen += Physics::SphereCastNonAlloc({5, 5, 0}, 0.3f, Vector3::down, hits, 10);
+        seen += Physics::OverlapSphereNonAlloc({5, 0.5f, 0}, 2, found);
+        seen += Physics::Raycast({-10, 5, 0}, Vector3::down) ? 1 : 0;
+    };
+    for (int i = 0; i < 120; ++i) frame();
+
+    const std::size_t before = engine::testing::allocationCount;
+    const int staysBefore = counter.stays;
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_GT(counter.stays, staysBefore);
+    EXPECT_GT(seen, 0);
+}
+
+}  // namespace
