@@ -108,6 +108,18 @@ bool WriteSummary(const nlohmann::json& summary, const std::filesystem::path& fi
 
 }  // namespace
 
+void PlayScript(engine::Engine& engine, const Script& script, double endTime) {
+    const double step = engine.time().frameStep;
+    std::size_t next = 0;
+    while (next < script.actions.size() && script.actions[next].time < engine::Time::timeAsDouble() - 1e-9) ++next;
+    while (engine::Time::timeAsDouble() + step <= endTime + 1e-9 && !engine.application().isQuitRequested()) {
+        const double frameTime = engine::Time::timeAsDouble() + step;
+        while (next < script.actions.size() && script.actions[next].time <= frameTime + 1e-9)
+            Apply(engine, script.actions[next++]);
+        engine.Frame();
+    }
+}
+
 int Run(const Script& script, const RunOptions& options) {
     engine::EngineSettings settings;
     settings.seed = options.seed;
@@ -119,15 +131,7 @@ int Run(const Script& script, const RunOptions& options) {
     scenes::RegisterScenes(engine.scenes());
     if (!engine.scenes().LoadNow(scenes::kSplash, engine.world())) return 1;
 
-    const double end = options.seconds.value_or(script.endTime() + 1.0);
-    const double step = engine.time().frameStep;
-    std::size_t next = 0;
-    while (engine::Time::timeAsDouble() + step <= end + 1e-9 && !engine.application().isQuitRequested()) {
-        const double frameTime = engine::Time::timeAsDouble() + step;
-        while (next < script.actions.size() && script.actions[next].time <= frameTime + 1e-9)
-            Apply(engine, script.actions[next++]);
-        engine.Frame();
-    }
+    PlayScript(engine, script, options.seconds.value_or(script.endTime() + 1.0));
     engine.Shutdown();
 
     const nlohmann::json summary = Summarize(engine);

@@ -8,6 +8,10 @@
 #include "app/Script.h"
 #include "engine/log/LogLevel.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace herocity {
 
 struct RunOptions {
@@ -17,6 +21,10 @@ struct RunOptions {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::optional<std::filesystem::path> summaryFile;
 };
+
+// Applies each action just before the first frame that reaches its time, and runs frames until
+// endTime (game seconds) or a quit. Actions already behind the game's clock are skipped.
+void PlayScript(engine::Engine& engine, const Script& script, double endTime);
 
 // Returns the process exit code.
 int Run(const Script& script, const RunOptions& options);

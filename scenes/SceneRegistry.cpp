@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
+#include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneTimer.h"
 #include "scenes/world/WorldScene.h"
 
@@ -31,14 +32,26 @@ void RegisterScenes(engine::Scenes& scenes) {
     scenes.Register(kGameWorld, "GamePlay", world::BuildGameWorld);
 }
 
-void DescribeRun(nlohmann::json&) {}
+void DescribeRun(nlohmann::json& summary) {
+    if (engine::Scenes::activeSceneIndex() != kGameWorld || !engine::World::current) return;
+    const engine::SceneObject* body = engine::World::current->FindWithTag("Player");
+    if (!body) return;
+    const engine::Vector3 p = body->transform().position();
+    summary["body"] = {{"name", body->name()}, {"position", {p.x, p.y, p.z}}};
+    if (const auto* health = body->GetComponent<vHealthController>()) summary["body"]["health"] = health->currentHealth;
+}
 
 const char* BuiltInTour() {
-    return R"(# The built-in tour: the splash, the menu, then a look at the world.
-at 0 wait
-at 15 wait      # the splash hands over to the menu
-at 18 wait      # the menu hands over to the world
-at 20 wait
+    return R"(# The built-in tour: the splash, the menu, then the hero on foot in the world.
+at 15 wait              # the splash hands over to the menu
+at 18 wait              # the menu hands over to the world
+at 19 axis Vertical 1   # walk toward the ramp
+at 20.5 key down LeftShift
+at 22.5 key up LeftShift
+at 23 key down Space    # a jump on the way up
+at 23.1 key up Space
+at 32 axis Vertical 0   # over the ledge and down: the fall hurts
+at 33 wait
 )";
 }
 

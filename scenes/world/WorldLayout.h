@@ -14,18 +14,29 @@ struct Block {
     engine::Vector3 size;
 };
 
-// The ground and the test district: buildings the hero can climb and run along, and a ledge high
-// enough that a fall from it hurts.
+struct SlopedBlock {
+    Block block;
+    float pitch;  // degrees about X; negative rises toward +Z
+};
+
+// The ground and the test district: buildings the hero can climb and run along, and a ledge, 9 m
+// high, reached by a ramp and high enough that a fall from it hurts.
 inline constexpr Block kGround{"Ground", "Untagged", 0, {0, -0.5f, 0}, {400, 1, 400}};
 
 inline constexpr std::array kBuildings{
     Block{"Building_A", "Buildings", 0, {20, 10, 30}, {12, 20, 12}},
     Block{"Building_B", "Buildings", 0, {-25, 15, 40}, {14, 30, 14}},
-    Block{"WallRun_Wall", "WallRun", 0, {8, 4, 10}, {1, 8, 20}},
-    Block{"Ledge", "Untagged", 0, {0, 3, 25}, {6, 6, 6}},
+    Block{"WallRun_Wall", "WallRun", 0, {-8, 4, 10}, {1, 8, 20}},
+    Block{"Ledge", "Untagged", 0, {0, 4.5f, 33}, {6, 9, 6}},
 };
 
-// The hero's first place in the world, facing +Z.
+inline constexpr std::array kRamps{
+    SlopedBlock{{"LedgeRamp", "Untagged", 0, {0, 4.3f, 20}, {6, 0.4f, 22}}, -24.2f},
+};
+
+// The hero's first place in the world, facing +Z toward the ramp.
 inline constexpr engine::Vector3 kHeroSpawn{0, 0.05f, 0};
+// The camera starts behind the hero.
+inline constexpr engine::Vector3 kCameraSpawn{0, 2, -3};
 
 }  // namespace scenes::world

@@ -2,17 +2,18 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "scenes/world/HeroBuilder.h"
 #include "scenes/world/WorldLayout.h"
 
 namespace scenes::world {
 
 namespace {
 
-void PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent) {
+void PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch = 0) {
     auto& object = world.CreateObject(block.name, &parent);
     object.SetTag(block.tag);
     object.SetLayer(block.layer);
-    object.transform().SetPosition(block.centre);
+    object.transform().SetPositionAndRotation(block.centre, engine::Quaternion::Euler(pitch, 0, 0));
     object.AddComponent<engine::BoxCollider>().SetSize(block.size);
 }
 
@@ -22,6 +23,8 @@ void BuildGameWorld(engine::World& world) {
     auto& level = world.CreateObject("Level");
     PlaceBlock(world, kGround, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
+    for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
+    BuildHero(world);
 }
 
 }  // namespace scenes::world

@@ -1,0 +1,51 @@
+#include "scenes/world/HeroBuilder.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/character/vRagdoll.h"
+#include "kits/third_person/character/vStandardController.h"
+#include "kits/third_person/input/vStandardInput.h"
+#include "scenes/world/HeroAnimator.h"
+#include "scenes/world/WorldLayout.h"
+
+namespace scenes::world {
+
+namespace {
+
+engine::SceneObject& BuildBody(engine::World& world) {
+    auto& hero = world.CreateObject("Hero");
+    hero.SetTag("Player");
+    hero.SetLayer(kPlayerLayer);
+    hero.transform().SetPosition(kHeroSpawn);
+    hero.AddComponent<engine::RigidBody>().SetMass(70);
+    auto& capsule = hero.AddComponent<engine::CapsuleCollider>();
+    capsule.SetCenter({0, 0.9f, 0});
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+    hero.AddComponent<engine::Animator>().SetController(MakeHeroAnimator());
+    hero.AddComponent<vStandardController>();
+    hero.AddComponent<vStandardShooterMeleeInput>();
+    hero.AddComponent<vRagdoll>();
+    return hero;
+}
+
+void BuildCamera(engine::World& world, engine::Transform& target) {
+    auto& camera = world.CreateObject("ThirdPersonCamera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition(kCameraSpawn);
+    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<vThirdPersonCamera>().SetMainTarget(&target);
+}
+
+}  // namespace
+
+void BuildHero(engine::World& world) {
+    engine::SceneObject& hero = BuildBody(world);
+    BuildCamera(world, hero.transform());
+}
+
+}  // namespace scenes::world
