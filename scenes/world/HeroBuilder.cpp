@@ -6,9 +6,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "abilities/core/zkFreeClimb.h"
+#include "abilities/core/zkShooterMeleeInput.h"
+#include "abilities/core/zkThirdPersonController.h"
 #include "kits/third_person/character/vRagdoll.h"
-#include "kits/third_person/character/vStandardController.h"
-#include "kits/third_person/input/vStandardInput.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/WorldLayout.h"
 
@@ -27,9 +28,11 @@ engine::SceneObject& BuildBody(engine::World& world) {
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
     hero.AddComponent<engine::Animator>().SetController(MakeHeroAnimator());
-    hero.AddComponent<vStandardController>();
-    hero.AddComponent<vStandardShooterMeleeInput>();
+    hero.AddComponent<zkThirdPersonController>();
+    hero.AddComponent<zkShooterMeleeInput>();
     hero.AddComponent<vRagdoll>();
+    // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
+    hero.AddComponent<zkFreeClimb>();
     return hero;
 }
 

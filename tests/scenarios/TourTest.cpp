@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Runner.h"
+#include "abilities/core/zkThirdPersonController.h"
 #include "app/Script.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
@@ -42,6 +43,9 @@ TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
     ASSERT_NE(hero, nullptr);
     EXPECT_GT(hero->transform().position().z, 40);  // past the ledge's far edge
     EXPECT_NEAR(hero->transform().position().y, 0, 0.1f);
+    auto* motor = hero->GetComponent<zkThirdPersonController>();
+    ASSERT_NE(motor, nullptr);
+    EXPECT_TRUE(motor->vzrkFreeClimb);  // the motor found the hero's abilities when it started
     auto* health = hero->GetComponent<vHealthController>();
     ASSERT_NE(health, nullptr);
     EXPECT_LT(health->currentHealth, health->MaxHealth());

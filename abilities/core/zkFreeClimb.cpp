@@ -1,0 +1,91 @@
+#include "abilities/core/zkFreeClimb.h"
+
+#include "abilities/flying/zkSoftFlying.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
+#include "abilities/swimming/zkSwimming.h"
+#include "engine/animation/Animator.h"
+#include "kits/third_person/character/vAnimatorParameters.h"
+
+namespace {
+
+constexpr float kRopeTakeOverDrop = 1.8f;
+
+}  // namespace
+
+bool zkFreeClimb::IsFreeClimb() const {
+    const engine::Animator* animator = tpInput ? tpInput->animator() : nullptr;
+    return animator && animator->isInitialized() && animator->GetBool(isFreeClimbHash);
+}
+
+void zkFreeClimb::SetIsFreeClimb(bool value) {
+    engine::Animator* animator = tpInput ? tpInput->animator() : nullptr;
+    if (animator && animator->isInitialized()) animator->SetBool(isFreeClimbHash, value);
+}
+
+bool zkFreeClimb::RopeHoldsClimb() const {
+    const zkThirdPersonController* motor = Controller();
+    return motor && motor->IsGrapplingRopeOnAction() && IsFreeClimb();
+}
+
+void zkFreeClimb::Update() {
+    if (!RopeHoldsClimb()) {
+        Base::Update();
+        return;
+    }
+    input = engine::Vector2::zero;
+    engine::Animator* animator = tpInput->animator();
+    animator->SetFloat(vAnimatorParameters::Hash(vAnimatorParameters::InputHorizontal), 0.0f);
+    animator->SetFloat(vAnimatorParameters::Hash(vAnimatorParameters::InputVertical), 0.0f);
+}
+
+void zkFreeClimb::OnIK(int layerIndex) {
+    engine::Animator* animator = tpInput ? tpInput->animator() : nullptr;
+    if (animator && RopeHoldsClimb()) {
+        animator->SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 1.0f);
+        animator->SetIKPosition(engine::AvatarIKGoal::LeftHand, ikLeftHandPosition);
+        return;
+    }
+    Base::OnIK(layerIndex);
+    if (animator) ikLeftHandPosition = animator->GetIKPosition(engine::AvatarIKGoal::LeftHand);
+}
+
+bool zkFreeClimb::FreeClimbStartCondition() const {
+    const zkThirdPersonController* motor = Controller();
+    if (!motor) return false;
+    if (motor->IsGrapplingHookOnAction() && !allowFromGrapplingHook) return false;
+    if (motor->IsGrapplingRopeOnAction() && !allowFromGrapplingRope) return false;
+    if (motor->IsSoftFlyingOnAction() && !allowFromSoftFlying) return false;
+    if (motor->IsSwimOnAction()) return allowFromSwimming;
+    return true;
+}
+
+void zkFreeClimb::CheckChainedAction() {
+    zkThirdPersonController* motor = Controller();
+    if (!motor) return;
+    if (motor->IsGrapplingHookOnAction() && allowFromGrapplingHook) motor->zrkGrapplingHook->Interrupt();
+    if (motor->IsGrapplingRopeOnAction() && allowFromGrapplingRope) motor->zrkGrapplingRope->Interrupt();
+    if (motor->IsSoftFlyingOnAction() && allowFromSoftFlying) motor->zrkSoftFlying->ExitActionState();
+    if (motor->IsSwimOnAction() && allowFromSwimming) motor->zrkSwimming->ExitWater();
+}
+
+void zkFreeClimb::EnterClimb() {
+    if (!FreeClimbStartCondition()) return;
+    SetIsFreeClimb(true);
+    CheckChainedAction();
+    Base::EnterClimb();
+}
+
+void zkFreeClimb::ExitClimb() { ExitClimb(false); }
+
+void zkFreeClimb::ExitClimb(bool /*exitOnGround*/) {
+    if (!dragInfo.inDrag && !IsFreeClimb()) return;
+    Base::ExitClimb();
+    SetIsFreeClimb(false);
+    zkThirdPersonController* motor = Controller();
+    if (!motor) return;
+    motor->disableCheckGround = false;
+    if (motor->IsGrapplingRopeOnAction() && allowFromGrapplingRope) oldInput.y -= kRopeTakeOverDrop;
+}
+
+void zkFreeClimb::Interrupt() { ExitClimb(false); }

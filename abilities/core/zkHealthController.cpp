@@ -1,0 +1,6 @@
+#include "abilities/core/zkHealthController.h"
+
+void zkHealthController::ChangeMaxHealth(int value) {
+    vHealthController::ChangeMaxHealth(value);
+    onChangeMaxHealth.Invoke(MaxHealth());
+}

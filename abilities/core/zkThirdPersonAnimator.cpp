@@ -1,0 +1,6 @@
+#include "abilities/core/zkThirdPersonAnimator.h"
+
+void zkThirdPersonAnimator::DeadAnimation() {
+    if (!isDead) return;
+    vThirdPersonAnimator<zkThirdPersonMotor>::DeadAnimation();
+}

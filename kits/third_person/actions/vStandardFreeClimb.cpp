@@ -1,0 +1,5 @@
+#include "kits/third_person/actions/vStandardFreeClimb.h"
+
+#include "kits/third_person/actions/vFreeClimbImpl.h"
+
+template class vFreeClimb<vStandardInputBase>;
