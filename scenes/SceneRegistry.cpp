@@ -42,7 +42,7 @@ void DescribeRun(nlohmann::json& summary) {
 }
 
 const char* BuiltInTour() {
-    return R"(# The built-in tour: the splash, the menu, then the hero on foot in the world.
+    return R"(# The built-in tour: the splash, the menu, then the hero on foot and in flight in the world.
 at 15 wait              # the splash hands over to the menu
 at 18 wait              # the menu hands over to the world
 at 19 axis Vertical 1   # walk toward the ramp
@@ -52,6 +52,17 @@ at 23 key down Space    # a jump on the way up
 at 23.1 key up Space
 at 32 axis Vertical 0   # over the ledge and down: the fall hurts
 at 33 wait
+at 34 tap Fly           # take off: a short lift-off, then flying forward
+at 36 key down LeftControl  # boost
+at 36.1 key up LeftControl
+at 37 key down Space    # brake in the air, down to a stop
+at 39.5 key up Space
+at 40 tap Fly           # land
+at 42 tap Fly           # take off again
+at 43.5 axis Vertical -1  # nose up: a steep climb
+at 45 axis Vertical 0
+at 48 tap Fly           # let go high up: the hero drops, and the fall hurts
+at 52 wait
 )";
 }
 

@@ -8,6 +8,7 @@ public:
     bool isAvailable = false;
     bool isOnAction = false;
     bool isOnMoveAction = false;  // the hero is being pulled
+    bool isAiming = false;        // the rope is being aimed
     bool noDamageOnAction = true;
     bool noRagdollOnAction = true;
 

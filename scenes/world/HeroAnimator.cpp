@@ -1,5 +1,6 @@
 #include "scenes/world/HeroAnimator.h"
 
+#include "abilities/flying/zkSoftFlying.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorTag.h"
 
@@ -12,7 +13,7 @@ constexpr const char* kFloats[] = {"InputHorizontal", "InputVertical", "InputMag
                                    "VerticalInput", "HorizontalVelocity"};
 constexpr const char* kBools[] = {"IsGrounded", "IsCrouching", "IsStrafing", "IsSprinting", "IsSliding", "isDead",
                                   "IgnoreFalling", "IgnoreGravity", "FlipAnimation", "IsFreeClimb"};
-constexpr const char* kInts[] = {"MoveSet_ID", "ReactionID"};
+constexpr const char* kInts[] = {"MoveSet_ID", "ReactionID", "FlyingState"};
 
 void AddParameters(engine::AnimatorController& controller) {
     for (const char* name : kFloats) controller.AddFloat(name);
@@ -32,12 +33,50 @@ void AddLocomotion(engine::AnimatorControllerLayer& base) {
     action.AddTransition("Free Locomotion").hasExitTime = true;
 }
 
+using Flight = zkSoftFlying::FlyingAnimatorState;
+
+void WhenFlight(engine::AnimatorState& from, const char* to, Flight flight) {
+    from.AddTransition(to)
+        .When("FlyingState", engine::AnimatorConditionMode::Equals, static_cast<float>(flight))
+        .duration = 0.1f;
+}
+
+// The flight fades into "JumpToFlying" (from the ground) or "SoftFlying" (from the air) and, after a
+// soft crash near the ground, into "LandHard"; the other states follow "FlyingState". The
+// ready-to-boost clip starts the boost.
+void AddFlying(engine::AnimatorControllerLayer& base) {
+    engine::AnimatorState& liftOff = base.AddState("JumpToFlying", 0.8f);
+    WhenFlight(liftOff, "SoftFlying", Flight::Flying);
+    WhenFlight(liftOff, "Free Locomotion", Flight::None);
+    engine::AnimatorState& flying = base.AddState("SoftFlying", 1.0f, true);
+    WhenFlight(flying, "ReadyToBoost", Flight::ReadyToBoost);
+    WhenFlight(flying, "AirBrake", Flight::AirBrake);
+    WhenFlight(flying, "FlyLanding", Flight::Landing);
+    WhenFlight(flying, "FlyFalling", Flight::Falling);
+    WhenFlight(flying, "Free Locomotion", Flight::None);
+    engine::AnimatorState& ready = base.AddState("ReadyToBoost", 0.4f);
+    ready.AddEvent(0.5f, "StartBoost");
+    WhenFlight(ready, "SoftFlying", Flight::Flying);
+    WhenFlight(ready, "AirBrake", Flight::AirBrake);
+    WhenFlight(ready, "FlyFalling", Flight::Falling);
+    engine::AnimatorState& brake = base.AddState("AirBrake", 1.0f, true);
+    WhenFlight(brake, "SoftFlying", Flight::Flying);
+    WhenFlight(brake, "FlyLanding", Flight::Landing);
+    WhenFlight(brake, "FlyFalling", Flight::Falling);
+    WhenFlight(brake, "Free Locomotion", Flight::None);
+    for (const char* descent : {"FlyLanding", "FlyFalling"})
+        WhenFlight(base.AddState(descent, 1.0f, true), "Free Locomotion", Flight::None);
+    base.AddState("LandHard", 0.5f).AddTransition("Free Locomotion").hasExitTime = true;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     auto controller = std::make_shared<engine::AnimatorController>("Hero");
     AddParameters(*controller);
-    AddLocomotion(controller->AddLayer("Base Layer"));
+    engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
+    AddLocomotion(base);
+    AddFlying(base);
     return controller;
 }
 

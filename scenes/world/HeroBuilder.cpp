@@ -9,6 +9,7 @@
 #include "abilities/core/zkFreeClimb.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkThirdPersonController.h"
+#include "abilities/flying/zkSoftFlying.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/WorldLayout.h"
@@ -16,6 +17,18 @@
 namespace scenes::world {
 
 namespace {
+
+// The on-screen fly control presses the virtual button "Fly", which is both the toggle and its
+// sub-input, so that one press starts or ends a flight; on a keyboard it is shift and space. Flying
+// into something head-on ends the flight (a crash at speed).
+void SetUpSoftFlying(zkSoftFlying& flying) {
+    flying.flyingToggleInput = GenericInput("Space", "", "Fly");
+    flying.flyingToggleSubInput = GenericInput("LeftShift", "", "Fly");
+    flying.surfaceCaster = zkZRKSphereCast({0, 0, 0}, 0.25f, 30, 0.5f);  // from the feet, starting half a metre up
+    flying.collisionCaster = zkZRKSphereCast({0, 0, 0}, 0.3f, 1);        // placed in front of the body each step
+    flying.fasterFlyingCaster = zkZRKBoxCast({0, 0, 0.5f}, {0.5f, 0.5f, 0.1f}, 8);
+    flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
+}
 
 engine::SceneObject& BuildBody(engine::World& world) {
     auto& hero = world.CreateObject("Hero");
@@ -33,6 +46,7 @@ engine::SceneObject& BuildBody(engine::World& world) {
     hero.AddComponent<vRagdoll>();
     // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
     hero.AddComponent<zkFreeClimb>();
+    SetUpSoftFlying(hero.AddComponent<zkSoftFlying>());
     return hero;
 }
 
@@ -41,7 +55,14 @@ void BuildCamera(engine::World& world, engine::Transform& target) {
     camera.SetTag("MainCamera");
     camera.transform().SetPosition(kCameraSpawn);
     camera.AddComponent<engine::Camera>();
-    camera.AddComponent<vThirdPersonCamera>().SetMainTarget(&target);
+    auto& follow = camera.AddComponent<vThirdPersonCamera>();
+    follow.SetMainTarget(&target);
+    // Farther back and lower while the hero flies.
+    vThirdPersonCameraState& flying = follow.CameraStateList.tpCameraStates.emplace_back("SoftFlying");
+    flying.defaultDistance = 4.0f;
+    flying.maxDistance = 5.0f;
+    flying.height = 1.0f;
+    flying.right = 0.0f;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include "app/Runner.h"
 #include "abilities/core/zkThirdPersonController.h"
+#include "abilities/flying/zkSoftFlying.h"
 #include "app/Script.h"
+#include "engine/animation/Animator.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/health/vHealthController.h"
@@ -49,6 +51,40 @@ TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
     auto* health = hero->GetComponent<vHealthController>();
     ASSERT_NE(health, nullptr);
     EXPECT_LT(health->currentHealth, health->MaxHealth());
+    EXPECT_FALSE(health->isDead);
+}
+
+TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
+    using Flight = zkSoftFlying::FlyingAnimatorState;
+    Play(scenes::BuiltInTour(), 33);
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    auto* flying = hero->GetComponent<zkSoftFlying>();
+    auto* health = hero->GetComponent<vHealthController>();
+    auto* animator = hero->GetComponent<engine::Animator>();
+    ASSERT_TRUE(flying && health && animator);
+    const float afterTheLedge = health->currentHealth;
+    struct Stage {
+        double until;
+        Flight flight;
+        bool boosting = false;
+        float above = -0.1f;  // the least height: by default on the ground or above it
+    };
+    for (const Stage& stage :
+         {Stage{34.3, Flight::JumpToFlyng}, Stage{35.5, Flight::Flying, false, 1}, Stage{36.6, Flight::Flying, true, 1},
+          Stage{38.5, Flight::AirBrake}, Stage{39.8, Flight::Flying}, Stage{40.2, Flight::Landing},
+          Stage{41.0, Flight::None}, Stage{47.0, Flight::Flying, false, 15}, Stage{49.0, Flight::Landing},
+          Stage{52.0, Flight::None}}) {
+        Play(scenes::BuiltInTour(), stage.until);
+        SCOPED_TRACE(stage.until);
+        EXPECT_EQ(flying->flyingState, stage.flight);
+        EXPECT_EQ(animator->GetInteger("FlyingState"), static_cast<int>(stage.flight));
+        EXPECT_EQ(flying->boostTime.current > 0, stage.boosting);
+        EXPECT_GE(hero->transform().position().y, stage.above);
+    }
+    EXPECT_FALSE(flying->isOnAction);
+    EXPECT_NEAR(hero->transform().position().y, 0, 0.1f);
+    EXPECT_LT(health->currentHealth, afterTheLedge);
     EXPECT_FALSE(health->isDead);
 }
 

@@ -1,0 +1,226 @@
+// Soft flying: when a flight may start, the abilities it ends, how the hero is switched into flight
+// and back, the camera lock, the capsule shape, the body's orientation and collision ignoring.
+#include "abilities/core/zkAnimatorParameters.h"
+#include "abilities/core/zkFreeClimb.h"
+#include "abilities/core/zkThirdPersonInput.h"
+#include "abilities/flying/zkSoftFlying.h"
+#include "abilities/flying/zkSoftFlyingParameters.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
+#include "abilities/wallrun/zkWallRun.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/riding/zkVehicleRider.h"
+
+using engine::Mathf;
+using engine::Quaternion;
+using engine::Vector3;
+using State = zkSoftFlying::FlyingAnimatorState;
+
+namespace {
+
+// Degrees in 0..360 brought into -180..180.
+float Signed(float angle) {
+    if (angle > 180) return angle - 360;
+    if (angle < -180) return angle + 360;
+    return angle;
+}
+
+float SignedClamped(float angle, const zkFloatMinMax& range) {
+    return Mathf::Clamp(Signed(angle), range.min, range.max);
+}
+
+// Cleared when a flight starts, turns into a landing and ends.
+void StopMotorActions(zkThirdPersonMotor& motor) {
+    motor.isJumping = false;
+    motor.isSprinting = false;
+    motor.isCrouching = false;
+}
+
+}  // namespace
+
+bool zkSoftFlying::StartFlyingCondition() {
+    const zkThirdPersonMotor* motor = Motor();
+    if (!motor || motor->currentHealth <= 0 || motor->currentStamina < stamina) return false;
+    if (motor->IsVehicleRiderOnAction() && !allowFromVehicleRider) return false;
+    if (motor->IsGrapplingHookOnAction() && !allowFromGrapplingHook) return false;
+    if ((motor->IsGrapplingRopeOnAction() || motor->IsGrapplingRopeOnMoveAction()) && !allowFromGrapplingRope)
+        return false;
+    if (motor->IsRiderOnAction() && !allowFromMotorcycle) return false;
+    if (motor->IsSwimOnAction()) return false;  // swimming always prevents a flight
+    return !motor->IsWallRunOnAction() || allowFromWallRun;
+}
+
+void zkSoftFlying::CheckChainedAction() {
+    zkThirdPersonMotor& motor = HeroMotor();
+    if (motor.IsVehicleRiderOnAction() && allowFromVehicleRider) motor.zrkVehicleRider->Interrupt();
+    if (motor.IsGrapplingHookOnAction() && allowFromGrapplingHook) motor.zrkGrapplingHook->Interrupt();
+    // A rope that only pulls, without being on action, goes on.
+    if (motor.IsGrapplingRopeOnAction() && allowFromGrapplingRope) motor.zrkGrapplingRope->Interrupt();
+    if (motor.IsRiderOnAction() && allowFromMotorcycle) motor.zrkRider->ExitByForce(false);
+    // The wall run ends only when its own exit test lets it.
+    if (motor.IsWallRunOnAction() && allowFromWallRun) motor.zrkWallRun->ExitActionState(false);
+    if (motor.IsVFreeClimbOnAction()) motor.vzrkFreeClimb->Interrupt();
+}
+
+void zkSoftFlying::EnterActionState(bool fromGround) {
+    if (isOnAction || !StartFlyingCondition()) return;
+    CheckChainedAction();
+    isOnAction = true;
+    zkThirdPersonMotor& motor = HeroMotor();
+    StopMotorActions(motor);
+    ClearInputFloats();
+    SetBodyFloat(zkAnimatorParameters::HorizontalVelocity, 0);
+    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling, true);
+    tpInput->SetLockBasicInput(true);
+    motor.lockMovement = true;
+    motor.lockRotation = true;
+    motor.lockSetMoveSpeed = true;
+    motor.verticalVelocity = 0;
+
+    engine::RigidBody& body = *rb;
+    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    body.SetUseGravity(false);
+    origianlDrag = body.drag();  // the body's own drag comes back when the flight ends
+    body.SetDrag(flyingDrag);
+
+    if (startFlyingToCameraDirection) RotateToDirection(CameraDirection());
+    UpdateAnglesFromTransform();
+    tpInput->ChangeCameraState(flyingCameraState, true);
+    engine::Animator* animator = LiveAnimator();
+    if (fromGround) {
+        SetFlyingMode(State::JumpToFlyng);
+        if (animator)
+            animator->CrossFadeInFixedTime(zkSoftFlyingParameters::JumpToFlyingState,
+                                           zkSoftFlyingParameters::kCrossFadeSeconds);
+        OnStartOnGround.Invoke();
+    } else {
+        SetFlyingMode(State::Flying);
+        if (animator)
+            animator->CrossFadeInFixedTime(zkSoftFlyingParameters::SoftFlyingState,
+                                           zkSoftFlyingParameters::kCrossFadeSeconds);
+        OnStartOnAir.Invoke();
+    }
+}
+
+void zkSoftFlying::EnterLandingState(bool isFalling) {
+    // Outside a flight there is nothing to land.
+    if (!isOnAction || InState(State::Landing) || InState(State::Falling)) return;
+    zkThirdPersonMotor& motor = HeroMotor();
+    StopMotorActions(motor);
+    ClearInputFloats();
+    motor.lockMovement = true;
+    motor.lockRotation = false;
+    rb->SetUseGravity(true);
+    descentVelocity_ = rb->velocity().y;
+    if (isFalling) {
+        SetFlyingMode(State::Falling);
+        OnStartFalling.Invoke();
+    } else {
+        SetFlyingMode(State::Landing);
+        OnStartLanding.Invoke();
+    }
+}
+
+void zkSoftFlying::ExitActionState() {
+    if (!isOnAction) return;
+    isOnAction = false;
+    zkThirdPersonMotor& motor = HeroMotor();
+    StopMotorActions(motor);
+    ClearInputFloats();
+    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling, false);
+    tpInput->SetLockBasicInput(false);
+    motor.lockMovement = false;
+    motor.lockRotation = false;
+    motor.lockSetMoveSpeed = false;
+    // The rotation constraints stay frozen, as the motor keeps them.
+    rb->SetUseGravity(true);
+    rb->SetDrag(origianlDrag);
+    SetFlyingMode(State::None);  // also shapes the capsule
+    tpInput->ResetCameraState();
+    OnFinish.Invoke();
+}
+
+void zkSoftFlying::LockCamera(bool lockCamera) {
+    vThirdPersonCamera* camera = tpInput ? tpInput->tpCamera.get() : nullptr;
+    // The camera's own settings are saved once per flight and given back once.
+    if (!camera || lockCamera == cameraLocked_) return;
+    cameraLocked_ = lockCamera;
+    camera->lockCamera = lockCamera;
+    if (lockCamera) {
+        oldAutoBehindTarget = camera->autoBehindTarget;
+        oldBehindTargetDelay = camera->behindTargetDelay;
+        behindTargetSmoothRotation.current = camera->behindTargetSmoothRotation;
+        camera->behindTargetDelay = 0;
+        camera->autoBehindTarget = true;
+        camera->behindTargetSmoothRotation = behindTargetSmoothRotation.origin;
+    } else {
+        camera->autoBehindTarget = oldAutoBehindTarget;
+        camera->behindTargetDelay = oldBehindTargetDelay;
+        camera->behindTargetSmoothRotation = behindTargetSmoothRotation.current;
+    }
+    tpInput->SetLockCameraInput(lockCamera);
+}
+
+void zkSoftFlying::SetCapsuleCollider() {
+    const zkThirdPersonMotor* motor = Motor();
+    engine::CapsuleCollider* capsule = motor ? motor->_capsuleCollider.get() : nullptr;
+    if (!capsule) return;
+    const bool lying = InState(State::Flying);
+    capsule->SetDirection(lying ? zkSoftFlyingParameters::kLyingAxis : zkSoftFlyingParameters::kUprightAxis);
+    capsule->SetCenter(lying ? Vector3::zero : motor->colliderCenterDefault);
+    capsule->SetHeight(motor->colliderHeightDefault);
+}
+
+void zkSoftFlying::RotateToDirection(Vector3 direction) {
+    engine::Transform& self = transform();
+    Vector3 unit = direction.normalized();
+    if (unit.sqrMagnitude() == 0) unit = self.forward().normalized();
+    const Vector3 angles = Quaternion::LookRotation(unit).eulerAngles();
+    self.SetRotation(Quaternion::Euler(SignedClamped(angles.x, pitchingAngle), SignedClamped(angles.y, yawingAngle),
+                                       Signed(angles.z)));
+}
+
+void zkSoftFlying::UpdateAnglesFromTransform() {
+    const Vector3 angles = transform().eulerAngles();
+    pitchingAngle.current = SignedClamped(angles.x, pitchingAngle);
+    yawingAngle.current = SignedClamped(angles.y, yawingAngle);
+}
+
+void zkSoftFlying::ResetPose(bool immediate) {
+    engine::Transform& self = transform();
+    const Quaternion level = Quaternion::LookRotation(Vector3::ProjectOnPlane(self.forward(), Vector3::up));
+    self.SetRotation(
+        immediate ? level : Quaternion::Slerp(self.rotation(), level, resetPoseSpeed * engine::Time::fixedDeltaTime()));
+}
+
+void zkSoftFlying::IgnoreColliders(engine::Collider* collider, bool ignore) {
+    if (!collider) return;
+    for (const engine::Ref<engine::Collider>& own : colliders)
+        if (engine::Collider* mine = own.get()) engine::Physics::IgnoreCollision(*mine, *collider, ignore);
+}
+
+void zkSoftFlying::DelayedIgnoreCollision(engine::Collider* collider, bool ignore, float delay) {
+    StartRoutine(DoIgnoreCollision(engine::Ref<engine::Collider>(collider), ignore, delay));
+}
+
+engine::Routine zkSoftFlying::DoIgnoreCollision(engine::Ref<engine::Collider> collider, bool ignore, float delay) {
+    co_await engine::WaitSeconds(delay);
+    IgnoreColliders(collider.get(), ignore);
+}
+
+void zkSoftFlying::ClearInputFloats() const {
+    engine::Animator* animator = LiveAnimator();
+    if (!animator) return;
+    for (int id : {zkSoftFlyingParameters::InputHorizontal, zkSoftFlyingParameters::InputVertical,
+                   zkAnimatorParameters::HorizontalInput, zkAnimatorParameters::VerticalInput})
+        animator->SetFloat(id, 0);
+}

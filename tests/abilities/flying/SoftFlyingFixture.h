@@ -1,0 +1,182 @@
+#pragma once
+// A small world for the soft-flying tests: open ground, and a hero built the way the game scene
+// builds one (body, capsule, animator with the flying states, the pack's controller and input,
+// ragdoll, soft flying with the hero's scene data) with its third-person camera, plus stepping by
+// physics steps.
+#include <memory>
+#include <string>
+
+#include "abilities/core/zkThirdPersonInput.h"
+#include "abilities/flying/zkSoftFlying.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/EngineTest.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/character/vRagdoll.h"
+
+namespace flytest {
+
+using namespace engine;
+using State = zkSoftFlying::FlyingAnimatorState;
+
+class StepCounter : public Behaviour {
+    ENGINE_COMPONENT(StepCounter)
+public:
+    void PhysicsUpdate() override { ++steps; }
+    int steps = 0;
+};
+
+// The hero's locomotion and flying states. The flight cross-fades into "JumpToFlying" and
+// "SoftFlying" itself; the others follow "FlyingState". The ready-to-boost clip starts the boost.
+inline std::shared_ptr<AnimatorController> MakeFlyingAnimator() {
+    auto controller = std::make_shared<AnimatorController>("FlyingHero");
+    for (const char* name : {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "GroundAngle",
+                             "VerticalVelocity", "HorizontalInput", "VerticalInput", "HorizontalVelocity"})
+        controller->AddFloat(name);
+    for (const char* name :
+         {"IsGrounded", "IsCrouching", "IsStrafing", "IsSprinting", "IsSliding", "isDead", "IgnoreFalling"})
+        controller->AddBool(name);
+    for (const char* name : {"FlyingState", "MoveSet_ID"}) controller->AddInt(name);
+
+    AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
+    const auto when = [](AnimatorState& from, const char* to, State state) {
+        from.AddTransition(to).When("FlyingState", AnimatorConditionMode::Equals, static_cast<float>(state)).duration =
+            0.1f;
+    };
+    base.AddState("Free Locomotion", 1.0f, true);
+    base.AddState("Dead", 1.0f);
+    AnimatorState& liftOff = base.AddState("JumpToFlying", 0.8f);
+    when(liftOff, "SoftFlying", State::Flying);
+    AnimatorState& flying = base.AddState("SoftFlying", 1.0f, true);
+    when(flying, "ReadyToBoost", State::ReadyToBoost);
+    when(flying, "AirBrake", State::AirBrake);
+    when(flying, "FlyLanding", State::Landing);
+    when(flying, "FlyFalling", State::Falling);
+    when(flying, "Free Locomotion", State::None);
+    AnimatorState& ready = base.AddState("ReadyToBoost", 0.4f);
+    ready.AddEvent(0.5f, "StartBoost");
+    when(ready, "SoftFlying", State::Flying);
+    when(ready, "AirBrake", State::AirBrake);
+    AnimatorState& brake = base.AddState("AirBrake", 1.0f, true);
+    when(brake, "SoftFlying", State::Flying);
+    when(brake, "FlyLanding", State::Landing);
+    when(brake, "Free Locomotion", State::None);
+    for (const char* descent : {"FlyLanding", "FlyFalling"}) {
+        AnimatorState& state = base.AddState(descent, 1.0f, true);
+        when(state, "Free Locomotion", State::None);
+    }
+    base.AddState("LandHard", 0.5f).AddTransition("Free Locomotion").hasExitTime = true;
+    return controller;
+}
+
+// The hero's scene data: the on-screen control "Fly" feeds the toggle and its sub-input alike.
+inline void ConfigureFlying(zkSoftFlying& flying) {
+    flying.flyingToggleInput = GenericInput("Space", "", "Fly");
+    flying.flyingToggleSubInput = GenericInput("LeftShift", "", "Fly");
+    flying.surfaceCaster = zkZRKSphereCast({0, 0, 0}, 0.25f, 30, 0.5f);
+    flying.collisionCaster = zkZRKSphereCast({0, 0, 0}, 0.3f, 1.0f);
+    flying.fasterFlyingCaster = zkZRKBoxCast({0, 0, 0.5f}, {0.5f, 0.5f, 0.1f}, 8);
+}
+
+struct FlyingHero {
+    SceneObject* object = nullptr;
+    zkThirdPersonController* controller = nullptr;
+    zkThirdPersonInput* input = nullptr;
+    zkSoftFlying* flying = nullptr;
+    RigidBody* body = nullptr;
+    CapsuleCollider* capsule = nullptr;
+    Animator* animator = nullptr;
+    vRagdoll* ragdoll = nullptr;
+    vThirdPersonCamera* camera = nullptr;
+
+    Vector3 position() const { return object->transform().position(); }
+    State state() const { return flying->flyingState; }
+    int animatorState() const { return animator->GetInteger("FlyingState"); }
+    bool InAnimatorState(const char* name) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(name); }
+    const std::string& cameraState() const { return camera->currentStateName; }
+};
+
+class SoftFlyingTest : public engine::testing::EngineTest {
+protected:
+    SoftFlyingTest() {
+        counter_ = &Create("step counter").AddComponent<StepCounter>();
+        Block("Ground", {0, -0.5f, 0}, {400, 1, 400});
+    }
+
+    BoxCollider& Block(const std::string& name, const Vector3& centre, const Vector3& size) {
+        SceneObject& object = Create(name);
+        object.transform().SetPosition(centre);
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetSize(size);
+        return box;
+    }
+
+    // `extra` adds components to the hero (other abilities) before soft flying, as the scene does.
+    FlyingHero MakeHero(const Vector3& position = {0, 0.05f, 0},
+                        const std::function<void(SceneObject&)>& extra = nullptr) {
+        FlyingHero hero;
+        Build([&](World& world) {
+            SceneObject& object = world.CreateObject("Hero");
+            object.SetTag("Player");
+            object.SetLayer(8);
+            object.transform().SetPosition(position);
+            hero.object = &object;
+            hero.body = &object.AddComponent<RigidBody>();
+            hero.body->SetMass(70);
+            hero.capsule = &object.AddComponent<CapsuleCollider>();
+            hero.capsule->SetCenter({0, 0.9f, 0});
+            hero.capsule->SetRadius(0.3f);
+            hero.capsule->SetHeight(1.8f);
+            hero.animator = &object.AddComponent<Animator>();
+            hero.animator->SetController(MakeFlyingAnimator());
+            hero.controller = &object.AddComponent<zkThirdPersonController>();
+            hero.input = &object.AddComponent<zkThirdPersonInput>();
+            hero.ragdoll = &object.AddComponent<vRagdoll>();
+            if (extra) extra(object);
+            hero.flying = &object.AddComponent<zkSoftFlying>();
+            ConfigureFlying(*hero.flying);
+
+            SceneObject& camera = world.CreateObject("ThirdPersonCamera");
+            camera.SetTag("MainCamera");
+            camera.transform().SetPosition(position + Vector3(0, 2, -3));
+            camera.AddComponent<Camera>();
+            hero.camera = &camera.AddComponent<vThirdPersonCamera>();
+            hero.camera->SetMainTarget(&object.transform());
+            hero.camera->CameraStateList.tpCameraStates.emplace_back("SoftFlying");
+        });
+        StepPhysics(3);  // the ability is ready after its first frame
+        return hero;
+    }
+
+    // Runs whole frames until `count` more physics steps have run.
+    void StepPhysics(int count) {
+        const int target = counter_->steps + count;
+        while (counter_->steps < target) Step();
+    }
+    void StepPhysicsSeconds(float seconds) { StepPhysics(static_cast<int>(seconds / 0.02f + 0.5f)); }
+
+    // Steps until the hero's flight is in `state` (at most `seconds`); false when it never is.
+    bool StepUntil(const FlyingHero& hero, State state, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f) && hero.state() != state; ++i) StepPhysics(1);
+        return hero.state() == state;
+    }
+
+    // From the ground to Flying, through the lift-off.
+    void TakeOff(const FlyingHero& hero) {
+        Tap("Fly");
+        Step();
+        ASSERT_EQ(hero.state(), State::JumpToFlyng);
+        ASSERT_TRUE(StepUntil(hero, State::Flying, 1.5f));
+    }
+
+private:
+    StepCounter* counter_;
+};
+
+}  // namespace flytest
