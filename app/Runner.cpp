@@ -1,9 +1,9 @@
 #include "app/Runner.h"
 
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <fstream>
-
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
@@ -30,24 +30,39 @@ void ApplyPointer(const ScriptAction& action) {
     if (!ui) return;
     const engine::Vector2 point(action.x, action.y);
     switch (action.kind) {
-        case Kind::Click: ui->ClickByName(action.name); break;
-        case Kind::PointerDown: ui->PointerDown(point); break;
-        case Kind::PointerDrag: ui->PointerDrag(point); break;
-        case Kind::PointerUp: ui->PointerUp(point); break;
-        default: break;
+        case Kind::Click:
+            ui->ClickByName(action.name);
+            break;
+        case Kind::PointerDown:
+            ui->PointerDown(point);
+            break;
+        case Kind::PointerDrag:
+            ui->PointerDrag(point);
+            break;
+        case Kind::PointerUp:
+            ui->PointerUp(point);
+            break;
+        default:
+            break;
     }
 }
 
 void Apply(engine::Engine& engine, const ScriptAction& action) {
     auto& input = engine.input();
     switch (action.kind) {
-        case Kind::Press: input.SetButtonDown(action.name); break;
-        case Kind::Release: input.SetButtonUp(action.name); break;
+        case Kind::Press:
+            input.SetButtonDown(action.name);
+            break;
+        case Kind::Release:
+            input.SetButtonUp(action.name);
+            break;
         case Kind::Tap:
             input.SetButtonDown(action.name);
             input.SetButtonUp(action.name);
             break;
-        case Kind::Axis: input.SetAxis(action.name, action.value); break;
+        case Kind::Axis:
+            input.SetAxis(action.name, action.value);
+            break;
         case Kind::KeyDown:
             if (!input.PressKey(action.name)) engine::Log::Error("Script: no key named {}.", action.name);
             break;
@@ -57,11 +72,20 @@ void Apply(engine::Engine& engine, const ScriptAction& action) {
         case Kind::Click:
         case Kind::PointerDown:
         case Kind::PointerDrag:
-        case Kind::PointerUp: ApplyPointer(action); break;
-        case Kind::FocusLost: engine.application().SetFocus(false); break;
-        case Kind::FocusGained: engine.application().SetFocus(true); break;
-        case Kind::Quit: engine.application().Quit(); break;
-        case Kind::Wait: break;
+        case Kind::PointerUp:
+            ApplyPointer(action);
+            break;
+        case Kind::FocusLost:
+            engine.application().SetFocus(false);
+            break;
+        case Kind::FocusGained:
+            engine.application().SetFocus(true);
+            break;
+        case Kind::Quit:
+            engine.application().Quit();
+            break;
+        case Kind::Wait:
+            break;
     }
 }
 
@@ -72,7 +96,8 @@ nlohmann::json PreferencesJson(const engine::PreferencesStore& store) {
 void PrintChangedPreferences(const nlohmann::json& before, const nlohmann::json& after) {
     for (const auto& [section, values] : after.items()) {
         for (const auto& [key, value] : values.items()) {
-            const bool same = before.contains(section) && before[section].contains(key) && before[section][key] == value;
+            const bool same =
+                before.contains(section) && before[section].contains(key) && before[section][key] == value;
             if (!same) std::printf("  preference %s = %s\n", key.c_str(), value.dump().c_str());
         }
     }

@@ -1,11 +1,11 @@
 #include "app/Script.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include <fmt/core.h>
 
 namespace herocity {
 

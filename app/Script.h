@@ -19,8 +19,22 @@
 namespace herocity {
 
 struct ScriptAction {
-    enum class Kind { Press, Release, Tap, Axis, KeyDown, KeyUp, Click, PointerDown, PointerDrag, PointerUp,
-                      FocusLost, FocusGained, Quit, Wait };
+    enum class Kind {
+        Press,
+        Release,
+        Tap,
+        Axis,
+        KeyDown,
+        KeyUp,
+        Click,
+        PointerDown,
+        PointerDrag,
+        PointerUp,
+        FocusLost,
+        FocusGained,
+        Quit,
+        Wait
+    };
     double time = 0;
     Kind kind = Kind::Wait;
     std::string name;

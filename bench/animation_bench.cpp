@@ -15,8 +15,6 @@
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 
-
-
 namespace {
 
 using namespace engine;

@@ -1,9 +1,9 @@
 // The engine loop with many behaviours, each with a frame callback, a delayed call and a routine.
 #include <benchmark/benchmark.h>
 
-#include "engine/testing/AllocationCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 
 namespace {

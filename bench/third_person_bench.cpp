@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/testing/AllocationCounter.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "kits/third_person/character/vStandardController.h"
 
@@ -59,7 +59,8 @@ void BuildGround(World& world, int cells, float size) {
 
 std::shared_ptr<AnimatorController> MakeAnimatorController() {
     auto controller = std::make_shared<AnimatorController>("Walker");
-    for (const char* name : {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "VerticalVelocity"})
+    for (const char* name :
+         {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "VerticalVelocity"})
         controller->AddFloat(name);
     for (const char* name : {"IsGrounded", "IsSprinting", "IsCrouching"}) controller->AddBool(name);
     controller->AddLayer("Base Layer").AddState("Locomotion", 1.0f, true);

@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/testing/AllocationCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

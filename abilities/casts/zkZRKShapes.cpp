@@ -20,7 +20,8 @@ Vector3 StartOf(const Vector3& origin, const Vector3& direction, float backOff) 
 
 // ---- ray
 
-zkZRKRayCast::zkZRKRayCast(const Vector3& origin_, float maxDistance_, float backOff_) : zkZRKRayCast(origin_, maxDistance_) {
+zkZRKRayCast::zkZRKRayCast(const Vector3& origin_, float maxDistance_, float backOff_)
+    : zkZRKRayCast(origin_, maxDistance_) {
     backOff = backOff_;
 }
 

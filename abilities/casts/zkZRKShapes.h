@@ -159,7 +159,8 @@ public:
     engine::Vector3 origin;
     float radius = 0.1f;
     std::vector<engine::Ref<engine::Collider>> resultList;
-    std::vector<engine::Collider*> results = std::vector<engine::Collider*>(kHitBufferSize);  // the most one overlap reports
+    std::vector<engine::Collider*> results =
+        std::vector<engine::Collider*>(kHitBufferSize);  // the most one overlap reports
 
     zkZRKOverlapSphere() = default;
     zkZRKOverlapSphere(float radius_, int resultCount);

@@ -1,15 +1,16 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/Guard.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 namespace {
 void ReportUnbound(const Behaviour& self, std::string_view what, std::string_view name) {
-    Log::Error(fmt::format("{} \"{}\": no method {} is bound on {}.", what, self.gameObject().name(), name, self.TypeName()));
+    Log::Error(
+        fmt::format("{} \"{}\": no method {} is bound on {}.", what, self.gameObject().name(), name, self.TypeName()));
 }
 }  // namespace
 
@@ -30,7 +31,8 @@ void Behaviour::InvokeRepeating(std::string_view name, float first, float every)
     int binding = bindings_.IndexOf(name);
     if (binding < 0) return ReportUnbound(*this, "InvokeRepeating on", name);
     if (every <= 0) {
-        Log::Error(fmt::format("InvokeRepeating {} on \"{}\": the interval must be above 0.", name, gameObject().name()));
+        Log::Error(
+            fmt::format("InvokeRepeating {} on \"{}\": the interval must be above 0.", name, gameObject().name()));
         return;
     }
     if (Scheduler::current) Scheduler::current->ScheduleCall(*this, binding, first, every);

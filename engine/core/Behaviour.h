@@ -63,9 +63,8 @@ public:
 protected:
     template <class T>
     void Bind(std::string name, void (T::*method)()) {
-        bindings_.Add(std::move(name), [method](Behaviour& self, const MessageArg&) {
-            (static_cast<T&>(self).*method)();
-        });
+        bindings_.Add(std::move(name),
+                      [method](Behaviour& self, const MessageArg&) { (static_cast<T&>(self).*method)(); });
     }
     template <class T, class A>
     void Bind(std::string name, void (T::*method)(A)) {

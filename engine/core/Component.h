@@ -55,9 +55,9 @@ private:
 }  // namespace engine
 
 // Inside a concrete component class: gives it the copy used by Instantiate and its type name.
-#define ENGINE_COMPONENT(Type)                                                                        \
-public:                                                                                               \
+#define ENGINE_COMPONENT(Type)                                                                            \
+public:                                                                                                   \
     std::unique_ptr<::engine::Component> Clone() const override { return std::make_unique<Type>(*this); } \
-    std::string_view TypeName() const override { return #Type; }                                      \
-                                                                                                      \
+    std::string_view TypeName() const override { return #Type; }                                          \
+                                                                                                          \
 private:

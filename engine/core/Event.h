@@ -21,7 +21,9 @@ class Event {
 public:
     Event() = default;
     // A copied event (Instantiate) keeps its listeners; those bound inside the template follow the copy.
-    Event(const Event& other) : listeners_(other.listeners_), added_(other.added_), nextId_(other.nextId_) { Compact(); }
+    Event(const Event& other) : listeners_(other.listeners_), added_(other.added_), nextId_(other.nextId_) {
+        Compact();
+    }
     Event& operator=(const Event& other) {
         listeners_ = other.listeners_;
         added_ = other.added_;

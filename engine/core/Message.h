@@ -44,16 +44,34 @@ bool ConvertArg(const MessageArg& arg, std::decay_t<A>& out) {
         return true;
     }
     if constexpr (std::is_arithmetic_v<P>) {
-        if (auto* i = std::get_if<int>(&arg)) { out = static_cast<P>(*i); return true; }
-        if (auto* f = std::get_if<float>(&arg)) { out = static_cast<P>(*f); return true; }
-        if (auto* b = std::get_if<bool>(&arg)) { out = static_cast<P>(*b); return true; }
-        if (std::holds_alternative<std::monostate>(arg)) { out = P{}; return true; }
+        if (auto* i = std::get_if<int>(&arg)) {
+            out = static_cast<P>(*i);
+            return true;
+        }
+        if (auto* f = std::get_if<float>(&arg)) {
+            out = static_cast<P>(*f);
+            return true;
+        }
+        if (auto* b = std::get_if<bool>(&arg)) {
+            out = static_cast<P>(*b);
+            return true;
+        }
+        if (std::holds_alternative<std::monostate>(arg)) {
+            out = P{};
+            return true;
+        }
     }
     if constexpr (std::is_same_v<P, std::string>) {
-        if (std::holds_alternative<std::monostate>(arg)) { out.clear(); return true; }
+        if (std::holds_alternative<std::monostate>(arg)) {
+            out.clear();
+            return true;
+        }
     }
     if constexpr (std::is_pointer_v<P>) {
-        if (std::holds_alternative<std::monostate>(arg)) { out = nullptr; return true; }
+        if (std::holds_alternative<std::monostate>(arg)) {
+            out = nullptr;
+            return true;
+        }
     }
     return false;
 }

@@ -94,7 +94,8 @@ std::uint32_t GenerationOf(const Object* object);
 // engine reports at the callback boundary.
 template <class T>
 class Ref : public detail::RefBase {
-    template <class> friend class Ref;
+    template <class>
+    friend class Ref;
 
 public:
     Ref() = default;

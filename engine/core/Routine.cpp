@@ -4,7 +4,8 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
     if (auto next = h.promise().continuation) return next;
     return std::noop_coroutine();
 }
@@ -26,8 +27,6 @@ void Routine::await_resume() {
     if (handle_ && handle_.promise().failure) std::rethrow_exception(handle_.promise().failure);
 }
 
-bool RoutineHandle::running() const {
-    return Scheduler::current && Scheduler::current->Running(index_, generation_);
-}
+bool RoutineHandle::running() const { return Scheduler::current && Scheduler::current->Running(index_, generation_); }
 
 }  // namespace engine

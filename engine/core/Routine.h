@@ -15,8 +15,8 @@ enum class WaitKind : std::uint8_t { None, Seconds, RealSeconds, NextFrame, EndO
 class Routine {
 public:
     struct promise_type {
-        RoutineRecord* record = nullptr;         // set when started or awaited by a started routine
-        std::coroutine_handle<> continuation;    // the routine that awaits this one
+        RoutineRecord* record = nullptr;       // set when started or awaited by a started routine
+        std::coroutine_handle<> continuation;  // the routine that awaits this one
         std::exception_ptr failure;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -30,7 +30,9 @@ const SceneObject* SceneObject::ParentObject() const {
 
 std::size_t SceneObject::ChildCount() const { return transform_->childCount(); }
 
-const SceneObject* SceneObject::ChildObject(std::size_t index) const { return &transform_->children_[index]->gameObject(); }
+const SceneObject* SceneObject::ChildObject(std::size_t index) const {
+    return &transform_->children_[index]->gameObject();
+}
 
 void SceneObject::SendMessage(std::string_view name, const MessageArg& arg) {
     bool received = false;

@@ -62,7 +62,8 @@ void Scheduler::ScheduleCall(Behaviour& target, int binding, double seconds, dou
 
 void Scheduler::CancelCalls(const Behaviour& target, int binding) {
     for (auto& entry : entries_) {
-        if (entry.used && entry.binding >= 0 && entry.target.get() == &target && (binding < 0 || entry.binding == binding))
+        if (entry.used && entry.binding >= 0 && entry.target.get() == &target &&
+            (binding < 0 || entry.binding == binding))
             entry.cancelled = true;
     }
 }
@@ -97,8 +98,10 @@ RoutineRecord* Scheduler::NewRecord(Behaviour& owner, Routine::Handle root) {
 
 void Scheduler::FreeRecord(RoutineRecord* record) {
     Behaviour* owner = record->owner;
-    if (record->prev) record->prev->next = record->next;
-    else if (owner && owner->routines_ == record) owner->routines_ = record->next;
+    if (record->prev)
+        record->prev->next = record->next;
+    else if (owner && owner->routines_ == record)
+        owner->routines_ = record->next;
     if (record->next) record->next->prev = record->prev;
     record->prev = record->next = nullptr;
     record->owner = nullptr;
@@ -139,8 +142,7 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine) {
 
 void Scheduler::FinishIfDone(RoutineRecord* record) {
     if (!record->root.done()) return;
-    if (record->root.promise().failure)
-        ReportCallbackFailure(record->owner, "routine", record->root.promise().failure);
+    if (record->root.promise().failure) ReportCallbackFailure(record->owner, "routine", record->root.promise().failure);
     FreeRecord(record);
 }
 
@@ -174,10 +176,15 @@ void Scheduler::Suspend(RoutineRecord* record, std::coroutine_handle<> resume, W
         case WaitKind::RealSeconds:
             Push(real_, Store(std::move(entry), Time::unscaledTimeAsDouble() + std::max(0.0, seconds)));
             return;
-        case WaitKind::EndOfFrame: endOfFrame_.push_back(Store(std::move(entry), 0)); return;
-        case WaitKind::PhysicsStep: physics_.push_back(Store(std::move(entry), 0)); return;
+        case WaitKind::EndOfFrame:
+            endOfFrame_.push_back(Store(std::move(entry), 0));
+            return;
+        case WaitKind::PhysicsStep:
+            physics_.push_back(Store(std::move(entry), 0));
+            return;
         case WaitKind::NextFrame:
-        case WaitKind::None: break;
+        case WaitKind::None:
+            break;
     }
     nextFrame_.push_back(Store(std::move(entry), 0));
 }
@@ -219,7 +226,8 @@ void Scheduler::RunPhysicsStepWaits() { RunAll(physics_); }
 void Scheduler::RunFrameWaitsAndCalls() {
     const std::int64_t frame = Time::frameCount();
     due_.clear();
-    auto firstLater = std::find_if(nextFrame_.begin(), nextFrame_.end(), [&](const Key& k) { return k.frame >= frame; });
+    auto firstLater =
+        std::find_if(nextFrame_.begin(), nextFrame_.end(), [&](const Key& k) { return k.frame >= frame; });
     due_.insert(due_.end(), nextFrame_.begin(), firstLater);
     nextFrame_.erase(nextFrame_.begin(), firstLater);
     TakeDue(scaled_, Time::timeAsDouble());
@@ -229,8 +237,10 @@ void Scheduler::RunFrameWaitsAndCalls() {
     for (const Key& key : due_) {
         Entry entry = Take(key.slot);
         if (entry.cancelled) continue;
-        if (entry.binding >= 0) FireCall(key, entry);
-        else ResumeRoutine(entry);
+        if (entry.binding >= 0)
+            FireCall(key, entry);
+        else
+            ResumeRoutine(entry);
     }
     due_.clear();
 }

@@ -17,7 +17,7 @@ struct RoutineRecord {
     std::uint32_t index = 0;
     std::uint32_t generation = 1;
     bool running = false;
-    bool executing = false;      // inside resume(): its frame is destroyed when it next suspends
+    bool executing = false;  // inside resume(): its frame is destroyed when it next suspends
     bool stopWhileExecuting = false;
     Behaviour* owner = nullptr;
     Routine::Handle root;
@@ -96,12 +96,12 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> freeEntries_;
-    std::vector<Key> scaled_;      // heap by scaled due time: delayed calls and second waits
-    std::vector<Key> real_;        // heap by unscaled due time
-    std::vector<Key> nextFrame_;   // in scheduling order
+    std::vector<Key> scaled_;     // heap by scaled due time: delayed calls and second waits
+    std::vector<Key> real_;       // heap by unscaled due time
+    std::vector<Key> nextFrame_;  // in scheduling order
     std::vector<Key> endOfFrame_;
     std::vector<Key> physics_;
-    std::vector<Key> due_;         // scratch, reused every frame
+    std::vector<Key> due_;  // scratch, reused every frame
     std::vector<Key> runningList_;
     std::uint64_t sequence_ = 0;
 };

@@ -21,8 +21,8 @@ public:
     static float timeScale();
     static bool inPhysicsStep();
 
-    static void SetTimeScale(float scale);       // negative values are taken as 0
-    static void SetFixedDeltaTime(float step);   // values below 0.0001 s are raised to it
+    static void SetTimeScale(float scale);      // negative values are taken as 0
+    static void SetFixedDeltaTime(float step);  // values below 0.0001 s are raised to it
 };
 
 // The state behind Time, owned by the engine.
@@ -36,7 +36,7 @@ struct TimeState {
     double deltaTime = 0;
     double unscaledDeltaTime = 0;
     double smoothDeltaTime = 0;
-    double physicsTime = 0;         // scaled time reached by the physics steps
+    double physicsTime = 0;  // scaled time reached by the physics steps
     std::int64_t frameCount = 0;
     bool inPhysicsStep = false;
 

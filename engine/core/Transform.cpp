@@ -102,7 +102,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Vector3::Scale(offset, SafeInverse(lossyScale()));
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& world) const { return Quaternion::Inverse(rotation()) * world; }
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+    return Quaternion::Inverse(rotation()) * world;
+}
 
 Vector3 Transform::TransformVector(const Vector3& local) const { return localToWorldMatrix().MultiplyVector(local); }
 
@@ -132,7 +134,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one;
         localScale_ = Vector3::Scale(worldScale, SafeInverse(parentScale));
-        localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized() : worldRotation;
+        localRotation_ =
+            parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized() : worldRotation;
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
     }
     Invalidate();
@@ -200,14 +203,18 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 
 void Transform::Rotate(const Vector3& euler, Space relativeTo) {
     Quaternion delta = Quaternion::Euler(euler);
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * delta);
-    else SetRotation(delta * rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * delta);
+    else
+        SetRotation(delta * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     Quaternion delta = Quaternion::AngleAxis(angle, axis);
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * delta);
-    else SetRotation(delta * rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * delta);
+    else
+        SetRotation(delta * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {

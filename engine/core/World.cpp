@@ -53,8 +53,10 @@ void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     object.components_.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) newBehaviours_.push_back(behaviour);
     if (!object.activeInHierarchy_) return;
-    if (batchDepth_ > 0) batchQueue_.push_back(&added);
-    else Create(added);
+    if (batchDepth_ > 0)
+        batchQueue_.push_back(&added);
+    else
+        Create(added);
 }
 
 void World::Create(Component& component) {
@@ -67,7 +69,8 @@ void World::Create(Component& component) {
 void World::Enable(Component& component) {
     if (component.enabledCalled_ || component.destroyed()) return;
     component.enabledCalled_ = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour && !behaviour->started_ && !behaviour->queuedForStart_) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        behaviour && !behaviour->started_ && !behaviour->queuedForStart_) {
         behaviour->queuedForStart_ = true;
         startQueue_.push_back(behaviour);
     }
@@ -106,8 +109,10 @@ void World::RefreshActivity(SceneObject& object, bool parentActive) {
     const bool active = parentActive && object.activeSelf_;
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
-    if (active) Activate(object);
-    else Deactivate(object);
+    if (active)
+        Activate(object);
+    else
+        Deactivate(object);
     for (Transform* child : object.transform_->children_) RefreshActivity(child->gameObject(), active);
 }
 
@@ -117,8 +122,10 @@ void World::Activate(SceneObject& object) {
         Component& component = *object.components_[i];
         if (!object.activeInHierarchy_) return;  // switched off again by a callback
         if (!component.created_) {
-            if (batchDepth_ > 0) batchQueue_.push_back(&component);
-            else Create(component);
+            if (batchDepth_ > 0)
+                batchQueue_.push_back(&component);
+            else
+                Create(component);
         } else if (component.enabled_) {
             Enable(component);
         }
@@ -184,8 +191,10 @@ void World::RunDelayedDestroys() {
             Object* target = entry.target.get();
             delayedDestroys_[i] = delayedDestroys_.back();
             delayedDestroys_.pop_back();
-            if (auto* object = dynamic_cast<SceneObject*>(target)) Destroy(*object);
-            else if (auto* component = dynamic_cast<Component*>(target)) Destroy(*component);
+            if (auto* object = dynamic_cast<SceneObject*>(target))
+                Destroy(*object);
+            else if (auto* component = dynamic_cast<Component*>(target))
+                Destroy(*component);
         } else {
             ++i;
         }
@@ -362,23 +371,30 @@ SceneObject& World::Instantiate(const SceneObject& original, const Vector3& posi
     return *copy;
 }
 
-SceneObject& CreateObject(std::string name, Transform* parent) { return CurrentWorld().CreateObject(std::move(name), parent); }
+SceneObject& CreateObject(std::string name, Transform* parent) {
+    return CurrentWorld().CreateObject(std::move(name), parent);
+}
 
 void Destroy(SceneObject& object, float delay) {
-    if (delay > 0) CurrentWorld().DestroyAfter(object, delay);
-    else CurrentWorld().Destroy(object);
+    if (delay > 0)
+        CurrentWorld().DestroyAfter(object, delay);
+    else
+        CurrentWorld().Destroy(object);
 }
 
 void Destroy(Component& component, float delay) {
-    if (delay > 0) CurrentWorld().DestroyAfter(component, delay);
-    else CurrentWorld().Destroy(component);
+    if (delay > 0)
+        CurrentWorld().DestroyAfter(component, delay);
+    else
+        CurrentWorld().Destroy(component);
 }
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
     return CurrentWorld().Instantiate(original, parent, worldPositionStays);
 }
 
-SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent) {
     return CurrentWorld().Instantiate(original, position, rotation, parent);
 }
 

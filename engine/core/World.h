@@ -124,7 +124,8 @@ SceneObject& Instantiate(const SceneObject& original, const Vector3& position, c
                          Transform* parent = nullptr);
 // The copy of a component's object; returns the matching component of the copy.
 template <class T>
-T& InstantiateComponent(const T& original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+T& InstantiateComponent(const T& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr) {
     const auto& source = original.gameObject().components();
     std::size_t index = 0;
     while (index < source.size() && source[index].get() != &original) ++index;

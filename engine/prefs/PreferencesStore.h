@@ -49,8 +49,8 @@ public:
     // Writes only when something changed since the last write.
     bool WriteIfChanged();
     bool hasUnsavedChanges() const { return dirty_; }
-  // Every stored value, by key (for the end-of-run summary).
-  const PreferenceMap& values() const { return values_; }
+    // Every stored value, by key (for the end-of-run summary).
+    const PreferenceMap& values() const { return values_; }
     // Empty until `Open`.
     const std::filesystem::path& filePath() const { return file_; }
 

@@ -1,7 +1,8 @@
 #include "engine/testing/TestEngine.h"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"

@@ -29,7 +29,9 @@ public:
     MemoryLogSink& log() { return log_; }
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
 
-    SceneObject& Create(std::string name, Transform* parent = nullptr) { return world().CreateObject(std::move(name), parent); }
+    SceneObject& Create(std::string name, Transform* parent = nullptr) {
+        return world().CreateObject(std::move(name), parent);
+    }
     // Builds inside a batch, as a scene builder does: creation callbacks run when `build` returns.
     void Build(const std::function<void(World&)>& build);
 

@@ -8,11 +8,11 @@ namespace scenes::world {
 
 namespace {
 
-constexpr const char* kFloats[] = {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance",
-                                   "GroundAngle", "VerticalVelocity", "AnimationSpeed", "HorizontalInput",
-                                   "VerticalInput", "HorizontalVelocity"};
-constexpr const char* kBools[] = {"IsGrounded", "IsCrouching", "IsStrafing", "IsSprinting", "IsSliding", "isDead",
-                                  "IgnoreFalling", "IgnoreGravity", "FlipAnimation", "IsFreeClimb"};
+constexpr const char* kFloats[] = {"InputHorizontal", "InputVertical",     "InputMagnitude", "GroundDistance",
+                                   "GroundAngle",     "VerticalVelocity",  "AnimationSpeed", "HorizontalInput",
+                                   "VerticalInput",   "HorizontalVelocity"};
+constexpr const char* kBools[] = {"IsGrounded", "IsCrouching",   "IsStrafing",    "IsSprinting",   "IsSliding",
+                                  "isDead",     "IgnoreFalling", "IgnoreGravity", "FlipAnimation", "IsFreeClimb"};
 constexpr const char* kInts[] = {"MoveSet_ID", "ReactionID", "FlyingState"};
 
 void AddParameters(engine::AnimatorController& controller) {

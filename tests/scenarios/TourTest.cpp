@@ -1,9 +1,9 @@
 // The real scenes, driven the way the app drives them.
 #include <gtest/gtest.h>
 
-#include "app/Runner.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
+#include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/animation/Animator.h"
 #include "engine/scenes/Scenes.h"

@@ -88,8 +88,9 @@ void vThirdPersonCamera::CameraMovement() {
     if (lockTarget_) FollowLockTarget(pivot, step);
 
     const Quaternion wanted = TargetRotation();
-    rotation_ = snapNext_ || smoothCameraRotation <= 0 ? wanted
-                                                       : Quaternion::Slerp(rotation_, wanted, smoothCameraRotation * step);
+    rotation_ = snapNext_ || smoothCameraRotation <= 0
+                    ? wanted
+                    : Quaternion::Slerp(rotation_, wanted, smoothCameraRotation * step);
     const Vector3 back = rotation_ * Vector3::back;
     Place(pivot + back * ClippedDistance(pivot, back), rotation_, step);
     snapNext_ = false;
@@ -134,9 +135,8 @@ float vThirdPersonCamera::PivotHeight(const Vector3& targetPosition) const {
 float vThirdPersonCamera::ClippedDistance(const Vector3& pivot, const Vector3& back) const {
     if (distance <= 0) return 0;
     engine::RaycastHit hit;
-    if (clipPlaneMargin <= 0 ||
-        !engine::Physics::SphereCast(pivot, clipPlaneMargin, back, hit, distance, cullingLayer,
-                                     engine::QueryTriggerInteraction::Ignore))
+    if (clipPlaneMargin <= 0 || !engine::Physics::SphereCast(pivot, clipPlaneMargin, back, hit, distance, cullingLayer,
+                                                             engine::QueryTriggerInteraction::Ignore))
         return distance;
     return Mathf::Max(hit.distance, cullingMinDist);
 }
@@ -196,8 +196,8 @@ void vThirdPersonCamera::RotateCamera(float x, float y) {
 
 void vThirdPersonCamera::Zoom(float scroll) {
     if (!currentState.useZoom) return;
-    const float zoomed =
-        Mathf::Clamp(lerpState.defaultDistance - scroll * zoomSpeed, currentState.minDistance, currentState.maxDistance);
+    const float zoomed = Mathf::Clamp(lerpState.defaultDistance - scroll * zoomSpeed, currentState.minDistance,
+                                      currentState.maxDistance);
     lerpState.defaultDistance = zoomed;
     currentState.defaultDistance = zoomed;
 }

@@ -32,16 +32,16 @@ public:
     float smoothBetweenState = 6.0f;       // blend rate between states, per second
     float smoothCameraRotation = 12.0f;    // rotation smoothing per second; 0 turns at once
 
-    int cullingLayer = 1;           // collision mask
-    float clipPlaneMargin = 0.2f;   // radius of the collision sweep
-    float checkHeightRadius = 0.4f; // radius of the sweep that keeps the pivot under ceilings
+    int cullingLayer = 1;            // collision mask
+    float clipPlaneMargin = 0.2f;    // radius of the collision sweep
+    float checkHeightRadius = 0.4f;  // radius of the sweep that keeps the pivot under ceilings
     float cullingMinDist = 0.1f;
 
     bool lockCamera = false;  // stays behind the target, ignoring the player's turning
     bool autoBehindTarget = false;
-    float behindTargetDelay = 0.5f;          // seconds without turning before the swing behind
-    float behindTargetSmoothRotation = 1.0f; // swing rate per second
-    bool startSmooth = false;                // moves to its place with startSmoothFactor instead of at once
+    float behindTargetDelay = 0.5f;           // seconds without turning before the swing behind
+    float behindTargetSmoothRotation = 1.0f;  // swing rate per second
+    bool startSmooth = false;                 // moves to its place with startSmoothFactor instead of at once
     float startSmoothFactor = 1.0f;
     float zoomSpeed = 1.0f;
 

@@ -17,8 +17,8 @@ struct vThirdPersonCameraState {
     float defaultDistance = 2.5f;  // follow distance
     float maxDistance = 3.0f;      // zoom limits
     float minDistance = 0.5f;
-    float height = 1.5f;           // pivot height above the target
-    float smooth = 10.0f;          // follow smoothing per second; 0 follows at once
+    float height = 1.5f;   // pivot height above the target
+    float smooth = 10.0f;  // follow smoothing per second; 0 follows at once
     float xMouseSensitivity = 3.0f;
     float yMouseSensitivity = 3.0f;
     float yMinLimit = -40.0f;  // pitch limits, degrees

@@ -36,5 +36,6 @@ void vAnimatorParameters::Refresh(const engine::Animator& animator) {
     controller_ = playing;
     present_.reset();
     if (!playing) return;
-    for (int i = 0; i < Count; ++i) present_.set(static_cast<std::size_t>(i), animator.HasParameter(Name(static_cast<Id>(i))));
+    for (int i = 0; i < Count; ++i)
+        present_.set(static_cast<std::size_t>(i), animator.HasParameter(Name(static_cast<Id>(i))));
 }

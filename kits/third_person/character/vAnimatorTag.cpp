@@ -8,9 +8,7 @@ vAnimatorTag::~vAnimatorTag() {
     for (vAnimatorStateInfos* listener : listeners_) listener->Forget(*this);
 }
 
-bool vAnimatorTag::HasTag(std::string_view tag) const {
-    return std::find(tags.begin(), tags.end(), tag) != tags.end();
-}
+bool vAnimatorTag::HasTag(std::string_view tag) const { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
 
 void vAnimatorTag::AddListener(vAnimatorStateInfos& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);

@@ -73,9 +73,9 @@ public:
 
     // Stamina.
     float maxStamina = 200.0f;
-    float staminaRecovery = 1.2f;        // added each physics step once the recovery delay has run out
-    float staminaRecoveryDelay = 1.0f;   // pause after sprinting, jumping or rolling
-    float sprintStamina = 30.0f;         // per second
+    float staminaRecovery = 1.2f;       // added each physics step once the recovery delay has run out
+    float staminaRecoveryDelay = 1.0f;  // pause after sprinting, jumping or rolling
+    float sprintStamina = 30.0f;        // per second
     float jumpStamina = 30.0f;
     float rollStamina = 25.0f;
     float currentStamina = 0;
@@ -89,9 +89,9 @@ public:
     engine::Ref<engine::CapsuleCollider> _capsuleCollider;
 
     // State.
-    engine::Vector3 input;  // x side, z forward, as the input handler writes it
-    float inputMagnitude = 0;  // 0.5 walking, 1 running, 1.5 sprinting at full input
-    engine::Vector3 moveDirection;  // world direction of the input, its length the input's
+    engine::Vector3 input;                                     // x side, z forward, as the input handler writes it
+    float inputMagnitude = 0;                                  // 0.5 walking, 1 running, 1.5 sprinting at full input
+    engine::Vector3 moveDirection;                             // world direction of the input, its length the input's
     engine::Vector3 cameraForward = engine::Vector3::forward;  // level forward of the last reference
     float moveSpeed = 0;
     float horizontalSpeed = 0;  // animator side and forward inputs

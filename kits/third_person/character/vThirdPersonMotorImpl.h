@@ -19,7 +19,7 @@
 namespace vMotorDetail {
 
 inline constexpr float kMinCapsuleRadius = 0.05f;
-inline constexpr float kMovingInput = 0.1f;   // input below this counts as standing still
+inline constexpr float kMovingInput = 0.1f;  // input below this counts as standing still
 inline constexpr float kHeadRoomMargin = 0.05f;
 inline constexpr float kGroundSnap = 0.05f;  // a grounded character further above the ground is pulled down
 
@@ -78,10 +78,11 @@ bool vThirdPersonMotor<Base>::CheckReady() {
     if (IsMotorReady()) return true;
     if (!reportedMissing_) {
         reportedMissing_ = true;
-        engine::Log::Error("{}: the third-person motor needs a RigidBody, a CapsuleCollider and an Animator{}{}{}; "
-                           "the character stays still",
-                           this->gameObject().name(), _rigidbody ? "" : " (no RigidBody)",
-                           _capsuleCollider ? "" : " (no CapsuleCollider)", this->animator ? "" : " (no Animator)");
+        engine::Log::Error(
+            "{}: the third-person motor needs a RigidBody, a CapsuleCollider and an Animator{}{}{}; "
+            "the character stays still",
+            this->gameObject().name(), _rigidbody ? "" : " (no RigidBody)",
+            _capsuleCollider ? "" : " (no CapsuleCollider)", this->animator ? "" : " (no Animator)");
     }
     return false;
 }
@@ -278,7 +279,8 @@ bool vThirdPersonMotor<Base>::JumpFwdCondition() const {
     const engine::Vector3 feet = self.position();
     const float radius = capsule->radius();
     const engine::Vector3 low = feet + engine::Vector3::up * (capsule->height() * 0.5f);
-    const engine::Vector3 high = feet + engine::Vector3::up * engine::Mathf::Max(capsule->height() - radius, capsule->height() * 0.5f);
+    const engine::Vector3 high =
+        feet + engine::Vector3::up * engine::Mathf::Max(capsule->height() - radius, capsule->height() * 0.5f);
     const engine::Vector3 ahead = vMotorDetail::Level(self.forward()).normalized();
     return !engine::Physics::CapsuleCast(low, high, radius * 0.9f, ahead, 0.3f, groundLayer,
                                          engine::QueryTriggerInteraction::Ignore);
@@ -327,7 +329,8 @@ void vThirdPersonMotor<Base>::MoveCharacter(const engine::Vector3& direction) {
     engine::Vector3 along = engine::Vector3::ProjectOnPlane(desired, normal).normalized() * speed;
     // Follows the ground down small steps instead of leaving it.
     const float step = engine::Time::deltaTime();
-    if (groundDistance > vMotorDetail::kGroundSnap && step > 0) along.y = engine::Mathf::Min(along.y, -groundDistance / step);
+    if (groundDistance > vMotorDetail::kGroundSnap && step > 0)
+        along.y = engine::Mathf::Min(along.y, -groundDistance / step);
     SetSlippery(speed > 0.01f);
     _rigidbody->SetVelocity(along);
 }
@@ -496,7 +499,8 @@ void vThirdPersonMotor<Base>::BeginRoll() {
     isRolling = true;
     rollTimer = 0;
     rollDirection = vMotorDetail::Level(moveDirection).normalized();
-    if (rollDirection.sqrMagnitude() == 0) rollDirection = vMotorDetail::Level(this->transform().forward()).normalized();
+    if (rollDirection.sqrMagnitude() == 0)
+        rollDirection = vMotorDetail::Level(this->transform().forward()).normalized();
     if (_rigidbody) _rigidbody->SetRotation(engine::Quaternion::LookRotation(rollDirection));
 }
 

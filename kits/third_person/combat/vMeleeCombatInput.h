@@ -16,7 +16,7 @@ public:
 
     bool lockMeleeInput = false;
     bool isBlocking = false;
-    bool isEquipping = false;  // a draw or hide of weapons is playing
+    bool isEquipping = false;              // a draw or hide of weapons is playing
     bool overrideWeaponMoveSetID = false;  // the move set comes from defaultMoveSetID, not the weapon
     int defaultMoveSetID = 0;
     engine::Ref<vMeleeManager> meleeManager;

@@ -43,7 +43,8 @@ template <class Base>
 bool vMeleeCombatInput<Base>::MeleeAttackConditions() {
     if (!meleeManager) meleeManager = this->gameObject().template GetComponent<vMeleeManager>();
     const auto& cc = *this->cc;
-    if (!cc.isGrounded || cc.customAction || cc.isJumping || cc.isCrouching || cc.isRolling || isEquipping) return false;
+    if (!cc.isGrounded || cc.customAction || cc.isJumping || cc.isCrouching || cc.isRolling || isEquipping)
+        return false;
     const engine::Animator* animator = this->animator();
     return !animator || !animator->isInitialized() || !animator->IsInTransition(0);
 }
@@ -82,7 +83,8 @@ void vMeleeCombatInput<Base>::TriggerAttack(int triggerHash) {
     engine::Animator* animator = this->animator();
     if (!animator || !animator->isInitialized()) return;
     const vMeleeManager* manager = meleeManager.get();
-    if (manager && vMeleeDetail::Has(*animator, "AttackID")) animator->SetInteger(vMeleeDetail::kAttackID, manager->GetAttackID());
+    if (manager && vMeleeDetail::Has(*animator, "AttackID"))
+        animator->SetInteger(vMeleeDetail::kAttackID, manager->GetAttackID());
     if (vMeleeDetail::Has(*animator, "MoveSet_ID")) {
         const int moveSet = overrideWeaponMoveSetID || !manager ? defaultMoveSetID : manager->GetMoveSetID();
         animator->SetInteger(vMeleeDetail::kMoveSetID, moveSet);

@@ -21,10 +21,10 @@ public:
 
     bool lockShooterInput = false;
     bool isAimingByInput = false;
-    float aimTimming = 0;        // seconds a hip-fire shot keeps the character aiming
+    float aimTimming = 0;  // seconds a hip-fire shot keeps the character aiming
     float hipFireAimTime = 1.0f;
     bool isUsingScopeView = false;
-    int shotCounter = 0;         // shots since the aim began
+    int shotCounter = 0;  // shots since the aim began
     engine::Ref<vShooterManager> shooterManager;
     engine::Ref<vControlAimCanvas> controlAimCanvas;
 

@@ -125,7 +125,8 @@ void vShooterMeleeInput<Base>::ShotInput() {
 
 template <class Base>
 void vShooterMeleeInput<Base>::ReloadInput() {
-    if (vShooterManager* manager = shooterManager.get(); manager && reloadInput.GetButtonDown()) manager->ReloadWeapon();
+    if (vShooterManager* manager = shooterManager.get(); manager && reloadInput.GetButtonDown())
+        manager->ReloadWeapon();
 }
 
 template <class Base>
@@ -171,8 +172,9 @@ void vShooterMeleeInput<Base>::UpdateCameraStates() {
     const vShooterWeapon* weapon = manager ? manager->CurrentWeapon() : nullptr;
     std::string_view wanted = "Aiming";
     if (this->cc->isCrouching)
-        wanted = weapon && !weapon->customCrouchAimCameraState.empty() ? std::string_view(weapon->customCrouchAimCameraState)
-                                                                        : std::string_view("CrouchingAiming");
+        wanted = weapon && !weapon->customCrouchAimCameraState.empty()
+                     ? std::string_view(weapon->customCrouchAimCameraState)
+                     : std::string_view("CrouchingAiming");
     else if (weapon && !weapon->customAimCameraState.empty())
         wanted = weapon->customAimCameraState;
     if (!camera->HasState(wanted)) wanted = camera->HasState("Aiming") ? "Aiming" : "Default";

@@ -14,7 +14,7 @@ class Transform;
 class vShooterWeapon : public vBehaviour {
     ENGINE_COMPONENT(vShooterWeapon)
 public:
-    int ammo = 30;       // in the clip
+    int ammo = 30;  // in the clip
     int clipSize = 30;
     int totalAmmo = 90;  // outside the clip
     bool isInfinityAmmo = false;

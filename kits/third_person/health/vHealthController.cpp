@@ -23,7 +23,8 @@ void vHealthController::ClampSettings() {
         healthRecovery = 0;
     }
     if (healthRecoveryDelay < 0) {
-        engine::Log::Warning("{}: healthRecoveryDelay {} is negative, using 0", gameObject().name(), healthRecoveryDelay);
+        engine::Log::Warning("{}: healthRecoveryDelay {} is negative, using 0", gameObject().name(),
+                             healthRecoveryDelay);
         healthRecoveryDelay = 0;
     }
 }

@@ -36,15 +36,21 @@ bool GenericInput::ReadKeyboard(Edge edge) const {
     if (keyboard.empty()) return false;
     if (KeyboardIsKey()) {
         switch (edge) {
-            case Edge::Held: return Input::GetKey(key_);
-            case Edge::Down: return Input::GetKeyDown(key_);
-            case Edge::Up: return Input::GetKeyUp(key_);
+            case Edge::Held:
+                return Input::GetKey(key_);
+            case Edge::Down:
+                return Input::GetKeyDown(key_);
+            case Edge::Up:
+                return Input::GetKeyUp(key_);
         }
     }
     switch (edge) {
-        case Edge::Held: return Input::GetButton(keyboard);
-        case Edge::Down: return Input::GetButtonDown(keyboard);
-        case Edge::Up: return Input::GetButtonUp(keyboard);
+        case Edge::Held:
+            return Input::GetButton(keyboard);
+        case Edge::Down:
+            return Input::GetButtonDown(keyboard);
+        case Edge::Up:
+            return Input::GetButtonUp(keyboard);
     }
     return false;
 }
@@ -54,9 +60,12 @@ bool GenericInput::ReadKeyboard(Edge edge) const {
 bool GenericInput::ReadVirtual(const std::string& name, Edge edge) {
     if (name.empty() || !VirtualInput::ButtonExists(name)) return false;
     switch (edge) {
-        case Edge::Held: return VirtualInput::GetButton(name);
-        case Edge::Down: return VirtualInput::GetButtonDown(name);
-        case Edge::Up: return VirtualInput::GetButtonUp(name);
+        case Edge::Held:
+            return VirtualInput::GetButton(name);
+        case Edge::Down:
+            return VirtualInput::GetButtonDown(name);
+        case Edge::Up:
+            return VirtualInput::GetButtonUp(name);
     }
     return false;
 }

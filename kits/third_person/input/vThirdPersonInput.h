@@ -35,7 +35,7 @@ public:
     GenericInput rotateCameraYInput{"Mouse Y", "RightAnalogVertical", "Mouse Y"};
     GenericInput cameraZoomInput{"Mouse ScrollWheel", "", ""};
 
-    bool lockInput = false;                // basic input: move and actions
+    bool lockInput = false;  // basic input: move and actions
     bool lockCameraInput = false;
     bool lockMoveInput = false;            // only the movement axes
     bool lockUpdateMoveDirection = false;  // the move direction keeps what others set

@@ -8,8 +8,6 @@
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
 
-
-
 namespace {
 
 using namespace engine;

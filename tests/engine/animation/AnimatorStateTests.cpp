@@ -279,7 +279,7 @@ TEST_F(AnimatorStates, ItsOwnCallbacksMayReplaceTheControllerOrDestroyTheAnimato
     Destroyer& destroyer = object.AddComponent<Destroyer>();
     Animator& animator = object.AddComponent<Animator>();
     animator.SetController(first);
-    animator.Update(0.5f);  // A is entered, asks for B, and its events run first
+    animator.Update(0.5f);          // A is entered, asks for B, and its events run first
     EXPECT_EQ(destroyer.lands, 1);  // the second event finds the animator gone
     EXPECT_TRUE(animator.destroyed());
     EXPECT_EQ(animator.runtimeAnimatorController(), second.get());

@@ -1,6 +1,7 @@
 // The engine's own work in the frame: focus delivery and preference writes.
-#include <fstream>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/app/Application.h"
 #include "engine/core/Behaviour.h"

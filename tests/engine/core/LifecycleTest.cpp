@@ -154,8 +154,8 @@ TEST_F(Lifecycle, InstantiatePointsInternalReferencesIntoTheCopy) {
     struct Holder : Behaviour {
         ENGINE_COMPONENT(Holder)
     public:
-        Ref<SceneObject> part;      // inside the template
-        Ref<SceneObject> outside;   // elsewhere in the scene
+        Ref<SceneObject> part;     // inside the template
+        Ref<SceneObject> outside;  // elsewhere in the scene
     };
     SceneObject& outside = Create("outside");
     SceneObject& templ = Create("template");

@@ -97,12 +97,16 @@ TEST_F(Routines, EveryWaitKindResumesInItsPhase) {
         EXPECT_EQ(frames, c.frames);
         const auto after = local.IndexOf("after");
         switch (c.phase) {
-            case Phase::BeforeUpdate: EXPECT_LT(after, local.IndexOf("update")); break;
+            case Phase::BeforeUpdate:
+                EXPECT_LT(after, local.IndexOf("update"));
+                break;
             case Phase::BetweenUpdateAndLate:
                 EXPECT_GT(after, local.IndexOf("update"));
                 EXPECT_LT(after, local.IndexOf("late"));
                 break;
-            case Phase::AfterLate: EXPECT_GT(after, local.IndexOf("late")); break;
+            case Phase::AfterLate:
+                EXPECT_GT(after, local.IndexOf("late"));
+                break;
         }
     }
 }

@@ -7,8 +7,8 @@
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/testing/AllocationCounter.h"
+#include "engine/testing/EngineTest.h"
 
 using namespace engine;
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/testing/AllocationCounter.h"
 #include "UITestScene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 

@@ -33,8 +33,10 @@ protected:
 TEST_F(HealthTest, DamageEventsComeInOrderAndAHitOnTheDeadStillReportsItself) {
     Health& health = MakeHealth();
     std::vector<std::string> journal;
-    health.onStartReceiveDamage.AddListener([&](const vDamage& d) { journal.push_back("start " + std::to_string(d.damageValue)); });
-    health.onChangeHealth.AddListener([&](float h) { journal.push_back("health " + std::to_string(static_cast<int>(h))); });
+    health.onStartReceiveDamage.AddListener(
+        [&](const vDamage& d) { journal.push_back("start " + std::to_string(d.damageValue)); });
+    health.onChangeHealth.AddListener(
+        [&](float h) { journal.push_back("health " + std::to_string(static_cast<int>(h))); });
     health.onDead.AddListener([&](SceneObject* who) { journal.push_back("dead " + who->name()); });
     health.onReceiveDamage.AddListener([&](const vDamage& d) {
         journal.push_back("damage " + std::to_string(d.damageValue) + (health.isDead ? " dead" : ""));

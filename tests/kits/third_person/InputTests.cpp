@@ -183,7 +183,7 @@ TEST_F(CombatInputTest, AimsShootsAndReloadsWithTheGunInHand) {
     EXPECT_TRUE(input_->IsAiming());
     EXPECT_TRUE(canvas_->isAimActive);
     EXPECT_FALSE(input_->isBlocking);  // the gun is in hand: no melee block by default
-    KeyDown("Mouse0");  // shoot, one shot a frame
+    KeyDown("Mouse0");                 // shoot, one shot a frame
     Step(3);
     KeyUp("Mouse0");
     Step();

@@ -35,14 +35,15 @@ public:
 // JumpMove, Roll, Dead, and Action (tagged "CustomAction").
 inline std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     auto controller = std::make_shared<AnimatorController>("Hero");
-    for (const char* name : {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "GroundAngle",
-                             "VerticalVelocity"})
+    for (const char* name :
+         {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "GroundAngle", "VerticalVelocity"})
         controller->AddFloat(name);
     for (const char* name : {"IsGrounded", "IsCrouching", "IsStrafing", "IsSprinting", "IsSliding", "isDead"})
         controller->AddBool(name);
     AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
     base.AddState("Idle", 1.0f, true);
-    for (const char* name : {"Jump", "JumpMove", "Roll"}) base.AddState(name, 0.5f).AddTransition("Idle").hasExitTime = true;
+    for (const char* name : {"Jump", "JumpMove", "Roll"})
+        base.AddState(name, 0.5f).AddTransition("Idle").hasExitTime = true;
     base.AddState("Dead", 1.0f);
     AnimatorState& action = base.AddState("Action", 0.5f);
     action.AddBehaviour<vAnimatorTag>(vAnimatorTag({"CustomAction"}));
