@@ -4,11 +4,20 @@
 
 #include <atomic>
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/LogSystem.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace engine::testing {
+
+// Counts the physics steps, so that tests can run an exact number of them.
+class PhysicsStepCounter : public EngineModule {
+public:
+    void PhysicsStep(float) override { ++steps; }
+    int steps = 0;
+};
 
 namespace {
 std::filesystem::path NewDataDirectory() {
@@ -28,6 +37,7 @@ TestEngine::TestEngine(const TestEngineOptions& options) {
         settings.dataDirectory = dataDirectory_;
     }
     engine_ = std::make_unique<Engine>(settings);
+    steps_ = &engine_->Module<PhysicsStepCounter>();
     engine_->log().AddSink(log_);
     if (!options.consoleLog) engine_->log().SetConsoleStream(nullptr);
 }
@@ -50,6 +60,22 @@ void TestEngine::Build(const std::function<void(World&)>& build) {
 void TestEngine::StepSeconds(double seconds) {
     const double end = Time::timeAsDouble() + seconds - 1e-9;
     while (Time::timeAsDouble() < end) engine_->Frame();
+}
+
+void TestEngine::StepPhysics(int count) {
+    const int target = steps_->steps + count;
+    while (steps_->steps < target) engine_->Frame();
+}
+
+int TestEngine::physicsSteps() const { return steps_->steps; }
+
+BoxCollider& TestEngine::Block(std::string name, const Vector3& centre, const Vector3& size,
+                               const Quaternion& rotation) {
+    SceneObject& object = Create(std::move(name));
+    object.transform().SetPositionAndRotation(centre, rotation);
+    auto& box = object.AddComponent<BoxCollider>();
+    box.SetSize(size);
+    return box;
 }
 
 void TestEngine::Press(std::string_view button) { engine_->input().SetButtonDown(button); }

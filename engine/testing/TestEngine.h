@@ -10,8 +10,16 @@
 #include "engine/core/World.h"
 #include "engine/log/LogLevel.h"
 #include "engine/log/MemoryLogSink.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class BoxCollider;
+}
 
 namespace engine::testing {
+
+class PhysicsStepCounter;
 
 struct TestEngineOptions {
     bool persistentData = false;  // a data directory (removed afterwards) instead of memory only
@@ -38,6 +46,14 @@ public:
     void Step(int frames = 1) { engine_->Frames(frames); }
     // Runs whole frames until at least `seconds` of game time have passed.
     void StepSeconds(double seconds);
+    // Runs whole frames until `count` more physics steps have run.
+    void StepPhysics(int count);
+    void StepPhysicsSeconds(float seconds) { StepPhysics(static_cast<int>(seconds / 0.02f + 0.5f)); }
+    int physicsSteps() const;
+
+    // A static box: ground, walls, ledges.
+    BoxCollider& Block(std::string name, const Vector3& centre, const Vector3& size,
+                       const Quaternion& rotation = Quaternion::identity);
 
     // Input, applied before the next frame's input phase like the script's actions.
     void Press(std::string_view button);
@@ -53,6 +69,7 @@ public:
 private:
     std::filesystem::path dataDirectory_;
     std::unique_ptr<Engine> engine_;
+    PhysicsStepCounter* steps_ = nullptr;
     MemoryLogSink log_;
 };
 

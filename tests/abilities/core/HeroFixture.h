@@ -22,13 +22,6 @@ namespace spinetest {
 
 using namespace engine;
 
-class StepCounter : public Behaviour {
-    ENGINE_COMPONENT(StepCounter)
-public:
-    void PhysicsUpdate() override { ++steps; }
-    int steps = 0;
-};
-
 // An ability that follows the pack's convention: ready once its start routine has waited for the
 // end of the first frame.
 template <class Ability>
@@ -79,16 +72,6 @@ protected:
     static constexpr float kCeilingX = -20.0f;  // a slab 1.2 m above the ground around x -20, z 0
     static constexpr float kBlockTop = 6.0f;    // a block from z 10 to 20, x -5..5, its face toward -z at z 10
 
-    SpineTest() { counter_ = &Create("step counter").AddComponent<StepCounter>(); }
-
-    BoxCollider& Block(const std::string& name, const Vector3& center, const Vector3& size) {
-        SceneObject& object = Create(name);
-        object.transform().SetPosition(center);
-        auto& box = object.AddComponent<BoxCollider>();
-        box.SetSize(size);
-        return box;
-    }
-
     void BuildWorld() {
         Block("Ground", {0, -0.5f, 0}, {200, 1, 200});
         Block("LowCeiling", {kCeilingX, 1.2f + 0.25f, 0}, {4, 0.5f, 4});
@@ -118,15 +101,6 @@ protected:
         });
         return hero;
     }
-
-    // Runs whole frames until `count` more physics steps have run.
-    void StepPhysics(int count) {
-        const int target = counter_->steps + count;
-        while (counter_->steps < target) Step();
-    }
-
-private:
-    StepCounter* counter_;
 };
 
 }  // namespace spinetest

@@ -25,13 +25,6 @@ namespace flytest {
 using namespace engine;
 using State = zkSoftFlying::FlyingAnimatorState;
 
-class StepCounter : public Behaviour {
-    ENGINE_COMPONENT(StepCounter)
-public:
-    void PhysicsUpdate() override { ++steps; }
-    int steps = 0;
-};
-
 // The hero's locomotion and flying states. The flight cross-fades into "JumpToFlying" and
 // "SoftFlying" itself; the others follow "FlyingState". The ready-to-boost clip starts the boost.
 inline std::shared_ptr<AnimatorController> MakeFlyingAnimator() {
@@ -104,18 +97,7 @@ struct FlyingHero {
 
 class SoftFlyingTest : public engine::testing::EngineTest {
 protected:
-    SoftFlyingTest() {
-        counter_ = &Create("step counter").AddComponent<StepCounter>();
-        Block("Ground", {0, -0.5f, 0}, {400, 1, 400});
-    }
-
-    BoxCollider& Block(const std::string& name, const Vector3& centre, const Vector3& size) {
-        SceneObject& object = Create(name);
-        object.transform().SetPosition(centre);
-        auto& box = object.AddComponent<BoxCollider>();
-        box.SetSize(size);
-        return box;
-    }
+    SoftFlyingTest() { Block("Ground", {0, -0.5f, 0}, {400, 1, 400}); }
 
     // `extra` adds components to the hero (other abilities) before soft flying, as the scene does.
     FlyingHero MakeHero(const Vector3& position = {0, 0.05f, 0},
@@ -154,13 +136,6 @@ protected:
         return hero;
     }
 
-    // Runs whole frames until `count` more physics steps have run.
-    void StepPhysics(int count) {
-        const int target = counter_->steps + count;
-        while (counter_->steps < target) Step();
-    }
-    void StepPhysicsSeconds(float seconds) { StepPhysics(static_cast<int>(seconds / 0.02f + 0.5f)); }
-
     // Steps until the hero's flight is in `state` (at most `seconds`); false when it never is.
     bool StepUntil(const FlyingHero& hero, State state, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.02f) && hero.state() != state; ++i) StepPhysics(1);
@@ -174,9 +149,6 @@ protected:
         ASSERT_EQ(hero.state(), State::JumpToFlyng);
         ASSERT_TRUE(StepUntil(hero, State::Flying, 1.5f));
     }
-
-private:
-    StepCounter* counter_;
 };
 
 }  // namespace flytest

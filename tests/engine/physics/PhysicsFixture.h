@@ -17,18 +17,8 @@ namespace physicstest {
 
 using namespace engine;
 
-// Counts the physics steps, so that tests can run an exact number of them.
-class StepCounter : public Behaviour {
-    ENGINE_COMPONENT(StepCounter)
-public:
-    void PhysicsUpdate() override { ++steps; }
-    int steps = 0;
-};
-
 class PhysicsTest : public engine::testing::EngineTest {
 protected:
-    PhysicsTest() { counter_ = &Create("step counter").AddComponent<StepCounter>(); }
-
     SceneObject& At(const std::string& name, const Vector3& position, int layer = 0) {
         SceneObject& object = Create(name);
         object.transform().SetPosition(position);
@@ -64,14 +54,6 @@ protected:
         body.SetAngularDrag(0.0f);
         return body;
     }
-    // Runs whole frames until `count` more physics steps have run.
-    void StepPhysics(int count) {
-        const int target = counter_->steps + count;
-        while (counter_->steps < target) Step();
-    }
-
-private:
-    StepCounter* counter_;
 };
 
 }  // namespace physicstest

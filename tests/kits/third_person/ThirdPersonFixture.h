@@ -24,13 +24,6 @@ namespace tptest {
 
 using namespace engine;
 
-class StepCounter : public Behaviour {
-    ENGINE_COMPONENT(StepCounter)
-public:
-    void PhysicsUpdate() override { ++steps; }
-    int steps = 0;
-};
-
 // Every parameter the animator layer writes, and the states the controller plays: Idle, Jump,
 // JumpMove, Roll, Dead, and Action (tagged "CustomAction").
 inline std::shared_ptr<AnimatorController> MakeHeroAnimator() {
@@ -79,17 +72,6 @@ protected:
     static constexpr float kLedgeHigh = 8.0f;      // ledge tops, x 20..30 and x -30..-20
     static constexpr float kLedgeLow = 4.0f;
     static constexpr float kWallZ = 15.0f;
-
-    ThirdPersonTest() { counter_ = &Create("step counter").AddComponent<StepCounter>(); }
-
-    BoxCollider& Block(const std::string& name, const Vector3& center, const Vector3& size,
-                       const Quaternion& rotation = Quaternion::identity) {
-        SceneObject& object = Create(name);
-        object.transform().SetPositionAndRotation(center, rotation);
-        auto& box = object.AddComponent<BoxCollider>();
-        box.SetSize(size);
-        return box;
-    }
 
     // Ground at y 0; a 20 degree ramp rising toward +z at x -10; a wall across z 15; a low ceiling; two ledges.
     void BuildWorld() {
@@ -140,16 +122,6 @@ protected:
         });
         return *camera;
     }
-
-    // Runs whole frames until `count` more physics steps have run.
-    void StepPhysics(int count) {
-        const int target = counter_->steps + count;
-        while (counter_->steps < target) Step();
-    }
-    void StepPhysicsSeconds(float seconds) { StepPhysics(static_cast<int>(seconds / 0.02f + 0.5f)); }
-
-private:
-    StepCounter* counter_;
 };
 
 }  // namespace tptest
