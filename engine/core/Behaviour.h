@@ -84,6 +84,7 @@ private:
     RoutineRecord* routines_ = nullptr;  // the running routines of this behaviour, linked
     bool started_ = false;
     bool queuedForStart_ = false;
+    int pendingCalls_ = 0;  // delayed calls scheduled and neither fired nor cancelled
 };
 
 }  // namespace engine

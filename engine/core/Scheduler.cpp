@@ -57,22 +57,30 @@ void Scheduler::ScheduleCall(Behaviour& target, int binding, double seconds, dou
     entry.target = Ref<Behaviour>(&target);
     entry.binding = binding;
     entry.repeat = repeat;
+    ++target.pendingCalls_;
     Push(scaled_, Store(std::move(entry), Time::timeAsDouble() + std::max(0.0, seconds)));
 }
 
-void Scheduler::CancelCalls(const Behaviour& target, int binding) {
+bool Scheduler::Matches(const Entry& entry, const Behaviour& target, int binding) {
+    return entry.used && !entry.cancelled && entry.binding >= 0 && entry.target.get() == &target &&
+           (binding < 0 || entry.binding == binding);
+}
+
+void Scheduler::CancelCalls(Behaviour& target, int binding) {
+    // Most behaviours have nothing pending: only those that do pay for the search.
+    if (target.pendingCalls_ == 0) return;
     for (auto& entry : entries_) {
-        if (entry.used && entry.binding >= 0 && entry.target.get() == &target &&
-            (binding < 0 || entry.binding == binding))
-            entry.cancelled = true;
+        if (!Matches(entry, target, binding)) continue;
+        entry.cancelled = true;
+        --target.pendingCalls_;
     }
 }
 
 bool Scheduler::HasCalls(const Behaviour& target, int binding) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return entry.used && !entry.cancelled && entry.binding >= 0 && entry.target.get() == &target &&
-               (binding < 0 || entry.binding == binding);
-    });
+    if (target.pendingCalls_ == 0) return false;
+    if (binding < 0) return true;
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& entry) { return Matches(entry, target, binding); });
 }
 
 RoutineRecord* Scheduler::NewRecord(Behaviour& owner, Routine::Handle root) {
@@ -200,6 +208,8 @@ void Scheduler::FireCall(const Key& key, Entry& entry) {
     if (entry.repeat > 0) {
         Entry again = entry;
         Push(scaled_, Store(std::move(again), key.due + entry.repeat));
+    } else {
+        --target->pendingCalls_;
     }
     const int binding = entry.binding;
     const auto& call = target->bindings().At(binding);

@@ -36,7 +36,7 @@ public:
 
     // Delayed calls.
     void ScheduleCall(Behaviour& target, int binding, double seconds, double repeat);
-    void CancelCalls(const Behaviour& target, int binding);  // binding < 0: all of them
+    void CancelCalls(Behaviour& target, int binding);  // binding < 0: all of them
     bool HasCalls(const Behaviour& target, int binding) const;
 
     // Routines.
@@ -80,6 +80,7 @@ private:
 
     RoutineRecord* NewRecord(Behaviour& owner, Routine::Handle root);
     void FreeRecord(RoutineRecord* record);
+    static bool Matches(const Entry& entry, const Behaviour& target, int binding);
     Key Store(Entry entry, double due);
     Entry Take(std::uint32_t slot);
     void ResumeRoutine(const Entry& entry);

@@ -142,10 +142,8 @@ void World::Deactivate(SceneObject& object) {
 
 void World::MarkDestroyed(Component& component) {
     if (component.destroyed()) return;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-        behaviour->StopAllRoutines();
-        behaviour->CancelInvoke();
-    }
+    // Its delayed calls need no cancelling: they find their target gone and lapse.
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->StopAllRoutines();
     Disable(component);
     if (component.created_) Guarded(&component, "destroy", [&] { component.OnDestroy(); });
     component.MarkDestroyed();
