@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/LogSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace engine::testing {
 
@@ -68,6 +69,14 @@ void TestEngine::StepPhysics(int count) {
 }
 
 int TestEngine::physicsSteps() const { return steps_->steps; }
+
+CapsuleCollider& TestEngine::AddPersonCapsule(SceneObject& object) {
+    auto& capsule = object.AddComponent<CapsuleCollider>();
+    capsule.SetCenter({0, 0.9f, 0});
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+    return capsule;
+}
 
 BoxCollider& TestEngine::Block(std::string name, const Vector3& centre, const Vector3& size,
                                const Quaternion& rotation) {

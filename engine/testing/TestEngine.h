@@ -15,6 +15,7 @@
 
 namespace engine {
 class BoxCollider;
+class CapsuleCollider;
 }
 
 namespace engine::testing {
@@ -50,6 +51,9 @@ public:
     void StepPhysics(int count);
     void StepPhysicsSeconds(float seconds) { StepPhysics(static_cast<int>(seconds / 0.02f + 0.5f)); }
     int physicsSteps() const;
+
+    // A person-sized standing capsule: 1.8 m high, 0.3 m radius, its feet at the object's origin.
+    static CapsuleCollider& AddPersonCapsule(SceneObject& object);
 
     // A static box: ground, walls, ledges.
     BoxCollider& Block(std::string name, const Vector3& centre, const Vector3& size,

@@ -89,10 +89,7 @@ protected:
             hero.object = &object;
             hero.body = &object.AddComponent<RigidBody>();
             hero.body->SetMass(70);
-            hero.capsule = &object.AddComponent<CapsuleCollider>();
-            hero.capsule->SetCenter({0, 0.9f, 0});
-            hero.capsule->SetRadius(0.3f);
-            hero.capsule->SetHeight(1.8f);
+            hero.capsule = &AddPersonCapsule(object);
             hero.animator = &object.AddComponent<Animator>();
             hero.animator->SetController(MakeHeroAnimator());
             hero.controller = &object.AddComponent<zkThirdPersonController>();

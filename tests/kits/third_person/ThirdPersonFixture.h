@@ -94,10 +94,7 @@ protected:
                 hero.body->SetMass(70);
             }
             if (parts.capsule) {
-                hero.capsule = &object.AddComponent<CapsuleCollider>();
-                hero.capsule->SetCenter({0, 0.9f, 0});
-                hero.capsule->SetRadius(0.3f);
-                hero.capsule->SetHeight(1.8f);
+                hero.capsule = &AddPersonCapsule(object);
             }
             if (parts.animator) {
                 hero.animator = &object.AddComponent<Animator>();
