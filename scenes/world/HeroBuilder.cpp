@@ -1,6 +1,8 @@
 #include "scenes/world/HeroBuilder.h"
 
+#include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkFreeClimb.h"
+#include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
@@ -11,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vRagdoll.h"
+#include "kits/third_person/combat/vMeleeManager.h"
+#include "kits/third_person/combat/vShooterManager.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/WorldLayout.h"
 
@@ -30,6 +34,17 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
+// The hero's gun, holstered (its object hidden) until it is drawn.
+void BuildWeapons(engine::World& world, engine::SceneObject& hero) {
+    auto& gun = world.CreateObject("HeroGun", &hero.transform());
+    gun.transform().SetLocalPosition({0.3f, 1.2f, 0.2f});
+    auto& weapon = gun.AddComponent<zkShooterWeapon>();
+    gun.SetActive(false);
+    hero.AddComponent<vShooterManager>().rWeapon = engine::Ref<vShooterWeapon>(weapon);
+    hero.AddComponent<vMeleeManager>();
+    hero.AddComponent<zkDrawHideShooterWeapons>();
+}
+
 engine::SceneObject& BuildBody(engine::World& world) {
     auto& hero = world.CreateObject("Hero");
     hero.SetTag("Player");
@@ -44,6 +59,7 @@ engine::SceneObject& BuildBody(engine::World& world) {
     hero.AddComponent<zkThirdPersonController>();
     hero.AddComponent<zkShooterMeleeInput>();
     hero.AddComponent<vRagdoll>();
+    BuildWeapons(world, hero);
     // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
     hero.AddComponent<zkFreeClimb>();
     SetUpSoftFlying(hero.AddComponent<zkSoftFlying>());
