@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vRagdoll.h"
 
 using engine::Mathf;
@@ -107,7 +108,7 @@ void zkSoftFlying::Update() {
     BoostInput();
     UpdateRotation();
     if (const zkThirdPersonMotor* motor = Motor())
-        SetBodyFloat(zkSoftFlyingParameters::VerticalVelocity, motor->verticalVelocity);
+        SetBodyFloat(vAnimatorParameters::Hash(vAnimatorParameters::VerticalVelocity), motor->verticalVelocity);
 }
 
 void zkSoftFlying::ToggleFlyingInput() {

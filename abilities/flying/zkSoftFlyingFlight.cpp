@@ -15,6 +15,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vRagdoll.h"
 
 using engine::ForceMode;
@@ -69,8 +70,8 @@ void zkSoftFlying::UpdateSurfaceDetection() {
     if (surfaceCaster.isDetected) motor.groundDistance = ZRKMath::Round(surfaceCaster.distance, 2);
     motor.isGrounded = motor.groundDistance <= minGroundDistance;
     if (engine::Animator* animator = LiveAnimator()) {
-        animator->SetBool(zkSoftFlyingParameters::IsGrounded, motor.isGrounded);
-        animator->SetFloat(zkSoftFlyingParameters::GroundDistance, motor.groundDistance);
+        animator->SetBool(vAnimatorParameters::Hash(vAnimatorParameters::IsGrounded), motor.isGrounded);
+        animator->SetFloat(vAnimatorParameters::Hash(vAnimatorParameters::GroundDistance), motor.groundDistance);
     }
 }
 

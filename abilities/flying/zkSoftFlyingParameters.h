@@ -1,15 +1,9 @@
 #pragma once
-// The animator parameters and states soft flying writes and plays (besides the pack's own ids), and
-// the capsule axes it switches between.
+// The animator states soft flying plays (the parameters it shares with the body are the kit's and the
+// pack's ids), and the capsule axes it switches between.
 #include "engine/animation/AnimatorHash.h"
 
 namespace zkSoftFlyingParameters {
-
-inline constexpr int InputHorizontal = engine::AnimatorHash("InputHorizontal");
-inline constexpr int InputVertical = engine::AnimatorHash("InputVertical");
-inline constexpr int VerticalVelocity = engine::AnimatorHash("VerticalVelocity");
-inline constexpr int GroundDistance = engine::AnimatorHash("GroundDistance");
-inline constexpr int IsGrounded = engine::AnimatorHash("IsGrounded");
 
 inline constexpr int JumpToFlyingState = engine::AnimatorHash("JumpToFlying");
 inline constexpr int SoftFlyingState = engine::AnimatorHash("SoftFlying");

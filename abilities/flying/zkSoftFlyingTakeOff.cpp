@@ -17,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/character/vAnimatorParameters.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
@@ -220,7 +221,8 @@ engine::Routine zkSoftFlying::DoIgnoreCollision(engine::Ref<engine::Collider> co
 void zkSoftFlying::ClearInputFloats() const {
     engine::Animator* animator = LiveAnimator();
     if (!animator) return;
-    for (int id : {zkSoftFlyingParameters::InputHorizontal, zkSoftFlyingParameters::InputVertical,
-                   zkAnimatorParameters::HorizontalInput, zkAnimatorParameters::VerticalInput})
+    for (int id : {vAnimatorParameters::Hash(vAnimatorParameters::InputHorizontal),
+                   vAnimatorParameters::Hash(vAnimatorParameters::InputVertical), zkAnimatorParameters::HorizontalInput,
+                   zkAnimatorParameters::VerticalInput})
         animator->SetFloat(id, 0);
 }

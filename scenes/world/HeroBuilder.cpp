@@ -2,8 +2,8 @@
 
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkFreeClimb.h"
-#include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkShooterMeleeInput.h"
+#include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "engine/animation/Animator.h"
@@ -20,8 +20,6 @@
 
 namespace scenes::world {
 
-namespace {
-
 // The on-screen fly control presses the virtual button "Fly", which is both the toggle and its
 // sub-input, so that one press starts or ends a flight; on a keyboard it is shift and space. Flying
 // into something head-on ends the flight (a crash at speed).
@@ -33,6 +31,8 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.fasterFlyingCaster = zkZRKBoxCast({0, 0, 0.5f}, {0.5f, 0.5f, 0.1f}, 8);
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
+
+namespace {
 
 // The hero's gun, holstered (its object hidden) until it is drawn.
 void BuildWeapons(engine::World& world, engine::SceneObject& hero) {

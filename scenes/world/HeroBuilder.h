@@ -1,5 +1,7 @@
 #pragma once
 // The hero's body and its camera in the game world.
+class zkSoftFlying;
+
 namespace engine {
 class World;
 }
@@ -10,5 +12,8 @@ namespace scenes::world {
 constexpr int kPlayerLayer = 8;
 
 void BuildHero(engine::World& world);
+
+// The hero's soft-flying settings: its inputs and its surface, collision and faster-flying casters.
+void SetUpSoftFlying(zkSoftFlying& flying);
 
 }  // namespace scenes::world

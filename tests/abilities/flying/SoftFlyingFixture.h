@@ -19,62 +19,18 @@
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vRagdoll.h"
+#include "scenes/world/HeroAnimator.h"
+#include "scenes/world/HeroBuilder.h"
 
 namespace flytest {
 
 using namespace engine;
 using State = zkSoftFlying::FlyingAnimatorState;
 
-// The hero's locomotion and flying states. The flight cross-fades into "JumpToFlying" and
-// "SoftFlying" itself; the others follow "FlyingState". The ready-to-boost clip starts the boost.
-inline std::shared_ptr<AnimatorController> MakeFlyingAnimator() {
-    auto controller = std::make_shared<AnimatorController>("FlyingHero");
-    for (const char* name : {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "GroundAngle",
-                             "VerticalVelocity", "HorizontalInput", "VerticalInput", "HorizontalVelocity"})
-        controller->AddFloat(name);
-    for (const char* name :
-         {"IsGrounded", "IsCrouching", "IsStrafing", "IsSprinting", "IsSliding", "isDead", "IgnoreFalling"})
-        controller->AddBool(name);
-    for (const char* name : {"FlyingState", "MoveSet_ID"}) controller->AddInt(name);
-
-    AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-    const auto when = [](AnimatorState& from, const char* to, State state) {
-        from.AddTransition(to).When("FlyingState", AnimatorConditionMode::Equals, static_cast<float>(state)).duration =
-            0.1f;
-    };
-    base.AddState("Free Locomotion", 1.0f, true);
-    base.AddState("Dead", 1.0f);
-    AnimatorState& liftOff = base.AddState("JumpToFlying", 0.8f);
-    when(liftOff, "SoftFlying", State::Flying);
-    AnimatorState& flying = base.AddState("SoftFlying", 1.0f, true);
-    when(flying, "ReadyToBoost", State::ReadyToBoost);
-    when(flying, "AirBrake", State::AirBrake);
-    when(flying, "FlyLanding", State::Landing);
-    when(flying, "FlyFalling", State::Falling);
-    when(flying, "Free Locomotion", State::None);
-    AnimatorState& ready = base.AddState("ReadyToBoost", 0.4f);
-    ready.AddEvent(0.5f, "StartBoost");
-    when(ready, "SoftFlying", State::Flying);
-    when(ready, "AirBrake", State::AirBrake);
-    AnimatorState& brake = base.AddState("AirBrake", 1.0f, true);
-    when(brake, "SoftFlying", State::Flying);
-    when(brake, "FlyLanding", State::Landing);
-    when(brake, "Free Locomotion", State::None);
-    for (const char* descent : {"FlyLanding", "FlyFalling"}) {
-        AnimatorState& state = base.AddState(descent, 1.0f, true);
-        when(state, "Free Locomotion", State::None);
-    }
-    base.AddState("LandHard", 0.5f).AddTransition("Free Locomotion").hasExitTime = true;
-    return controller;
-}
-
-// The hero's scene data: the on-screen control "Fly" feeds the toggle and its sub-input alike.
+// The hero's own scene data, with the collision behaviour left at its default so that a test chooses it.
 inline void ConfigureFlying(zkSoftFlying& flying) {
-    flying.flyingToggleInput = GenericInput("Space", "", "Fly");
-    flying.flyingToggleSubInput = GenericInput("LeftShift", "", "Fly");
-    flying.surfaceCaster = zkZRKSphereCast({0, 0, 0}, 0.25f, 30, 0.5f);
-    flying.collisionCaster = zkZRKSphereCast({0, 0, 0}, 0.3f, 1.0f);
-    flying.fasterFlyingCaster = zkZRKBoxCast({0, 0, 0.5f}, {0.5f, 0.5f, 0.1f}, 8);
+    scenes::world::SetUpSoftFlying(flying);
+    flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::None;
 }
 
 struct FlyingHero {
@@ -113,7 +69,7 @@ protected:
             hero.body->SetMass(70);
             hero.capsule = &AddPersonCapsule(object);
             hero.animator = &object.AddComponent<Animator>();
-            hero.animator->SetController(MakeFlyingAnimator());
+            hero.animator->SetController(scenes::world::MakeHeroAnimator());
             hero.controller = &object.AddComponent<zkThirdPersonController>();
             hero.input = &object.AddComponent<zkThirdPersonInput>();
             hero.ragdoll = &object.AddComponent<vRagdoll>();
