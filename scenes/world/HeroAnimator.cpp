@@ -75,6 +75,7 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     auto controller = std::make_shared<engine::AnimatorController>("Hero");
     AddParameters(*controller);
     engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
+    base.ikPass = true;  // the climbing hands
     AddLocomotion(base);
     AddFlying(base);
     return controller;

@@ -17,6 +17,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/testing/EngineTest.h"
+#include "scenes/world/HeroAnimator.h"
 
 namespace spinetest {
 
@@ -36,24 +37,6 @@ private:
         this->isAvailable = true;
     }
 };
-
-// The kit's parameters and states, the pack's "IsFreeClimb" and "IgnoreFalling", and IK on the base layer.
-inline std::shared_ptr<AnimatorController> MakeHeroAnimator() {
-    auto controller = std::make_shared<AnimatorController>("Hero");
-    for (const char* name :
-         {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "GroundAngle", "VerticalVelocity"})
-        controller->AddFloat(name);
-    for (const char* name : {"IsGrounded", "IsCrouching", "IsStrafing", "IsSprinting", "IsSliding", "isDead",
-                             "IsFreeClimb", "IgnoreFalling"})
-        controller->AddBool(name);
-    AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-    base.ikPass = true;
-    base.AddState("Idle", 1.0f, true);
-    for (const char* name : {"Jump", "JumpMove", "Roll"})
-        base.AddState(name, 0.5f).AddTransition("Idle").hasExitTime = true;
-    base.AddState("Dead", 1.0f);
-    return controller;
-}
 
 template <class Input>
 struct Hero {
@@ -91,7 +74,7 @@ protected:
             hero.body->SetMass(70);
             hero.capsule = &AddPersonCapsule(object);
             hero.animator = &object.AddComponent<Animator>();
-            hero.animator->SetController(MakeHeroAnimator());
+            hero.animator->SetController(scenes::world::MakeHeroAnimator());
             hero.controller = &object.AddComponent<zkThirdPersonController>();
             hero.input = &object.AddComponent<Input>();
             if (abilities) abilities(object);
