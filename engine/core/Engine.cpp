@@ -72,9 +72,11 @@ bool Engine::HasCurrent() { return currentEngine != nullptr; }
 
 void Engine::Frame() {
     time_->BeginFrame();
+    // Edges first, so that the frame's physics steps and frame callbacks read the same ones, and a
+    // press made during the last frame (by a device event or by game code) is seen in this one only.
+    input_->SampleFrame();
     DeliverFocusChanges();
     RunPhysicsSteps();
-    input_->SampleFrame();
     world_->RunStarts();
     world_->RunUpdate();
     scheduler_->RunFrameWaitsAndCalls();

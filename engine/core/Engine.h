@@ -41,9 +41,9 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame of the loop: time, physics steps, input, frame callbacks, delayed calls and
-    // routines, animation, late callbacks, end-of-frame routines, then releases, scene load and
-    // preference writes.
+    // One frame of the loop: time, input edges, focus changes, physics steps, frame callbacks,
+    // delayed calls and routines, animation, late callbacks, end-of-frame routines, then releases,
+    // scene load and preference writes.
     void Frame();
     void Frames(int count);
     // Ends the run: quit callbacks, then a final write of the preferences.

@@ -105,9 +105,10 @@ T* SceneObject::GetComponentInParent(bool includeInactive) const {
     return nullptr;
 }
 
+// Objects destroyed this frame, still among their parent's children, are passed over.
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (destroyed() || (!includeInactive && !activeInHierarchy_)) return nullptr;
     if (T* found = GetComponent<T>()) return found;
     for (std::size_t i = 0; i < ChildCount(); ++i)
         if (T* found = ChildObject(i)->GetComponentInChildren<T>(includeInactive)) return found;
@@ -116,7 +117,7 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+    if (destroyed() || (!includeInactive && !activeInHierarchy_)) return;
     GetComponents<T>(out);
     for (std::size_t i = 0; i < ChildCount(); ++i) ChildObject(i)->GetComponentsInChildren<T>(out, includeInactive);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 
 TimeState* TimeState::current = nullptr;
@@ -63,11 +65,23 @@ float Time::timeScale() { return static_cast<float>(state().timeScale); }
 bool Time::inPhysicsStep() { return state().inPhysicsStep; }
 
 void Time::SetTimeScale(float scale) {
-    if (TimeState::current) TimeState::current->timeScale = std::max(0.0f, scale);
+    if (!TimeState::current) return;
+    if (!(scale >= 0.0f && scale <= kMaximumTimeScale)) {  // NaN fails both
+        Log::Warning("Time scale {} is outside 0 to {}; it stays {}.", scale, kMaximumTimeScale,
+                     TimeState::current->timeScale);
+        return;
+    }
+    TimeState::current->timeScale = scale;
 }
 
 void Time::SetFixedDeltaTime(float step) {
-    if (TimeState::current) TimeState::current->fixedStep = std::max(0.0001f, step);
+    if (!TimeState::current) return;
+    if (!(step >= kShortestPhysicsStep && step <= kLongestPhysicsStep)) {
+        Log::Warning("Physics step {} s is outside {} to {} s; it stays {} s.", step, kShortestPhysicsStep,
+                     kLongestPhysicsStep, TimeState::current->fixedStep);
+        return;
+    }
+    TimeState::current->fixedStep = step;
 }
 
 }  // namespace engine

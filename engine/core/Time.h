@@ -21,8 +21,14 @@ public:
     static float timeScale();
     static bool inPhysicsStep();
 
-    static void SetTimeScale(float scale);      // negative values are taken as 0
-    static void SetFixedDeltaTime(float step);  // values below 0.0001 s are raised to it
+    // A value outside its bounds, or not finite, is refused with a warning and the old value stands.
+    static void SetTimeScale(float scale);      // 0 (paused) to kMaximumTimeScale
+    static void SetFixedDeltaTime(float step);  // kShortestPhysicsStep to kLongestPhysicsStep, in seconds
+
+    // The game never runs faster than this; far sooner the physics steps a frame may take fall behind.
+    static constexpr float kMaximumTimeScale = 100.0f;
+    static constexpr float kShortestPhysicsStep = 0.0001f;  // s
+    static constexpr float kLongestPhysicsStep = 1.0f;      // s
 };
 
 // The state behind Time, owned by the engine.

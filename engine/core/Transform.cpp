@@ -184,7 +184,7 @@ Transform* Transform::Find(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     for (Transform* child : children_) {
-        if (child->gameObject().name() != head) continue;
+        if (child->gameObject().destroyed() || child->gameObject().name() != head) continue;
         if (slash == std::string_view::npos) return child;
         if (Transform* found = child->Find(path.substr(slash + 1))) return found;
     }

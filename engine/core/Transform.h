@@ -44,9 +44,10 @@ public:
 
     Transform* parent() const { return parent_; }
     // Keeps the world pose unless told otherwise. Parenting under the object itself or one of its
-    // children is refused with an error.
+    // children is refused with an error; under an object destroyed this frame, it goes with it.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
+    // Children destroyed this frame keep their places until the end of the frame.
     std::size_t childCount() const { return children_.size(); }
     Transform* GetChild(std::size_t index) const;
     int GetSiblingIndex() const;
@@ -55,7 +56,7 @@ public:
     void SetAsLastSibling();
     // The object itself or one of its descendants.
     bool IsChildOf(const Transform& ancestor) const;
-    // A direct child by name, or a path "a/b/c" of them.
+    // A direct child by name, or a path "a/b/c" of them; destroyed children are passed over.
     Transform* Find(std::string_view path) const;
     void DetachChildren();
 

@@ -27,6 +27,7 @@ World& CurrentWorld() {
 World::World() {
     behaviours_.reserve(256);
     startQueue_.reserve(64);
+    dying_.reserve(64);
 }
 
 World::~World() {
@@ -51,6 +52,12 @@ void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     added.owner_ = &object;
     added.creationIndex_ = ++nextCreation_;
     object.components_.push_back(std::move(component));
+    if (object.destroyed()) {
+        // Added by a callback to an object that is going: it goes with it, unheard.
+        added.MarkDestroyed();
+        anyDestroyed_ = true;
+        return;
+    }
     if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) newBehaviours_.push_back(behaviour);
     if (!object.activeInHierarchy_) return;
     if (batchDepth_ > 0)
@@ -102,10 +109,16 @@ void World::SetActive(SceneObject& object, bool active) {
 
 void World::OnParentChanged(SceneObject& object) {
     const SceneObject* parent = object.ParentObject();
+    // A child put under an object destroyed this frame goes with it, so that no object outlives its parent.
+    if (parent && parent->destroyed()) {
+        MarkDestroyed(object);
+        return;
+    }
     RefreshActivity(object, parent ? parent->activeInHierarchy_ : true);
 }
 
 void World::RefreshActivity(SceneObject& object, bool parentActive) {
+    if (object.destroyed()) return;
     const bool active = parentActive && object.activeSelf_;
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
@@ -113,7 +126,19 @@ void World::RefreshActivity(SceneObject& object, bool parentActive) {
         Activate(object);
     else
         Deactivate(object);
-    for (Transform* child : object.transform_->children_) RefreshActivity(child->gameObject(), active);
+    RefreshChildren(object);
+}
+
+void World::RefreshChildren(SceneObject& object) {
+    // Each child follows its parent's state as it is now, not as it was when the walk began: a callback
+    // may have switched the object back, taken a child out (the next one moves into its place and is
+    // not skipped) or put one in (it is reached too; one already right is left as it is).
+    const auto& children = object.transform_->children_;
+    for (std::size_t i = 0; i < children.size();) {
+        Transform* child = children[i];
+        RefreshActivity(child->gameObject(), object.activeInHierarchy_);
+        if (i < children.size() && children[i] == child) ++i;
+    }
 }
 
 void World::Activate(SceneObject& object) {
@@ -135,6 +160,7 @@ void World::Activate(SceneObject& object) {
 void World::Deactivate(SceneObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
+        if (object.activeInHierarchy_) return;  // switched on again by a callback
         if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->StopAllRoutines();
         Disable(component);
     }
@@ -150,19 +176,32 @@ void World::MarkDestroyed(Component& component) {
     anyDestroyed_ = true;
 }
 
-void World::MarkDestroyed(SceneObject& object) {
-    if (object.destroyed()) return;
-    object.MarkDestroyed();  // first, so that callbacks below see it going
-    for (Transform* child : object.transform_->children_) MarkDestroyed(child->gameObject());
-    for (auto& component : object.components_) MarkDestroyed(*component);
-    anyDestroyed_ = true;
+void World::CollectTree(SceneObject& object) {
+    object.MarkDestroyed();
+    for (Transform* child : object.transform_->children_)
+        if (!child->gameObject().destroyed()) CollectTree(child->gameObject());
+    dying_.push_back(&object);
 }
 
-void World::Destroy(SceneObject& object) {
+void World::MarkDestroyed(SceneObject& object) {
     if (object.destroyed()) return;
-    MarkDestroyed(object);
-    object.transform_->Unlink();
+    anyDestroyed_ = true;
+    // The whole tree is marked first, with no callback, so that nothing a callback then does to the
+    // hierarchy (a child detaching itself, objects created under it) can keep one of them alive. The
+    // callbacks follow, children before their parents. A destroy from a callback uses the range
+    // after this one and gives it back before returning.
+    const std::size_t begin = dying_.size();
+    CollectTree(object);
+    const std::size_t end = dying_.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        SceneObject& going = *dying_[i];
+        // By index: a callback may add components to its own object.
+        for (std::size_t c = 0; c < going.components_.size(); ++c) MarkDestroyed(*going.components_[c]);
+    }
+    dying_.resize(begin);
 }
+
+void World::Destroy(SceneObject& object) { MarkDestroyed(object); }
 
 void World::Destroy(Component& component) {
     if (dynamic_cast<Transform*>(&component)) {
@@ -175,6 +214,18 @@ void World::Destroy(Component& component) {
 
 void World::DestroyAfter(Object& target, float seconds) {
     delayedDestroys_.push_back({Time::timeAsDouble() + std::max(0.0f, seconds), Ref<Object>(&target)});
+}
+
+void World::PruneDestroyedChildren(Transform& parent) {
+    auto& children = parent.children_;
+    std::size_t kept = 0;
+    for (Transform* child : children) {
+        if (child->gameObject().destroyed())
+            child->parent_ = nullptr;
+        else
+            children[kept++] = child;
+    }
+    children.resize(kept);
 }
 
 void World::RunDelayedDestroys() {
@@ -210,7 +261,13 @@ void World::ReleaseDestroyed() {
         if (object->destroyed()) continue;
         std::erase_if(object->components_, [](auto& c) { return c->destroyed(); });
     }
-    // Children of destroyed objects are destroyed too; detach them so no live transform points at them.
+    // A destroyed object's children are all destroyed too, so the only links left to cut are those
+    // of destroyed children under live parents; each parent is pruned once.
+    for (auto& object : objects_) {
+        if (!object->destroyed()) continue;
+        Transform* parent = object->transform_->parent_;
+        if (parent && !parent->gameObject().destroyed()) PruneDestroyedChildren(*parent);
+    }
     for (auto& object : objects_) {
         if (!object->destroyed()) continue;
         object->transform_->children_.clear();
@@ -247,29 +304,31 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::ForEachLive(std::string_view callback, F&& call) {
+void World::ForEachLive(std::string_view callback, bool startedOnly, F&& call) {
     MergeNewBehaviours();
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* behaviour = behaviours_[i];
-        if (!behaviour->started_ || !behaviour->enabledCalled_ || behaviour->destroyed()) continue;
+        if ((startedOnly && !behaviour->started_) || !behaviour->enabledCalled_ || behaviour->destroyed()) continue;
         Guarded(behaviour, callback, [&] { call(*behaviour); });
     }
 }
 
 void World::RunPhysicsUpdate() {
-    ForEachLive("physics step", [](Behaviour& b) { b.PhysicsUpdate(); });
+    ForEachLive("physics step", true, [](Behaviour& b) { b.PhysicsUpdate(); });
 }
 void World::RunUpdate() {
-    ForEachLive("frame", [](Behaviour& b) { b.Update(); });
+    ForEachLive("frame", true, [](Behaviour& b) { b.Update(); });
 }
 void World::RunLateUpdate() {
-    ForEachLive("late", [](Behaviour& b) { b.LateUpdate(); });
+    ForEachLive("late", true, [](Behaviour& b) { b.LateUpdate(); });
 }
+// Focus reaches every enabled behaviour on an active object, whether it has started or not: a
+// behaviour made this frame hears the change that comes before its start.
 void World::DispatchFocus(bool hasFocus) {
-    ForEachLive("focus", [hasFocus](Behaviour& b) { b.OnFocusChanged(hasFocus); });
+    ForEachLive("focus", false, [hasFocus](Behaviour& b) { b.OnFocusChanged(hasFocus); });
 }
 void World::DispatchQuit() {
-    ForEachLive("quit", [](Behaviour& b) { b.OnQuit(); });
+    ForEachLive("quit", true, [](Behaviour& b) { b.OnQuit(); });
 }
 
 void World::KeepAcrossLoads(SceneObject& object) {
@@ -279,17 +338,20 @@ void World::KeepAcrossLoads(SceneObject& object) {
 }
 
 void World::DestroyAllButKept() {
-    for (auto& object : objects_) {
-        if (object->destroyed() || object->transform_->parent_ || object->survivesLoad_) continue;
-        Destroy(*object);
+    // By index up to the end as it grows: a callback may create objects while the scene goes.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject& object = *objects_[i];
+        if (object.destroyed() || object.transform_->parent_ || object.survivesLoad_) continue;
+        Destroy(object);
     }
 }
 
 int World::RootIndexOf(const SceneObject& object) const {
+    // Roots destroyed this frame still count, as destroyed children do among their siblings.
     int index = 0;
     for (const auto& o : objects_) {
         if (o.get() == &object) return index;
-        if (!o->destroyed() && !o->transform_->parent_) ++index;
+        if (!o->transform_->parent_) ++index;
     }
     return -1;
 }
@@ -335,7 +397,8 @@ SceneObject& World::CopyTree(const SceneObject& original, Transform* parent, det
         context.Map(&source, clone.get());
         Attach(copy, std::move(clone));
     }
-    for (Transform* child : original.transform_->children_) CopyTree(child->gameObject(), copy.transform_, context);
+    for (Transform* child : original.transform_->children_)
+        if (!child->gameObject().destroyed()) CopyTree(child->gameObject(), copy.transform_, context);
     return copy;
 }
 

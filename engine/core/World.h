@@ -25,7 +25,11 @@ public:
 
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
 
-    // Marks at once (no further callbacks, Refs read empty); the memory goes at the end of the frame.
+    // Marks the object and all its children at once (no further callbacks, Refs read empty), then
+    // calls their disable and destroy callbacks, children before parents. The object stays in its
+    // parent's children (child count and indexes unchanged) until its memory goes at the end of the
+    // frame, so that a loop over the children that destroys them all works. Look-ups in children and
+    // activity walks pass over destroyed objects. A child put under a destroyed object goes with it.
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
     void DestroyAfter(Object& target, float seconds);  // scaled seconds
@@ -72,7 +76,8 @@ public:
     void RunDelayedDestroys();
     void ReleaseDestroyed();
 
-    // Scene loads: everything not kept goes.
+    // Scene loads: everything not kept goes, and so does every object that a callback creates outside
+    // a kept hierarchy while the scene goes.
     void KeepAcrossLoads(SceneObject& object);
     void DestroyAllButKept();
 
@@ -90,14 +95,17 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void RefreshActivity(SceneObject& object, bool parentActive);
+    void RefreshChildren(SceneObject& object);
     void Activate(SceneObject& object);
     void Deactivate(SceneObject& object);
     void MarkDestroyed(SceneObject& object);
     void MarkDestroyed(Component& component);
+    void CollectTree(SceneObject& object);
+    static void PruneDestroyedChildren(Transform& parent);
     void MergeNewBehaviours();
     SceneObject& CopyTree(const SceneObject& original, Transform* parent, detail::CloneContext& context);
     template <class F>
-    void ForEachLive(std::string_view callback, F&& call);
+    void ForEachLive(std::string_view callback, bool startedOnly, F&& call);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;  // in creation order
     std::vector<Behaviour*> behaviours_;                 // by execution order, then creation
@@ -105,6 +113,7 @@ private:
     std::vector<Behaviour*> startQueue_;
     std::vector<Behaviour*> starting_;
     std::vector<Component*> batchQueue_;
+    std::vector<SceneObject*> dying_;  // trees being destroyed, a range per Destroy under way
     struct DelayedDestroy {
         double due;
         Ref<Object> target;

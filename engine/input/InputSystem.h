@@ -15,7 +15,8 @@ namespace engine {
 
 // The input state: device keys, mouse buttons and named device axes, the virtual layer that on-screen
 // controls write, and the pointer position. The engine owns one, makes it current and calls
-// `SampleFrame` once per frame in the input phase; `Input` and `VirtualInput` read the current one.
+// `SampleFrame` once per frame in the input phase, at the start of the frame before its physics steps;
+// `Input` and `VirtualInput` read the current one.
 //
 // Edges: every press and release since the last sample becomes the sampled frame's went-down and went-up,
 // seen by every read until the next sample. Held is the button's state at the sample, so a press and

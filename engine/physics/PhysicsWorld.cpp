@@ -102,15 +102,15 @@ void PhysicsWorld::Add(Collider& collider) {
     Attach(record);
 }
 
-void PhysicsWorld::Remove(Collider& collider, bool deliver) {
-    if (!PhysicsAccess::Record(collider)) return;
-    contacts_->Forget(collider, deliver);
-    // An exit callback may already have taken the collider out.
-    if (ColliderRecord* record = PhysicsAccess::Record(collider)) RemoveRecord(*record, deliver);
+void PhysicsWorld::Remove(Collider& collider, bool live) {
+    ColliderRecord* record = PhysicsAccess::Record(collider);
+    if (!record) return;
+    contacts_->Forget(collider);
+    RemoveRecord(*record, live);
 }
 
-void PhysicsWorld::RemoveRecord(ColliderRecord& record, bool deliver) {
-    if (deliver) {
+void PhysicsWorld::RemoveRecord(ColliderRecord& record, bool live) {
+    if (live) {
         Detach(record);
     } else {
         // Torn down with the scene: no transform may be read any more.
@@ -214,12 +214,12 @@ void PhysicsWorld::Add(RigidBody& body) {
     AddBodyToScene(record);
 }
 
-void PhysicsWorld::Remove(RigidBody& body, bool deliver) {
+void PhysicsWorld::Remove(RigidBody& body, bool live) {
     BodyRecord* record = PhysicsAccess::Record(body);
     if (!record) return;
     PhysicsAccess::Record(body) = nullptr;  // no collider finds it from now on
     record->rebuildHeld = true;             // it is going: no rebuild at all
-    ReleaseColliders(*record, deliver);
+    ReleaseColliders(*record, live);
     RemoveBodyFromScene(*record);
     EraseRecord(bodies_, *record);
 }
@@ -244,18 +244,17 @@ void PhysicsWorld::ClaimColliders(BodyRecord& body) {
     }
 }
 
-void PhysicsWorld::ReleaseColliders(BodyRecord& body, bool deliver) {
+void PhysicsWorld::ReleaseColliders(BodyRecord& body, bool live) {
     std::vector<Collider*> members;
     for (auto* list : {&body.solids, &body.triggers, &body.wheels})
         for (ColliderRecord* record : *list) members.push_back(record->collider);
+    // No callback runs on the way (pairs end silently), so each member is still this body's here.
     for (Collider* collider : members) {
-        ColliderRecord* record = PhysicsAccess::Record(*collider);
-        if (!record || record->body != &body) continue;  // already gone through a callback
-        const bool staying = deliver && !collider->destroyed() && collider->gameObject().activeInHierarchy();
+        const bool staying = live && !collider->destroyed() && collider->gameObject().activeInHierarchy();
         if (staying)
-            Rehome(*record, FindBody(*collider, &body));
+            Rehome(*PhysicsAccess::Record(*collider), FindBody(*collider, &body));
         else
-            Remove(*collider, deliver);
+            Remove(*collider, live);
     }
 }
 

@@ -42,13 +42,13 @@ public:
     void SyncTransforms();
 
     // Colliders and bodies join when enabled on an active object and leave when disabled, switched
-    // off or destroyed (contact exits are delivered then; `deliver` false leaves them out when the
-    // whole scene is going).
+    // off or destroyed; the contact pairs of a collider that leaves end silently (no exit callback).
+    // `live` false: the object's memory is going (the scene is torn down), so no transform is read.
     void Add(Collider& collider);
-    void Remove(Collider& collider, bool deliver);
+    void Remove(Collider& collider, bool live);
     void ShapeChanged(Collider& collider);
     void Add(RigidBody& body);
-    void Remove(RigidBody& body, bool deliver);
+    void Remove(RigidBody& body, bool live);
     void SettingsChanged(RigidBody& body);
     // A collider that is gone for good: its ignored pairs are dropped.
     void Forget(Collider& collider);
@@ -66,8 +66,8 @@ private:
     void Detach(detail::ColliderRecord& record);
     void Rehome(detail::ColliderRecord& record, detail::BodyRecord* body);
     void ClaimColliders(detail::BodyRecord& body);
-    void ReleaseColliders(detail::BodyRecord& body, bool deliver);
-    void RemoveRecord(detail::ColliderRecord& record, bool deliver);
+    void ReleaseColliders(detail::BodyRecord& body, bool live);
+    void RemoveRecord(detail::ColliderRecord& record, bool live);
     void RebuildBody(detail::BodyRecord& body);
     void ApplyBodySettings(detail::BodyRecord& body);
     void AddBodyToScene(detail::BodyRecord& body);

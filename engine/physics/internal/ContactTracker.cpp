@@ -235,16 +235,9 @@ void ContactTracker::DeliverSide(Pair& pair, bool sideA, Event event) {
     });
 }
 
-void ContactTracker::Forget(const Collider& collider, bool deliver) {
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        Pair& pair = pairs_[i];
-        if (pair.dead || (pair.a != &collider && pair.b != &collider)) continue;
-        pair.dead = true;
-        if (deliver && pair.entered) {
-            pair.entered = false;
-            DeliverPair(pair, Event::Exit);
-        }
-    }
+void ContactTracker::Forget(const Collider& collider) {
+    for (Pair& pair : pairs_)
+        if (pair.a == &collider || pair.b == &collider) pair.dead = true;
 }
 
 }  // namespace engine::detail

@@ -1,7 +1,9 @@
 #pragma once
 // Trigger and collision contacts per collider pair, from one step to the next: enter when a pair
-// starts touching, stay every step it goes on, exit when it stops or one of its colliders leaves the
-// world. Callbacks go to the behaviours on each collider's object and on its body's object.
+// starts touching, stay every step it goes on, exit when it stops touching. A pair whose collider
+// leaves the world (disabled, switched off, destroyed, its scene unloaded) ends silently; if the
+// collider comes back inside the other, that is a new pair with a new enter. Callbacks go to the
+// behaviours on each collider's object and on its body's object.
 #include <cstdint>
 #include <vector>
 
@@ -20,8 +22,8 @@ public:
     // Reads the pairs the last step left touching and calls enter, stay and exit, in that order,
     // each in the order of the pairs' creation indexes.
     void Update(btDispatcher& dispatcher);
-    // A collider leaves the world: its pairs end, with exit callbacks when deliver is set.
-    void Forget(const Collider& collider, bool deliver);
+    // A collider leaves the world: its pairs end at once, with no callback.
+    void Forget(const Collider& collider);
 
 private:
     struct Touch {

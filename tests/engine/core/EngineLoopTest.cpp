@@ -1,10 +1,15 @@
-// The engine's own work in the frame: focus delivery and preference writes.
+// The engine's own work in the frame: input edges, focus delivery and preference writes.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/testing/EngineTest.h"
 
@@ -24,16 +29,75 @@ protected:
     EngineLoop() : EngineTest({.persistentData = true}) {}
 };
 
-TEST_F(EngineLoop, FocusChangesReachEveryListeningBehaviourInOrder) {
+TEST_F(EngineLoop, FocusChangesReachEveryListeningBehaviourInOrderStartedOrNot) {
     auto& a = Create("a").AddComponent<FocusListener>();
     auto& b = Create("b").AddComponent<FocusListener>();
     Step();
+    auto& fresh = Create("fresh").AddComponent<FocusListener>();  // not started before the next frame
+    auto& disabled = Create("disabled").AddComponent<FocusListener>();
+    disabled.SetEnabled(false);
+    SceneObject& hidden = Create("hidden");
+    auto& inactive = hidden.AddComponent<FocusListener>();
+    hidden.SetActive(false);
     engine().application().SetFocus(false);
     engine().application().SetFocus(true);
     EXPECT_TRUE(a.changes.empty());
     Step();
     EXPECT_EQ(a.changes, (std::vector<bool>{false, true}));
     EXPECT_EQ(b.changes, a.changes);
+    EXPECT_EQ(fresh.changes, a.changes);
+    EXPECT_TRUE(disabled.changes.empty());
+    EXPECT_TRUE(inactive.changes.empty());
+}
+
+// Reads "Fly" in every physics step and frame callback, and presses and releases it once, in the
+// frame callback or the physics step of the given frame.
+class FlyReader : public Behaviour {
+    ENGINE_COMPONENT(FlyReader)
+public:
+    std::int64_t pressFrame = 0;
+    bool pressInPhysicsStep = false;
+    std::set<std::string> seen;  // "<frame> <physics|frame> <down><held><up>"
+
+    void PhysicsUpdate() override {
+        Read("physics");
+        if (pressInPhysicsStep) PressOnce();
+    }
+    void Update() override {
+        Read("frame");
+        if (!pressInPhysicsStep) PressOnce();
+    }
+
+private:
+    void Read(const char* phase) {
+        const bool down = Input::GetButtonDown("Fly"), held = Input::GetButton("Fly"), up = Input::GetButtonUp("Fly");
+        if (down || held || up)
+            seen.insert(std::to_string(Time::frameCount()) + " " + phase + " " + std::to_string(down) +
+                        std::to_string(held) + std::to_string(up));
+    }
+    void PressOnce() {
+        if (Time::frameCount() != pressFrame) return;
+        VirtualInput::SetButtonDown("Fly");
+        VirtualInput::SetButtonUp("Fly");
+        pressFrame = -1;
+    }
+};
+
+TEST_F(EngineLoop, APressMadeInAFrameIsSeenOnceByEveryReaderOfTheNextFrame) {
+    Time::SetFixedDeltaTime(1.0f / 64);  // every frame of 1/60 s holds one or two physics steps
+    for (bool inPhysicsStep : {false, true}) {
+        SCOPED_TRACE(inPhysicsStep ? "pressed in a physics step" : "pressed in a frame callback");
+        auto& reader = Create("reader").AddComponent<FlyReader>();
+        reader.pressInPhysicsStep = inPhysicsStep;
+        const std::int64_t pressed = Time::frameCount() + 3;
+        reader.pressFrame = pressed;
+        while (Time::frameCount() < pressed + 3) Step();
+        // Went down and up, never held, in the next frame only, for the physics steps and the frame alike.
+        const std::string next = std::to_string(pressed + 1);
+        EXPECT_EQ(reader.seen, (std::set<std::string>{next + " physics 101", next + " frame 101"}));
+        Destroy(reader.gameObject());
+        Step();
+    }
 }
 
 TEST_F(EngineLoop, APreferenceReachesTheFileAtTheEndOfItsFrame) {

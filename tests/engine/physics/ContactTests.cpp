@@ -94,11 +94,16 @@ TEST_F(Contacts, PairsAreCountedPerCollider) {
     EXPECT_EQ(journal.Count("zone trigger enter hand"), 1);
     EXPECT_EQ(journal.Count("zone trigger enter foot"), 1);
     EXPECT_EQ(journal.Count("hero trigger enter zone"), 2);  // once per collider of the body
-    foot.SetActive(false);                                   // its pair ends at once; the inactive foot hears nothing
-    EXPECT_EQ(journal.Count("zone trigger exit foot"), 1);
-    EXPECT_EQ(journal.Count("hero trigger exit zone"), 1);
+    foot.SetActive(false);                                   // its pair ends at once and silently
     StepPhysics(1);
+    EXPECT_EQ(journal.Count("zone trigger exit foot"), 0);
+    EXPECT_EQ(journal.Count("hero trigger exit zone"), 0);
     EXPECT_EQ(journal.Count("zone trigger exit hand"), 0);
+    EXPECT_EQ(journal.Count("zone trigger stay hand"), 1);
+    foot.SetActive(true);  // back inside: a new pair
+    StepPhysics(1);
+    EXPECT_EQ(journal.Count("zone trigger enter foot"), 2);
+    EXPECT_EQ(journal.Count("hero trigger enter zone"), 3);
 }
 
 TEST_F(Contacts, InactiveObjectsGetNoCallbacks) {
@@ -137,23 +142,60 @@ TEST_F(Contacts, ATriggerOnABodyChildMovesWithTheBody) {
     EXPECT_EQ(hit.rigidbody.get(), hero.GetComponent<RigidBody>());
 }
 
-TEST_F(Contacts, DisablingOrDestroyingAColliderEndsItsPairsAtOnce) {
-    auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4});
-    zone.SetIsTrigger(true);
-    Record(zone.gameObject());
-    Hero({0, 0, 0});
-    StepPhysics(1);
-    ASSERT_EQ(journal.Count("hero trigger enter zone"), 1);
-    zone.SetEnabled(false);
-    EXPECT_EQ(journal.Count("hero trigger exit zone"), 1);
-    EXPECT_EQ(journal.Count("zone trigger exit hand"), 1);  // its object is still active
-    zone.SetEnabled(true);
-    StepPhysics(1);
-    EXPECT_EQ(journal.Count("hero trigger enter zone"), 2);
-    Destroy(zone.gameObject());
-    EXPECT_EQ(journal.Count("hero trigger exit zone"), 2);
-    StepPhysics(2);
-    EXPECT_EQ(journal.Count("hero trigger exit zone"), 2);
+// A pair that ends because a collider or its object goes ends silently, whichever side goes; a
+// collider that comes back inside starts a new pair.
+TEST_F(Contacts, APairEndedByAColliderThatGoesEndsWithoutAnExit) {
+    enum class Ending { DisableZone, DisableHand, SwitchZoneOff, SwitchHeroOff, DestroyZone, DestroyHero, TearDown };
+    const struct {
+        const char* name;
+        Ending ending;
+        bool comesBack;
+    } cases[] = {
+        {"zone disabled", Ending::DisableZone, true},       {"hand disabled", Ending::DisableHand, true},
+        {"zone switched off", Ending::SwitchZoneOff, true}, {"hero switched off", Ending::SwitchHeroOff, true},
+        {"zone destroyed", Ending::DestroyZone, false},     {"hero destroyed", Ending::DestroyHero, false},
+        {"scene torn down", Ending::TearDown, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.lines.clear();
+        auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4});
+        zone.SetIsTrigger(true);
+        Record(zone.gameObject());
+        SceneObject& hero = Hero({0, 0, 0});
+        auto& hand = *world().Find("hand")->GetComponent<SphereCollider>();
+        StepPhysics(1);
+        ASSERT_EQ(journal.Count("hero trigger enter zone"), 1);
+        auto go = [&](bool back) {
+            switch (c.ending) {
+                case Ending::DisableZone:
+                    return zone.SetEnabled(back);
+                case Ending::DisableHand:
+                    return hand.SetEnabled(back);
+                case Ending::SwitchZoneOff:
+                    return zone.gameObject().SetActive(back);
+                case Ending::SwitchHeroOff:
+                    return hero.SetActive(back);
+                case Ending::DestroyZone:
+                    return Destroy(zone.gameObject());
+                case Ending::DestroyHero:
+                    return Destroy(hero);
+                case Ending::TearDown:
+                    return world().DestroyAllButKept();
+            }
+        };
+        go(false);
+        StepPhysics(2);
+        for (const std::string& line : journal.lines) EXPECT_EQ(line.find("exit"), std::string::npos) << line;
+        if (c.comesBack) {
+            go(true);
+            StepPhysics(1);
+            EXPECT_EQ(journal.Count("hero trigger enter zone"), 2);
+            EXPECT_EQ(journal.Count("zone trigger enter hand"), 2);
+        }
+        world().DestroyAllButKept();
+        Step();
+    }
 }
 
 TEST_F(Contacts, ACallbackMayDestroyWhatItTouches) {
