@@ -131,13 +131,16 @@ void Destroy(Component& component, float delay = 0);
 SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
 SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);
-// The copy of a component's object; returns the matching component of the copy.
+// The copy of a component's object; returns the matching component of the copy (components
+// destroyed this frame are not copied, so they do not count).
 template <class T>
 T& InstantiateComponent(const T& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr) {
-    const auto& source = original.gameObject().components();
     std::size_t index = 0;
-    while (index < source.size() && source[index].get() != &original) ++index;
+    for (const auto& component : original.gameObject().components()) {
+        if (component.get() == &original) break;
+        if (!component->destroyed()) ++index;
+    }
     SceneObject& copy = Instantiate(original.gameObject(), position, rotation, parent);
     return static_cast<T&>(*copy.components()[index]);
 }

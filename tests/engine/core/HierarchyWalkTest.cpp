@@ -194,6 +194,15 @@ TEST_F(HierarchyWalks, DestroyedChildrenKeepTheirPlacesUntilTheEndOfTheFrame) {
     EXPECT_EQ(replacement.transform().GetSiblingIndex(), 0);
 }
 
+TEST_F(HierarchyWalks, ACopyOfAComponentPassesOverComponentsDestroyedThisFrame) {
+    SceneObject& original = Create("original");
+    Destroy(original.AddComponent<Recorder>());
+    Hook& hook = original.AddComponent<Hook>();
+    Hook& copy = InstantiateComponent(hook, Vector3::zero, Quaternion::identity);
+    EXPECT_NE(&copy, &hook);
+    EXPECT_EQ(copy.gameObject().GetComponent<Hook>(), &copy);
+}
+
 TEST_F(HierarchyWalks, DestroyedRootsKeepTheRootIndexesUntilTheEndOfTheFrame) {
     Create("first");
     SceneObject& second = Create("second");
