@@ -16,6 +16,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/riding/zkVehicleAssistant.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
 namespace {
@@ -64,10 +65,10 @@ void zkThirdPersonMotor::FindAbilities() {
 bool zkThirdPersonMotor::IsVehicleRiderAvailable() const { return Available(zrkVehicleRider); }
 bool zkThirdPersonMotor::IsVehicleRiderOnAction() const { return OnAction(zrkVehicleRider); }
 
-zkVehicleAssistant::VehicleType zkThirdPersonMotor::RidingVehicleType() const {
-    if (!IsVehicleRiderOnAction()) return zkVehicleAssistant::VehicleType::None;
+VehicleType zkThirdPersonMotor::RidingVehicleType() const {
+    if (!IsVehicleRiderOnAction()) return VehicleType::None;
     const zkVehicleAssistant* vehicle = zrkVehicleRider->vehicleAssistant.get();
-    return vehicle ? vehicle->vehicleType : zkVehicleAssistant::VehicleType::None;
+    return vehicle ? vehicle->vehicleType : VehicleType::None;
 }
 
 bool zkThirdPersonMotor::IsGrapplingHookAvailable() const { return Available(zrkGrapplingHook); }

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "kits/third_person/character/vThirdPersonMotor.h"
-#include "vehicles/riding/zkVehicleAssistant.h"
+#include "vehicles/riding/VehicleType.h"
 
 class zkFreeClimb;
 class zkGrapplingHook;
@@ -84,7 +84,7 @@ public:
     bool IsVehicleRiderAvailable() const;
     bool IsVehicleRiderOnAction() const;
     // The kind of vehicle while riding one, otherwise None.
-    zkVehicleAssistant::VehicleType RidingVehicleType() const;
+    VehicleType RidingVehicleType() const;
     bool IsGrapplingHookAvailable() const;
     bool IsGrapplingHookOnAction() const;
     bool IsGrapplingHookOnMoveAction() const;

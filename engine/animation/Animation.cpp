@@ -4,7 +4,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorHash.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 

@@ -7,7 +7,7 @@
 #include "engine/animation/AnimatorPlayback.h"
 #include "engine/animation/CompiledAnimatorController.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

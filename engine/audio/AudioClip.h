@@ -2,7 +2,7 @@
 // A sound by identity, with its name and length in seconds.
 #include <string>
 
-#include "engine/render/AssetHandle.h"
+#include "engine/core/AssetHandle.h"
 
 namespace engine {
 

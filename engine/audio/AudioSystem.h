@@ -2,7 +2,7 @@
 // Advances the sounds that play, once a frame after the late callbacks, in real (unscaled) time: a
 // paused game keeps its sounds unless the listener is paused. Holds the listener's volume and pause.
 #include "engine/core/EngineModule.h"
-#include "engine/render/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace engine {
 

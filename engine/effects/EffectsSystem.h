@@ -2,7 +2,7 @@
 // Advances the particle systems and trails of enabled components once a frame, after the late
 // callbacks (so that they follow where the frame moved their objects).
 #include "engine/core/EngineModule.h"
-#include "engine/render/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace engine {
 

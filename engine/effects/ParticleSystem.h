@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/effects/ParticleModules.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // A lens-flare asset by identity, as lights and lens flares hold it.
 #include <string>
 
-#include "engine/render/AssetHandle.h"
+#include "engine/core/AssetHandle.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // A texture by identity, with its name and size in pixels.
 #include <string>
 
-#include "engine/render/AssetHandle.h"
+#include "engine/core/AssetHandle.h"
 
 namespace engine {
 

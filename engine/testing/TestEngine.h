@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/World.h"
 #include "engine/log/LogLevel.h"
 #include "engine/log/MemoryLogSink.h"

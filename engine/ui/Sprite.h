@@ -2,7 +2,7 @@
 // A sprite by identity: a name and the texture it is cut from (if any).
 #include <string>
 
-#include "engine/render/AssetHandle.h"
+#include "engine/core/AssetHandle.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

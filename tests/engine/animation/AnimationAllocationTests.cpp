@@ -4,7 +4,7 @@
 #include "AnimationTestSupport.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
 

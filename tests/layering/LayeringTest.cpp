@@ -1,0 +1,178 @@
+// The layers are a build fact: every #include of the product points down the layer order, and the
+// engine's folders include each other without a cycle.
+//
+//   engine < kits, services < abilities < vehicles < shell < hero < modes < scenes < app
+//
+// kits and services include the engine only. Within the game folders (abilities ... modes) an
+// upward include is allowed only where the game's design has one subsystem call into a later one; each
+// such include is listed below with its reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Include {
+    std::string from;  // the including file, relative to the source root
+    std::string to;    // the included header, as written
+};
+
+struct AllowedUpward {
+    const char* from;
+    const char* to;
+    const char* why;
+};
+
+// Where an ability or the hub reaches a later subsystem by design. Keep the include in a .cpp where
+// the header can forward-declare.
+const AllowedUpward kAllowedUpward[] = {
+    {"abilities/core/zkThirdPersonMotor.h", "vehicles/riding/VehicleType.h",
+     "the motor reports the kind of vehicle being ridden"},
+    {"abilities/core/zkThirdPersonMotor.cpp", "vehicles/motorcycle/zkMotorcycleRider.h",
+     "the motor looks up the motorcycle rider among the hero's abilities"},
+    {"abilities/core/zkThirdPersonMotor.cpp", "vehicles/riding/zkVehicleRider.h",
+     "the motor looks up the vehicle rider among the hero's abilities"},
+    {"abilities/core/zkThirdPersonMotor.cpp", "vehicles/riding/zkVehicleAssistant.h",
+     "the motor reads the ridden vehicle's kind"},
+    {"abilities/flying/zkSoftFlyingTakeOff.cpp", "vehicles/motorcycle/zkMotorcycleRider.h",
+     "a flight may start only when no ride is running"},
+    {"abilities/flying/zkSoftFlyingTakeOff.cpp", "vehicles/riding/zkVehicleRider.h",
+     "a flight may start only when no ride is running"},
+};
+
+// Rank of a top-level layer; folders of one rank may not include each other (kits and services).
+int RankOf(const std::string& top) {
+    static const std::map<std::string, int> ranks = {
+        {"engine", 0}, {"kits", 1}, {"services", 1}, {"abilities", 2}, {"vehicles", 3},
+        {"shell", 4},  {"hero", 5}, {"modes", 6},    {"scenes", 7},    {"app", 8},
+    };
+    auto found = ranks.find(top);
+    return found == ranks.end() ? -1 : found->second;
+}
+
+std::string TopOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// "engine/physics/RigidBody.h" -> "engine/physics"
+std::string FolderOf(const std::string& path) {
+    const auto first = path.find('/');
+    const auto second = path.find('/', first + 1);
+    return second == std::string::npos ? path.substr(0, first) : path.substr(0, second);
+}
+
+bool IsGameLayer(const std::string& top) {
+    const int rank = RankOf(top);
+    return rank >= 2 && rank <= 6;
+}
+
+std::vector<Include> ScanProduct() {
+    const fs::path root = HEROCITY_SOURCE_DIR;
+    const std::regex local(R"(^\s*#\s*include\s+"([^"]+)\")");
+    std::vector<Include> found;
+    for (const char* layer :
+         {"engine", "kits", "services", "abilities", "vehicles", "shell", "hero", "modes", "scenes", "app"}) {
+        if (!fs::exists(root / layer)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            const std::string from = fs::relative(entry.path(), root).generic_string();
+            std::ifstream in(entry.path());
+            std::string line;
+            std::smatch match;
+            while (std::getline(in, line))
+                if (std::regex_search(line, match, local)) found.push_back({from, match[1]});
+        }
+    }
+    return found;
+}
+
+const std::vector<Include>& ProductIncludes() {
+    static const std::vector<Include> includes = ScanProduct();
+    return includes;
+}
+
+bool Allowed(const Include& include) {
+    return std::any_of(std::begin(kAllowedUpward), std::end(kAllowedUpward),
+                       [&](const AllowedUpward& a) { return include.from == a.from && include.to == a.to; });
+}
+
+// Whether `from` may include `to` by the layer order alone.
+bool PointsDown(const Include& include) {
+    const std::string fromTop = TopOf(include.from), toTop = TopOf(include.to);
+    if (fromTop == toTop) return true;
+    const int fromRank = RankOf(fromTop), toRank = RankOf(toTop);
+    if (toRank < 0) return false;
+    if (fromTop == "app") return toTop == "scenes" || toTop == "engine";  // the app knows the scenes only
+    return toRank < fromRank;
+}
+
+TEST(Layering, EveryIncludePointsDownTheLayers) {
+    const auto& includes = ProductIncludes();
+    ASSERT_GT(includes.size(), 100u) << "the source tree was not found at " << HEROCITY_SOURCE_DIR;
+    std::vector<std::string> upward;
+    for (const Include& include : includes) {
+        if (PointsDown(include)) continue;
+        const bool gameToGame = IsGameLayer(TopOf(include.from)) && IsGameLayer(TopOf(include.to));
+        if (gameToGame && Allowed(include)) continue;
+        upward.push_back(include.from + " -> " + include.to);
+    }
+    EXPECT_TRUE(upward.empty()) << "upward includes:\n"
+                                << [&] {
+                                       std::string all;
+                                       for (const auto& line : upward) all += "  " + line + "\n";
+                                       return all;
+                                   }();
+}
+
+TEST(Layering, EveryAllowedUpwardIncludeIsStillThere) {
+    // A stale exception would let a later upward include through unnoticed.
+    const auto& includes = ProductIncludes();
+    for (const AllowedUpward& allowed : kAllowedUpward) {
+        const bool present = std::any_of(includes.begin(), includes.end(), [&](const Include& i) {
+            return i.from == allowed.from && i.to == allowed.to;
+        });
+        EXPECT_TRUE(present) << allowed.from << " no longer includes " << allowed.to << ": drop the exception";
+    }
+}
+
+TEST(Layering, TheEnginesFoldersIncludeEachOtherWithoutACycle) {
+    std::map<std::string, std::set<std::string>> edges;
+    for (const Include& include : ProductIncludes()) {
+        if (TopOf(include.from) != "engine" || TopOf(include.to) != "engine") continue;
+        const std::string from = FolderOf(include.from), to = FolderOf(include.to);
+        if (from != to) edges[from].insert(to);
+    }
+    // Depth-first search; a folder met again on the current path closes a cycle.
+    std::map<std::string, int> state;  // 0 unseen, 1 on the path, 2 done
+    std::vector<std::string> path;
+    std::string cycle;
+    std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+        state[folder] = 1;
+        path.push_back(folder);
+        for (const std::string& next : edges[folder]) {
+            if (!cycle.empty()) return;
+            if (state[next] == 1) {
+                for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it) cycle += *it + " -> ";
+                cycle += next;
+            } else if (state[next] == 0) {
+                visit(next);
+            }
+        }
+        path.pop_back();
+        state[folder] = 2;
+    };
+    for (const auto& [folder, targets] : edges)
+        if (state[folder] == 0 && cycle.empty()) visit(folder);
+    EXPECT_TRUE(cycle.empty()) << "folder cycle: " << cycle;
+}
+
+}  // namespace
