@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/Trace.h"
 #include "engine/app/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/Time.h"
@@ -103,23 +106,31 @@ void PrintChangedPreferences(const nlohmann::json& before, const nlohmann::json&
     }
 }
 
-nlohmann::json Summarize(engine::Engine& engine) {
-    nlohmann::json summary;
-    summary["scene"] = {{"index", engine::Scenes::activeSceneIndex()}, {"name", engine::Scenes::activeSceneName()}};
-    summary["time"] = engine::Time::timeAsDouble();
-    summary["frames"] = engine::Time::frameCount();
-    scenes::DescribeRun(summary);
-    summary["preferences"] = PreferencesJson(engine.preferences());
-    return summary;
+// Frames are counted as integers; the tolerance keeps a time that is a whole number of frames on that
+// frame despite the rounding of the frame step.
+constexpr double kFrameTolerance = 1e-6;
+
+// The first frame (counted from 1) whose end reaches `seconds`: an action at 0 goes before frame 1.
+std::int64_t FirstFrameReaching(double seconds, double step) {
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(seconds / step - kFrameTolerance)));
+}
+
+// The last frame that ends at or before `seconds`.
+std::int64_t LastFrameWithin(double seconds, double step) {
+    return static_cast<std::int64_t>(std::floor(seconds / step + kFrameTolerance));
 }
 
 void PrintSummary(const nlohmann::json& summary, const nlohmann::json& preferencesAtStart) {
     std::printf("--- summary\n");
     std::printf("  scene %d %s\n", summary["scene"]["index"].get<int>(),
                 summary["scene"]["name"].get<std::string>().c_str());
-    std::printf("  time %.2f s, %lld frames\n", summary["time"].get<double>(), summary["frames"].get<long long>());
+    std::printf("  time %.2f s, %lld frames (%.2f s unscaled, %.2f s paused)\n", summary["time"].get<double>(),
+                summary["frames"].get<long long>(), summary["unscaledTime"].get<double>(),
+                summary["paused"].get<double>());
     for (const auto& [key, value] : summary.items()) {
-        if (key == "scene" || key == "time" || key == "frames" || key == "preferences") continue;
+        if (key == "scene" || key == "time" || key == "unscaledTime" || key == "paused" || key == "frames" ||
+            key == "preferences")
+            continue;
         std::printf("  %s %s\n", key.c_str(), value.dump().c_str());
     }
     PrintChangedPreferences(preferencesAtStart, summary["preferences"]);
@@ -133,16 +144,37 @@ bool WriteSummary(const nlohmann::json& summary, const std::filesystem::path& fi
 
 }  // namespace
 
-void PlayScript(engine::Engine& engine, const Script& script, double endTime) {
-    const double step = engine.time().frameStep;
+nlohmann::json Summarize(engine::Engine& engine, const PlayReport& report) {
+    const engine::TimeState& time = engine.time();
+    nlohmann::json summary;
+    summary["scene"] = {{"index", engine::Scenes::activeSceneIndex()}, {"name", engine::Scenes::activeSceneName()}};
+    summary["time"] = time.time;
+    summary["unscaledTime"] = static_cast<double>(time.frameCount) * time.frameStep;
+    summary["paused"] = static_cast<double>(report.pausedFrames) * time.frameStep;
+    summary["frames"] = time.frameCount;
+    scenes::DescribeRun(summary);
+    summary["preferences"] = PreferencesJson(engine.preferences());
+    return summary;
+}
+
+PlayReport PlayScript(engine::Engine& engine, const Script& script, double endSeconds, RunTrace* trace) {
+    engine::TimeState& time = engine.time();
+    const double step = time.frameStep;
+    const std::int64_t lastFrame = LastFrameWithin(endSeconds, step);
+    const auto& actions = script.actions;
     std::size_t next = 0;
-    while (next < script.actions.size() && script.actions[next].time < engine::Time::timeAsDouble() - 1e-9) ++next;
-    while (engine::Time::timeAsDouble() + step <= endTime + 1e-9 && !engine.application().isQuitRequested()) {
-        const double frameTime = engine::Time::timeAsDouble() + step;
-        while (next < script.actions.size() && script.actions[next].time <= frameTime + 1e-9)
-            Apply(engine, script.actions[next++]);
+    while (next < actions.size() && FirstFrameReaching(actions[next].time, step) <= time.frameCount) ++next;
+    PlayReport report;
+    while (time.frameCount < lastFrame && !engine.application().isQuitRequested()) {
+        const std::int64_t frame = time.frameCount + 1;
+        while (next < actions.size() && FirstFrameReaching(actions[next].time, step) <= frame)
+            Apply(engine, actions[next++]);
+        if (time.timeScale <= 0) ++report.pausedFrames;
         engine.Frame();
+        ++report.frames;
+        if (trace) trace->AfterFrame(time);
     }
+    return report;
 }
 
 int Run(const Script& script, const RunOptions& options) {
@@ -153,19 +185,32 @@ int Run(const Script& script, const RunOptions& options) {
     engine.log().SetConsoleLevel(options.logLevel);
     const nlohmann::json preferencesAtStart = PreferencesJson(engine.preferences());
 
+    std::optional<RunTrace> trace;
+    std::string error;
+    if (options.traceFile && !trace.emplace(options.traceEvery).Open(*options.traceFile, error)) {
+        std::fprintf(stderr, "herocity: %s\n", error.c_str());
+        return 1;
+    }
+
     scenes::RegisterScenes(engine.scenes());
     if (!engine.scenes().LoadNow(scenes::kSplash, engine.world())) return 1;
 
-    PlayScript(engine, script, options.seconds.value_or(script.endTime() + 1.0));
+    const PlayReport report =
+        PlayScript(engine, script, options.seconds.value_or(script.endTime() + 1.0), trace ? &*trace : nullptr);
     engine.Shutdown();
 
-    const nlohmann::json summary = Summarize(engine);
+    const nlohmann::json summary = Summarize(engine, report);
     PrintSummary(summary, preferencesAtStart);
+    int exitCode = 0;
+    if (trace && !trace->Close(error)) {
+        std::fprintf(stderr, "herocity: %s\n", error.c_str());
+        exitCode = 1;
+    }
     if (options.summaryFile && !WriteSummary(summary, *options.summaryFile)) {
         std::fprintf(stderr, "herocity: cannot write the summary to %s\n", options.summaryFile->string().c_str());
-        return 1;
+        exitCode = 1;
     }
-    return 0;
+    return exitCode;
 }
 
 }  // namespace herocity

@@ -1,10 +1,11 @@
 #include "scenes/SceneRegistry.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
-#include "kits/third_person/health/vHealthController.h"
+#include "scenes/HeroProbe.h"
 #include "scenes/SceneTimer.h"
 #include "scenes/world/WorldScene.h"
 
@@ -24,6 +25,13 @@ void BuildMainMenu(engine::World& world) {
     timer.seconds = 3;
 }
 
+// The summary holds no NaN or infinity: a value that is not finite reads as null.
+nlohmann::json FiniteNumber(double value) { return std::isfinite(value) ? nlohmann::json(value) : nlohmann::json(); }
+
+nlohmann::json FiniteNumbers(const engine::Vector3& v) {
+    return nlohmann::json::array({FiniteNumber(v.x), FiniteNumber(v.y), FiniteNumber(v.z)});
+}
+
 }  // namespace
 
 void RegisterScenes(engine::Scenes& scenes) {
@@ -33,12 +41,13 @@ void RegisterScenes(engine::Scenes& scenes) {
 }
 
 void DescribeRun(nlohmann::json& summary) {
-    if (engine::Scenes::activeSceneIndex() != kGameWorld || !engine::World::current) return;
-    const engine::SceneObject* body = engine::World::current->FindWithTag("Player");
-    if (!body) return;
-    const engine::Vector3 p = body->transform().position();
-    summary["body"] = {{"name", body->name()}, {"position", {p.x, p.y, p.z}}};
-    if (const auto* health = body->GetComponent<vHealthController>()) summary["body"]["health"] = health->currentHealth;
+    HeroState hero;
+    HeroProbe probe;
+    if (!probe.Read(hero)) return;
+    summary["body"] = {{"name", hero.name},
+                       {"position", FiniteNumbers(hero.position)},
+                       {"health", FiniteNumber(hero.health)},
+                       {"action", hero.action ? nlohmann::json(hero.action) : nlohmann::json(nullptr)}};
 }
 
 const char* BuiltInTour() {

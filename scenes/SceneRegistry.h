@@ -14,7 +14,9 @@ constexpr int kGameWorld = 2;
 
 void RegisterScenes(engine::Scenes& scenes);
 
-// What the end-of-run summary says of the running scene beyond its index and name.
+// What the end-of-run summary says of the running scene beyond its index and name: in the game scene,
+// "body" with the hero's name, position, health and ride or ability in action (see HeroProbe); a value
+// that is not finite is null.
 void DescribeRun(nlohmann::json& summary);
 
 // The timed input of the built-in tour, in the script format of the app.

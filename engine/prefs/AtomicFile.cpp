@@ -1,9 +1,12 @@
 #include "engine/prefs/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -28,20 +31,48 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
-// Writes and flushes `contents` to a new file at `path`.
-bool WriteDurably(const std::filesystem::path& path, std::string_view contents, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Describe("cannot create", path, errno);
-        return false;
+// A fresh random name part, so that no one can plant a file or a link where the next one will go.
+std::string FreshSuffix() {
+    static std::uint64_t counter = 0;
+    std::uint64_t value = 0;
+    if (::getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value))
+        value = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ ++counter;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// Attempts at a fresh name before giving up; each fails only when the name is already taken.
+constexpr int kTemporaryNameAttempts = 16;
+
+// Creates a new file `<target>.tmp-<random>`. O_EXCL with O_NOFOLLOW never opens what is already there,
+// so a file or a symbolic link planted in its place is neither followed nor overwritten.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary, std::string& error) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        temporary = target;
+        temporary += ".tmp-" + FreshSuffix();
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) error = Describe("cannot create", temporary, errno);
+            return fd;
+        }
     }
+    error = Describe("cannot create", temporary, EEXIST);
+    return -1;
+}
+
+// Writes and flushes `contents` to a new temporary file beside `target`, named in `temporary`.
+bool WriteDurably(const std::filesystem::path& target, std::string_view contents, std::filesystem::path& temporary,
+                  std::string& error) {
+    const int fd = CreateTemporary(target, temporary, error);
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    if (!ok) error = Describe("cannot write", path, errno);
+    if (!ok) error = Describe("cannot write", temporary, errno);
     if (::close(fd) != 0 && ok) {
-        error = Describe("cannot close", path, errno);
+        error = Describe("cannot close", temporary, errno);
         ok = false;
     }
-    if (!ok) ::unlink(path.c_str());
+    if (!ok) ::unlink(temporary.c_str());
     return ok;
 }
 
@@ -71,9 +102,8 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
         error = "cannot create " + directory.string() + ": " + ec.message();
         return false;
     }
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    if (!WriteDurably(temporary, contents, error)) return false;
+    std::filesystem::path temporary;
+    if (!WriteDurably(target, contents, temporary, error)) return false;
     if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         error = Describe("cannot replace", target, errno);
         ::unlink(temporary.c_str());

@@ -7,9 +7,10 @@
 namespace engine {
 
 // Replaces `target` with `contents` so that a crash leaves either the old file or the new one, never a
-// half-written one: writes `<target>.tmp` in the same directory, flushes it to disk, then renames it over
-// `target`. Creates the directory when missing. On failure the old file is untouched, the temporary file
-// is removed, and `error` says what failed.
+// half-written one: writes a new `<target>.tmp-<random>` in the same directory (never opening a file or
+// following a link already there), flushes it to disk, then renames it over `target`. Creates the
+// directory when missing. On failure the old file is untouched, the temporary file is removed, and
+// `error` says what failed.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string& error);
 
 // Renames a damaged file out of the way, to `<file>.bad`, or `<file>.bad.1`, `.bad.2`, ... when an older

@@ -81,6 +81,11 @@ std::string SerializePreferences(const PreferenceMap& values) {
 }
 
 bool ParsePreferences(std::string_view text, PreferenceMap& values, std::string& reason) {
+    // The parser would take a NUL byte for the end of the text and drop the rest unseen.
+    if (text.find('\0') != std::string_view::npos) {
+        reason = "holds a NUL byte";
+        return false;
+    }
     const json file = json::parse(text, nullptr, false);
     if (file.is_discarded()) {
         reason = "cannot be parsed";

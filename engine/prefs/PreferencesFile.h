@@ -16,8 +16,8 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 std::string SerializePreferences(const PreferenceMap& values);
 
 // Reads the file's text into `values`. Returns false, with `reason` and `values` untouched, when the text
-// is not JSON or not of that shape (a section that is not an object, a value of the wrong type or out of
-// range, a key in two sections). Missing sections are empty.
+// holds a NUL byte, is not JSON or not of that shape (a section that is not an object, a value of the
+// wrong type or out of range, a key in two sections). Missing sections are empty.
 bool ParsePreferences(std::string_view text, PreferenceMap& values, std::string& reason);
 
 }  // namespace engine

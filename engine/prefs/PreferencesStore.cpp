@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
@@ -13,17 +12,25 @@ namespace {
 
 PreferencesStore* currentStore = nullptr;
 
-enum class ReadResult { Missing, Read, Unreadable };
+enum class ReadResult { Missing, Read, Unreadable, TooLarge };
 
 ReadResult ReadWholeFile(const std::filesystem::path& path, std::string& text) {
     std::error_code ec;
     const auto type = std::filesystem::status(path, ec).type();
     if (type == std::filesystem::file_type::not_found) return ReadResult::Missing;
     if (type != std::filesystem::file_type::regular) return ReadResult::Unreadable;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return ReadResult::Unreadable;
+    if (size > PreferencesStore::kMaxFileBytes) return ReadResult::TooLarge;
     std::ifstream in(path, std::ios::binary);
     if (!in) return ReadResult::Unreadable;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.bad() ? ReadResult::Unreadable : ReadResult::Read;
+    // One byte more than the bound tells a file that grew since its size was read.
+    text.resize(static_cast<std::size_t>(size) + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return ReadResult::Unreadable;
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > PreferencesStore::kMaxFileBytes) return ReadResult::TooLarge;
+    return ReadResult::Read;
 }
 
 }  // namespace
@@ -126,6 +133,9 @@ void PreferencesStore::Load() {
             return;
         case ReadResult::Unreadable:
             SetAside("cannot be read");
+            return;
+        case ReadResult::TooLarge:
+            SetAside("is larger than 1 MB");
             return;
         case ReadResult::Read:
             break;

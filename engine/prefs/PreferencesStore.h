@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,13 +13,16 @@ namespace engine {
 // type replaces it). Changes are kept in memory at once; the engine calls `WriteIfChanged` at the end of
 // every frame and on quit, so a change reaches the file at the end of its frame.
 //
-// The file is `<data dir>/preferences.json`, replaced atomically on each write. A file that cannot be read
-// or has the wrong shape is moved aside with a warning and play goes on from defaults. A failed write logs
+// The file is `<data dir>/preferences.json`, replaced atomically on each write. A file that cannot be read,
+// is larger than kMaxFileBytes, holds a NUL byte or has the wrong shape is moved aside with a warning and
+// play goes on from defaults. A failed write logs
 // an error and keeps the changes in memory, to be written at the next try. Until `Open`, the store lives in
 // memory only.
 class PreferencesStore {
 public:
     static constexpr const char* kFileName = "preferences.json";
+    // A file larger than this is taken as damaged: preferences are a few keys, never megabytes.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
     PreferencesStore() = default;
     ~PreferencesStore();

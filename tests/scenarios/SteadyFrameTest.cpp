@@ -1,7 +1,13 @@
 // The game world in a steady frame touches the heap not at all.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "abilities/flying/zkSoftFlying.h"
+#include "app/Runner.h"
+#include "app/Script.h"
+#include "app/Trace.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
@@ -29,6 +35,26 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
     before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+}
+
+TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "herocity-trace-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path directory = pattern;
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    herocity::RunTrace trace(1);
+    std::string error;
+    ASSERT_TRUE(trace.Open(directory / "trace.jsonl", error)) << error;
+    const herocity::Script none;
+    SetAxis("Vertical", 1);
+    Tap("Fly");
+    herocity::PlayScript(engine(), none, 3, &trace);
+    const std::size_t before = engine::testing::allocationCount;
+    herocity::PlayScript(engine(), none, 4, &trace);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_TRUE(trace.Close(error)) << error;
+    std::filesystem::remove_all(directory);
 }
 
 }  // namespace

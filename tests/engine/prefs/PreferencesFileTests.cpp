@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "PreferencesTestSupport.h"
 
 namespace engine {
@@ -8,10 +11,13 @@ namespace {
 using FileTest = PreferencesTest;
 
 TEST_F(FileTest, DamagedFileIsMovedAsideWithAWarningAndPlayStartsFromDefaults) {
+    using namespace std::string_view_literals;
     const struct {
-        const char* text;
+        std::string_view text;
         const char* reason;
     } cases[] = {
+        {"{\"ints\": {\"a\": 1}}\0{\"ints\": {\"k\": 2}}"sv, "holds a NUL byte"},
+        {"{\"strings\": {\"c\": \"x\0y\"}}"sv, "holds a NUL byte"},
         {"{\"ints\": {\"a\": 1", "cannot be parsed"},
         {"", "cannot be parsed"},
         {"\x89PNG\r\n\x1a\n", "cannot be parsed"},
@@ -31,7 +37,7 @@ TEST_F(FileTest, DamagedFileIsMovedAsideWithAWarningAndPlayStartsFromDefaults) {
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
         sink_.Clear();
-        WriteText(File(), c.text);
+        WriteText(File(), std::string(c.text));
 
         PreferencesStore store;
         store.Open(directory_);
@@ -79,8 +85,9 @@ TEST_F(FileTest, LeftoverTemporaryFileNeverReplacesTheStoredOne) {
         store.SetInt("CurrentLevelIndex", 7);
         ASSERT_TRUE(store.Save());
     }
-    const auto temporary = directory_ / "preferences.json.tmp";
-    WriteText(temporary, "{\"ints\": {\"CurrentLevelIndex\": 8");
+    const auto temporary = directory_ / "preferences.json.tmp-0123456789abcdef";
+    const std::string leftover = "{\"ints\": {\"CurrentLevelIndex\": 8";
+    WriteText(temporary, leftover);
 
     PreferencesStore store;
     store.Open(directory_);
@@ -89,7 +96,8 @@ TEST_F(FileTest, LeftoverTemporaryFileNeverReplacesTheStoredOne) {
 
     store.SetInt("CurrentLevelIndex", 9);
     ASSERT_TRUE(store.WriteIfChanged());
-    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(ReadText(temporary), leftover);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"preferences.json", temporary.filename().string()}));
     PreferencesStore reread;
     reread.Open(directory_);
     EXPECT_EQ(reread.GetInt("CurrentLevelIndex"), 9);
@@ -102,20 +110,23 @@ TEST_F(FileTest, FailedWriteKeepsTheOldFileAndTheChangesForTheNextTry) {
     ASSERT_TRUE(store.Save());
     const std::string stored = ReadText(File());
 
-    // A directory where the temporary file should go makes the write fail.
-    const auto temporary = directory_ / "preferences.json.tmp";
-    std::filesystem::create_directory(temporary);
+    // A file where the data directory should be makes the write fail; the directory waits beside it.
+    const auto away = directory_.string() + "-away";
+    std::filesystem::rename(directory_, away);
+    WriteText(directory_, "not a directory");
     store.SetInt("CurrentLevelIndexDuck", 2);
     EXPECT_FALSE(store.WriteIfChanged());
-    EXPECT_EQ(ReadText(File()), stored);
     EXPECT_TRUE(store.hasUnsavedChanges());
     EXPECT_EQ(store.GetInt("CurrentLevelIndexDuck"), 2);
     ASSERT_EQ(sink_.Count(LogLevel::Error), 1);
-    EXPECT_NE(sink_.entries()[0].message.find("preferences.json.tmp"), std::string::npos);
+    EXPECT_NE(sink_.entries()[0].message.find(directory_.string()), std::string::npos);
 
-    std::filesystem::remove(temporary);
+    std::filesystem::remove(directory_);
+    std::filesystem::rename(away, directory_);
+    EXPECT_EQ(ReadText(File()), stored);
     EXPECT_TRUE(store.WriteIfChanged());
     EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(Entries(), std::vector<std::string>{"preferences.json"});
     PreferencesStore reread;
     reread.Open(directory_);
     EXPECT_EQ(reread.GetInt("CurrentLevelIndexDuck"), 2);
@@ -132,8 +143,51 @@ TEST_F(FileTest, FailedRenameRemovesTheTemporaryFile) {
 
     store.SetInt("x", 1);
     EXPECT_FALSE(store.Save());
-    EXPECT_FALSE(std::filesystem::exists(directory_ / "preferences.json.tmp"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"preferences.json", "preferences.json.bad"}));
     EXPECT_EQ(sink_.Count(LogLevel::Error), 1);
+}
+
+TEST_F(FileTest, FileLargerThanTheBoundIsMovedAsideUnread) {
+    // A valid file of exactly the bound loads; one byte more is damaged.
+    const std::string head = "{\"strings\": {\"Name\": \"";
+    const std::string tail = "\"}}";
+    const std::size_t fill = PreferencesStore::kMaxFileBytes - head.size() - tail.size();
+    WriteText(File(), head + std::string(fill, 'x') + tail);
+    {
+        PreferencesStore store;
+        store.Open(directory_);
+        EXPECT_EQ(store.GetString("Name").size(), fill);
+        EXPECT_TRUE(sink_.entries().empty());
+    }
+    WriteText(File(), head + std::string(fill + 1, 'x') + tail);
+    PreferencesStore store;
+    store.Open(directory_);
+    EXPECT_FALSE(store.HasKey("Name"));
+    EXPECT_TRUE(sink_.Contains(LogLevel::Warning, "Preferences: " + File().string() +
+                                                      " is larger than 1 MB; moved it to " + File().string() +
+                                                      ".bad and starting from defaults."));
+    EXPECT_EQ(std::filesystem::file_size(File().string() + ".bad"), PreferencesStore::kMaxFileBytes + 1);
+}
+
+TEST_F(FileTest, ALinkPlantedBesideTheFileIsNeverFollowed) {
+    const auto victim = directory_ / "victim.txt";
+    WriteText(victim, "keep me");
+    for (const char* name : {"preferences.json.tmp", "preferences.json.tmp-0000000000000000"})
+        std::filesystem::create_symlink(victim, directory_ / name);
+
+    PreferencesStore store;
+    store.Open(directory_);
+    for (int value = 1; value <= 3; ++value) {
+        store.SetInt("CurrentLevelIndex", value);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(ReadText(victim), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"preferences.json", "preferences.json.tmp",
+                                                   "preferences.json.tmp-0000000000000000", "victim.txt"}));
+    PreferencesStore reread;
+    reread.Open(directory_);
+    EXPECT_EQ(reread.GetInt("CurrentLevelIndex"), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/log/LogSystem.h"
 #include "engine/log/MemoryLogSink.h"
@@ -20,6 +21,8 @@ protected:
     std::filesystem::path File() const { return directory_ / PreferencesStore::kFileName; }
     static std::string ReadText(const std::filesystem::path& path);
     static void WriteText(const std::filesystem::path& path, const std::string& text);
+    // The names in the data directory, sorted.
+    std::vector<std::string> Entries() const;
 
     std::filesystem::path directory_;
     LogSystem log_;

@@ -1,0 +1,77 @@
+#include "scenes/HeroProbe.h"
+
+#include <limits>
+
+#include "abilities/core/zkThirdPersonMotor.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scenes/Scenes.h"
+#include "kits/third_person/health/vHealthController.h"
+#include "scenes/SceneRegistry.h"
+
+namespace scenes {
+
+namespace {
+
+const char* RideName(zkVehicleAssistant::VehicleType type) {
+    using Type = zkVehicleAssistant::VehicleType;
+    switch (type) {
+        case Type::Car:
+            return "Car";
+        case Type::Helicopter:
+            return "Helicopter";
+        case Type::Motorcycle:
+            return "Motorcycle";
+        case Type::RowingBoat:
+            return "RowingBoat";
+        case Type::None:
+            break;
+    }
+    return nullptr;
+}
+
+// A ride first, then the ability whose action runs.
+const char* ActionName(const zkThirdPersonMotor& motor) {
+    if (const char* ride = RideName(motor.RidingVehicleType())) return ride;
+    if (motor.IsRiderOnAction()) return "Motorcycle";
+    if (motor.IsSoftFlyingOnAction()) return "SoftFlying";
+    if (motor.IsSwimOnAction()) return "Swimming";
+    if (motor.IsWallRunOnAction()) return "WallRun";
+    if (motor.IsGrapplingHookOnAction()) return "GrapplingHook";
+    if (motor.IsGrapplingRopeOnAction()) return "GrapplingRope";
+    if (motor.IsVFreeClimbOnAction()) return "FreeClimb";
+    if (motor.IsLandingRollOnAction()) return "LandingRoll";
+    return nullptr;
+}
+
+}  // namespace
+
+bool HeroProbe::Find() {
+    body_.Reset();
+    if (!engine::World::current) return false;
+    engine::SceneObject* body = engine::World::current->FindWithTag("Player");
+    if (!body) return false;
+    body_ = body;
+    rigidBody_ = body->GetComponent<engine::RigidBody>();
+    health_ = body->GetComponent<vHealthController>();
+    motor_ = body->GetComponent<zkThirdPersonMotor>();
+    return true;
+}
+
+bool HeroProbe::Read(HeroState& state) {
+    const engine::Scenes* scenes = engine::Scenes::current;
+    if (!scenes || scenes->activeIndex() != kGameWorld) return false;
+    const bool stale = scenes->loadCount() != sceneLoad_ || !body_ || !body_->activeInHierarchy();
+    sceneLoad_ = scenes->loadCount();
+    if (stale && !Find()) return false;
+
+    state.name = body_->name();
+    state.position = body_->transform().position();
+    state.velocity = rigidBody_ ? rigidBody_->velocity() : engine::Vector3{};
+    state.health = health_ ? health_->currentHealth : std::numeric_limits<float>::quiet_NaN();
+    state.grounded = motor_ && motor_->isGrounded;
+    state.action = motor_ ? ActionName(*motor_) : nullptr;
+    return true;
+}
+
+}  // namespace scenes

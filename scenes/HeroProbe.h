@@ -1,0 +1,48 @@
+#pragma once
+// What a run's trace and summary say of the hero, read from cached references.
+#include <cstddef>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+class vHealthController;
+class zkThirdPersonMotor;
+
+namespace engine {
+class RigidBody;
+class SceneObject;
+}  // namespace engine
+
+namespace scenes {
+
+struct HeroState {
+    std::string_view name;     // the body's object name, valid until the body goes
+    engine::Vector3 position;  // m
+    engine::Vector3 velocity;  // m/s, of the body's rigid body (zero without one)
+    float health = 0;          // not a number when the body has no health
+    bool grounded = false;
+    // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat") or the ability in action ("SoftFlying",
+    // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), or null.
+    const char* action = nullptr;
+};
+
+// The hero is the active object tagged "Player" in the game scene. The probe looks it up once per scene
+// load, and again only when that body is gone or switched off, so that reading it every few frames costs
+// no search of the scene and no allocation.
+class HeroProbe {
+public:
+    // False outside the game scene or while it has no hero.
+    bool Read(HeroState& state);
+
+private:
+    bool Find();
+
+    engine::Ref<engine::SceneObject> body_;
+    engine::Ref<engine::RigidBody> rigidBody_;
+    engine::Ref<vHealthController> health_;
+    engine::Ref<zkThirdPersonMotor> motor_;
+    std::size_t sceneLoad_ = 0;  // the scene load the references belong to
+};
+
+}  // namespace scenes
