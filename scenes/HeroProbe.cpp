@@ -13,8 +13,8 @@ namespace scenes {
 
 namespace {
 
-const char* RideName(zkVehicleAssistant::VehicleType type) {
-    using Type = zkVehicleAssistant::VehicleType;
+const char* RideName(VehicleType type) {
+    using Type = VehicleType;
     switch (type) {
         case Type::Car:
             return "Car";
