@@ -153,13 +153,16 @@ bool TweenSystem::Begin(Node& node) {
 
 bool TweenSystem::Render(Node& node, float local) {
     if (node.IsSequence()) {
+        // A sequence keeps the time on its timeline, after its curve: its tweens are placed there.
         const bool eased = node.ease != Ease::Linear && node.duration > 0.0f;
-        RenderSequence(node, eased ? node.duration * Evaluate(node.ease, local / node.duration) : local);
+        const float time = eased ? node.duration * Evaluate(node.ease, local / node.duration) : local;
+        RenderSequence(node, time);
+        node.position = time;
     } else {
         const float progress = node.duration > 0.0f ? local / node.duration : 1.0f;
         if (!WriteValue(node, Evaluate(node.ease, progress))) MarkKilled(node);
+        node.position = local;
     }
-    node.position = local;
     return !node.killed;
 }
 
