@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "kits/tween/TweenValues.h"
