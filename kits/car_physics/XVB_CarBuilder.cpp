@@ -15,6 +15,8 @@ namespace {
 // Road tyres: firm grip up to a small slip, and most of it kept in a slide.
 constexpr engine::WheelFrictionCurve kForwardGrip{0.2f, 1.0f, 0.6f, 0.75f, 1.0f};
 constexpr engine::WheelFrictionCurve kSidewaysGrip{0.15f, 1.0f, 0.5f, 0.8f, 1.0f};
+// Free-running wheel bearings: N m of drag per radian per second of spin.
+constexpr float kBearingDamping = 0.1f;
 
 engine::WheelCollider& AddWheel(engine::SceneObject& root, const char* name, const Vector3& place,
                                 const XVB_CarSpec& spec) {
@@ -25,6 +27,7 @@ engine::WheelCollider& AddWheel(engine::SceneObject& root, const char* name, con
     wheel.SetMass(spec.wheelMass);
     wheel.SetSuspensionDistance(spec.suspensionDistance);
     wheel.SetSuspensionSpring({spec.spring, spec.damper, 0.5f});
+    wheel.SetWheelDampingRate(kBearingDamping);
     wheel.SetForwardFriction(kForwardGrip);
     wheel.SetSidewaysFriction(kSidewaysGrip);
     return wheel;

@@ -27,6 +27,7 @@ constexpr float kLimiterBand = 2.0f;       // km/h around the top speed over whi
 constexpr float kOverturnedUp = 0.3f;      // the car's up against world up below which it lies overturned
 constexpr float kOverturnedStill = 5.0f;   // km/h under which an overturned car counts as still
 constexpr float kResetLift = 1.0f;         // metres an overturned car is lifted when it is put back
+constexpr float kGravity = 9.81f;          // m/s2, for the rolling resistance
 
 // Code may write anything into an input; the car uses a finite value in range.
 float Clamped(float value, float min, float max) { return std::isfinite(value) ? Mathf::Clamp(value, min, max) : 0.0f; }
@@ -72,7 +73,7 @@ void XVB_CarController::PhysicsUpdate() {
     const float braking = reversing_ ? throttle : brake;
     const float motor = engineRunning ? drive * DriveTorque(forwardSpeed) : 0.0f;
     ApplyToWheels(reversing_ ? -motor : motor, braking * brakeTorque, SteeringAngle(forwardSpeed));
-    ApplyAirDrag(*body);
+    ApplyResistance(*body);
     ResetWhenOverturned(*body);
 }
 
@@ -104,7 +105,16 @@ void XVB_CarController::ShiftGears(float forwardSpeed) {
         else if (currentGear_ > 0 && EngineRPMAt(forwardSpeed, currentGear_) < gearShiftDownRPM)
             --currentGear_;
     }
-    engineRPM_ = EngineRPMAt(forwardSpeed, currentGear_);
+    // Spinning driven wheels rev the engine up to its limit, where the torque fades.
+    const float ratio = gearRatios[static_cast<std::size_t>(currentGear_)] * finalDriveRatio;
+    engineRPM_ = std::max(EngineRPMAt(forwardSpeed, currentGear_), DrivenWheelRPM() * ratio);
+}
+
+float XVB_CarController::DrivenWheelRPM() const {
+    float fastest = 0.0f;
+    for (const XVB_Wheel& wheel : wheels)
+        if (wheel.power && wheel.wheelCollider) fastest = std::max(fastest, std::fabs(wheel.wheelCollider->rpm()));
+    return fastest;
 }
 
 float XVB_CarController::EngineRPMAt(float forwardSpeed, int gear) const {
@@ -136,9 +146,14 @@ void XVB_CarController::ApplyToWheels(float motorTorque, float brake, float stee
     }
 }
 
-void XVB_CarController::ApplyAirDrag(engine::RigidBody& body) const {
+void XVB_CarController::ApplyResistance(engine::RigidBody& body) const {
     const Vector3 velocity = body.velocity();
-    body.AddForce(velocity * (-airDrag * velocity.magnitude()));
+    const float speed = velocity.magnitude();
+    Vector3 force = velocity * (-airDrag * speed);
+    // The tyres' rolling resistance fades out below 1 m/s, so that it never pushes a car backward.
+    if (isGrounded() && speed > 0.0f)
+        force -= velocity / speed * (rollingResistance * body.mass() * kGravity * std::min(speed, 1.0f));
+    body.AddForce(force);
 }
 
 void XVB_CarController::ResetWhenOverturned(engine::RigidBody& body) {

@@ -7,8 +7,9 @@
 // what code wrote last, so that the game can drive it. Disabled, it lets go of the wheels.
 //
 // The defaults are a front-wheel-drive city car of 1,500 kg as XVB_BuildCar makes it: 0 to 100 km/h
-// in about 10 s, a top speed of 180 km/h reached in about 45 s, about 53 m to stop from 100 km/h (the
-// brakes lock the wheels: there is no anti-lock), 35 km/h in reverse, a turning circle of about 8 m.
+// in about 10.5 s, a top speed of 180 km/h held in top gear (reached in under a minute), about 53 m
+// to stop from 100 km/h (the brakes lock the wheels: there is no anti-lock), 35 km/h in reverse, a
+// turning circle of about 8 m.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -41,18 +42,19 @@ public:
     float engineTorque = 200.0f;  // N m, from idle up to the rev limit
     float minEngineRPM = 800.0f;
     float maxEngineRPM = 6500.0f;  // the torque fades out over the last 500 rpm below it
-    float gearShiftUpRPM = 5000.0f;
-    float gearShiftDownRPM = 2500.0f;
-    std::vector<float> gearRatios{3.3f, 2.1f, 1.5f, 1.15f, 0.95f, 0.8f};  // first gear first; reverse uses the first
+    float gearShiftUpRPM = 4600.0f;
+    float gearShiftDownRPM = 2300.0f;
+    std::vector<float> gearRatios{2.6f, 1.8f, 1.35f, 1.05f, 0.87f, 0.75f};  // first gear first; reverse uses the first
     float finalDriveRatio = 3.8f;
     float maxSpeed = 180.0f;        // km/h: the limiter holds the car there
     float maxReverseSpeed = 35.0f;  // km/h
 
-    // brakes, steering, air
+    // brakes, steering, resistance
     float brakeTorque = 1500.0f;       // N m on each wheel at full brake
     float steerAngle = 35.0f;          // degrees at the steered wheels, at a standstill
     float highSpeedSteerAngle = 8.0f;  // degrees at the steered wheels, at top speed
     float airDrag = 0.45f;             // newtons per (m/s) squared
+    float rollingResistance = 0.015f;  // the tyres' drag on the road, as a share of the car's weight
 
     // Collisions dent the car when set. Nothing is dented headless: the switch is kept for the game,
     // which reads it and sets it back.
@@ -66,7 +68,7 @@ public:
     float speed() const { return speed_; }  // km/h, whichever way the car moves
     int currentGear() const { return currentGear_; }  // 0 is first gear (and the gear used in reverse)
     bool isReversing() const { return reversing_; }
-    float engineRPM() const { return engineRPM_; }
+    float engineRPM() const { return engineRPM_; }  // the road's or the spinning driven wheels', the higher
     // At least one enabled wheel touches the ground.
     bool isGrounded() const;
 
@@ -79,12 +81,14 @@ private:
     // Holding the brake at a standstill selects reverse; the throttle at a standstill, forward.
     void ChooseDirection(float forwardSpeed);
     void ShiftGears(float forwardSpeed);
+    // From the road speed: what the gearbox shifts by.
     float EngineRPMAt(float forwardSpeed, int gear) const;
+    float DrivenWheelRPM() const;
     // The engine's torque at the driven wheels, all of them together.
     float DriveTorque(float forwardSpeed) const;
     float SteeringAngle(float forwardSpeed) const;
     void ApplyToWheels(float motorTorque, float brake, float steering);
-    void ApplyAirDrag(engine::RigidBody& body) const;
+    void ApplyResistance(engine::RigidBody& body) const;
     void ResetWhenOverturned(engine::RigidBody& body);
 
     engine::Ref<engine::RigidBody> body_;
