@@ -12,17 +12,17 @@ class SceneObject;
 class XVB_CarController;
 
 struct XVB_CarSpec {
-    float mass = 1500.0f;                  // kg
+    float mass = 1500.0f;                         // kg
     engine::Vector3 shellSize{1.8f, 1.3f, 4.3f};  // m: width, height, length of the box
-    float groundClearance = 0.15f;         // m under the shell at rest
-    float centreOfMassHeight = 0.5f;       // m above the road at rest
-    float wheelbase = 2.6f;                // m between the axles
-    float track = 1.55f;                   // m between the wheels of an axle
-    float wheelRadius = 0.33f;             // m
-    float wheelMass = 20.0f;               // kg
-    float suspensionDistance = 0.2f;       // m of travel
-    float spring = 35000.0f;               // N/m
-    float damper = 4500.0f;                // N s/m
+    float groundClearance = 0.15f;                // m under the shell at rest
+    float centreOfMassHeight = 0.5f;              // m above the road at rest
+    float wheelbase = 2.6f;                       // m between the axles
+    float track = 1.55f;                          // m between the wheels of an axle
+    float wheelRadius = 0.33f;                    // m
+    float wheelMass = 20.0f;                      // kg
+    float suspensionDistance = 0.2f;              // m of travel
+    float spring = 35000.0f;                      // N/m
+    float damper = 4500.0f;                       // N s/m
 
     // Where the root stands above the road when the car rests on its springs (half way down).
     float RestHeight() const { return wheelRadius + suspensionDistance * 0.5f; }

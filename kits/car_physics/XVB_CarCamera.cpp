@@ -15,12 +15,12 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kLookAtHeight = 1.0f;      // m above the target's origin that the camera looks at
-constexpr float kMinOrbitPitch = -10.0f;   // degrees
+constexpr float kLookAtHeight = 1.0f;     // m above the target's origin that the camera looks at
+constexpr float kMinOrbitPitch = -10.0f;  // degrees
 constexpr float kMaxOrbitPitch = 60.0f;
-constexpr float kOrbitReturnRate = 4.0f;   // per second, back behind after the delay
-constexpr float kCinematicSide = 6.0f;     // m beside the target's path
-constexpr float kCinematicHeight = 1.5f;   // m above it
+constexpr float kOrbitReturnRate = 4.0f;  // per second, back behind after the delay
+constexpr float kCinematicSide = 6.0f;    // m beside the target's path
+constexpr float kCinematicHeight = 1.5f;  // m above it
 
 float Heading(const engine::Transform& target) {
     const Vector3 forward = target.forward();

@@ -25,14 +25,14 @@ public:
     CameraMode cameraMode = CameraMode::TPS;
 
     // third person
-    float tpsDistance = 6.5f;          // m behind the target
-    float tpsHeight = 2.0f;            // m above the target
-    float tpsRotationDamping = 3.0f;   // how fast it swings behind a turning target, per second
-    bool useOrbitInTPS = false;        // the player may turn it about the target
-    float tpsOrbitResetDelay = 2.0f;   // s without turning before it swings back behind
+    float tpsDistance = 6.5f;         // m behind the target
+    float tpsHeight = 2.0f;           // m above the target
+    float tpsRotationDamping = 3.0f;  // how fast it swings behind a turning target, per second
+    bool useOrbitInTPS = false;       // the player may turn it about the target
+    float tpsOrbitResetDelay = 2.0f;  // s without turning before it swings back behind
 
     // cinematic
-    float cinematicDistance = 40.0f;   // m from its spot at which it moves ahead
+    float cinematicDistance = 40.0f;  // m from its spot at which it moves ahead
 
     engine::Transform* target() const { return target_.get(); }
     void SetTarget(engine::Transform* target);

@@ -38,7 +38,8 @@ void XVB_CarCanvas::ShowGroupOf(XVB_MobileController mode) {
 
 // Written only when it changes, so that steering set by a script is not overwritten every frame.
 void XVB_CarCanvas::SteerByTilt() {
-    const float steering = engine::Mathf::Clamp(engine::Input::GetAxis(XVB_InputNames::Tilt) * gyroSensitivity, -1.0f, 1.0f);
+    const float steering =
+        engine::Mathf::Clamp(engine::Input::GetAxis(XVB_InputNames::Tilt) * gyroSensitivity, -1.0f, 1.0f);
     if (steering == tiltSteering_) return;
     tiltSteering_ = steering;
     engine::VirtualInput::SetAxis(XVB_InputNames::Steering, steering);

@@ -20,14 +20,14 @@ using engine::Vector3;
 namespace {
 
 constexpr float kMetresPerSecondToKmh = 3.6f;
-constexpr float kStandstill = 1.0f;        // km/h under which the brake selects reverse
-constexpr float kPedalPressed = 0.1f;      // an input above this counts as pressed
-constexpr float kRevLimitFade = 500.0f;    // rpm below the limit over which the torque fades out
-constexpr float kLimiterBand = 2.0f;       // km/h around the top speed over which the limiter closes
-constexpr float kOverturnedUp = 0.3f;      // the car's up against world up below which it lies overturned
-constexpr float kOverturnedStill = 5.0f;   // km/h under which an overturned car counts as still
-constexpr float kResetLift = 1.0f;         // metres an overturned car is lifted when it is put back
-constexpr float kGravity = 9.81f;          // m/s2, for the rolling resistance
+constexpr float kStandstill = 1.0f;       // km/h under which the brake selects reverse
+constexpr float kPedalPressed = 0.1f;     // an input above this counts as pressed
+constexpr float kRevLimitFade = 500.0f;   // rpm below the limit over which the torque fades out
+constexpr float kLimiterBand = 2.0f;      // km/h around the top speed over which the limiter closes
+constexpr float kOverturnedUp = 0.3f;     // the car's up against world up below which it lies overturned
+constexpr float kOverturnedStill = 5.0f;  // km/h under which an overturned car counts as still
+constexpr float kResetLift = 1.0f;        // metres an overturned car is lifted when it is put back
+constexpr float kGravity = 9.81f;         // m/s2, for the rolling resistance
 
 // Code may write anything into an input; the car uses a finite value in range.
 float Clamped(float value, float min, float max) { return std::isfinite(value) ? Mathf::Clamp(value, min, max) : 0.0f; }
@@ -118,7 +118,8 @@ float XVB_CarController::DrivenWheelRPM() const {
 }
 
 float XVB_CarController::EngineRPMAt(float forwardSpeed, int gear) const {
-    const float wheelRPM = std::fabs(forwardSpeed) / kMetresPerSecondToKmh / (2.0f * Mathf::PI * drivenWheelRadius_) * 60.0f;
+    const float wheelRPM =
+        std::fabs(forwardSpeed) / kMetresPerSecondToKmh / (2.0f * Mathf::PI * drivenWheelRadius_) * 60.0f;
     return std::max(minEngineRPM, wheelRPM * gearRatios[static_cast<std::size_t>(gear)] * finalDriveRatio);
 }
 
@@ -171,4 +172,3 @@ void XVB_CarController::ResetWhenOverturned(engine::RigidBody& body) {
     body.SetVelocity(Vector3::zero);
     body.SetAngularVelocity(Vector3::zero);
 }
-

@@ -32,8 +32,8 @@ public:
     std::vector<XVB_Wheel> wheels;  // read at start; a wheel disabled later simply drops out
 
     // control
-    bool canControl = true;     // the player drives: inputs come from the axes
-    bool engineRunning = true;  // the engine turns the driven wheels only while it runs
+    bool canControl = true;      // the player drives: inputs come from the axes
+    bool engineRunning = true;   // the engine turns the driven wheels only while it runs
     float throttleInput = 0.0f;  // 0..1
     float brakeInput = 0.0f;     // 0..1
     float steerInput = 0.0f;     // -1 (left) .. 1 (right)
@@ -65,7 +65,7 @@ public:
     void KillEngine() { engineRunning = false; }
 
     // readouts, as of the last physics step
-    float speed() const { return speed_; }  // km/h, whichever way the car moves
+    float speed() const { return speed_; }            // km/h, whichever way the car moves
     int currentGear() const { return currentGear_; }  // 0 is first gear (and the gear used in reverse)
     bool isReversing() const { return reversing_; }
     float engineRPM() const { return engineRPM_; }  // the road's or the spinning driven wheels', the higher

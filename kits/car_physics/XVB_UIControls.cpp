@@ -39,16 +39,22 @@ void XVB_UIController::OnDisable() {
 
 void XVB_UIController::Write(float amount) const {
     switch (control) {
-        case Control::Throttle: engine::VirtualInput::SetAxis(XVB_InputNames::Throttle, amount); break;
-        case Control::Brake: engine::VirtualInput::SetAxis(XVB_InputNames::Brake, amount); break;
-        case Control::SteerLeft: engine::VirtualInput::SetAxis(XVB_InputNames::Steering, -amount); break;
-        case Control::SteerRight: engine::VirtualInput::SetAxis(XVB_InputNames::Steering, amount); break;
+        case Control::Throttle:
+            engine::VirtualInput::SetAxis(XVB_InputNames::Throttle, amount);
+            break;
+        case Control::Brake:
+            engine::VirtualInput::SetAxis(XVB_InputNames::Brake, amount);
+            break;
+        case Control::SteerLeft:
+            engine::VirtualInput::SetAxis(XVB_InputNames::Steering, -amount);
+            break;
+        case Control::SteerRight:
+            engine::VirtualInput::SetAxis(XVB_InputNames::Steering, amount);
+            break;
     }
 }
 
-void XVB_UISteeringWheel::OnPointerDown(engine::PointerEventData& eventData) {
-    grabAngle_ = PointerAngle(eventData);
-}
+void XVB_UISteeringWheel::OnPointerDown(engine::PointerEventData& eventData) { grabAngle_ = PointerAngle(eventData); }
 
 void XVB_UISteeringWheel::OnDrag(engine::PointerEventData& eventData) {
     const float angle = PointerAngle(eventData);

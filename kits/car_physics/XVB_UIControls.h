@@ -7,7 +7,9 @@
 #include "engine/ui/PointerEvents.h"
 
 // A pedal or a steering button: held while the pointer is down on it.
-class XVB_UIController : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class XVB_UIController : public engine::Behaviour,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler {
     ENGINE_COMPONENT(XVB_UIController)
 public:
     enum class Control { Throttle, Brake, SteerLeft, SteerRight };

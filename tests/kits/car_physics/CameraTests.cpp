@@ -108,7 +108,7 @@ TEST_F(CarCamera, WithoutATargetItStaysWhereItIsAndANewTargetPlacesItAtOnce) {
     camera->SetTarget(&other.transform());
     Step();
     EXPECT_LT(Vector3::Distance(CameraPosition(), Position(other) - Vector3::right * camera->tpsDistance +
-                                                     Vector3::up * camera->tpsHeight),
+                                                      Vector3::up * camera->tpsHeight),
               0.05f);
 
     Destroy(other.gameObject());  // a target that goes is dropped

@@ -119,9 +119,10 @@ TEST(XVBSettings, EachEngineStartsWithTheDefaultsAndTakesOnlyTheFourControlModes
         bool taken;
         XVB_MobileController after;
     };
-    for (const Case c : {Case{2, true, XVB_MobileController::SteeringWheel}, Case{4, false, XVB_MobileController::SteeringWheel},
-                         Case{-1, false, XVB_MobileController::SteeringWheel}, Case{3, true, XVB_MobileController::Joystick},
-                         Case{0, true, XVB_MobileController::TouchScreen}, Case{1, true, XVB_MobileController::Gyro}}) {
+    for (const Case c :
+         {Case{2, true, XVB_MobileController::SteeringWheel}, Case{4, false, XVB_MobileController::SteeringWheel},
+          Case{-1, false, XVB_MobileController::SteeringWheel}, Case{3, true, XVB_MobileController::Joystick},
+          Case{0, true, XVB_MobileController::TouchScreen}, Case{1, true, XVB_MobileController::Gyro}}) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(settings.SetMobileController(c.index), c.taken);
         EXPECT_EQ(settings.mobileController, c.after);
@@ -135,8 +136,10 @@ TEST(XVBSettings, EachEngineStartsWithTheDefaultsAndTakesOnlyTheFourControlModes
 TEST_F(Control, ACarWithoutABodyOrWheelsSaysSoAndTheFrameGoesOn) {
     Build([](World& world) { world.CreateObject("Bare").AddComponent<XVB_CarController>(); });
     StepSeconds(0.1);
-    EXPECT_TRUE(Logged(LogLevel::Warning, "XVB_CarController of \"Bare\" has no RigidBody on its object; the car does not drive."));
-    EXPECT_TRUE(Logged(LogLevel::Warning, "XVB_CarController of \"Bare\" has no driven wheel collider; the engine moves nothing."));
+    EXPECT_TRUE(Logged(LogLevel::Warning,
+                       "XVB_CarController of \"Bare\" has no RigidBody on its object; the car does not drive."));
+    EXPECT_TRUE(Logged(LogLevel::Warning,
+                       "XVB_CarController of \"Bare\" has no driven wheel collider; the engine moves nothing."));
     EXPECT_EQ(Count(LogLevel::Error), 0);
 }
 

@@ -47,7 +47,7 @@ TEST_F(Driving, ReachesItsTopSpeedThroughTheGearsAndHoldsIt) {
         const float held = Position(driven).z;
         StepSeconds(2);
         EXPECT_NEAR(Position(driven).z - held, c.maxSpeed / 3.6f * 2, 2.0f);  // steady, not surging
-        EXPECT_NEAR(Position(driven).x, c.maxSpeed / 10, 0.1f);                // straight
+        EXPECT_NEAR(Position(driven).x, c.maxSpeed / 10, 0.1f);               // straight
         EXPECT_EQ(driven.currentGear(), c.gear);
         EXPECT_LT(driven.engineRPM(), driven.maxEngineRPM);
         Destroy(driven.gameObject());
