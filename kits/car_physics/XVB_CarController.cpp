@@ -53,15 +53,19 @@ void XVB_CarController::Start() {
     if (poweredWheels_ == 0)
         engine::Log::Warning("XVB_CarController of \"{}\" has no driven wheel collider; the engine moves nothing.",
                              gameObject().name());
-    if (gearRatios.empty()) {
-        engine::Log::Warning("XVB_CarController of \"{}\" has no gear ratios; it gets one of 1.", gameObject().name());
-        gearRatios.push_back(1.0f);
-    }
+}
+
+// The gearbox may be changed at any time; one without gears gets a single direct one.
+void XVB_CarController::EnsureGears() {
+    if (!gearRatios.empty()) return;
+    engine::Log::Warning("XVB_CarController of \"{}\" has no gear ratios; it gets one of 1.", gameObject().name());
+    gearRatios.push_back(1.0f);
 }
 
 void XVB_CarController::PhysicsUpdate() {
     engine::RigidBody* body = body_.get();
     if (!body) return;
+    EnsureGears();
     if (canControl) ReadPlayerInputs();
     const float forwardSpeed = Vector3::Dot(body->velocity(), transform().forward()) * kMetresPerSecondToKmh;
     speed_ = body->velocity().magnitude() * kMetresPerSecondToKmh;

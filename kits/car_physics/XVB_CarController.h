@@ -2,9 +2,11 @@
 // Stand-in for the car-physics controller package: the car controller. A behaviour on a car's root
 // object, beside its RigidBody, that drives the car through the engine's wheel colliders: an engine
 // with a flat torque and a rev limit, an automatic gearbox, brakes, steering that narrows with speed,
-// reverse by holding the brake at a standstill, a top-speed limiter and air drag. While `canControl`
-// is set it reads the player's axes (XVB_InputNames) every physics step; otherwise its inputs hold
-// what code wrote last, so that the game can drive it. Disabled, it lets go of the wheels.
+// reverse by holding the brake at a standstill, a top-speed limiter, air drag and rolling resistance.
+// While `canControl` is set it reads the player's axes (XVB_InputNames) every physics step; otherwise
+// its inputs hold what code wrote last, so that the game can drive it. Disabled, it lets go of the
+// wheels and adds no drag: the car rolls on its wheels alone. With XVB_Settings::autoReset it puts
+// itself back on its wheels when it lies overturned.
 //
 // The defaults are a front-wheel-drive city car of 1,500 kg as XVB_BuildCar makes it: 0 to 100 km/h
 // in about 10.5 s, a top speed of 180 km/h held in top gear (reached in under a minute), about 53 m
@@ -56,8 +58,8 @@ public:
     float airDrag = 0.45f;             // newtons per (m/s) squared
     float rollingResistance = 0.015f;  // the tyres' drag on the road, as a share of the car's weight
 
-    // Collisions dent the car when set. Nothing is dented headless: the switch is kept for the game,
-    // which reads it and sets it back.
+    // Collisions dent the car when set. Nothing is dented headless: the switch is kept for the game
+    // to read.
     bool useDamage = true;
 
     void StartEngine() { engineRunning = true; }
@@ -77,6 +79,7 @@ public:
     void OnDisable() override;
 
 private:
+    void EnsureGears();
     void ReadPlayerInputs();
     // Holding the brake at a standstill selects reverse; the throttle at a standstill, forward.
     void ChooseDirection(float forwardSpeed);

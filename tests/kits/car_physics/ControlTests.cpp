@@ -47,6 +47,12 @@ TEST_F(Control, ThePlayerDrivesOnlyWhileTheCarMayBeControlledOtherwiseItsInputsH
     EXPECT_FLOAT_EQ(car->wheels[0].wheelCollider->motorTorque(), 0.0f);
     EXPECT_NEAR(car->wheels[0].wheelCollider->steerAngle(), car->steerAngle, car->steerAngle * 0.2f);
     EXPECT_EQ(Count(LogLevel::Warning), 0);
+
+    car->gearRatios.clear();  // a gearbox emptied by code gets one direct gear
+    StepPhysics(2);
+    EXPECT_TRUE(Logged(LogLevel::Warning, "XVB_CarController of \"Car\" has no gear ratios; it gets one of 1."));
+    EXPECT_EQ(car->gearRatios.size(), 1u);
+    EXPECT_EQ(car->currentGear(), 0);
 }
 
 TEST_F(Control, DisabledItLetsGoOfTheWheelsAndRollsOn) {
