@@ -1,6 +1,6 @@
 #include "kits/car_physics/XVB_Settings.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 XVB_Settings& XVB_Settings::Instance() { return engine::Engine::Current().Module<XVB_Settings>(); }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
