@@ -199,7 +199,10 @@ bool zkSoftFlying::BoostStartCondition() {
            InState(State::Flying);
 }
 
+// The ready-to-boost clip may still call this after its flight has turned into something else
+// (a brake, a landing, or no flight at all): only a flight that is readying the boost starts it.
 void zkSoftFlying::StartBoost() {
+    if (!isOnAction || !InState(State::ReadyToBoost)) return;
     SetFlyingMode(State::Flying);
     boostTime.current = boostTime.origin;
     if (const engine::RigidBody* body = rb.get()) SpawnEffect(shockWaveFxPrefab, body->position());

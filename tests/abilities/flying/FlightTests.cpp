@@ -159,7 +159,7 @@ TEST_F(FlightTest, ABoostKeepsToItsFloorAndCapAndEndsOnceWhenTheHeroTurnsAway) {
     hero.flying->OnFinishBoost.AddListener([&] { ++finished; });
     TakeOff(hero);
     hero.flying->fasterFlyingCaster.useCast = false;  // normal mode: a floor of maxFlyingSpeed
-    hero.flying->StartBoost();
+    Boost(hero);
     StepPhysics(1);
     EXPECT_FLOAT_EQ(hero.flying->speed.current, hero.flying->maxBoostSpeed);
     // Late in the boost the curve falls below the cruising speed, which is the floor.
@@ -171,7 +171,7 @@ TEST_F(FlightTest, ABoostKeepsToItsFloorAndCapAndEndsOnceWhenTheHeroTurnsAway) {
     EXPECT_EQ(finished, 1);
 
     // A fast turn keeps the course while the body swings round: past 90 degrees the boost ends, once.
-    hero.flying->StartBoost();
+    Boost(hero);
     KeyDown("LeftShift");
     SetAxis("Horizontal", 1);
     StepPhysicsSeconds(1.5f);
@@ -180,6 +180,52 @@ TEST_F(FlightTest, ABoostKeepsToItsFloorAndCapAndEndsOnceWhenTheHeroTurnsAway) {
     EXPECT_EQ(finished, 2);
     EXPECT_TRUE(hero.flying->hasFastTurnInput);
 }
+
+struct ReadyingEndCase {
+    const char* name;
+    std::function<void(FlyingHero&)> end;  // while the boost is being readied
+};
+
+class ReadyingEndTest : public FlightTest, public ::testing::WithParamInterface<ReadyingEndCase> {};
+
+// The ready-to-boost clip goes on for a moment after its flight has changed: its event must not
+// bring back a flight that has ended or turned into a landing.
+TEST_P(ReadyingEndTest, TheBoostClipDoesNotReviveAFlightThatEndedWhileReadyingIt) {
+    FlyingHero hero = MakeHero();
+    TakeOff(hero);
+    StepPhysicsSeconds(0.5f);
+    PressBoost(hero);
+    for (int i = 0; i < 10 && !hero.InAnimatorState("ReadyToBoost"); ++i) StepPhysics(1);
+    ASSERT_TRUE(hero.InAnimatorState("ReadyToBoost"));
+    ASSERT_EQ(hero.state(), State::ReadyToBoost);
+    GetParam().end(hero);
+    StepPhysicsSeconds(0.6f);  // past the clip's event
+    EXPECT_EQ(hero.flying->boostTime.current, 0.0f);
+    EXPECT_NE(hero.state(), State::Flying);
+    EXPECT_FALSE(hero.InAnimatorState("ReadyToBoost"));
+    ASSERT_TRUE(StepUntil(hero, State::None, 5.0f));
+    StepPhysicsSeconds(0.5f);
+    EXPECT_FALSE(hero.flying->isOnAction);
+    EXPECT_EQ(hero.animatorState(), 0);
+    EXPECT_EQ(hero.capsule->direction(), 1);
+    EXPECT_TRUE(hero.InAnimatorState("Free Locomotion"));
+    hero.controller->currentStamina = hero.controller->maxStamina;
+    Tap("Fly");  // the toggle still works
+    Step();
+    EXPECT_TRUE(hero.flying->isOnAction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ReadyingEndTest,
+                         ::testing::Values(ReadyingEndCase{"AnotherAbilityEndsTheFlight",
+                                                           [](FlyingHero& h) { h.flying->ExitActionState(); }},
+                                           ReadyingEndCase{"StaminaRunsOut",
+                                                           [](FlyingHero& h) {
+                                                               h.controller->staminaRecovery = 0;
+                                                               h.controller->currentStamina = 0.01f;
+                                                           }}),
+                         [](const ::testing::TestParamInfo<ReadyingEndCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FlightTest, RunningOutOfStaminaLandsAndTooLittleRefusesTheStart) {
     FlyingHero hero = MakeHero();

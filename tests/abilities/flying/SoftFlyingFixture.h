@@ -102,6 +102,19 @@ protected:
         ASSERT_EQ(hero.state(), State::JumpToFlyng);
         ASSERT_TRUE(StepUntil(hero, State::Flying, 1.5f));
     }
+
+    // The boost button: ready to boost, and the ready-to-boost clip's event starts the boost.
+    void PressBoost(const FlyingHero& hero) {
+        KeyDown("LeftControl");
+        Step();
+        KeyUp("LeftControl");
+        ASSERT_EQ(hero.state(), State::ReadyToBoost);
+    }
+    void Boost(const FlyingHero& hero) {
+        PressBoost(hero);
+        for (int i = 0; i < 50 && hero.flying->boostTime.current <= 0; ++i) StepPhysics(1);
+        ASSERT_GT(hero.flying->boostTime.current, 0.0f);
+    }
 };
 
 }  // namespace flytest
