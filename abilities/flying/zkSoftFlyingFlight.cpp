@@ -48,8 +48,10 @@ void zkSoftFlying::PhysicsUpdate() {
     if (!isOnAction) return;  // a collision ended the flight
     UpdateForwardDetection();
     // The motor's ground check, which keeps the highest point of a time in the air, is off while
-    // the flight runs: the flight keeps it, for the fall-damage check on touchdown.
-    motor->heightReached = Mathf::Max(motor->heightReached, transform().position().y);
+    // the flight runs: a landing or a fall keeps it from where it began, for the fall-damage check
+    // on touchdown. The height flown before does not count.
+    if (InState(State::Landing) || InState(State::Falling))
+        motor->heightReached = Mathf::Max(motor->heightReached, transform().position().y);
     if (motor->isDead)
         EnterLandingState(true);
     else if (!StaminaConsumption())

@@ -122,6 +122,7 @@ void zkSoftFlying::EnterLandingState(bool isFalling) {
     motor.lockRotation = false;
     rb->SetUseGravity(true);
     descentVelocity_ = rb->velocity().y;
+    motor.heightReached = transform().position().y;  // the fall counts from here
     if (isFalling) {
         SetFlyingMode(State::Falling);
         OnStartFalling.Invoke();
@@ -142,6 +143,8 @@ void zkSoftFlying::ExitActionState() {
     motor.lockMovement = false;
     motor.lockRotation = false;
     motor.lockSetMoveSpeed = false;
+    // A flight that ends in the air hands the motor a fall that begins here.
+    motor.heightReached = transform().position().y;
     // The rotation constraints stay frozen, as the motor keeps them.
     rb->SetUseGravity(true);
     rb->SetDrag(origianlDrag);
