@@ -159,7 +159,7 @@ void zkSoftFlying::UpdateFlying() {
     ApplyAirResistance(motor);
     if (engine::Animator* animator = LiveAnimator()) {
         animator->SetFloat(zkAnimatorParameters::HorizontalVelocity, Mathf::Abs(rb->velocity().z));
-        animator->SetInteger(zkAnimatorParameters::MoveSet_ID, hasFastTurnInput ? 1 : 0);
+        animator->SetFloat(zkAnimatorParameters::MoveSet_ID, hasFastTurnInput ? 1.0f : 0.0f);
     }
 }
 

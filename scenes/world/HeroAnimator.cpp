@@ -8,12 +8,12 @@ namespace scenes::world {
 
 namespace {
 
-constexpr const char* kFloats[] = {"InputHorizontal", "InputVertical",     "InputMagnitude", "GroundDistance",
-                                   "GroundAngle",     "VerticalVelocity",  "AnimationSpeed", "HorizontalInput",
-                                   "VerticalInput",   "HorizontalVelocity"};
+constexpr const char* kFloats[] = {"InputHorizontal", "InputVertical",      "InputMagnitude", "GroundDistance",
+                                   "GroundAngle",     "VerticalVelocity",   "AnimationSpeed", "HorizontalInput",
+                                   "VerticalInput",   "HorizontalVelocity", "MoveSet_ID"};
 constexpr const char* kBools[] = {"IsGrounded", "IsCrouching",   "IsStrafing",    "IsSprinting",   "IsSliding",
                                   "isDead",     "IgnoreFalling", "IgnoreGravity", "FlipAnimation", "IsFreeClimb"};
-constexpr const char* kInts[] = {"MoveSet_ID", "ReactionID", "FlyingState"};
+constexpr const char* kInts[] = {"ReactionID", "FlyingState"};
 
 void AddParameters(engine::AnimatorController& controller) {
     for (const char* name : kFloats) controller.AddFloat(name);

@@ -179,6 +179,11 @@ TEST_F(FlightTest, ABoostKeepsToItsFloorAndCapAndEndsOnceWhenTheHeroTurnsAway) {
     EXPECT_EQ(hero.flying->boostTime.current, 0.0f);
     EXPECT_EQ(finished, 2);
     EXPECT_TRUE(hero.flying->hasFastTurnInput);
+    EXPECT_EQ(hero.animator->GetFloat("MoveSet_ID"), 1.0f);  // the fast-turn move set
+    KeyUp("LeftShift");
+    StepPhysics(2);
+    EXPECT_EQ(hero.animator->GetFloat("MoveSet_ID"), 0.0f);
+    for (const auto& line : log().entries()) EXPECT_EQ(line.message.find("MoveSet_ID"), std::string::npos);
 }
 
 struct ReadyingEndCase {
