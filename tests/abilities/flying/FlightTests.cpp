@@ -2,6 +2,7 @@
 // its cancelling, stamina running out, and the camera lock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "SoftFlyingFixture.h"
@@ -231,6 +232,32 @@ INSTANTIATE_TEST_SUITE_P(Ends, ReadyingEndTest,
                          [](const ::testing::TestParamInfo<ReadyingEndCase>& info) {
                              return std::string(info.param.name);
                          });
+
+class HugeSteeringTest : public FlightTest, public ::testing::WithParamInterface<const char*> {};
+
+// One frame of an absurd but finite steering axis turns the hero no faster than a full stick, and
+// the flight steers and speeds on as before.
+TEST_P(HugeSteeringTest, OneFrameOfAHugeAxisTurnsNoFasterThanAFullStick) {
+    FlyingHero hero = MakeHero();
+    TakeOff(hero);
+    SetAxis(GetParam(), 1e37f);
+    Step();
+    EXPECT_LE(Mathf::Abs(hero.flying->input.x), 1.0f);
+    EXPECT_LE(Mathf::Abs(hero.flying->input.y), 1.0f);
+    SetAxis(GetParam(), 0);
+    StepPhysicsSeconds(0.5f);
+    for (const char* name : {"HorizontalInput", "VerticalInput"}) {
+        const float value = hero.animator->GetFloat(name);
+        EXPECT_TRUE(std::isfinite(value) && Mathf::Abs(value) <= 1.0f) << name << " " << value;
+    }
+    EXPECT_TRUE(std::isfinite(hero.flying->speed.current));
+    const float pitch = hero.flying->pitchingAngle.current;
+    const float yaw = hero.flying->yawingAngle.current;
+    EXPECT_LT(Mathf::Abs(pitch) + Mathf::Abs(yaw), 2.0f);  // at most one frame of a full stick
+    EXPECT_EQ(hero.state(), State::Flying);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, HugeSteeringTest, ::testing::Values("Horizontal", "Vertical"));
 
 TEST_F(FlightTest, RunningOutOfStaminaLandsAndTooLittleRefusesTheStart) {
     FlyingHero hero = MakeHero();
