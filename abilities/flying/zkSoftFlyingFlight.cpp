@@ -84,7 +84,9 @@ void zkSoftFlying::UpdateCollisionDetection() {
     engine::Transform& self = transform();
     const Vector3 forward = self.forward();
     const bool upright = capsule->direction() == zkSoftFlyingParameters::kUprightAxis;
-    const Vector3 centre = upright ? self.TransformPoint(self.up() * (capsule->height() * 0.5f)) : rb->position();
+    // Lying, the capsule lies along the body's forward axis round its own centre.
+    const Vector3 centre =
+        upright ? self.TransformPoint(self.up() * (capsule->height() * 0.5f)) : self.TransformPoint(capsule->center());
     const float reach = upright ? capsule->radius() : capsule->height() * 0.5f;
     collisionCaster.origin = centre + forward * (reach - collisionCaster.radius);
     collisionCaster.Cast(forward, obstacleLayerMask, Trigger::Ignore, this);

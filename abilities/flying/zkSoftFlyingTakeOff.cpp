@@ -180,7 +180,10 @@ void zkSoftFlying::SetCapsuleCollider() {
     if (!capsule) return;
     const bool lying = InState(State::Flying);
     capsule->SetDirection(lying ? zkSoftFlyingParameters::kLyingAxis : zkSoftFlyingParameters::kUprightAxis);
-    capsule->SetCenter(lying ? Vector3::zero : motor->colliderCenterDefault);
+    // Lying, the capsule rests on the feet: its underside at the feet in level flight and, pitched
+    // either way, below them. Centred at the feet it would lie half in the ground whenever the hero
+    // flies low; centred higher up the body, a dive would stop on the ground with the feet under it.
+    capsule->SetCenter(lying ? Vector3(0, capsule->radius(), 0) : motor->colliderCenterDefault);
     capsule->SetHeight(motor->colliderHeightDefault);
 }
 

@@ -32,7 +32,8 @@ TEST_F(FlightTest, TakesOffFliesBoostsBrakesLandsThenTakesOffAgainAndFalls) {
     ASSERT_TRUE(StepUntil(hero, State::Flying, 0.4f));
     const float liftedTo = hero.position().y;
     EXPECT_GT(liftedTo, 1.0f);
-    EXPECT_EQ(hero.capsule->direction(), 2);  // lying along the flight
+    EXPECT_EQ(hero.capsule->direction(), 2);  // lying along the flight, on the feet
+    EXPECT_EQ(hero.capsule->center(), Vector3(0, hero.capsule->radius(), 0));
 
     // Fly forward, nose a little up, into open space: faster mode.
     SetAxis("Vertical", -1);

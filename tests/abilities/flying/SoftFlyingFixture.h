@@ -66,7 +66,7 @@ protected:
             object.transform().SetPosition(position);
             hero.object = &object;
             hero.body = &object.AddComponent<RigidBody>();
-            hero.body->SetMass(70);
+            scenes::world::SetUpHeroBody(*hero.body);
             hero.capsule = &AddPersonCapsule(object);
             hero.animator = &object.AddComponent<Animator>();
             hero.animator->SetController(scenes::world::MakeHeroAnimator());
