@@ -48,6 +48,10 @@ const AllowedUpward kAllowedUpward[] = {
      "a flight may start only when no ride is running"},
     {"abilities/flying/zkSoftFlyingTakeOff.cpp", "vehicles/riding/zkVehicleRider.h",
      "a flight may start only when no ride is running"},
+    {"vehicles/motorcycle/zkMotorcycle.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
+     "the motorcycle reports every dismount to the gameplay hub"},
+    {"vehicles/motorcycle/zkMotorcycleRider.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
+     "the rider mounts only the motorbike the gameplay hub holds"},
 };
 
 // Rank of a top-level layer; folders of one rank may not include each other (kits and services).
