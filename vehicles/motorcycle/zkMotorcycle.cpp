@@ -20,9 +20,6 @@ using Sound = zkEngineSound::AudioSourceType;
 
 namespace {
 
-// A bike at rest moves no faster than this, in m/s.
-constexpr float kRestSpeed = 0.001f;
-
 Vector3 AxisVector(zkMotorcycleBase::Axis axis) {
     switch (axis) {
         case zkMotorcycleBase::Axis::X:
@@ -186,8 +183,9 @@ void zkMotorcycle::ExitActionState(bool /*byRagdoll*/) {
 
 engine::Routine zkMotorcycle::Stabilizer() {
     co_await engine::WaitSeconds(stabilierCheckDelay);
-    // Parks the bike once it rests on the ground: only then can a rider get on again.
-    while (!isGrounded || !rb || rb->velocity().magnitude() > kRestSpeed) co_await engine::EndOfFrame();
+    // Parks the bike where it is once it is on the ground, rolling or at rest: only then can a rider
+    // get on again.
+    while (!isGrounded || !rb) co_await engine::EndOfFrame();
     stabilizerCoroutine = {};
     rb->SetIsKinematic(true);
 }
