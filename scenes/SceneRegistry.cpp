@@ -2,17 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneTimer.h"
+#include "scenes/shell/AdsManagerBuilder.h"
 #include "scenes/world/WorldScene.h"
+#include "services/Services.h"
 
 namespace scenes {
 
 namespace {
 
 void BuildSplash(engine::World& world) {
+    shell::BuildAdsManager(world);
     auto& timer = world.CreateObject("SplashManager").AddComponent<SceneTimer>();
     timer.nextScene = kMainMenu;
     timer.seconds = 15;
@@ -33,6 +37,7 @@ void RegisterScenes(engine::Scenes& scenes) {
 }
 
 void DescribeRun(nlohmann::json& summary) {
+    if (const auto* services = engine::Engine::Current().FindModule<services::Services>()) services->Describe(summary);
     if (engine::Scenes::activeSceneIndex() != kGameWorld || !engine::World::current) return;
     const engine::SceneObject* body = engine::World::current->FindWithTag("Player");
     if (!body) return;
