@@ -125,8 +125,8 @@ void Services::Describe(nlohmann::json& summary) const {
         calls[ServiceName(static_cast<Service>(s))] = events_.count(static_cast<Service>(s));
     nlohmann::json shown = nlohmann::json::object();
     for (int f = 0; f < kAdFormatCount; ++f) shown[FormatName(static_cast<AdFormat>(f))] = shown_[f];
-    summary["service calls"] = calls;
-    summary["ads shown"] = shown;
+    summary["serviceCalls"] = calls;
+    summary["adsShown"] = shown;
 }
 
 }  // namespace services
