@@ -144,11 +144,6 @@ bool AdMediation::IsViewShown(const std::string& unit) const {
     return found != views_.end() && found->second.shown;
 }
 
-MediationPosition AdMediation::ViewPosition(const std::string& unit) const {
-    const auto found = views_.find(unit);
-    return found != views_.end() ? found->second.position : MediationPosition::TopCenter;
-}
-
 void AdMediation::CreateView(AdFormat format, const std::string& unit, MediationPosition position) {
     View& view = views_[unit] = View{};
     view.format = format;

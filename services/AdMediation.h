@@ -96,11 +96,9 @@ public:
     // What the player does: taps the full-screen ad of that format, or the first shown banner view of it.
     void PlayerTaps(AdFormat format);
 
-    // What the SDK was told, for tests and the summary.
-    bool initialized() const { return initialized_; }
+    // What the SDK was told of the consent, and whether a view is on screen.
     bool consent() const { return consent_; }
     bool IsViewShown(const std::string& unit) const;
-    MediationPosition ViewPosition(const std::string& unit) const;
 
 private:
     struct View {

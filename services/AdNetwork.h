@@ -70,11 +70,7 @@ public:
     ServiceEvent<const AdValue&> Paid{"banner paid"};
 
     ResponseInfo responseInfo() const;
-    const std::string& unit() const { return unit_; }
-    bool shown() const { return shown_; }
-    bool destroyed() const { return destroyed_; }
     NetworkPosition position() const { return position_; }
-    const NetworkAdSize& size() const { return size_; }
 
 private:
     friend class AdNetwork;
@@ -109,8 +105,6 @@ public:
     ServiceEvent<const AdValue&> Paid{"ad paid"};
 
     ResponseInfo responseInfo() const;
-    AdFormat format() const { return format_; }
-    const std::string& unit() const { return unit_; }
 
 private:
     friend class AdNetwork;

@@ -25,7 +25,6 @@ void Analytics::CheckAndFixDependencies(engine::Component& owner, std::function<
 }
 
 void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
-    collectionEnabled_ = enabled;
     services_.events().Record(Service::Analytics, "SetAnalyticsCollectionEnabled", "", {{"enabled", enabled}});
 }
 

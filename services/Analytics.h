@@ -34,11 +34,8 @@ public:
     void LogEvent(const std::string& name);
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters);
 
-    bool collectionEnabled() const { return collectionEnabled_; }
-
 private:
     Services& services_;
-    bool collectionEnabled_ = true;
 };
 
 }  // namespace services

@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/app/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
@@ -75,7 +76,8 @@ void RemoteConfig::Fetch(engine::Component& owner, double cacheExpirySeconds,
         --fetching_;
         FetchTaskStatus status = FetchTaskStatus::Faulted;
         info_.lastFetchFailureReason = FetchFailureReason::None;
-        switch (settings.fetch) {
+        const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+        switch (online ? settings.fetch : FetchOutcome::Error) {
             case FetchOutcome::Success:
                 status = FetchTaskStatus::Completed;
                 fetched_ = settings.values;

@@ -49,7 +49,8 @@ public:
     void CheckDependencies(engine::Component& owner, std::function<void(DependencyStatus)> done);
     void SetDefaults(const std::map<std::string, std::string>& defaults);
     // Asks the service for its values (never from a cache when `cacheExpirySeconds` is 0); `done` gets
-    // how the task ended. While a fetch is under way the last fetch's status is pending.
+    // how the task ended: offline, it fails with an error. While a fetch is under way the last fetch's
+    // status is pending.
     void Fetch(engine::Component& owner, double cacheExpirySeconds, std::function<void(FetchTaskStatus)> done);
     const ConfigInfo& Info();
     // Makes the last fetched values the active ones; `done` gets whether anything changed.

@@ -52,7 +52,6 @@ public:
             engine::Guarded(owner, name_, [&] { handler.call(args...); });
         }
     }
-    std::size_t count() const { return handlers_.size(); }
 
 private:
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;

@@ -139,4 +139,18 @@ TEST_F(AdsSetUp, OfflineTheRewardedVideoIsNotShownNorLoaded) {
     EXPECT_EQ(Calls("ads-mediation", "ShowRewardedAd"), 0);
 }
 
+TEST(AdsConsent, TheManagerTellsTheMediationSdkTheConsentOfTheSettings) {
+    for (bool consent : {true, false}) {
+        AdsRun run;
+        shell_testing::MakeQuick(run.settings);
+        run.settings.consent = consent;
+        run.StartAds();
+        run.Step();
+        EXPECT_EQ(services::Services::Current().mediation().consent(), consent);
+        const auto told = run.Events("ads-mediation", "SetHasUserConsent");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0]["params"]["consent"], consent);
+    }
+}
+
 }  // namespace

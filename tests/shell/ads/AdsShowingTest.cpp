@@ -108,6 +108,19 @@ TEST(AdsFocusReturn, WithNoAppOpenAdReadyTheReturnAsksForOne) {
     EXPECT_EQ(run.Calls("ads-mediation", "LoadAppOpenAd"), loads + 1);
 }
 
+TEST(AdsNetworkBanner, ShownWithAnyPositionItGoesWhereTheSceneSaid) {
+    AdsRun run;
+    shell_testing::MakeQuick(run.settings);
+    Ads_Manager& ads = run.StartAds([](Ads_Manager& a) {
+        a.isAdmobBanner = true;
+        a._AdmobBannerPos = BannerPos::BottomLeft;
+    });
+    run.StepSeconds(1);
+    ASSERT_TRUE(ads.banner && Ads_Manager::isSmallBannerLoaded.get());
+    ads.ShowAdmobSmallBanner(BannerPos::TopRight);
+    EXPECT_EQ(ads.banner->position(), services::NetworkPosition::BottomLeft);
+}
+
 TEST(AdsRewarded, TheStoredCallbackRunsOnceForTheRewardAndTheGameGoesOn) {
     AdsRun run;
     shell_testing::MakeQuick(run.settings);
