@@ -139,10 +139,14 @@ private:
     void AttachInterstitialCallbacks();
     void AttachRewardedCallbacks();
     void AttachAppOpenCallbacks();
+    void CreateSmallBanner(const std::string& unit, services::MediationPosition position);
+    void MoveBanner(const std::string& unit, services::MediationPosition position);
     void RequestAdmobBanner(const std::string& unit);
     void AttachAdmobBannerEvents();
     void OnAdmobInterstitialLoaded(std::shared_ptr<services::NetworkFullScreenAd> ad,
                                    const services::NetworkError* error);
+    void ReportAdmobPaidEvents(const std::shared_ptr<services::NetworkFullScreenAd>& ad, const std::string& unit,
+                               const char* logged, const char* format);
     void OnAdmobAppOpenLoaded(std::shared_ptr<services::NetworkFullScreenAd> ad, const services::NetworkError* error);
     void RetryLater(int& attempt, const char* load);
     void EnableBannerOneEventAgain();
@@ -192,6 +196,7 @@ private:
     void OnAdmobBannerPaid(const services::AdValue& value);
 
     // Revenue reports.
+    static void LogPaidAd(const std::string& unit, const services::AdInfo& info);
     void ReportMediationRevenue(const services::AdInfo& info, const std::string& adEvent = "");
     void ReportAdmobRevenue(const services::AdValue* value, const services::ResponseInfo* response,
                             const std::string& unit, const std::string& format);

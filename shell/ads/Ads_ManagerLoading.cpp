@@ -98,19 +98,15 @@ void Ads_Manager::AttachAppOpenCallbacks() {
     events.RevenuePaid.Attach(*this, &Ads_Manager::OnAppOpenRevenuePaid);
 }
 
-void Ads_Manager::LoadSmallBanner() {
-    services::AdMediation& mediation = Mediation();
-    mediation.CreateBanner(LovinBanner, _BannerPosition);
-    mediation.SetBannerExtraParameter(LovinBanner, "adaptive_banner", "false");
-    mediation.SetBannerWidth(LovinBanner, 300);
-    engine::Log::Info("Initialized Banner");
-}
+void Ads_Manager::LoadSmallBanner() { CreateSmallBanner(LovinBanner, _BannerPosition); }
 
-void Ads_Manager::LoadSmallBanner2() {
+void Ads_Manager::LoadSmallBanner2() { CreateSmallBanner(LovinBanner2, _BannerPosition2); }
+
+void Ads_Manager::CreateSmallBanner(const std::string& unit, services::MediationPosition position) {
     services::AdMediation& mediation = Mediation();
-    mediation.CreateBanner(LovinBanner2, _BannerPosition2);
-    mediation.SetBannerExtraParameter(LovinBanner2, "adaptive_banner", "false");
-    mediation.SetBannerWidth(LovinBanner2, 300);
+    mediation.CreateBanner(unit, position);
+    mediation.SetBannerExtraParameter(unit, "adaptive_banner", "false");
+    mediation.SetBannerWidth(unit, 300);
     engine::Log::Info("Initialized Banner");
 }
 
@@ -348,13 +344,18 @@ void Ads_Manager::OnAdmobInterstitialLoaded(std::shared_ptr<services::NetworkFul
     ad->FailedToShow.Listen(*this, [](const services::NetworkError& e) {
         engine::Log::Info("QJ >> Ad-network interstitial failed to show: " + e.message);
     });
+    ReportAdmobPaidEvents(ad, ADMOB_ID.ADMOB_INTERTITIAL_AD_ID, "Interstitial ad received a paid event.",
+                          "Interstitial");
+}
+
+void Ads_Manager::ReportAdmobPaidEvents(const std::shared_ptr<services::NetworkFullScreenAd>& ad,
+                                        const std::string& unit, const char* logged, const char* format) {
     std::weak_ptr<services::NetworkFullScreenAd> weak = ad;
-    ad->Paid.Listen(*this, [this, weak](const services::AdValue& value) {
-        engine::Log::Info("{0} (currency: {1}, value: {2}", "Interstitial ad received a paid event.",
-                          value.currencyCode, value.valueMicros);
+    ad->Paid.Listen(*this, [this, weak, unit, logged, format](const services::AdValue& value) {
+        engine::Log::Info("{0} (currency: {1}, value: {2}", logged, value.currencyCode, value.valueMicros);
         const auto paid = weak.lock();
         const services::ResponseInfo response = paid ? paid->responseInfo() : services::ResponseInfo{};
-        ReportAdmobRevenue(&value, paid ? &response : nullptr, ADMOB_ID.ADMOB_INTERTITIAL_AD_ID, "Interstitial");
+        ReportAdmobRevenue(&value, paid ? &response : nullptr, unit, format);
     });
 }
 
@@ -392,14 +393,7 @@ void Ads_Manager::OnAdmobAppOpenLoaded(std::shared_ptr<services::NetworkFullScre
         engine::Log::Info("QJ >> Ad-network app-open ad closed.");
         LoadAdmobAppOpenAd();
     });
-    std::weak_ptr<services::NetworkFullScreenAd> weak = ad;
-    ad->Paid.Listen(*this, [this, weak](const services::AdValue& value) {
-        engine::Log::Info("{0} (currency: {1}, value: {2}", "App open ad received a paid event.", value.currencyCode,
-                          value.valueMicros);
-        const auto paid = weak.lock();
-        const services::ResponseInfo response = paid ? paid->responseInfo() : services::ResponseInfo{};
-        ReportAdmobRevenue(&value, paid ? &response : nullptr, ADMOB_ID.ADMOB_AppOpen_AD_ID, "AppOpen");
-    });
+    ReportAdmobPaidEvents(ad, ADMOB_ID.ADMOB_AppOpen_AD_ID, "App open ad received a paid event.", "AppOpen");
     if (!firstOpen) return;
     firstOpen = false;
     engine::Log::Info("FirstOpen AppOpen Ad");

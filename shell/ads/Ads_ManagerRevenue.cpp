@@ -58,15 +58,19 @@ void Ads_Manager::OnBanner2RevenuePaid(const std::string& unit, const services::
     if (BannerRevenueIsNew(unit, info, "EnableBannerTwoEventAgain")) ReportMediationRevenue(info);
 }
 
-void Ads_Manager::OnMRecRevenuePaid(const std::string& unit, const services::AdInfo& info) {
+// The ad unit appears by the name of its setting: units stay out of the log.
+void Ads_Manager::LogPaidAd(const std::string& unit, const services::AdInfo& info) {
     engine::Log::Error(fmt::format("Format:{} Netwok:{} rev:{} ID:{}", info.adFormat, info.networkName, info.revenue,
                                    services::Services::Current().Label(unit)));
+}
+
+void Ads_Manager::OnMRecRevenuePaid(const std::string& unit, const services::AdInfo& info) {
+    LogPaidAd(unit, info);
     ReportMediationRevenue(info);
 }
 
 void Ads_Manager::OnAppOpenRevenuePaid(const std::string& unit, const services::AdInfo& info) {
-    engine::Log::Error(fmt::format("Format:{} Netwok:{} rev:{} ID:{}", info.adFormat, info.networkName, info.revenue,
-                                   services::Services::Current().Label(unit)));
+    LogPaidAd(unit, info);
     ReportMediationRevenue(info);
 }
 

@@ -38,19 +38,20 @@ void Ads_Manager::HideSmallBanner2() {
 }
 
 void Ads_Manager::ResetBannerPos(services::MediationPosition position) {
-    services::AdMediation& mediation = Mediation();
-    mediation.HideBanner(LovinBanner);
-    mediation.UpdateBannerPosition(LovinBanner, position);
-    mediation.ShowBanner(LovinBanner);
+    MoveBanner(LovinBanner, position);
     engine::Log::Info("Show Banner on New Position");
 }
 
 void Ads_Manager::ResetBanner2Pos(services::MediationPosition position) {
-    services::AdMediation& mediation = Mediation();
-    mediation.HideBanner(LovinBanner2);
-    mediation.UpdateBannerPosition(LovinBanner2, position);
-    mediation.ShowBanner(LovinBanner2);
+    MoveBanner(LovinBanner2, position);
     engine::Log::Info("Show Banner2 on New Position");
+}
+
+void Ads_Manager::MoveBanner(const std::string& unit, services::MediationPosition position) {
+    services::AdMediation& mediation = Mediation();
+    mediation.HideBanner(unit);
+    mediation.UpdateBannerPosition(unit, position);
+    mediation.ShowBanner(unit);
 }
 
 void Ads_Manager::ShowMediumBanner() {
