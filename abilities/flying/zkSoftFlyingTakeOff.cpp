@@ -1,13 +1,10 @@
 // Soft flying: when a flight may start, the abilities it ends, how the hero is switched into flight
 // and back, the camera lock, the capsule shape, the body's orientation and collision ignoring.
+#include "abilities/core/ChainedActions.h"
 #include "abilities/core/zkAnimatorParameters.h"
-#include "abilities/core/zkFreeClimb.h"
 #include "abilities/core/zkThirdPersonInput.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "abilities/flying/zkSoftFlyingParameters.h"
-#include "abilities/grappling/zkGrapplingHook.h"
-#include "abilities/grappling/zkGrapplingRope.h"
-#include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -18,8 +15,6 @@
 #include "engine/physics/RigidBody.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
-#include "vehicles/motorcycle/zkMotorcycleRider.h"
-#include "vehicles/riding/zkVehicleRider.h"
 
 using engine::Mathf;
 using engine::Quaternion;
@@ -27,6 +22,18 @@ using engine::Vector3;
 using State = zkSoftFlying::FlyingAnimatorState;
 
 namespace {
+
+// The abilities a flight may start from, and ends in this order. Swimming always prevents a flight;
+// a climb never does, and ends.
+constexpr ChainRule<zkSoftFlying> kChainedActions[] = {
+    {ChainedAbilities::VehicleRider, &zkSoftFlying::allowFromVehicleRider},
+    {ChainedAbilities::GrapplingHook, &zkSoftFlying::allowFromGrapplingHook},
+    {ChainedAbilities::GrapplingRopeOrItsPull, &zkSoftFlying::allowFromGrapplingRope},
+    {ChainedAbilities::Motorcycle, &zkSoftFlying::allowFromMotorcycle},
+    {ChainedAbilities::Swimming, ChainAllow::Never},
+    {ChainedAbilities::WallRun, &zkSoftFlying::allowFromWallRun},
+    {ChainedAbilities::FreeClimb, ChainAllow::Always},
+};
 
 // Degrees in 0..360 brought into -180..180.
 float Signed(float angle) {
@@ -51,26 +58,10 @@ void StopMotorActions(zkThirdPersonMotor& motor) {
 bool zkSoftFlying::StartFlyingCondition() {
     const zkThirdPersonMotor* motor = Motor();
     if (!motor || motor->currentHealth <= 0 || motor->currentStamina < stamina) return false;
-    if (motor->IsVehicleRiderOnAction() && !allowFromVehicleRider) return false;
-    if (motor->IsGrapplingHookOnAction() && !allowFromGrapplingHook) return false;
-    if ((motor->IsGrapplingRopeOnAction() || motor->IsGrapplingRopeOnMoveAction()) && !allowFromGrapplingRope)
-        return false;
-    if (motor->IsRiderOnAction() && !allowFromMotorcycle) return false;
-    if (motor->IsSwimOnAction()) return false;  // swimming always prevents a flight
-    return !motor->IsWallRunOnAction() || allowFromWallRun;
+    return MayStartFrom(*this, *motor, kChainedActions);
 }
 
-void zkSoftFlying::CheckChainedAction() {
-    zkThirdPersonMotor& motor = HeroMotor();
-    if (motor.IsVehicleRiderOnAction() && allowFromVehicleRider) motor.zrkVehicleRider->Interrupt();
-    if (motor.IsGrapplingHookOnAction() && allowFromGrapplingHook) motor.zrkGrapplingHook->Interrupt();
-    // A rope that only pulls, without being on action, goes on.
-    if (motor.IsGrapplingRopeOnAction() && allowFromGrapplingRope) motor.zrkGrapplingRope->Interrupt();
-    if (motor.IsRiderOnAction() && allowFromMotorcycle) motor.zrkRider->ExitByForce(false);
-    // The wall run ends only when its own exit test lets it.
-    if (motor.IsWallRunOnAction() && allowFromWallRun) motor.zrkWallRun->ExitActionState(false);
-    if (motor.IsVFreeClimbOnAction()) motor.vzrkFreeClimb->Interrupt();
-}
+void zkSoftFlying::CheckChainedAction() { EndChained(*this, HeroMotor(), kChainedActions); }
 
 void zkSoftFlying::EnterActionState(bool fromGround) {
     if (isOnAction || !StartFlyingCondition()) return;
