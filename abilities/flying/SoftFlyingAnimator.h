@@ -1,16 +1,19 @@
 #pragma once
-// The animator states soft flying plays (the parameters it shares with the body are the kit's and the
-// pack's ids), and the capsule axes it switches between.
-#include "engine/animation/AnimatorHash.h"
+// What soft flying shares with the hero's animator controller: the integer its state is written to
+// (the values of zkSoftFlying::FlyingAnimatorState), the states it cross-fades into, and the length
+// of those cross-fades. The parameters it shares with the body are the kit's and the pack's.
+#include <array>
 
-namespace zkSoftFlyingParameters {
+#include "kits/third_person/character/vAnimatorParameters.h"
 
-inline constexpr int JumpToFlyingState = engine::AnimatorHash("JumpToFlying");
-inline constexpr int SoftFlyingState = engine::AnimatorHash("SoftFlying");
-inline constexpr int LandHardState = engine::AnimatorHash("LandHard");
-inline constexpr float kCrossFadeSeconds = 0.25f;
+struct SoftFlyingAnimator {
+    static constexpr vAnimatorParameter FlyingState{"FlyingState", engine::AnimatorControllerParameterType::Int};
+    static constexpr std::array kParameters{FlyingState};
 
-inline constexpr int kUprightAxis = 1;  // Y: standing
-inline constexpr int kLyingAxis = 2;    // Z: lying along the flight
+    static constexpr vAnimatorStateName JumpToFlying{"JumpToFlying"};  // the lift-off from the ground
+    static constexpr vAnimatorStateName SoftFlying{"SoftFlying"};      // a start from the air
+    static constexpr vAnimatorStateName LandHard{"LandHard"};          // a soft crash near the ground
+    static constexpr std::array kStates{JumpToFlying, SoftFlying, LandHard};
 
-}  // namespace zkSoftFlyingParameters
+    static constexpr float kCrossFadeSeconds = 0.25f;
+};

@@ -3,8 +3,8 @@
 #include "abilities/core/ChainedActions.h"
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/core/zkThirdPersonInput.h"
+#include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/flying/zkSoftFlying.h"
-#include "abilities/flying/zkSoftFlyingParameters.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -70,8 +70,8 @@ void zkSoftFlying::EnterActionState(bool fromGround) {
     zkThirdPersonMotor& motor = HeroMotor();
     StopMotorActions(motor);
     ClearInputFloats();
-    SetBodyFloat(zkAnimatorParameters::HorizontalVelocity, 0);
-    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling, true);
+    SetBodyFloat(zkAnimatorParameters::HorizontalVelocity.id, 0);
+    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling.id, true);
     tpInput->SetLockBasicInput(true);
     motor.lockMovement = true;
     motor.lockRotation = true;
@@ -91,14 +91,12 @@ void zkSoftFlying::EnterActionState(bool fromGround) {
     if (fromGround) {
         SetFlyingMode(State::JumpToFlyng);
         if (animator)
-            animator->CrossFadeInFixedTime(zkSoftFlyingParameters::JumpToFlyingState,
-                                           zkSoftFlyingParameters::kCrossFadeSeconds);
+            animator->CrossFadeInFixedTime(SoftFlyingAnimator::JumpToFlying.id, SoftFlyingAnimator::kCrossFadeSeconds);
         OnStartOnGround.Invoke();
     } else {
         SetFlyingMode(State::Flying);
         if (animator)
-            animator->CrossFadeInFixedTime(zkSoftFlyingParameters::SoftFlyingState,
-                                           zkSoftFlyingParameters::kCrossFadeSeconds);
+            animator->CrossFadeInFixedTime(SoftFlyingAnimator::SoftFlying.id, SoftFlyingAnimator::kCrossFadeSeconds);
         OnStartOnAir.Invoke();
     }
 }
@@ -129,7 +127,7 @@ void zkSoftFlying::ExitActionState() {
     zkThirdPersonMotor& motor = HeroMotor();
     StopMotorActions(motor);
     ClearInputFloats();
-    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling, false);
+    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling.id, false);
     tpInput->SetLockBasicInput(false);
     motor.lockMovement = false;
     motor.lockRotation = false;
@@ -170,7 +168,7 @@ void zkSoftFlying::SetCapsuleCollider() {
     engine::CapsuleCollider* capsule = motor ? motor->_capsuleCollider.get() : nullptr;
     if (!capsule) return;
     const bool lying = InState(State::Flying);
-    capsule->SetDirection(lying ? zkSoftFlyingParameters::kLyingAxis : zkSoftFlyingParameters::kUprightAxis);
+    capsule->SetDirection(lying ? kLyingAxis : kUprightAxis);
     // Lying, the capsule rests on the feet: its underside at the feet in level flight and, pitched
     // either way, below them. Centred at the feet it would lie half in the ground whenever the hero
     // flies low; centred higher up the body, a dive would stop on the ground with the feet under it.
@@ -219,7 +217,7 @@ void zkSoftFlying::ClearInputFloats() const {
     engine::Animator* animator = LiveAnimator();
     if (!animator) return;
     for (int id : {vAnimatorParameters::Hash(vAnimatorParameters::InputHorizontal),
-                   vAnimatorParameters::Hash(vAnimatorParameters::InputVertical), zkAnimatorParameters::HorizontalInput,
-                   zkAnimatorParameters::VerticalInput})
+                   vAnimatorParameters::Hash(vAnimatorParameters::InputVertical),
+                   zkAnimatorParameters::HorizontalInput.id, zkAnimatorParameters::VerticalInput.id})
         animator->SetFloat(id, 0);
 }
