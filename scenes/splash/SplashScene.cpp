@@ -1,0 +1,15 @@
+#include "scenes/splash/SplashScene.h"
+
+#include "engine/core/World.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/SceneTimer.h"
+
+namespace scenes::splash {
+
+void BuildSplash(engine::World& world) {
+    auto& timer = world.CreateObject("SplashManager").AddComponent<SceneTimer>();
+    timer.nextScene = kMainMenu;
+    timer.seconds = 15;
+}
+
+}  // namespace scenes::splash
