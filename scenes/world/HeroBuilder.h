@@ -2,7 +2,8 @@
 // The hero recipe: the one way a hero is built, its body, its abilities with their scene data, and
 // its camera. The game world builds it with the defaults; a test builds the hero it needs with
 // options. A new ability adds its component and its scene data here, in the same build as the
-// others, so that the motor finds it when it starts (and a switch when a hero may go without it).
+// others, so that the motor finds it when it starts (and a switch when a hero may go without it); the
+// other steps of adding an ability are in docs/adding-an-ability.md.
 #include <functional>
 
 #include "engine/math/Vector3.h"
