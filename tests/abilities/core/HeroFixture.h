@@ -60,14 +60,17 @@ protected:
         Block("ClimbBlock", {0, kBlockTop * 0.5f, 15}, {10, kBlockTop, 10});
     }
 
-    // The scene's hero with the given input class, without weapons, abilities or camera; `abilities`
-    // adds components to it in the same build, so that the motor sees them when it starts.
+    // The scene's hero with the given input class, without the hero's abilities or camera (and without
+    // weapons unless asked for); `abilities` adds components to it in the same build, so that the
+    // motor sees them when it starts.
     template <class Input>
-    Hero<Input> MakeHero(const Vector3& position, const std::function<void(SceneObject&)>& abilities = {}) {
+    Hero<Input> MakeHero(const Vector3& position, const std::function<void(SceneObject&)>& abilities = {},
+                         bool weapons = false) {
         scenes::world::HeroOptions options;
         options.position = position;
         options.input = InputOf<Input>();
-        options.weapons = options.freeClimb = options.softFlying = options.camera = false;
+        options.weapons = weapons;
+        options.freeClimb = options.softFlying = options.camera = false;
         options.addComponents = abilities;
         scenes::world::Hero built;
         Build([&](World& world) { built = scenes::world::BuildHero(world, options); });
