@@ -17,6 +17,8 @@ constexpr float kDestinationReach = 1000.0f;
 constexpr float kArrived = 1e-3f;
 // Braking never slows an agent below this, so that it always arrives.
 constexpr float kCreepSpeed = 0.05f;
+// Room kept for the path's corners, so that replanning a walk seldom needs more.
+constexpr std::size_t kCornersReserved = 64;
 
 Vector3 Level(const Vector3& v) { return {v.x, 0.0f, v.z}; }
 }  // namespace
@@ -40,6 +42,7 @@ NavMeshAgent::~NavMeshAgent() {
 }
 
 void NavMeshAgent::OnEnable() {
+    path_.corners_.reserve(kCornersReserved);
     NavigationWorld::Get().Add(*this);
     registered_ = true;
     PlaceOnNavMesh(FootPosition());

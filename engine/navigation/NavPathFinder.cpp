@@ -48,7 +48,12 @@ NavMeshPathStatus NavPathFinder::FindPath(const NavPolygonMesh& mesh, int startP
                                           std::vector<Vector3>& corners) {
     corners.clear();
     const std::vector<NavPolygon>& polygons = mesh.polygons();
-    if (nodes_.size() != polygons.size()) nodes_.assign(polygons.size(), Node{});
+    if (nodes_.size() != polygons.size()) {  // a new mesh: room for a search over all of it
+        nodes_.assign(polygons.size(), Node{});
+        for (auto* buffer : {&lefts_, &rights_}) buffer->reserve(polygons.size() + 2);
+        corridor_.reserve(polygons.size());
+        open_.reserve(polygons.size() * 3 + 1);
+    }
     if (++stamp_ == 0) {
         for (Node& node : nodes_) node.stamp = 0;
         stamp_ = 1;
