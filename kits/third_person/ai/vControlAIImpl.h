@@ -63,7 +63,7 @@ void vControlAI<Base>::UpdateAI() {
     if (!this->IsMotorReady() || this->isDead) return;
     if (currentTarget.transform) {
         const vHealthController* health = currentTarget.health.get();
-        if ((currentTarget.health && !health) || (health && health->isDead) || TargetDistance() > lostTargetDistance)
+        if ((health && health->isDead) || TargetDistance() > lostTargetDistance)
             RemoveCurrentTarget();
         else
             currentTarget.lastKnownPosition = currentTarget.transform->position();

@@ -36,6 +36,8 @@ public:
     bool IsEquipping = false;
     float armAlignmentWeight = 0;  // how far the arms have come up to the aim, 0..1
     float onlyArmsLayerWeight = 0;
+    int upperBodyLayer = -1;  // the animator's layers "UpperBody" and "OnlyArms"; -1 without them
+    int onlyArmsLayer = -1;
 
     void Init() override;
     // The combat AI's update, then the aim test and the animator.
@@ -54,7 +56,5 @@ private:
     void FindLayers(engine::Animator& animator);
 
     float burstTimer_ = 0;  // left of the burst or of the pause
-    int upperBodyLayer_ = -1;
-    int onlyArmsLayer_ = -1;
     const engine::AnimatorController* layersOf_ = nullptr;
 };

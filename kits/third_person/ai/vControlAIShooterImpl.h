@@ -29,11 +29,11 @@ void vControlAIShooter<Base>::Init() {
 template <class Base>
 void vControlAIShooter<Base>::FindLayers(engine::Animator& animator) {
     layersOf_ = animator.runtimeAnimatorController();
-    upperBodyLayer_ = onlyArmsLayer_ = -1;
+    upperBodyLayer = onlyArmsLayer = -1;
     for (int layer = 1; layer < animator.layerCount(); ++layer) {
         const std::string name = animator.GetLayerName(layer);
-        if (name == "UpperBody") upperBodyLayer_ = layer;
-        if (name == "OnlyArms") onlyArmsLayer_ = layer;
+        if (name == "UpperBody") upperBodyLayer = layer;
+        if (name == "OnlyArms") onlyArmsLayer = layer;
     }
 }
 
@@ -75,8 +75,8 @@ void vControlAIShooter<Base>::UpdateShooterAnimator() {
         IsEquipping = tags.HasTag("IsEquipping");
         if (isAiming && !IsReloading) {
             if (!weapon->aimEnabled() && armAlignmentWeight > 0.5f && tags.HasTag("Upperbody Pose") &&
-                upperBodyLayer_ >= 0 && !animator->IsInTransition(upperBodyLayer_) &&
-                animator->GetCurrentAnimatorStateInfo(upperBodyLayer_).normalizedTime > 0.5f)
+                upperBodyLayer >= 0 && !animator->IsInTransition(upperBodyLayer) &&
+                animator->GetCurrentAnimatorStateInfo(upperBodyLayer).normalizedTime > 0.5f)
                 weapon->EnableAim();
             setBool(vAIDetail::kCanAim, "CanAim", canAim);
             setBool(vAIDetail::kIsAiming, "IsAiming", true);
@@ -96,7 +96,7 @@ void vControlAIShooter<Base>::UpdateShooterAnimator() {
     const float target = (isAiming || this->isRolling) ? 0.0f : (weapon ? 1.0f : 0.0f);
     const float blend = engine::Mathf::Min(1.0f, vAIDetail::kLayerBlend * engine::Time::deltaTime());
     onlyArmsLayerWeight = engine::Mathf::Lerp(onlyArmsLayerWeight, target, blend);
-    if (onlyArmsLayer_ >= 0) animator->SetLayerWeight(onlyArmsLayer_, onlyArmsLayerWeight);
+    if (onlyArmsLayer >= 0) animator->SetLayerWeight(onlyArmsLayer, onlyArmsLayerWeight);
 }
 
 template <class Base>

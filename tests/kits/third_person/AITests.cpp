@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "kits/third_person/ai/vAICompanion.h"
+#include "kits/third_person/ai/vAIHeadtrack.h"
 #include "kits/third_person/ai/vAIShooterManager.h"
 #include "kits/third_person/ai/vStandardAI.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
@@ -199,6 +201,29 @@ TEST_F(AITest, AHitTurnsTheEnemyOnItsAttackerAndEnoughHitsKillItIntoTheRagdoll) 
     EXPECT_FALSE(enemy.isDead);
     EXPECT_FALSE(enemy.ragdolled);
     EXPECT_TRUE(enemy.animator->enabled());
+}
+
+TEST_F(AITest, ACompanionKeepsUpWithItsLeaderAndLooksAtTheEnemyItTakesOn) {
+    Hero hero = MakeTarget({-8, 0, -8});
+    auto& companion = MakeEnemy<vStandardControlAIMelee>({-8, 0, 8});
+    companion.gameObject().SetTag("Companion");
+    companion.detectionTags = {"Enemy"};
+    Build([&](World&) {
+        companion.gameObject().AddComponent<vAICompanion>().leader = &hero.object->transform();
+        companion.gameObject().AddComponent<vAIHeadtrack>();
+    });
+    StepSeconds(6);
+    const float apart = Vector3::Distance(companion.transform().position(), hero.position());
+    EXPECT_LE(apart, companion.gameObject().GetComponent<vAICompanion>()->followDistance + 0.3f);
+    EXPECT_GT(apart, 1.0f);                         // near, not on top of it
+    EXPECT_EQ(companion.CurrentTarget(), nullptr);  // the leader is not an enemy
+
+    auto& enemy = MakeEnemy<vStandardControlAIMelee>({-8, 0, -5});
+    enemy.detectionTags = {"Companion"};
+    StepSeconds(1);
+    EXPECT_EQ(companion.CurrentTarget(), &enemy.transform());
+    EXPECT_GT(companion.gameObject().GetComponent<vAIHeadtrack>()->weight, 0.9f);
+    EXPECT_TRUE(companion.animator->lookAtPosition() == enemy.transform().position() + Vector3(0, 1.6f, 0));
 }
 
 }  // namespace
