@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
+#include "kits/traffic/TrafficManager.h"
 #include "scenes/HeroProbe.h"
 #include "scenes/SceneTimer.h"
 #include "scenes/world/WorldScene.h"
@@ -41,6 +42,11 @@ void RegisterScenes(engine::Scenes& scenes) {
 }
 
 void DescribeRun(nlohmann::json& summary) {
+    if (const auto* traffic =
+            engine::World::current ? engine::World::current->FindObjectOfType<TrafficManager>() : nullptr)
+        summary["traffic"] = {{"cars", traffic->vehiclesInTraffic()},
+                              {"removed", traffic->removedCount()},
+                              {"readded", traffic->readdedCount()}};
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;
@@ -51,7 +57,8 @@ void DescribeRun(nlohmann::json& summary) {
 }
 
 const char* BuiltInTour() {
-    return R"(# The built-in tour: the splash, the menu, then the hero on foot and in flight in the world.
+    return R"(# The built-in tour: the splash, the menu, then the hero on foot and in flight in the world,
+# then on the road among the traffic.
 at 15 wait              # the splash hands over to the menu
 at 18 wait              # the menu hands over to the world
 at 19 axis Vertical 1   # walk toward the ramp
@@ -71,7 +78,11 @@ at 42 tap Fly           # take off again
 at 43.5 axis Vertical -1  # nose up: a steep climb
 at 45 axis Vertical 0
 at 48 tap Fly           # let go high up: the hero drops, and the fall hurts
-at 52 wait
+at 53 axis Vertical 1   # on to the northern road
+at 57 axis Vertical 0
+at 57 axis Horizontal 1 # and along its lane: the traffic behind waits, the traffic ahead passes
+at 72 axis Horizontal 0
+at 73 wait
 )";
 }
 

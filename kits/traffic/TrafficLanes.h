@@ -30,6 +30,7 @@ struct TrafficCar {
     float distance = 0;    // m along the lane, of the car's centre
     float speed = 0;       // m/s
     float halfLength = 0;  // m
+    float idle = 0;        // s since the traffic last moved it
     int ahead = -1;        // the next car toward the lane's end, -1 for the front one
     int behind = -1;
 };

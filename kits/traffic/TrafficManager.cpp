@@ -28,7 +28,9 @@ constexpr float kReachMargin = 5.0f;    // m looked ahead beyond the gap a car k
 constexpr float kAddClearance = 12.0f;  // m free before and behind a spot where a car is added
 constexpr float kMinBand = 50.0f;       // m the removal distance is at least beyond the adding distance
 constexpr float kLeaveMargin = 10.0f;   // m inside the removal distance where cars are still added
-constexpr int kSpotsPerFrame = 64;      // spots looked at each frame while cars are missing
+constexpr int kSpotsPerFrame = 64;
+constexpr unsigned kOutOfSightEvery = 4;  // frames between the moves of a car out of the target's sight      // spots
+                                          // looked at each frame while cars are missing
 // What a car stops for stands on the road: from a metre below it to a storey above.
 constexpr float kObstacleBelow = 1.0f;  // m
 constexpr float kObstacleAbove = 3.0f;  // m
@@ -126,6 +128,7 @@ void TrafficManager::DriveCars(float deltaTime, const engine::Transform* target)
     const float leave = RemovalRadius();
     const float sight = AddingDistance();
     int excess = inTraffic_ - std::max(vehicleCount, 0);
+    ++frame_;
     for (int index = 0; index < static_cast<int>(cars_.size()); ++index) {
         TrafficCar& car = cars_[index];
         if (car.state != State::Driving && car.state != State::Stopped) continue;
@@ -134,15 +137,26 @@ void TrafficManager::DriveCars(float deltaTime, const engine::Transform* target)
             Release(index);  // destroyed by someone else
             continue;
         }
+        bool outOfSight = false;
         if (target) {
-            const float away = GroundDistanceSquared(transform->position(), centre);
+            // A driven car is where its lane says: no need to ask its transform.
+            const Vector3 at =
+                car.state == State::Driving ? roads.PointOn(car.lane, car.distance) : transform->position();
+            const float away = GroundDistanceSquared(at, centre);
             if (away > leave * leave || (excess > 0 && away > sight * sight)) {
                 LeaveTraffic(index);
                 --excess;
                 continue;
             }
+            outOfSight = away > sight * sight;
         }
-        if (car.state == State::Driving) Drive(index, deltaTime);
+        if (car.state != State::Driving) continue;
+        car.idle += deltaTime;
+        // Out of the target's sight a car moves in steps of a few frames, each car in its own frame,
+        // which spares the physics world most of the moves it would sync.
+        if (outOfSight && (index + frame_) % kOutOfSightEvery != 0) continue;
+        Drive(index, car.idle);
+        car.idle = 0.0f;
     }
 }
 
@@ -358,6 +372,7 @@ void TrafficManager::Place(int index, const TrafficSpot& spot) {
     car.lane = spot.lane;
     car.distance = spot.distance;
     car.speed = 0.0f;
+    car.idle = 0.0f;
     car.next = ChooseNext(spot.lane);
     lanes_.Enter(cars_, index);
     ++inTraffic_;

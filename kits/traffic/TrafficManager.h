@@ -10,7 +10,8 @@
 // body, kinematic while the traffic drives it, follows the transform). A car keeps its distance from
 // the car ahead and stops short of obstacles (TrafficObstacle, and cars stopped with
 // StopVehicleDriving) by looking along its lane and the next ones, with no physics query; at the end
-// of a lane it takes a turn across the junction chosen when it entered the lane. A frame costs a
+// of a lane it takes a turn across the junction chosen when it entered the lane. Out of the target's
+// sight a car is moved every few frames only, by the time that has passed. A frame costs a
 // small constant per car and allocates nothing once the pool holds every car, as long as the cars
 // that left are standing far from the target when they are added again: a car that left is only
 // switched off (which costs the physics world a rebuild when it is switched on again) if the target
@@ -104,6 +105,7 @@ private:
     int removed_ = 0;
     int readded_ = 0;
     int spotCursor_ = 0;
+    unsigned frame_ = 0;
     std::size_t nextTemplate_ = 0;
     bool ready_ = false;
     bool filled_ = false;  // the first fill, over every spot, has run
