@@ -42,18 +42,18 @@ protected:
 TEST_F(WorldTraffic, TheToursWalkAlongTheRoadMeetsTrafficThatKeepsClearOfTheHero) {
     scenes::RegisterScenes(engine().scenes());
     engine().scenes().LoadNow(scenes::kSplash, world());
-    Play(57);
+    Play(62);
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     const engine::Transform& hero = world().FindWithTag("Player")->transform();
     float nearest = INFINITY;
-    for (double t = 57; t < 72; t += 1.0 / 60) {
+    for (double t = 62; t < 77; t += 1.0 / 60) {
         Play(t);
         const float now = NearestCar(hero.position());
         ASSERT_GT(now, 2.5f) << "at " << t << " s";
         nearest = std::min(nearest, now);
     }
     EXPECT_LT(nearest, 15.0f);
-    Play(73);
+    Play(78);
     nlohmann::json summary;
     scenes::DescribeRun(summary);
     EXPECT_EQ(summary["traffic"]["cars"], 40);
