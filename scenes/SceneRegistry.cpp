@@ -3,8 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scenes/Scenes.h"
+#include "kits/traffic/TrafficManager.h"
 #include "scenes/HeroProbe.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
@@ -32,6 +34,11 @@ void RegisterScenes(engine::Scenes& scenes) {
 
 void DescribeRun(nlohmann::json& summary) {
     if (const auto* services = engine::Engine::Current().FindModule<services::Services>()) services->Describe(summary);
+    if (const auto* traffic =
+            engine::World::current ? engine::World::current->FindObjectOfType<TrafficManager>() : nullptr)
+        summary["traffic"] = {{"cars", traffic->vehiclesInTraffic()},
+                              {"removed", traffic->removedCount()},
+                              {"readded", traffic->readdedCount()}};
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;

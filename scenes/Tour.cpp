@@ -46,10 +46,18 @@ at 15 tap Fly           # let go high up: the hero drops, and the fall hurts
 at 19 wait
 )";
 
+constexpr const char* kTraffic = R"(at 1 axis Vertical 1    # on to the northern road
+at 5 axis Vertical 0
+at 5 axis Horizontal 1  # and along its lane: the traffic behind waits, the traffic ahead passes
+at 20 axis Horizontal 0
+at 21 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"the splash and the menu", kIntoTheWorld},
     {"on foot: a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
     {"soft flying: take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
+    {"road traffic: onto the northern road and along its lane among the cars", kTraffic},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.
