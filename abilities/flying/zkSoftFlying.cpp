@@ -38,8 +38,9 @@ float Reciprocal(float value) { return value > 0 ? 1.0f / value : 0.0f; }
 
 zkSoftFlying::zkSoftFlying() {
     boostTime.current = 0;  // no boost runs until one starts
-    Bind("StartBoost", &zkSoftFlying::StartBoost);
 }
+
+void zkSoftFlying::BindMethods(engine::MethodBinder& bind) { bind("StartBoost", &zkSoftFlying::StartBoost); }
 
 bool zkSoftFlying::FilterCollider(engine::Collider& collider) {
     for (const engine::Ref<engine::Collider>& own : colliders)

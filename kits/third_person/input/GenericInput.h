@@ -7,7 +7,7 @@
 // reads false or 0.
 #include <string>
 
-#include "engine/input/KeyCode.h"
+#include "engine/input/InputName.h"
 
 class GenericInput {
 public:
@@ -29,14 +29,11 @@ public:
 
 private:
     enum class Edge { Held, Down, Up };
-    bool Read(Edge edge) const;
-    bool ReadKeyboard(Edge edge) const;
-    static bool ReadVirtual(const std::string& name, Edge edge);
-    static float VirtualAxis(const std::string& name);
-    // Whether the keyboard name is a device key, looked up once per name.
-    bool KeyboardIsKey() const;
+    bool ReadButton(Edge edge) const;
+    static bool Read(const engine::ButtonState* button, Edge edge);
 
-    mutable std::string resolvedName_;
-    mutable engine::KeyCode key_ = engine::KeyCode::None;
-    mutable bool resolved_ = false;
+    // Each name resolved to its input slots once, again when the input registry or the name changes.
+    engine::InputName keyboardInput_;
+    engine::InputName joystickInput_;
+    engine::InputName mobileInput_;
 };

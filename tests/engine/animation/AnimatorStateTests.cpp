@@ -260,7 +260,7 @@ class Destroyer : public Behaviour {
     ENGINE_COMPONENT(Destroyer)
 public:
     int lands = 0;
-    Destroyer() { Bind("Land", &Destroyer::Land); }
+    static void BindMethods(MethodBinder& bind) { bind("Land", &Destroyer::Land); }
     void Land() {
         ++lands;
         Destroy(*gameObject().GetComponent<Animator>());

@@ -17,9 +17,9 @@ class Caller : public Behaviour {
 public:
     Journal* journal = nullptr;
     float delay = -1;  // scheduled from the first update when not negative
-    Caller() {
-        Bind("Ping", &Caller::Ping);
-        Bind("Count", &Caller::Count);
+    static void BindMethods(MethodBinder& bind) {
+        bind("Ping", &Caller::Ping);
+        bind("Count", &Caller::Count);
     }
     void Update() override {
         if (delay < 0) return;
