@@ -242,12 +242,16 @@ void Scheduler::RunFrameWaitsAndCalls() {
     timed_.clear();
     TakeDue(scaled_, Time::timeAsDouble());
     TakeDue(real_, Time::unscaledTimeAsDouble());
-    std::sort(timed_.begin(), timed_.end(), scheduledFirst);
     auto firstLater =
         std::find_if(nextFrame_.begin(), nextFrame_.end(), [&](const Key& k) { return k.frame >= frame; });
-    due_.clear();
-    std::merge(nextFrame_.begin(), firstLater, timed_.begin(), timed_.end(), std::back_inserter(due_),
-               scheduledFirst);
+    if (timed_.empty()) {
+        due_.assign(nextFrame_.begin(), firstLater);
+    } else {
+        std::sort(timed_.begin(), timed_.end(), scheduledFirst);
+        due_.clear();
+        std::merge(nextFrame_.begin(), firstLater, timed_.begin(), timed_.end(), std::back_inserter(due_),
+                   scheduledFirst);
+    }
     nextFrame_.erase(nextFrame_.begin(), firstLater);
     timed_.clear();
     // A call cancelled by an earlier one in this same phase does not fire: look at the flag when its turn comes.

@@ -267,8 +267,8 @@ void World::ReleaseDestroyed() {
     std::erase_if(startQueue_, gone);
     for (auto& object : objects_) {
         if (object->destroyed()) continue;
+        std::erase_if(object->contactReceivers_, gone);  // before their memory goes
         std::erase_if(object->components_, [](auto& c) { return c->destroyed(); });
-        std::erase_if(object->contactReceivers_, gone);
     }
     // A destroyed object's children are all destroyed too, so the only links left to cut are those
     // of destroyed children under live parents; each parent is pruned once.

@@ -4,15 +4,14 @@
 
 namespace engine {
 
-const InputSlots& InputName::Resolve(std::string_view name) const {
+const InputSlots& InputName::slots() const {
     const InputSystem* system = InputSystem::Current();
-    if (system == system_ && (!system || system->registryVersion() == version_) && name == name_) return slots_;
+    if (system == system_ && (!system || system->registryVersion() == version_)) return slots_;
     system_ = system;
-    name_ = name;
     slots_ = InputSlots{};
     version_ = 0;
-    if (system) {
-        system->Resolve(name, slots_);
+    if (system && !name_.empty()) {
+        system->Resolve(name_, slots_);
         version_ = system->registryVersion();
     }
     return slots_;

@@ -1,11 +1,10 @@
 #pragma once
 // A name that a controller reads every frame, resolved to its slots in the current input system once,
 // and again only when that system's registry of names changes (a name registered, unregistered or
-// forgotten), another system becomes current, or the name itself changes. Reading the slots gives what
-// `Input` and `VirtualInput` give for the name, without a look-up by string.
+// forgotten) or another system becomes current. Reading the slots gives what `Input` and
+// `VirtualInput` give for the name, without a look-up by string.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "engine/input/ButtonState.h"
 
@@ -22,11 +21,16 @@ struct InputSlots {
 
 class InputName {
 public:
-    // The slots of `name` in the current system; all empty when there is none.
-    const InputSlots& Resolve(std::string_view name) const;
+    InputName() = default;
+    explicit InputName(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    bool empty() const { return name_.empty(); }
+    // The slots of the name in the current system; all empty when there is none or the name is empty.
+    const InputSlots& slots() const;
 
 private:
-    mutable std::string name_;
+    std::string name_;
     mutable const InputSystem* system_ = nullptr;
     mutable std::uint64_t version_ = 0;
     mutable InputSlots slots_;

@@ -6,8 +6,6 @@ namespace engine {
 
 namespace {
 
-InputSystem* currentSystem = nullptr;
-
 // Enough for every button a frame touches in play; more only grows the lists once.
 constexpr std::size_t kExpectedButtonsPerFrame = 32;
 
@@ -49,12 +47,10 @@ void InputSystem::Resolve(std::string_view name, InputSlots& slots) const {
 }
 
 InputSystem::~InputSystem() {
-    if (currentSystem == this) currentSystem = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-InputSystem* InputSystem::Current() { return currentSystem; }
-
-void InputSystem::MakeCurrent() { currentSystem = this; }
+void InputSystem::MakeCurrent() { current_ = this; }
 
 bool InputSystem::PressKey(std::string_view name) {
     KeyCode key = KeyCode::None;

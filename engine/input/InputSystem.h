@@ -37,7 +37,7 @@ public:
     InputSystem& operator=(const InputSystem&) = delete;
 
     // The instance the facades read, or null. A system destroyed while current clears it.
-    static InputSystem* Current();
+    static InputSystem* Current() { return current_; }
     void MakeCurrent();
 
     // Device events. A key name that is not a key logs a warning and returns false.
@@ -102,6 +102,8 @@ private:
     void Release(ButtonState& button);
     void Queue(ButtonState& button);
     void RegistryChanged();
+
+    static inline InputSystem* current_ = nullptr;
 
     std::array<ButtonState, kKeyCodeCount> keys_{};
     NameMap<ButtonState> virtualButtons_;

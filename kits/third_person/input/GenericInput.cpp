@@ -5,14 +5,9 @@
 #include "engine/math/Mathf.h"
 
 GenericInput::GenericInput(std::string keyboardName, std::string joystickName, std::string mobileName)
-    : keyboard(std::move(keyboardName)), joystick(std::move(joystickName)), mobile(std::move(mobileName)) {}
+    : keyboard_(std::move(keyboardName)), joystick_(std::move(joystickName)), mobile_(std::move(mobileName)) {}
 
 namespace {
-constexpr engine::InputSlots kNoSlots{};
-
-const engine::InputSlots& Resolve(const engine::InputName& input, const std::string& name) {
-    return name.empty() ? kNoSlots : input.Resolve(name);
-}
 
 // The keyboard name is a device key, else a virtual button (a named read of a name that is no key).
 const engine::ButtonState* KeyboardButton(const engine::InputSlots& slots) {
@@ -28,9 +23,8 @@ bool GenericInput::GetButtonUp() const { return ReadButton(Edge::Up); }
 // ("X") must not read the keyboard.
 bool GenericInput::ReadButton(Edge edge) const {
     if (!useInput) return false;
-    return Read(KeyboardButton(Resolve(keyboardInput_, keyboard)), edge) ||
-           Read(Resolve(joystickInput_, joystick).virtualButton, edge) ||
-           Read(Resolve(mobileInput_, mobile).virtualButton, edge);
+    return Read(KeyboardButton(keyboard_.slots()), edge) || Read(joystick_.slots().virtualButton, edge) ||
+           Read(mobile_.slots().virtualButton, edge);
 }
 
 bool GenericInput::Read(const engine::ButtonState* button, Edge edge) {
@@ -49,14 +43,14 @@ bool GenericInput::Read(const engine::ButtonState* button, Edge edge) {
 float GenericInput::GetAxis() const {
     if (!useInput) return 0.0f;
     float value = 0.0f;
-    const engine::InputSlots& own = Resolve(keyboardInput_, keyboard);
+    const engine::InputSlots& own = keyboard_.slots();
     if (own.key)
         value = own.key->held ? 1.0f : 0.0f;
     else if (own.virtualAxis)
         value = *own.virtualAxis;
     else if (own.deviceAxis)
         value = *own.deviceAxis;
-    for (const engine::InputSlots* other : {&Resolve(joystickInput_, joystick), &Resolve(mobileInput_, mobile)}) {
+    for (const engine::InputSlots* other : {&joystick_.slots(), &mobile_.slots()}) {
         const float axis = other->virtualAxis ? *other->virtualAxis : 0.0f;
         if (engine::Mathf::Abs(axis) > engine::Mathf::Abs(value)) value = axis;
     }

@@ -14,9 +14,9 @@ public:
     GenericInput() = default;
     GenericInput(std::string keyboardName, std::string joystickName, std::string mobileName);
 
-    std::string keyboard;
-    std::string joystick;
-    std::string mobile;
+    const std::string& keyboard() const { return keyboard_.name(); }
+    const std::string& joystick() const { return joystick_.name(); }
+    const std::string& mobile() const { return mobile_.name(); }
     bool useInput = true;
 
     // Any of the names: held, went down this frame, went up this frame.
@@ -32,8 +32,8 @@ private:
     bool ReadButton(Edge edge) const;
     static bool Read(const engine::ButtonState* button, Edge edge);
 
-    // Each name resolved to its input slots once, again when the input registry or the name changes.
-    engine::InputName keyboardInput_;
-    engine::InputName joystickInput_;
-    engine::InputName mobileInput_;
+    // Each name resolved to its input slots once, again when the input registry changes.
+    engine::InputName keyboard_;
+    engine::InputName joystick_;
+    engine::InputName mobile_;
 };
