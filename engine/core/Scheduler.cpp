@@ -247,7 +247,9 @@ void Scheduler::RunFrameWaitsAndCalls() {
     if (timed_.empty()) {
         due_.assign(nextFrame_.begin(), firstLater);
     } else {
-        std::sort(timed_.begin(), timed_.end(), scheduledFirst);
+        // The heaps give their due keys by time; they are mostly in scheduling order already.
+        if (!std::is_sorted(timed_.begin(), timed_.end(), scheduledFirst))
+            std::sort(timed_.begin(), timed_.end(), scheduledFirst);
         due_.clear();
         std::merge(nextFrame_.begin(), firstLater, timed_.begin(), timed_.end(), std::back_inserter(due_),
                    scheduledFirst);

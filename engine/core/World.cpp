@@ -407,6 +407,7 @@ SceneObject& World::CopyTree(const SceneObject& original, Transform* parent, det
     t.localRotation_ = original.transform_->localRotation_;
     t.localScale_ = original.transform_->localScale_;
     t.Invalidate();
+    copy.components_.reserve(original.components_.size());
     for (std::size_t i = 1; i < original.components_.size(); ++i) {
         const Component& source = *original.components_[i];
         if (source.destroyed()) continue;

@@ -10,14 +10,18 @@
 
 namespace engine {
 
-class InputSystem;
-
 struct InputSlots {
     const ButtonState* virtualButton = nullptr;  // registered on the virtual layer
     const float* virtualAxis = nullptr;          // registered on the virtual layer
     const float* deviceAxis = nullptr;           // a named axis of the devices
     const ButtonState* key = nullptr;            // the device key of that name ("Space", "Mouse0")
 };
+
+namespace detail {
+// The registry version of the current input system (0 with none), kept by the systems: a resolved
+// name is good while it equals the version it was resolved at, as versions never repeat.
+inline std::uint64_t inputRegistryStamp = 0;
+}  // namespace detail
 
 class InputName {
 public:
@@ -27,12 +31,13 @@ public:
     const std::string& name() const { return name_; }
     bool empty() const { return name_.empty(); }
     // The slots of the name in the current system; all empty when there is none or the name is empty.
-    const InputSlots& slots() const;
+    const InputSlots& slots() const { return version_ == detail::inputRegistryStamp ? slots_ : Resolve(); }
 
 private:
+    const InputSlots& Resolve() const;
+
     std::string name_;
-    mutable const InputSystem* system_ = nullptr;
-    mutable std::uint64_t version_ = 0;
+    mutable std::uint64_t version_ = ~std::uint64_t{0};  // never a stamp: the first read resolves
     mutable InputSlots slots_;
 };
 

@@ -37,7 +37,10 @@ InputSystem::InputSystem() {
     RegistryChanged();
 }
 
-void InputSystem::RegistryChanged() { registryVersion_ = ++lastRegistryVersion; }
+void InputSystem::RegistryChanged() {
+    registryVersion_ = ++lastRegistryVersion;
+    if (current_ == this) detail::inputRegistryStamp = registryVersion_;
+}
 
 void InputSystem::Resolve(std::string_view name, InputSlots& slots) const {
     slots.virtualButton = Lookup(virtualButtons_, name);
@@ -47,10 +50,16 @@ void InputSystem::Resolve(std::string_view name, InputSlots& slots) const {
 }
 
 InputSystem::~InputSystem() {
-    if (current_ == this) current_ = nullptr;
+    if (current_ == this) {
+        current_ = nullptr;
+        detail::inputRegistryStamp = 0;
+    }
 }
 
-void InputSystem::MakeCurrent() { current_ = this; }
+void InputSystem::MakeCurrent() {
+    current_ = this;
+    detail::inputRegistryStamp = registryVersion_;
+}
 
 bool InputSystem::PressKey(std::string_view name) {
     KeyCode key = KeyCode::None;
