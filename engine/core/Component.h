@@ -141,8 +141,6 @@ public:                                                                         
     const ::engine::BindingTable& bindings() const override {                                                          \
         return ::engine::detail::ComponentClass<Type>::Bindings();                                                     \
     }                                                                                                                  \
-                                                                                                                       \
-private:                                                                                                               \
     friend struct ::engine::detail::ComponentClass<Type>;                                                              \
                                                                                                                        \
 private:
