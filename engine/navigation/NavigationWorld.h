@@ -20,6 +20,7 @@ struct Vector3;
 
 class NavigationWorld final : public EngineModule {
 public:
+    static constexpr ModuleOrder kOrder = ModuleOrder::Navigation;
     static NavigationWorld& Get();
     static NavigationWorld* Existing();
 
