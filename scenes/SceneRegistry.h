@@ -19,7 +19,4 @@ void RegisterScenes(engine::Scenes& scenes);
 // that is not finite is null.
 void DescribeRun(nlohmann::json& summary);
 
-// The timed input of the built-in tour, in the script format of the app.
-const char* BuiltInTour();
-
 }  // namespace scenes

@@ -4,8 +4,6 @@
 
 namespace scenes {
 
-SceneTimer::SceneTimer() { Bind("LoadNext", &SceneTimer::LoadNext); }
-
 void SceneTimer::Start() { Invoke("LoadNext", seconds); }
 
 void SceneTimer::LoadNext() { engine::Scenes::LoadScene(nextScene); }

@@ -10,10 +10,10 @@ public:
     int nextScene = 0;
     float seconds = 1;
 
-    SceneTimer();
     void Start() override;
 
 private:
+    static void BindMethods(engine::MethodBinder& bind) { bind("LoadNext", &SceneTimer::LoadNext); }
     void LoadNext();
 };
 

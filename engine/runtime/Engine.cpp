@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/app/Clock.h"
 #include "engine/core/Scheduler.h"
@@ -18,6 +20,13 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
+namespace detail {
+std::size_t NextModuleId() {
+    static std::size_t next = 0;
+    return next++;
+}
+}  // namespace detail
+
 Engine::Engine(const EngineSettings& settings)
     : previous_(currentEngine),
       log_(std::make_unique<LogSystem>()),
@@ -35,6 +44,7 @@ Engine::Engine(const EngineSettings& settings)
     log_->SetTimeSource([clock] { return clock->time; });
     MakeCurrent();
     Random::InitState(settings.seed);
+    if (settings.clockStart) clock_->FollowFrames(*settings.clockStart);
     if (!settings.dataDirectory.empty()) {
         application_->SetDataPath(settings.dataDirectory.string());
         preferences_->Open(settings.dataDirectory);
@@ -44,6 +54,7 @@ Engine::Engine(const EngineSettings& settings)
 Engine::~Engine() {
     scenes_.reset();
     world_.reset();
+    modulesById_.clear();
     modules_.clear();
     scheduler_.reset();
     Scheduler::current = nullptr;
@@ -72,6 +83,8 @@ bool Engine::HasCurrent() { return currentEngine != nullptr; }
 
 void Engine::Frame() {
     time_->BeginFrame();
+    clock_->AdvanceFrame(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(time_->unscaledDeltaTime)));
     // Edges first, so that the frame's physics steps and frame callbacks read the same ones, and a
     // press made during the last frame (by a device event or by game code) is seen in this one only.
     input_->SampleFrame();
@@ -86,6 +99,16 @@ void Engine::Frame() {
     ForEachModule([dt](EngineModule& m) { m.AfterLateUpdate(dt); });
     scheduler_->RunEndOfFrameWaits();
     FinishFrame();
+}
+
+void Engine::AddModule(std::size_t id, ModuleOrder order, std::unique_ptr<EngineModule> module) {
+    if (modulesById_.size() <= id) modulesById_.resize(id + 1, nullptr);
+    modulesById_[id] = module.get();
+    auto place = std::upper_bound(modules_.begin(), modules_.end(), order,
+                                  [](ModuleOrder o, const ModuleEntry& entry) { return o < entry.order; });
+    const auto index = static_cast<std::size_t>(place - modules_.begin());
+    modules_.insert(place, {order, std::move(module)});
+    if (runningModule_ && index <= *runningModule_) ++*runningModule_;
 }
 
 void Engine::Frames(int count) {

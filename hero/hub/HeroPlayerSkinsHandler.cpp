@@ -14,8 +14,8 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 
 }  // namespace
 
-HeroPlayerSkinsHandler::HeroPlayerSkinsHandler() {
-    Bind("SpwanBikeButtonDelay", &HeroPlayerSkinsHandler::SpwanBikeButtonDelay);
+void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
+    bind("SpwanBikeButtonDelay", &HeroPlayerSkinsHandler::SpwanBikeButtonDelay);
 }
 
 void HeroPlayerSkinsHandler::OnCreate() { Instance = this; }

@@ -23,8 +23,6 @@ public:
     // Set when the hub is created; reads empty once it is gone.
     static inline engine::Ref<HeroPlayerSkinsHandler> Instance;
 
-    HeroPlayerSkinsHandler();
-
     // The hero.
     engine::Ref<SuperHero_CharacterController> _SuperHeroController;
     engine::Ref<vThirdPersonCamera> _vThirdPersonCamera;  // the hero's follow camera
@@ -72,4 +70,7 @@ public:
     void CrashMotorCycle();
     // Shows the bike's summon button again; called by name 3 s after a dismount.
     void SpwanBikeButtonDelay();
+
+protected:
+    static void BindMethods(engine::MethodBinder& bind);
 };

@@ -3,7 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/WorldLayout.h"
+#include "shell/analytics/Ram3LevelToggle.h"
 
 namespace scenes::world {
 
@@ -20,12 +22,14 @@ void PlaceBlock(engine::World& world, const Block& block, engine::Transform& par
 }  // namespace
 
 void BuildGameWorld(engine::World& world) {
+    world.CreateObject("Ram3LevelToggle").AddComponent<Ram3LevelToggle>();
     auto& level = world.CreateObject("Level");
     PlaceBlock(world, kGround, level.transform());
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
     BuildHero(world);
+    BuildTraffic(world, world.FindWithTag("Player")->transform());
 }
 
 }  // namespace scenes::world

@@ -10,6 +10,7 @@
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/Tour.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(Tour, TheSplashLeadsToTheMenuAndTheMenuIntoTheWorld) {
 }
 
 TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
-    Play(scenes::BuiltInTour(), 33);
+    Play(scenes::BuiltInTour(), 38);
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
@@ -56,7 +57,7 @@ TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
 
 TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     using Flight = zkSoftFlying::FlyingAnimatorState;
-    Play(scenes::BuiltInTour(), 33);
+    Play(scenes::BuiltInTour(), 38);
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* flying = hero->GetComponent<zkSoftFlying>();
@@ -71,10 +72,10 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
         float above = -0.1f;  // the least height: by default on the ground or above it
     };
     for (const Stage& stage :
-         {Stage{34.3, Flight::JumpToFlyng}, Stage{35.5, Flight::Flying, false, 1}, Stage{36.6, Flight::Flying, true, 1},
-          Stage{38.5, Flight::AirBrake}, Stage{39.8, Flight::Flying}, Stage{40.2, Flight::Landing},
-          Stage{41.0, Flight::None}, Stage{47.0, Flight::Flying, false, 15}, Stage{49.0, Flight::Landing},
-          Stage{52.0, Flight::None}}) {
+         {Stage{39.3, Flight::JumpToFlyng}, Stage{40.5, Flight::Flying, false, 1}, Stage{41.6, Flight::Flying, true, 1},
+          Stage{43.5, Flight::AirBrake}, Stage{44.8, Flight::Flying}, Stage{45.2, Flight::Landing},
+          Stage{46.0, Flight::None}, Stage{52.0, Flight::Flying, false, 15}, Stage{54.0, Flight::Landing},
+          Stage{57.0, Flight::None}}) {
         Play(scenes::BuiltInTour(), stage.until);
         SCOPED_TRACE(stage.until);
         EXPECT_EQ(flying->flyingState, stage.flight);

@@ -34,10 +34,11 @@ Vector3 AxisVector(zkMotorcycleBase::Axis axis) {
 
 }  // namespace
 
-zkMotorcycle::zkMotorcycle() {
-    wheelieAngle.current = 0;
-    Bind("EngineOn", &zkMotorcycle::EngineOn);
-    Bind("EngineOff", &zkMotorcycle::EngineOff);
+zkMotorcycle::zkMotorcycle() { wheelieAngle.current = 0; }
+
+void zkMotorcycle::BindMethods(engine::MethodBinder& bind) {
+    bind("EngineOn", &zkMotorcycle::EngineOn);
+    bind("EngineOff", &zkMotorcycle::EngineOff);
 }
 
 void zkMotorcycle::OnCreate() {

@@ -60,6 +60,10 @@ public:
     // The rider has left; nothing unless a rider took over before.
     virtual void ExitActionState(bool byRagdoll);
 
+protected:
+    // "EngineOn" and "EngineOff", the engine's delayed switches.
+    static void BindMethods(engine::MethodBinder& bind);
+
 private:
     void ApplyDriveRule(zkMotorcycleWheel& wheel, float deltaTime);
     void PullTowardSpeedLimit(float limit, float deltaTime);

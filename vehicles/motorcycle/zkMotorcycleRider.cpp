@@ -19,7 +19,7 @@
 #include "engine/render/Camera.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/character/vHeadTrack.h"
-#include "kits/third_person/character/vInventory.h"
+#include "kits/third_person/inventory/vInventory.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"

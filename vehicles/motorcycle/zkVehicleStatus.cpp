@@ -3,7 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 
-zkVehicleStatus::zkVehicleStatus() { Bind("DelayedDeactivate", &zkVehicleStatus::DelayedDeactivate); }
+void zkVehicleStatus::BindMethods(engine::MethodBinder& bind) {
+    bind("DelayedDeactivate", &zkVehicleStatus::DelayedDeactivate);
+}
 
 void zkVehicleStatus::OnCreate() {
     if (vehicleIconObj) vehicleIcon = vehicleIconObj->GetComponent<engine::Image>();

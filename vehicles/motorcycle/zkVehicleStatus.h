@@ -15,8 +15,6 @@ class zkVehicleStatus : public zkBehaviour {
 public:
     enum class VehicleStatus : int { None = 0, On = 1, Disabled = 2 };
 
-    zkVehicleStatus();
-
     engine::Ref<engine::SceneObject> vehicleIconObj;
     float disabledDuration = 2;              // s the disabled icon shows before it hides
     engine::Ref<engine::Image> vehicleIcon;  // on vehicleIconObj, found at wake-up
@@ -28,4 +26,7 @@ public:
     // disabledDuration; any other value changes nothing.
     void SetStatus(int status);
     void DelayedDeactivate();
+
+protected:
+    static void BindMethods(engine::MethodBinder& bind);
 };
