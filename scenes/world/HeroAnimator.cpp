@@ -10,6 +10,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
+#include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
+#include "vehicles/motorcycle/zkMotorcycleRider.h"
 
 namespace scenes::world {
 
@@ -22,6 +24,7 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, zkAnimatorParameters::kDeclared);
     AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
+    AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
 }
 
 void AddLocomotion(engine::AnimatorControllerLayer& base) {
@@ -81,15 +84,44 @@ void AddFlying(engine::AnimatorControllerLayer& base) {
         true;
 }
 
+using Riding = zkMotorcycleRider::MotorcycleRidingState;
+
+void WhenRider(engine::AnimatorState& from, std::string_view to, Riding state) {
+    from.AddTransition(std::string(to))
+        .When(std::string(MotorcycleRiderAnimator::RiderState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(state))
+        .duration = 0.2f;
+}
+
+// The rider cross-fades into a get-on or get-off state; "RiderState" takes the hero on to the seat,
+// and back on foot once the rider is off (a forced exit leaves the seat or the get-on at once).
+void AddMotorcycleRiding(engine::AnimatorControllerLayer& base) {
+    using Names = MotorcycleRiderAnimator;
+    const std::string riding(Names::Riding.name);
+    for (const vAnimatorStateName& getOn : Names::kGetOnStates) {
+        const bool far = getOn.id == Names::GetOnFarLeft.id || getOn.id == Names::GetOnFarRight.id;
+        engine::AnimatorState& state = base.AddState(std::string(getOn.name), getOn.id == Names::GetOnDummy.id ? 0.1f
+                                                                              : far                           ? 1.4f
+                                                                                                              : 1.0f);
+        WhenRider(state, riding, Riding::Riding);
+        WhenRider(state, "Free Locomotion", Riding::None);
+    }
+    WhenRider(base.AddState(riding, 1.0f, true), "Free Locomotion", Riding::None);
+    for (const vAnimatorStateName& getOff : Names::kGetOffStates)
+        WhenRider(base.AddState(std::string(getOff.name), getOff.id == Names::GetOffDummy.id ? 0.1f : 0.9f),
+                  "Free Locomotion", Riding::None);
+}
+
 }  // namespace
 
 std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     auto controller = std::make_shared<engine::AnimatorController>("Hero");
     AddParameters(*controller);
     engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-    base.ikPass = true;  // the climbing hands
+    base.ikPass = true;  // the climbing hands, the rider's hands and feet
     AddLocomotion(base);
     AddFlying(base);
+    AddMotorcycleRiding(base);
     return controller;
 }
 

@@ -9,9 +9,11 @@
 #include "engine/math/Vector3.h"
 #include "scenes/world/WorldLayout.h"
 
+class SuperHero_CharacterController;
 class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
+class zkMotorcycleRiderBasic;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -41,8 +43,10 @@ struct Hero {
     zkThirdPersonController* controller = nullptr;
     zkThirdPersonInput* input = nullptr;  // of the class `HeroOptions::input` names
     vRagdoll* ragdoll = nullptr;
+    SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
+    zkMotorcycleRiderBasic* motorcycleRider = nullptr;
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -53,6 +57,7 @@ struct HeroOptions {
     // The hero's own abilities.
     bool freeClimb = true;
     bool softFlying = true;
+    bool motorcycleRider = true;
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;

@@ -109,7 +109,7 @@ void AddWheel(SceneObject& bike, zkMotorcycle& motorcycle, const char* name, flo
     auto& collider = object.AddComponent<engine::WheelCollider>();
     collider.SetRadius(kWheelRadius);
     collider.SetSuspensionDistance(kSuspensionDistance);
-    collider.SetSuspensionSpring({20000, 2500, 0.5f});
+    collider.SetSuspensionSpring({30000, 3000, 0.5f});
     collider.SetForwardFriction({0.2f, 1.0f, 0.6f, 0.75f, 1.0f});
     collider.SetSidewaysFriction({0.15f, 1.0f, 0.5f, 0.8f, 1.0f});
     // The tyre pushes at the height of the centre of mass: grip does not roll or pitch the bike.
@@ -144,6 +144,7 @@ void AddEntryPoints(SceneObject& bike, engine::Transform& seat, bool animated) {
         entry.matchGetOutXZCurve = engine::AnimationCurve::Linear(0.0f, 0.1f, 0.7f, 1.0f);
         entry.matchGetOutYCurve = engine::AnimationCurve::Linear(0.0f, 0.1f, 0.6f, 1.0f);
         entry.endExitTimeAnimation = 0.95f;
+        entry.cameraState = "Motorcycle";  // a state of the hero's camera
     }
 }
 
@@ -275,11 +276,13 @@ zkMotorcycle& BuildMotorcycle(engine::World& world, const char* name, const Vect
     body.SetMass(kMass);
     body.SetAngularDrag(2);
     body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+    // The frame's collider reaches below the tops of the wheels' suspension: a hard landing that
+    // bottoms the springs out rests on it before a wheel's ray starts inside the ground.
     auto& capsule = bike.AddComponent<engine::CapsuleCollider>();
     capsule.SetDirection(2);
-    capsule.SetRadius(0.25f);
-    capsule.SetHeight(1.5f);
-    capsule.SetCenter({0, 0.7f, 0});
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.6f);
+    capsule.SetCenter({0, 0.6f, 0});
     AddEngineSound(bike);
 
     auto& motorcycle = bike.AddComponent<zkMotorcycle>();

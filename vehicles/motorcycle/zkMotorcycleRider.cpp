@@ -2,13 +2,9 @@
 // sitting, getting off and being forced off.
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
 
-#include "abilities/core/zkFreeClimb.h"
+#include "abilities/core/ChainedActions.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/core/zkThirdPersonInput.h"
-#include "abilities/flying/zkSoftFlying.h"
-#include "abilities/grappling/zkGrapplingHook.h"
-#include "abilities/grappling/zkGrapplingRope.h"
-#include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -18,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vHeadTrack.h"
 #include "kits/third_person/inventory/vInventory.h"
 #include "kits/third_person/character/vRagdoll.h"
@@ -30,6 +27,18 @@ using engine::Vector3;
 using State = zkMotorcycleRider::MotorcycleRidingState;
 
 namespace {
+
+// The abilities the hero may get on from, in the order their stops run. A rope that only pulls
+// the hero also needs the rope's switch; swimming always keeps the hero off the bike.
+constexpr ChainRule<zkMotorcycleRider> kChainedActions[] = {
+    {ChainedAbilities::VehicleRider, &zkMotorcycleRider::allowFromVehicleRider},
+    {ChainedAbilities::GrapplingHook, &zkMotorcycleRider::allowFromGrapplingHook},
+    {ChainedAbilities::GrapplingRopeOrItsPull, &zkMotorcycleRider::allowFromGrapplingRope},
+    {ChainedAbilities::SoftFlying, &zkMotorcycleRider::allowFromSoftFlying},
+    {ChainedAbilities::Swimming, ChainAllow::Never},
+    {ChainedAbilities::WallRun, &zkMotorcycleRider::allowFromWallRun},
+    {ChainedAbilities::FreeClimb, &zkMotorcycleRider::allowFromFreeClimb},
+};
 
 constexpr int kInventoryLayer = 30;
 // Squared distances from here on never choose an entry point.
@@ -115,8 +124,8 @@ void zkMotorcycleRider::UpdateAnimator(float step) {
     inputSmooth += (input - inputSmooth) * k;
     if (inputSmooth.x > -0.01f && inputSmooth.x < 0.01f) inputSmooth.x = 0;
     if (inputSmooth.z > -0.01f && inputSmooth.z < 0.01f) inputSmooth.z = 0;
-    animator->SetFloat("InputVertical", inputSmooth.z);
-    animator->SetFloat("InputHorizontal", inputSmooth.x);
+    animator->SetFloat(vAnimatorParameters::Hash(vAnimatorParameters::InputVertical), inputSmooth.z);
+    animator->SetFloat(vAnimatorParameters::Hash(vAnimatorParameters::InputHorizontal), inputSmooth.x);
 }
 
 void zkMotorcycleRider::LateUpdate() {
@@ -131,27 +140,11 @@ void zkMotorcycleRider::LateUpdate() {
 
 bool zkMotorcycleRider::EnterEntryCondition() const {
     const zkThirdPersonController* motor = Controller();
-    if (!IsAvailable() || !motor) return false;
-    if (motor->IsVehicleRiderOnAction() && !allowFromVehicleRider) return false;
-    if (motor->IsGrapplingHookOnAction() && !allowFromGrapplingHook) return false;
-    if ((motor->IsGrapplingRopeOnAction() || motor->IsGrapplingRopeOnMoveAction()) && !allowFromGrapplingRope)
-        return false;
-    if (motor->IsSoftFlyingOnAction() && !allowFromSoftFlying) return false;
-    if (motor->IsSwimOnAction()) return false;
-    if (motor->IsWallRunOnAction() && !allowFromWallRun) return false;
-    if (motor->IsVFreeClimbOnAction()) return allowFromFreeClimb;
-    return true;
+    return IsAvailable() && motor && MayStartFrom(*this, *motor, kChainedActions);
 }
 
 void zkMotorcycleRider::CheckChainedAction() {
-    zkThirdPersonController* motor = Controller();
-    if (!motor) return;
-    if (motor->IsVehicleRiderOnAction() && allowFromVehicleRider) motor->zrkVehicleRider->Interrupt();
-    if (motor->IsGrapplingHookOnAction() && allowFromGrapplingHook) motor->zrkGrapplingHook->Interrupt();
-    if (motor->IsGrapplingRopeOnAction() && allowFromGrapplingRope) motor->zrkGrapplingRope->Interrupt();
-    if (motor->IsSoftFlyingOnAction() && allowFromSoftFlying) motor->zrkSoftFlying->ExitActionState();
-    if (motor->IsWallRunOnAction() && allowFromWallRun) motor->zrkWallRun->ExitActionState(false);
-    if (motor->IsVFreeClimbOnAction() && allowFromFreeClimb) motor->vzrkFreeClimb->Interrupt();
+    if (zkThirdPersonController* motor = Controller()) EndChained(*this, *motor, kChainedActions);
 }
 
 void zkMotorcycleRider::EnterInput() {

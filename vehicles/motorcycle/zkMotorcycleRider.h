@@ -18,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "kits/third_person/input/GenericInput.h"
+#include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 
 namespace engine {
 class AudioSource;
@@ -103,7 +104,7 @@ public:
     std::array<engine::Ref<engine::Collider>, 16> vehicleColliders;  // 0 holds the searched bike's collider
     bool finishMatchRotation = false, finishMatchXZPosition = false, finishMatchYPosition = false;
     float oldHeadTrackStrafeBodyWeight = 0, oldHeadTrackAimingBodyWeight = 0, oldHeadTrackFreeBodyWeight = 0;
-    int riderStateHash = engine::AnimatorHash("RiderState");
+    int riderStateHash = MotorcycleRiderAnimator::RiderState.id;
     int riderState = 0;
 
     virtual bool IsAvailable() const { return isAvailable; }

@@ -3,20 +3,21 @@
 // the hero pulled from the animation toward the seat or the get-off point while they play, hands on
 // the grips and feet on the pegs while riding, and the steering and throttle axes passed to the bike.
 #include "engine/math/AnimationCurve.h"
+#include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
 
 class zkMotorcycleRiderBasic : public zkMotorcycleRider {
     ENGINE_COMPONENT(zkMotorcycleRiderBasic)
 public:
     // The animator states of getting on and off.
-    static constexpr const char* GETON_L_NEAR = "GetOnMotorcycle_L_Near";
-    static constexpr const char* GETON_R_NEAR = "GetOnMotorcycle_R_Near";
-    static constexpr const char* GETON_L_FAR = "GetOnMotorcycle_L_Far";
-    static constexpr const char* GETON_R_FAR = "GetOnMotorcycle_R_Far";
-    static constexpr const char* GETOFF_L = "GetOffMotorcycle_L";
-    static constexpr const char* GETOFF_R = "GetOffMotorcycle_R";
-    static constexpr const char* GETON_DUMMY = "GetOnMotorcycle_Dummy";
-    static constexpr const char* GETOFF_DUMMY = "GetOffMotorcycle_Dummy";
+    static constexpr std::string_view GETON_L_NEAR = MotorcycleRiderAnimator::GetOnNearLeft.name;
+    static constexpr std::string_view GETON_R_NEAR = MotorcycleRiderAnimator::GetOnNearRight.name;
+    static constexpr std::string_view GETON_L_FAR = MotorcycleRiderAnimator::GetOnFarLeft.name;
+    static constexpr std::string_view GETON_R_FAR = MotorcycleRiderAnimator::GetOnFarRight.name;
+    static constexpr std::string_view GETOFF_L = MotorcycleRiderAnimator::GetOffLeft.name;
+    static constexpr std::string_view GETOFF_R = MotorcycleRiderAnimator::GetOffRight.name;
+    static constexpr std::string_view GETON_DUMMY = MotorcycleRiderAnimator::GetOnDummy.name;
+    static constexpr std::string_view GETOFF_DUMMY = MotorcycleRiderAnimator::GetOffDummy.name;
 
     // Extra height over the get-on animation's time, scaled by how far the hero started.
     engine::AnimationCurve farGetInYCurve{
