@@ -53,7 +53,8 @@ at 20 axis Horizontal 0
 at 21 wait
 )";
 
-constexpr const char* kMotorcycle = R"(at 1 key down LeftShift  # back south beside the road, sprinting while the stamina lasts
+constexpr const char* kMotorcycle =
+    R"(at 1 key down LeftShift  # back south beside the road, sprinting while the stamina lasts
 at 1 axis Vertical -1
 at 8 key up LeftShift
 at 26 axis Horizontal -0.5566  # then across the district to the parked motorbike

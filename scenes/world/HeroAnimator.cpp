@@ -101,8 +101,8 @@ void AddMotorcycleRiding(engine::AnimatorControllerLayer& base) {
     for (const vAnimatorStateName& getOn : Names::kGetOnStates) {
         const bool far = getOn.id == Names::GetOnFarLeft.id || getOn.id == Names::GetOnFarRight.id;
         engine::AnimatorState& state = base.AddState(std::string(getOn.name), getOn.id == Names::GetOnDummy.id ? 0.1f
-                                                                              : far                           ? 1.4f
-                                                                                                              : 1.0f);
+                                                                              : far                            ? 1.4f
+                                                                                                               : 1.0f);
         WhenRider(state, riding, Riding::Riding);
         WhenRider(state, "Free Locomotion", Riding::None);
     }

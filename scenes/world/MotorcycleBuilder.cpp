@@ -47,7 +47,7 @@ constexpr float kMass = 180;
 constexpr float kWheelRadius = 0.33f;
 constexpr float kSuspensionDistance = 0.2f;
 constexpr float kWheelHeight = kWheelRadius + kSuspensionDistance * 0.5f;  // the wheel tops at rest
-constexpr float kAxle = 0.7f;                                                // from the middle to each axle
+constexpr float kAxle = 0.7f;                                              // from the middle to each axle
 constexpr Vector3 kCentreOfMass{0, 0.55f, 0};
 constexpr Vector3 kSeat{0, 0.8f, -0.15f};
 constexpr float kEntrySide = 0.9f;  // the get-on points, beside the seat

@@ -5,17 +5,16 @@
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
-#include "vehicles/motorcycle/zkMotorcycle.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
 
 namespace scenes::world {
 
 namespace {
 
-engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent,
-                                float pitch = 0) {
+engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch = 0) {
     auto& object = world.CreateObject(block.name, &parent);
     object.SetTag(block.tag);
     object.SetLayer(block.layer);
@@ -26,8 +25,7 @@ engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine
 }
 
 // The ground kinds on the ground, the patches and the ramp, and the parked motorbike.
-engine::SceneObject& BuildMotorbikeTrack(engine::World& world, engine::Transform& level,
-                                         engine::BoxCollider& ground) {
+engine::SceneObject& BuildMotorbikeTrack(engine::World& world, engine::Transform& level, engine::BoxCollider& ground) {
     const GroundKinds kinds = BuildGroundKinds(world);
     ground.SetSharedMaterial(kinds.asphalt);
     for (const GroundPatch& patch : kGroundPatches)

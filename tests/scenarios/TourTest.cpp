@@ -6,16 +6,16 @@
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/animation/Animator.h"
-#include "engine/scenes/Scenes.h"
-#include "engine/testing/EngineTest.h"
-#include "kits/third_person/health/vHealthController.h"
-#include "scenes/SceneRegistry.h"
-#include "scenes/Tour.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/testing/EngineTest.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/health/vHealthController.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/Tour.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/motorcycle/zkMotorcycleWheel.h"
@@ -120,16 +120,13 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
         bool airborne = false;
     };
     for (const Stage& stage : {
-             Stage{125.5, Riding::None, 0, 0, 0.1f},   // walking up to it
-             Stage{126.3, Riding::Enter, 0, 0, 0.1f},  // getting on
-             Stage{127.8, Riding::Riding, 0, 0, 1},
-             Stage{129.4, Riding::Riding, -1, 3, 7},  // reversing
-             Stage{133.0, Riding::Riding, 1, 25, 32},
-             Stage{137.9, Riding::Riding, 1, 33, 60},  // boosting
+             Stage{125.5, Riding::None, 0, 0, 0.1f},                                            // walking up to it
+             Stage{126.3, Riding::Enter, 0, 0, 0.1f},                                           // getting on
+             Stage{127.8, Riding::Riding, 0, 0, 1}, Stage{129.4, Riding::Riding, -1, 3, 7},     // reversing
+             Stage{133.0, Riding::Riding, 1, 25, 32}, Stage{137.9, Riding::Riding, 1, 33, 60},  // boosting
              Stage{138.5, Riding::Riding, 1, 30, 60, true},
              Stage{142.8, Riding::Riding, 0, 0, 0.1f},  // braked to a stop, held by the hand brake
-             Stage{143.4, Riding::Exit, 0, 0, 0.1f},
-             Stage{144.6, Riding::None, 0, 0, 0.1f},
+             Stage{143.4, Riding::Exit, 0, 0, 0.1f}, Stage{144.6, Riding::None, 0, 0, 0.1f},
              Stage{146.5, Riding::Riding, 0, 0, 0.1f},  // back on
          }) {
         Play(scenes::BuiltInTour(), stage.until);
@@ -148,8 +145,8 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
         if (stage.until == 142.8) {
             const zkMotorcycleWheel& rear = *bike.wheelList[1];
             EXPECT_GT(rear.skidmarkManager->skidmarks[0]->numMarks, 0);  // laid on the asphalt
-            EXPECT_GT(bike.transform().position().z, 55);  // landed beyond the ramp
-            EXPECT_LT(bike.transform().position().z, 75);  // and stopped short of the road
+            EXPECT_GT(bike.transform().position().z, 55);                // landed beyond the ramp
+            EXPECT_LT(bike.transform().position().z, 75);                // and stopped short of the road
         }
         if (stage.until == 144.6) {
             // The hub's report of the dismount.

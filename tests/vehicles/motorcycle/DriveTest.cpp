@@ -41,14 +41,14 @@ TEST_F(DriveTest, TheRearWheelsTorqueFollowsTheGearTheSpeedLimitsAndBoost) {
     };
     const float full = bike->maxMotorTorque;
     for (const Case& c : {
-             Case{1, false, 1, 20, full, false},      // under the top speed: full drive
-             Case{1, false, 1, 35, 0, true},          // over 30 km/h: no torque, pulled toward 30
-             Case{1, true, 1, 35, 2 * full, false},   // boost doubles the rear wheel's torque past it
-             Case{1, true, 1, 55, -10, false},        // over the boost ceiling: a small hold back
+             Case{1, false, 1, 20, full, false},     // under the top speed: full drive
+             Case{1, false, 1, 35, 0, true},         // over 30 km/h: no torque, pulled toward 30
+             Case{1, true, 1, 35, 2 * full, false},  // boost doubles the rear wheel's torque past it
+             Case{1, true, 1, 55, -10, false},       // over the boost ceiling: a small hold back
              Case{1, false, 0.5f, 10, 0.5f * full, false},
-             Case{-1, false, -1, 3, -full, false},    // reverse under 5 km/h
-             Case{-1, false, -1, 6, 0, true},         // over it, pulled toward 5 km/h
-             Case{-1, true, -1, 6, 0, true},          // boost does not lift the reverse limit
+             Case{-1, false, -1, 3, -full, false},          // reverse under 5 km/h
+             Case{-1, false, -1, 6, 0, true},               // over it, pulled toward 5 km/h
+             Case{-1, true, -1, 6, 0, true},                // boost does not lift the reverse limit
              Case{0, false, 0.6f, 10, 0.6f * full, false},  // neutral: plain drive torque
          }) {
         SCOPED_TRACE(testing::Message() << "gear " << c.gear << " boost " << c.boost << " at " << c.kmh);
@@ -94,7 +94,7 @@ TEST_F(DriveTest, TheThrottleBrakesAgainstTheRollAndShiftsThroughNeutral) {
         int gear;
     };
     bike->brakeInput = 0.7f;
-    for (const Step& s : {Step{0.1f, 5, 0.7f, 0},   // near the middle the brake keeps its value
+    for (const Step& s : {Step{0.1f, 5, 0.7f, 0},  // near the middle the brake keeps its value
                           Step{1, 5, 0, 1}, Step{1, -2, 1, 1}, Step{-0.8f, 5, 0.8f, 0},
                           Step{-0.8f, 5, 0.8f, -1},  // drive, then neutral, then reverse
                           Step{-0.8f, 0.2f, 0, -1}, Step{0, 0, 0, 0}}) {

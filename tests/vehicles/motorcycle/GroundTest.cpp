@@ -27,8 +27,8 @@ TEST_F(Ground, EachWheelKnowsItsGroundByMaterialAndTakesItsRollingDrag) {
     // A surface of a kind in no entry counts as the first.
     Block("Ice", {0, -0.49f, 80}, {20, 1, 10}).SetSharedMaterial(std::make_shared<engine::PhysicsMaterial>("Ice"));
     world().Destroy(bike->gameObject());
-    for (const Case& c : {Case{{0, 0, 0}, 0}, Case{{0, 0.01f, 30}, 1}, Case{{0, 0.01f, 50}, 2},
-                          Case{{0, 0.01f, 80}, 0}, Case{{0, 5, 0}, 0}}) {
+    for (const Case& c : {Case{{0, 0, 0}, 0}, Case{{0, 0.01f, 30}, 1}, Case{{0, 0.01f, 50}, 2}, Case{{0, 0.01f, 80}, 0},
+                          Case{{0, 5, 0}, 0}}) {
         SCOPED_TRACE(c.at.ToString());
         BuildBike({.effects = false}, c.at);
         StartRide();

@@ -112,9 +112,9 @@ TEST_F(Lifecycle, EveryDismountIsReportedToTheHubWhichSwitchesTheEngineOffAndRes
     EXPECT_TRUE(bike->isGrounded);
     EXPECT_FALSE(hub->MotorbikeBool || hub->crosshairBool || hub->SpwanRobotBool || hub->BuffaloSpawnBool);
     EXPECT_TRUE(hub->PlayerCanvas->activeSelf());
-    for (const auto* hidden : {&hub->MotorCycleCanvas, &hub->MotorCycleEnterButton, &hub->MotorCycleExitButton,
-                               &hub->SpwanBullButton, &hub->SpwanRobotButton, &hub->GorillaButton,
-                               &hub->HelicopterButton})
+    for (const auto* hidden :
+         {&hub->MotorCycleCanvas, &hub->MotorCycleEnterButton, &hub->MotorCycleExitButton, &hub->SpwanBullButton,
+          &hub->SpwanRobotButton, &hub->GorillaButton, &hub->HelicopterButton})
         EXPECT_FALSE((*hidden)->activeSelf());
     EXPECT_TRUE(contactZone->activeSelf());
     EXPECT_FALSE(camera->autoBehindTarget || camera->startSmooth);

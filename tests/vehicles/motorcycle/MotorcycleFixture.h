@@ -44,8 +44,8 @@ protected:
                 Block("Sand", {0, -0.49f, 50}, {20, 1, 20}).SetSharedMaterial(grounds.sand);
                 throttle = &world.CreateObject("Throttle").AddComponent<Throttle>();
             }
-            built = &scenes::world::BuildMotorcycle(world, "Motorbike", at, engine::Quaternion::identity, grounds,
-                                                    options);
+            built =
+                &scenes::world::BuildMotorcycle(world, "Motorbike", at, engine::Quaternion::identity, grounds, options);
         });
         bike = built;
         input = bike->gameObject().GetComponent<zkMotorcycleInput>();
