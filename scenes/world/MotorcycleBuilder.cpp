@@ -68,10 +68,13 @@ SceneObject& Child(SceneObject& parent, const char* name, const Vector3& at = Ve
     return child;
 }
 
-engine::ParticleSystem& AddParticles(SceneObject& object, float rate, float lifetime) {
+// A system an emitter drives runs from the start and the emitter switches its emission; one a player
+// drives waits for the player's Play.
+engine::ParticleSystem& AddParticles(SceneObject& object, float rate, float lifetime, bool played = false) {
     auto& particles = object.AddComponent<engine::ParticleSystem>();
     particles.emission().rateOverTime = rate;
     particles.main().startLifetime = lifetime;
+    particles.main().playOnAwake = !played;
     return particles;
 }
 
@@ -168,11 +171,11 @@ void AddEngineSound(SceneObject& bike) {
 
 void AddBoostEffects(SceneObject& bike) {
     SceneObject& flame = Child(bike, "BoostFlame", {0, 0.5f, -0.9f});
-    AddParticles(flame, 60, 0.3f);
+    AddParticles(flame, 60, 0.3f, true);
     flame.AddComponent<zkBoostPlayer>();
 
     SceneObject& flash = Child(bike, "BoostFlash", {0, 0.5f, -0.9f});
-    engine::ParticleSystem& burst = AddParticles(flash, 0, 0.4f);
+    engine::ParticleSystem& burst = AddParticles(flash, 0, 0.4f, true);
     burst.main().loop = false;
     burst.emission().bursts.push_back({0, 20.0f});
     flash.AddComponent<zkBoostOneShotPlayer>();
@@ -181,7 +184,7 @@ void AddBoostEffects(SceneObject& bike) {
     auto& explosions = chain.AddComponent<zkBoostExplostionPlayer>();
     for (const char* name : {"BoostExplosion1", "BoostExplosion2", "BoostExplosion3"}) {
         SceneObject& blast = Child(chain, name);
-        engine::ParticleSystem& particles = AddParticles(blast, 0, 0.5f);
+        engine::ParticleSystem& particles = AddParticles(blast, 0, 0.5f, true);
         particles.main().loop = false;
         particles.emission().bursts.push_back({0, engine::MinMaxCurve(10.0f, 16.0f)});
         explosions.boostExplosionPlayers.emplace_back(&blast.AddComponent<zkParticlePlayer>());
