@@ -93,23 +93,35 @@ void WhenRider(engine::AnimatorState& from, std::string_view to, Riding state) {
         .duration = 0.2f;
 }
 
+// The clips' lengths in seconds: getting on from near, from far, and getting off; the dummy states
+// stand for getting on and off without animation.
+struct RidingClip {
+    vAnimatorStateName state;
+    float length;
+};
+constexpr RidingClip kGetOnClips[] = {
+    {MotorcycleRiderAnimator::GetOnNearLeft, 1.0f}, {MotorcycleRiderAnimator::GetOnNearRight, 1.0f},
+    {MotorcycleRiderAnimator::GetOnFarLeft, 1.4f},  {MotorcycleRiderAnimator::GetOnFarRight, 1.4f},
+    {MotorcycleRiderAnimator::GetOnDummy, 0.1f},
+};
+constexpr RidingClip kGetOffClips[] = {
+    {MotorcycleRiderAnimator::GetOffLeft, 0.9f},
+    {MotorcycleRiderAnimator::GetOffRight, 0.9f},
+    {MotorcycleRiderAnimator::GetOffDummy, 0.1f},
+};
+
 // The rider cross-fades into a get-on or get-off state; "RiderState" takes the hero on to the seat,
 // and back on foot once the rider is off (a forced exit leaves the seat or the get-on at once).
 void AddMotorcycleRiding(engine::AnimatorControllerLayer& base) {
-    using Names = MotorcycleRiderAnimator;
-    const std::string riding(Names::Riding.name);
-    for (const vAnimatorStateName& getOn : Names::kGetOnStates) {
-        const bool far = getOn.id == Names::GetOnFarLeft.id || getOn.id == Names::GetOnFarRight.id;
-        engine::AnimatorState& state = base.AddState(std::string(getOn.name), getOn.id == Names::GetOnDummy.id ? 0.1f
-                                                                              : far                            ? 1.4f
-                                                                                                               : 1.0f);
+    const std::string riding(MotorcycleRiderAnimator::Riding.name);
+    for (const RidingClip& getOn : kGetOnClips) {
+        engine::AnimatorState& state = base.AddState(std::string(getOn.state.name), getOn.length);
         WhenRider(state, riding, Riding::Riding);
         WhenRider(state, "Free Locomotion", Riding::None);
     }
     WhenRider(base.AddState(riding, 1.0f, true), "Free Locomotion", Riding::None);
-    for (const vAnimatorStateName& getOff : Names::kGetOffStates)
-        WhenRider(base.AddState(std::string(getOff.name), getOff.id == Names::GetOffDummy.id ? 0.1f : 0.9f),
-                  "Free Locomotion", Riding::None);
+    for (const RidingClip& getOff : kGetOffClips)
+        WhenRider(base.AddState(std::string(getOff.state.name), getOff.length), "Free Locomotion", Riding::None);
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ struct MotorcycleRiderAnimator {
     static constexpr vAnimatorStateName GetOnDummy{"GetOnMotorcycle_Dummy"};  // getting on without animation
     static constexpr vAnimatorStateName GetOffDummy{"GetOffMotorcycle_Dummy"};
     static constexpr vAnimatorStateName Riding{"MotorcycleRiding"};  // seated
-    static constexpr std::array kGetOnStates{GetOnNearLeft, GetOnNearRight, GetOnFarLeft, GetOnFarRight, GetOnDummy};
-    static constexpr std::array kGetOffStates{GetOffLeft, GetOffRight, GetOffDummy};
     static constexpr std::array kStates{GetOnNearLeft, GetOnNearRight, GetOnFarLeft, GetOnFarRight, GetOffLeft,
                                         GetOffRight,   GetOnDummy,     GetOffDummy,  Riding};
 };
