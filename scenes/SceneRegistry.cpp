@@ -6,24 +6,17 @@
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
 #include "scenes/HeroProbe.h"
-#include "scenes/SceneTimer.h"
+#include "scenes/shell/MainMenuScene.h"
+#include "scenes/shell/SplashScene.h"
 #include "scenes/world/WorldScene.h"
 
 namespace scenes {
 
 namespace {
 
-void BuildSplash(engine::World& world) {
-    auto& timer = world.CreateObject("SplashManager").AddComponent<SceneTimer>();
-    timer.nextScene = kMainMenu;
-    timer.seconds = 15;
-}
+void BuildSplash(engine::World& world) { shell::BuildSplashScene(world); }
 
-void BuildMainMenu(engine::World& world) {
-    auto& timer = world.CreateObject("MainMenuManager").AddComponent<SceneTimer>();
-    timer.nextScene = kGameWorld;
-    timer.seconds = 3;
-}
+void BuildMainMenu(engine::World& world) { shell::BuildMainMenuScene(world); }
 
 // The summary holds no NaN or infinity: a value that is not finite reads as null.
 nlohmann::json FiniteNumber(double value) { return std::isfinite(value) ? nlohmann::json(value) : nlohmann::json(); }

@@ -1,0 +1,195 @@
+#include "shell/menu/MainMenuHandler.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scenes/Scenes.h"
+
+engine::Ref<MainMenuHandler> MainMenuHandler::instance;
+
+namespace {
+
+constexpr int kGameScene = 2;
+
+std::string SkinKey(int character) { return fmt::format("{}SkinCounter", character); }
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+MainMenuHandler::MainMenuHandler() {
+    Bind("EnableCharacter", &MainMenuHandler::EnableCharacter);
+    Bind("WaitingSceneLoad", &MainMenuHandler::WaitingSceneLoad);
+    Bind("LoadSceneGame", &MainMenuHandler::LoadSceneGame);
+    Bind("Interstialdelay", &MainMenuHandler::Interstialdelay);
+    Bind("LoadingPannelDIsable", &MainMenuHandler::LoadingPannelDIsable);
+}
+
+void MainMenuHandler::OnCreate() { instance = this; }
+
+void MainMenuHandler::Start() {
+    CharacterCounter = engine::Preferences::GetInt("CharacterCounter");
+    if (engine::Preferences::GetInt("StartGame") == 0) {
+        engine::Preferences::SetInt(SkinKey(0), 17);
+        engine::Preferences::SetInt(SkinKey(1), 20);
+        engine::Preferences::SetInt("StartGame", 1);
+    }
+    if (!HasCharacter(CharacterCounter)) {
+        engine::Log::Warning(
+            "MainMenuHandler: the stored character {} is not one of the {} characters; the menu "
+            "shows the first.",
+            CharacterCounter, _CharactersHandler.size());
+        CharacterCounter = 0;
+    }
+    // The chosen character's own skin, so that confirming without touching a skin keeps it.
+    SkinCounter = StoredSkin(CharacterCounter);
+}
+
+bool MainMenuHandler::HasCharacter(int index) const {
+    return index >= 0 && index < static_cast<int>(_CharactersHandler.size());
+}
+
+int MainMenuHandler::StoredSkin(int character) { return engine::Preferences::GetInt(SkinKey(character)); }
+
+void MainMenuHandler::HideAllCharacters() {
+    for (const CharactersHandler& row : _CharactersHandler) SetShown(row.Character, false);
+}
+
+void MainMenuHandler::ShowCharacter(int index) {
+    if (HasCharacter(index)) SetShown(_CharactersHandler[index].Character, true);
+}
+
+void MainMenuHandler::SpinCharacter(int index) {
+    if (!HasCharacter(index) || !_CharactersHandler[index].Character) return;
+    if (auto* animator = _CharactersHandler[index].Character->GetComponent<engine::Animator>()) animator->Play("Spin");
+}
+
+void MainMenuHandler::PlayButton() {
+    SetShown(MainMenuPannel, false);
+    SetShown(MainMenuCamera, false);
+    SetShown(CharacterSelectionCamera, true);
+    // Off and on again, so that the panel's entrance plays again.
+    SetShown(CharacterSelectionPannel, false);
+    SetShown(CharacterSelectionPannel, true);
+    HideAllCharacters();
+    Invoke("EnableCharacter", 0);
+}
+
+void MainMenuHandler::EnableCharacter() { ShowCharacter(CharacterCounter); }
+
+void MainMenuHandler::SelectCharacterButton(int index) {
+    if (!HasCharacter(index)) {
+        engine::Log::Warning("MainMenuHandler: there is no character {}; the choice stays {}.", index,
+                             CharacterCounter);
+        return;
+    }
+    CharacterCounter = index;
+    engine::Preferences::SetInt("CharacterCounter", CharacterCounter);
+    // A new character starts from its own stored skin.
+    SkinCounter = StoredSkin(CharacterCounter);
+    SpinCharacter(CharacterCounter);
+}
+
+void MainMenuHandler::SelectCharacter() {
+    if (CharacterCounter >= 0 && CharacterCounter <= static_cast<int>(CharactersEnum::Giant))
+        _CharactersEnum = static_cast<CharactersEnum>(CharacterCounter);
+    HideAllCharacters();
+    ShowCharacter(CharacterCounter);
+}
+
+void MainMenuHandler::AbilititesBackButton() {
+    SetShown(CharacterSelectionPannel, true);
+    SelectCharacter();
+}
+
+void MainMenuHandler::SelectCharacterBack() {
+    HideAllCharacters();
+    SetShown(CharacterSelectionPannel, false);
+    EnableMainMenuPannel(true);
+}
+
+void MainMenuHandler::SelectSkinsBack() { PlayButton(); }
+
+void MainMenuHandler::SelectSkin(int index) {
+    SkinCounter = index;
+    if (index == 0) engine::Preferences::SetInt(SkinKey(CharacterCounter), 0);
+}
+
+void MainMenuHandler::SelectFinalCharacter() {
+    SetShown(CharacterSelectionPannel, false);
+    HideAllCharacters();
+    SelectSkinRewarded();
+}
+
+void MainMenuHandler::ShowRewardGameLoad() { SelectSkinRewarded(); }
+
+void MainMenuHandler::SelectSkinRewarded() {
+    LoadGamePlay();
+    engine::Preferences::SetInt(SkinKey(CharacterCounter), SkinCounter);
+    engine::Preferences::SetInt(fmt::format("{}SkinPrice", SkinCounter), 0);
+    SpinCharacter(CharacterCounter);
+}
+
+void MainMenuHandler::LoadGamePlay() {
+    SetShown(LoadingPannel, true);
+    Invoke("WaitingSceneLoad", kWaitBeforeAd);
+}
+
+void MainMenuHandler::WaitingSceneLoad() { Invoke("LoadSceneGame", kWaitAfterAd); }
+
+void MainMenuHandler::LoadSceneGame() {
+    engine::Time::SetTimeScale(1);
+    engine::Scenes::LoadScene(kGameScene);
+}
+
+void MainMenuHandler::ShowAdd() {
+    SetShown(LoadingPannel, true);
+    Invoke("Interstialdelay", kWaitBeforeAd);
+}
+
+void MainMenuHandler::Interstialdelay() { Invoke("LoadingPannelDIsable", kLoadingPanelAfterAd); }
+
+void MainMenuHandler::LoadingPannelDIsable() { SetShown(LoadingPannel, false); }
+
+void MainMenuHandler::EnableExitPannel(bool on) {
+    SetShown(ExitGamePannel, on);
+    SetShown(MainMenuPannel, !on);
+    SetShown(MainMenuCamera, !on);
+    SetShown(CharacterSelectionCamera, on);
+}
+
+void MainMenuHandler::EnableMainMenuPannel(bool on) {
+    SetShown(MainMenuPannel, on);
+    SetShown(MainMenuCamera, on);
+    SetShown(CharacterSelectionCamera, !on);
+}
+
+void MainMenuHandler::EnableCharacterPannel(bool on) { SetShown(CharacterSelectionPannel, on); }
+
+void MainMenuHandler::DisableAllPannel() {
+    SetShown(CharacterSelectionPannel, false);
+    SetShown(MainMenuPannel, false);
+}
+
+void MainMenuHandler::PrivacyPolicy() { OpenPage(privacyPolicyUrl, "privacy policy"); }
+
+void MainMenuHandler::MoreGaems() { OpenPage(moreGamesUrl, "more games"); }
+
+void MainMenuHandler::Rateus() { OpenPage(rateUsUrl, "rating"); }
+
+void MainMenuHandler::OpenPage(const std::string& url, const char* page) {
+    if (url.empty()) {
+        engine::Log::Warning("MainMenuHandler: no address is set for the {} page; nothing opens.", page);
+        return;
+    }
+    engine::Application::OpenURL(url);
+}
+
+void MainMenuHandler::QuitGame() { engine::Application::Quit(); }

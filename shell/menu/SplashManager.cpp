@@ -1,0 +1,15 @@
+#include "shell/menu/SplashManager.h"
+
+#include "engine/scenes/Scenes.h"
+
+namespace {
+
+constexpr int kMainMenuScene = 1;
+
+}  // namespace
+
+SplashManager::SplashManager() { Bind("LoadMainMenu", &SplashManager::LoadMainMenu); }
+
+void SplashManager::Start() { Invoke("LoadMainMenu", kSplashSeconds); }
+
+void SplashManager::LoadMainMenu() { engine::Scenes::LoadScene(kMainMenuScene); }
