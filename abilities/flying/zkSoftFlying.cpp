@@ -1,6 +1,8 @@
 // Soft flying: readiness, the state machine, and what a flight reads each frame.
 #include "abilities/flying/zkSoftFlying.h"
 
+#include <cmath>
+
 #include "abilities/core/ZRKMath.h"
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/core/zkThirdPersonInput.h"
@@ -33,6 +35,10 @@ float WrapOnceAndClamp(float angle, const zkFloatMinMax& range) {
 }
 
 float Reciprocal(float value) { return value > 0 ? 1.0f / value : 0.0f; }
+
+// The steering axes are a stick's or keys': -1..1, so that the turn rates and the animator's damped
+// floats stay what they were tuned for whatever a device or a script sends.
+float SteeringAxis(float value) { return std::isnan(value) ? 0.0f : Mathf::Clamp(value, -1.0f, 1.0f); }
 
 }  // namespace
 
@@ -137,8 +143,8 @@ void zkSoftFlying::FastTurnInput() {
 
 void zkSoftFlying::FlyingInput() {
     if (!InControlledFlight()) return;
-    input.x = horizontalInput.GetAxisRaw();
-    input.y = verticalInput.GetAxisRaw();
+    input.x = SteeringAxis(horizontalInput.GetAxisRaw());
+    input.y = SteeringAxis(verticalInput.GetAxisRaw());
     if (invertPitching) input.y = -input.y;
     // Steering away releases a collision brake once nothing is in front.
     if (!collisionCaster.isDetected && hasCollisionAirBrake && !ZRKMath::IsCircaZero(input))
@@ -199,7 +205,10 @@ bool zkSoftFlying::BoostStartCondition() {
            InState(State::Flying);
 }
 
+// The ready-to-boost clip may still call this after its flight has turned into something else
+// (a brake, a landing, or no flight at all): only a flight that is readying the boost starts it.
 void zkSoftFlying::StartBoost() {
+    if (!isOnAction || !InState(State::ReadyToBoost)) return;
     SetFlyingMode(State::Flying);
     boostTime.current = boostTime.origin;
     if (const engine::RigidBody* body = rb.get()) SpawnEffect(shockWaveFxPrefab, body->position());

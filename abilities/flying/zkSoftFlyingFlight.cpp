@@ -48,8 +48,10 @@ void zkSoftFlying::PhysicsUpdate() {
     if (!isOnAction) return;  // a collision ended the flight
     UpdateForwardDetection();
     // The motor's ground check, which keeps the highest point of a time in the air, is off while
-    // the flight runs: the flight keeps it, for the fall-damage check on touchdown.
-    motor->heightReached = Mathf::Max(motor->heightReached, transform().position().y);
+    // the flight runs: a landing or a fall keeps it from where it began, for the fall-damage check
+    // on touchdown. The height flown before does not count.
+    if (InState(State::Landing) || InState(State::Falling))
+        motor->heightReached = Mathf::Max(motor->heightReached, transform().position().y);
     if (motor->isDead)
         EnterLandingState(true);
     else if (!StaminaConsumption())
@@ -82,7 +84,9 @@ void zkSoftFlying::UpdateCollisionDetection() {
     engine::Transform& self = transform();
     const Vector3 forward = self.forward();
     const bool upright = capsule->direction() == zkSoftFlyingParameters::kUprightAxis;
-    const Vector3 centre = upright ? self.TransformPoint(self.up() * (capsule->height() * 0.5f)) : rb->position();
+    // Lying, the capsule lies along the body's forward axis round its own centre.
+    const Vector3 centre =
+        upright ? self.TransformPoint(self.up() * (capsule->height() * 0.5f)) : self.TransformPoint(capsule->center());
     const float reach = upright ? capsule->radius() : capsule->height() * 0.5f;
     collisionCaster.origin = centre + forward * (reach - collisionCaster.radius);
     collisionCaster.Cast(forward, obstacleLayerMask, Trigger::Ignore, this);
@@ -157,7 +161,7 @@ void zkSoftFlying::UpdateFlying() {
     ApplyAirResistance(motor);
     if (engine::Animator* animator = LiveAnimator()) {
         animator->SetFloat(zkAnimatorParameters::HorizontalVelocity, Mathf::Abs(rb->velocity().z));
-        animator->SetInteger(zkAnimatorParameters::MoveSet_ID, hasFastTurnInput ? 1 : 0);
+        animator->SetFloat(zkAnimatorParameters::MoveSet_ID, hasFastTurnInput ? 1.0f : 0.0f);
     }
 }
 

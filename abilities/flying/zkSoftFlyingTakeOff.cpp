@@ -122,6 +122,7 @@ void zkSoftFlying::EnterLandingState(bool isFalling) {
     motor.lockRotation = false;
     rb->SetUseGravity(true);
     descentVelocity_ = rb->velocity().y;
+    motor.heightReached = transform().position().y;  // the fall counts from here
     if (isFalling) {
         SetFlyingMode(State::Falling);
         OnStartFalling.Invoke();
@@ -142,6 +143,8 @@ void zkSoftFlying::ExitActionState() {
     motor.lockMovement = false;
     motor.lockRotation = false;
     motor.lockSetMoveSpeed = false;
+    // A flight that ends in the air hands the motor a fall that begins here.
+    motor.heightReached = transform().position().y;
     // The rotation constraints stay frozen, as the motor keeps them.
     rb->SetUseGravity(true);
     rb->SetDrag(origianlDrag);
@@ -177,7 +180,10 @@ void zkSoftFlying::SetCapsuleCollider() {
     if (!capsule) return;
     const bool lying = InState(State::Flying);
     capsule->SetDirection(lying ? zkSoftFlyingParameters::kLyingAxis : zkSoftFlyingParameters::kUprightAxis);
-    capsule->SetCenter(lying ? Vector3::zero : motor->colliderCenterDefault);
+    // Lying, the capsule rests on the feet: its underside at the feet in level flight and, pitched
+    // either way, below them. Centred at the feet it would lie half in the ground whenever the hero
+    // flies low; centred higher up the body, a dive would stop on the ground with the feet under it.
+    capsule->SetCenter(lying ? Vector3(0, capsule->radius(), 0) : motor->colliderCenterDefault);
     capsule->SetHeight(motor->colliderHeightDefault);
 }
 

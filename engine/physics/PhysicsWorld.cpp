@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -49,6 +50,45 @@ void EraseRecord(std::vector<std::unique_ptr<Record>>& list, Record& record) {
     list.pop_back();
 }
 
+// Continuous detection (RigidBody::SetCollisionDetectionMode).
+constexpr float kAllowedCcdPenetration = 0.04f;  // metres a step into a surface that do not stop a body
+constexpr float kCcdSkin = 0.01f;                // metres a stopped body stays off the surface
+
+// The share of `motion` a body's solids can sweep through before they come within the skin of a
+// solid they may touch, and that solid's normal.
+detail::BulletScene::Clamped ClampMotion(detail::QueryEngine& queries, const detail::CollisionRules& rules,
+                                         const BodyRecord& body, const Vector3& motion) {
+    detail::BulletScene::Clamped clamped;
+    const float length = motion.magnitude();
+    if (!(length > 0.0f) || !std::isfinite(length)) return clamped;
+    const Vector3 direction = motion / length;
+    // Where the solver has left the body so far in this step, against where its solids were read.
+    const btTransform read = body.pose * btTransform(btQuaternion::getIdentity(), detail::ToBullet(body.centerOfMass));
+    const Vector3 moved = detail::FromBullet(body.rigid->getWorldTransform().getOrigin() - read.getOrigin());
+    for (const ColliderRecord* solid : body.solids) {
+        if (solid->world.kind == detail::ShapeKind::Mesh) continue;  // a moving mesh is not swept
+        detail::WorldShape cast = solid->world;
+        cast.center += moved;
+        cast.bounds.center += moved;
+        detail::QueryFilter filter;
+        filter.layerMask = rules.LayerMask(solid->collider->gameObject().layer());
+        filter.hitTriggers = false;
+        filter.ignoreBody = &body;
+        filter.ignoredBy = solid->collider;
+        RaycastHit hit;
+        detail::HitCollector first = detail::HitCollector::First(hit);
+        queries.Sweep(cast, direction, length * clamped.fraction + kCcdSkin, filter, first);
+        if (first.Finish() == 0) continue;
+        // Sliding along a surface or leaving it is the contacts' business: only a move into it stops.
+        if (Vector3::Dot(hit.normal, motion) >= -kAllowedCcdPenetration) continue;
+        const float fraction = std::max(0.0f, hit.distance - kCcdSkin) / length;
+        if (fraction >= clamped.fraction) continue;
+        clamped.fraction = fraction;
+        clamped.normal = detail::ToBullet(hit.normal);
+    }
+    return clamped;
+}
+
 bool SamePose(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
            std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-7f;
@@ -63,6 +103,11 @@ PhysicsWorld::PhysicsWorld()
       queries_(std::make_unique<detail::QueryEngine>(*scene_, *rules_)) {
     colliders_.reserve(64);
     bodies_.reserve(32);
+    scene_->SetMotionClamp([this](const btRigidBody& rigid, const btVector3& motion) {
+        const BodyRecord* body = detail::BodyOf(&rigid);
+        return body ? ClampMotion(*queries_, *rules_, *body, detail::FromBullet(motion))
+                    : detail::BulletScene::Clamped{};
+    });
 }
 
 PhysicsWorld::~PhysicsWorld() {

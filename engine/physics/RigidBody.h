@@ -48,6 +48,13 @@ public:
     void SetConstraints(RigidbodyConstraints constraints);
     RigidbodyInterpolation interpolation() const { return interpolation_; }
     void SetInterpolation(RigidbodyInterpolation interpolation) { interpolation_ = interpolation; }
+    // Discrete (the default) tests contacts at the end of each step only, so a body that moves
+    // farther in one step than the thickness of what is in its way can pass through it. Every other
+    // mode is continuous: once a dynamic body's move in a step passes a quarter of its smallest size,
+    // its solid colliders (meshes aside) are swept along the move, and the body stops where they
+    // first meet a solid collider their layers and ignored pairs let them touch, static or on
+    // another body; triggers and surfaces it slides along or leaves do not stop it. It keeps its
+    // velocity, and the contact of the next step takes over. The three continuous modes are alike.
     CollisionDetectionMode collisionDetectionMode() const { return collisionDetection_; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode);
     // Radians per second; the spin is capped at this after every step.

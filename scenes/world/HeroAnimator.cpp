@@ -8,12 +8,12 @@ namespace scenes::world {
 
 namespace {
 
-constexpr const char* kFloats[] = {"InputHorizontal", "InputVertical",     "InputMagnitude", "GroundDistance",
-                                   "GroundAngle",     "VerticalVelocity",  "AnimationSpeed", "HorizontalInput",
-                                   "VerticalInput",   "HorizontalVelocity"};
+constexpr const char* kFloats[] = {"InputHorizontal", "InputVertical",      "InputMagnitude", "GroundDistance",
+                                   "GroundAngle",     "VerticalVelocity",   "AnimationSpeed", "HorizontalInput",
+                                   "VerticalInput",   "HorizontalVelocity", "MoveSet_ID"};
 constexpr const char* kBools[] = {"IsGrounded", "IsCrouching",   "IsStrafing",    "IsSprinting",   "IsSliding",
                                   "isDead",     "IgnoreFalling", "IgnoreGravity", "FlipAnimation", "IsFreeClimb"};
-constexpr const char* kInts[] = {"MoveSet_ID", "ReactionID", "FlyingState"};
+constexpr const char* kInts[] = {"ReactionID", "FlyingState"};
 
 void AddParameters(engine::AnimatorController& controller) {
     for (const char* name : kFloats) controller.AddFloat(name);
@@ -42,11 +42,15 @@ void WhenFlight(engine::AnimatorState& from, const char* to, Flight flight) {
 }
 
 // The flight fades into "JumpToFlying" (from the ground) or "SoftFlying" (from the air) and, after a
-// soft crash near the ground, into "LandHard"; the other states follow "FlyingState". The
-// ready-to-boost clip starts the boost.
+// soft crash near the ground, into "LandHard"; the other states follow "FlyingState", and every
+// flight state has a way out for each state its flight can turn into. The ready-to-boost clip
+// starts the boost.
 void AddFlying(engine::AnimatorControllerLayer& base) {
     engine::AnimatorState& liftOff = base.AddState("JumpToFlying", 0.8f);
     WhenFlight(liftOff, "SoftFlying", Flight::Flying);
+    WhenFlight(liftOff, "AirBrake", Flight::AirBrake);
+    WhenFlight(liftOff, "FlyLanding", Flight::Landing);
+    WhenFlight(liftOff, "FlyFalling", Flight::Falling);
     WhenFlight(liftOff, "Free Locomotion", Flight::None);
     engine::AnimatorState& flying = base.AddState("SoftFlying", 1.0f, true);
     WhenFlight(flying, "ReadyToBoost", Flight::ReadyToBoost);
@@ -58,7 +62,9 @@ void AddFlying(engine::AnimatorControllerLayer& base) {
     ready.AddEvent(0.5f, "StartBoost");
     WhenFlight(ready, "SoftFlying", Flight::Flying);
     WhenFlight(ready, "AirBrake", Flight::AirBrake);
+    WhenFlight(ready, "FlyLanding", Flight::Landing);
     WhenFlight(ready, "FlyFalling", Flight::Falling);
+    WhenFlight(ready, "Free Locomotion", Flight::None);
     engine::AnimatorState& brake = base.AddState("AirBrake", 1.0f, true);
     WhenFlight(brake, "SoftFlying", Flight::Flying);
     WhenFlight(brake, "FlyLanding", Flight::Landing);

@@ -16,6 +16,7 @@
 #include "kits/third_person/combat/vMeleeManager.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "scenes/world/HeroAnimator.h"
+#include "scenes/world/WorldFloor.h"
 #include "scenes/world/WorldLayout.h"
 
 namespace scenes::world {
@@ -30,6 +31,11 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionCaster = zkZRKSphereCast({0, 0, 0}, 0.3f, 1);        // placed in front of the body each step
     flying.fasterFlyingCaster = zkZRKBoxCast({0, 0, 0.5f}, {0.5f, 0.5f, 0.1f}, 8);
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
+}
+
+void SetUpHeroBody(engine::RigidBody& body) {
+    body.SetMass(70);
+    body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
 }
 
 namespace {
@@ -50,7 +56,10 @@ engine::SceneObject& BuildBody(engine::World& world) {
     hero.SetTag("Player");
     hero.SetLayer(kPlayerLayer);
     hero.transform().SetPosition(kHeroSpawn);
-    hero.AddComponent<engine::RigidBody>().SetMass(70);
+    SetUpHeroBody(hero.AddComponent<engine::RigidBody>());
+    auto& floor = hero.AddComponent<WorldFloor>();
+    floor.floorHeight = kWorldFloor;
+    floor.spawnPoint = kHeroSpawn;
     auto& capsule = hero.AddComponent<engine::CapsuleCollider>();
     capsule.SetCenter({0, 0.9f, 0});
     capsule.SetRadius(0.3f);

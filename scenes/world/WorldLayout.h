@@ -20,8 +20,51 @@ struct SlopedBlock {
 };
 
 // The ground and the test district: buildings the hero can climb and run along, and a ledge, 9 m
-// high, reached by a ramp and high enough that a fall from it hurts.
-inline constexpr Block kGround{"Ground", "Untagged", 0, {0, -0.5f, 0}, {400, 1, 400}};
+// high, reached by a ramp and high enough that a fall from it hurts. The ground's top is at y 0;
+// it is deep, like every block a body may hit at speed, so that nothing pushed into it comes out
+// underneath.
+inline constexpr float kWorldHalfWidth = 200;  // metres from the centre to each edge of the ground
+inline constexpr float kGroundDepth = 20;
+inline constexpr Block kGround{
+    "Ground", "Untagged", 0, {0, -kGroundDepth * 0.5f, 0}, {2 * kWorldHalfWidth, kGroundDepth, 2 * kWorldHalfWidth}};
+
+// The edge of the playable world: walls round the ground and a ceiling above the highest a flight
+// can climb, each as deep as the ground. A body that still gets below kWorldFloor (under the
+// ground) is brought back to its spawn point.
+inline constexpr float kWorldCeiling = 400;
+inline constexpr float kWorldFloor = -50;
+inline constexpr float kBoundaryDepth = 20;
+inline constexpr float kBoundaryHeight = kWorldCeiling + kGroundDepth;
+inline constexpr float kBoundaryCentreY = kWorldCeiling * 0.5f - kGroundDepth * 0.5f;
+inline constexpr float kBoundaryOffset = kWorldHalfWidth + kBoundaryDepth * 0.5f;
+inline constexpr float kBoundaryLength = 2 * kWorldHalfWidth + 2 * kBoundaryDepth;
+inline constexpr std::array kBoundaries{
+    Block{"Boundary_North",
+          "Untagged",
+          0,
+          {0, kBoundaryCentreY, kBoundaryOffset},
+          {kBoundaryLength, kBoundaryHeight, kBoundaryDepth}},
+    Block{"Boundary_South",
+          "Untagged",
+          0,
+          {0, kBoundaryCentreY, -kBoundaryOffset},
+          {kBoundaryLength, kBoundaryHeight, kBoundaryDepth}},
+    Block{"Boundary_East",
+          "Untagged",
+          0,
+          {kBoundaryOffset, kBoundaryCentreY, 0},
+          {kBoundaryDepth, kBoundaryHeight, kBoundaryLength}},
+    Block{"Boundary_West",
+          "Untagged",
+          0,
+          {-kBoundaryOffset, kBoundaryCentreY, 0},
+          {kBoundaryDepth, kBoundaryHeight, kBoundaryLength}},
+    Block{"Boundary_Ceiling",
+          "Untagged",
+          0,
+          {0, kWorldCeiling + kBoundaryDepth * 0.5f, 0},
+          {kBoundaryLength, kBoundaryDepth, kBoundaryLength}},
+};
 
 inline constexpr std::array kBuildings{
     Block{"Building_A", "Buildings", 0, {20, 10, 30}, {12, 20, 12}},

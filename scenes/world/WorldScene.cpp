@@ -22,6 +22,7 @@ void PlaceBlock(engine::World& world, const Block& block, engine::Transform& par
 void BuildGameWorld(engine::World& world) {
     auto& level = world.CreateObject("Level");
     PlaceBlock(world, kGround, level.transform());
+    for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
     BuildHero(world);

@@ -132,15 +132,16 @@ bool ApplyBodySettings(BodyRecord& body) {
                            axis(RigidbodyConstraints::FreezePositionZ)});
     rigid.setAngularFactor({axis(RigidbodyConstraints::FreezeRotationX), axis(RigidbodyConstraints::FreezeRotationY),
                             axis(RigidbodyConstraints::FreezeRotationZ)});
-    float smallest = 0.0f;
+    // A continuous body is swept once its step's motion passes a quarter of its smallest size: a
+    // slower one cannot get through anything its own size in one step.
+    float threshold = 0.0f;
     if (component.collisionDetectionMode() != CollisionDetectionMode::Discrete && !body.solids.empty()) {
         btVector3 min, max;
         body.compound->getAabb(btTransform::getIdentity(), min, max);
         const btVector3 size = max - min;
-        smallest = std::max(0.01f, 0.5f * std::min({size.x(), size.y(), size.z()}));
+        threshold = std::max(0.005f, 0.25f * std::min({size.x(), size.y(), size.z()}));
     }
-    rigid.setCcdMotionThreshold(smallest * 0.5f);
-    rigid.setCcdSweptSphereRadius(smallest * 0.5f);
+    rigid.setCcdMotionThreshold(threshold);
     rigid.updateInertiaTensor();
     return wasKinematic != body.kinematic;
 }

@@ -11,7 +11,8 @@ void RebuildCompound(BodyRecord& body);
 // The same children at their current places (after colliders moved on the body or the centre of
 // mass was set).
 void RefreshCompoundPoses(BodyRecord& body);
-// Mass, inertia, the kinematic flag, constraints and continuous detection from the component.
+// Mass, inertia, the kinematic flag, constraints and the motion threshold of continuous detection
+// from the component.
 // Returns true when the body changed between kinematic and dynamic.
 bool ApplyBodySettings(BodyRecord& body);
 // Places Bullet's body (its centre of mass) at the body's pose; a teleport starts it from rest

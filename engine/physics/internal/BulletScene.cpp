@@ -85,6 +85,34 @@ public:
           btCollisionConfiguration* configuration, const CollisionRules& rules)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {}
 
+    // Bullet's own motion clamping sweeps only bodies of one convex shape, and ours are compounds
+    // filtered by our rules, so the clamp is asked instead. Bullet makes contacts only once shapes
+    // overlap, so a body stopped against a solid would go on at full speed into it in the next
+    // step: it loses the part of its velocity that goes into the solid, as a contact would take it.
+    void integrateTransforms(btScalar step) override {
+        btTransform predicted;
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            body.setHitFraction(1.0f);
+            if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+            body.predictIntegratedTransform(step, predicted);
+            const btVector3 motion = predicted.getOrigin() - body.getWorldTransform().getOrigin();
+            const btScalar threshold = body.getCcdSquareMotionThreshold();
+            if (clamp && threshold > 0 && motion.length2() > threshold) {
+                const Clamped clamped = clamp(body, motion);
+                if (clamped.fraction < 1.0f) {
+                    body.predictIntegratedTransform(step * clamped.fraction, predicted);
+                    const btVector3 velocity = body.getLinearVelocity();
+                    const btScalar into = velocity.dot(clamped.normal);
+                    if (into < 0) body.setLinearVelocity(velocity - clamped.normal * into);
+                }
+            }
+            body.proceedToTransform(predicted);
+        }
+    }
+
+    MotionClamp clamp;
+
     void performDiscreteCollisionDetection() override {
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
         btDispatcher& dispatcher = *getDispatcher();
@@ -140,6 +168,8 @@ void BulletScene::AddBody(btRigidBody& body) {
 }
 
 void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObject(&object); }
+
+void BulletScene::SetMotionClamp(MotionClamp clamp) { world_->clamp = std::move(clamp); }
 
 void BulletScene::Step(float step) { world_->stepSimulation(step, 0, step); }
 

@@ -2,6 +2,7 @@
 // The Bullet world behind the physics module: collision configuration, broadphase, solver and the
 // two filters our rules add to it (which object pairs are worth testing, and which contact points
 // may stay once the narrowphase has found them).
+#include <functional>
 #include <memory>
 
 #include "engine/math/Bounds.h"
@@ -27,6 +28,15 @@ public:
     void AddLoose(btCollisionObject& object, bool followsBody);
     void AddBody(btRigidBody& body);
     void Remove(btCollisionObject& object);
+    // How much of its motion in this step a continuous body may make before it meets a solid in its
+    // way (1 for all of it, 0 to stay where it is), and that solid's normal. Asked only for bodies
+    // that move more than their motion threshold in the step.
+    struct Clamped {
+        float fraction = 1.0f;
+        btVector3 normal{0, 0, 0};
+    };
+    using MotionClamp = std::function<Clamped(const btRigidBody& body, const btVector3& motion)>;
+    void SetMotionClamp(MotionClamp clamp);
     // One step of exactly `step` seconds.
     void Step(float step);
     // The box around everything in the world.

@@ -26,6 +26,10 @@ bool CollisionRules::LayersCollide(int layer1, int layer2) const {
     return (layerIgnores_[layer1] & (1u << layer2)) == 0;
 }
 
+int CollisionRules::LayerMask(int layer) const {
+    return ValidLayer(layer) ? static_cast<int>(~layerIgnores_[layer]) : -1;
+}
+
 void CollisionRules::SetLayersCollide(int layer1, int layer2, bool collide) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
         Log::Warning("Layer collision between layers {} and {} refused: layers are 0 to 31.", layer1, layer2);

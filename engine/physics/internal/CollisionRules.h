@@ -13,6 +13,8 @@ class CollisionRules {
 public:
     bool Allows(const Collider& a, const Collider& b) const;
     bool LayersCollide(int layer1, int layer2) const;
+    // Bit j set: a collider on `layer` may touch one on layer j.
+    int LayerMask(int layer) const;
     void SetLayersCollide(int layer1, int layer2, bool collide);
     bool Ignores(const Collider& a, const Collider& b) const;
     void SetIgnored(const Collider& a, const Collider& b, bool ignore);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,13 @@ namespace {
 
 // Degrees into -180..180.
 float SignedAngle(float degrees) { return Mathf::DeltaAngle(0.0f, degrees); }
+
+// A turn of more than a full circle in one frame means nothing but a broken device or script.
+constexpr float kMaxTurnPerFrame = 360.0f;  // degrees
+
+float BoundedTurn(float degrees) {
+    return std::isnan(degrees) ? 0.0f : Mathf::Clamp(degrees, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+}
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -104,12 +112,15 @@ void vThirdPersonCamera::Place(const Vector3& position, const Quaternion& rotati
     self.SetPositionAndRotation(placed, rotation);
 }
 
+// The angles stay finite whatever reached them: a non-finite one (from scene data such as
+// offsetMouse, or a lock target at an absurd place) starts again from 0.
 void vThirdPersonCamera::ClampMouse() {
+    if (!std::isfinite(mouseX)) mouseX = 0;
+    if (!std::isfinite(mouseY)) mouseY = 0;
     mouseY = Mathf::Clamp(mouseY, currentState.yMinLimit, currentState.yMaxLimit);
     const bool turnsFreely = currentState.xMinLimit <= -360.0f && currentState.xMaxLimit >= 360.0f;
     if (turnsFreely) {
-        if (mouseX < -360.0f) mouseX += 360.0f;
-        if (mouseX > 360.0f) mouseX -= 360.0f;
+        mouseX = std::fmod(mouseX, 360.0f);  // the yaw winds round, it does not grow
         return;
     }
     mouseX = Mathf::Clamp(SignedAngle(mouseX), currentState.xMinLimit, currentState.xMaxLimit);
@@ -190,8 +201,9 @@ void vThirdPersonCamera::RotateCamera(float x, float y) {
     if (x == 0 && y == 0) return;
     idleTime_ = 0;
     if (lockCamera) return;
-    mouseX += x * currentState.xMouseSensitivity;
-    mouseY -= y * currentState.yMouseSensitivity;
+    mouseX += BoundedTurn(x * currentState.xMouseSensitivity);
+    mouseY -= BoundedTurn(y * currentState.yMouseSensitivity);
+    ClampMouse();
 }
 
 void vThirdPersonCamera::Zoom(float scroll) {

@@ -87,7 +87,8 @@ void vMeleeCombatInput<Base>::TriggerAttack(int triggerHash) {
         animator->SetInteger(vMeleeDetail::kAttackID, manager->GetAttackID());
     if (vMeleeDetail::Has(*animator, "MoveSet_ID")) {
         const int moveSet = overrideWeaponMoveSetID || !manager ? defaultMoveSetID : manager->GetMoveSetID();
-        animator->SetInteger(vMeleeDetail::kMoveSetID, moveSet);
+        // The move set is a float parameter of the character's controller, which soft flying writes too.
+        animator->SetFloat(vMeleeDetail::kMoveSetID, static_cast<float>(moveSet));
     }
     const bool weak = triggerHash == vMeleeDetail::kWeakAttack;
     if (vMeleeDetail::Has(*animator, weak ? "WeakAttack" : "StrongAttack")) animator->SetTrigger(triggerHash);

@@ -1,13 +1,23 @@
 #pragma once
 // Member definitions of vThirdPersonInput; include only where an input is instantiated.
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/input/vThirdPersonInput.h"
+
+namespace vInputDetail {
+
+// A movement axis is a stick's or a key's: -1..1, whatever a device or a script sends.
+inline float MoveAxis(float value) { return std::isnan(value) ? 0.0f : engine::Mathf::Clamp(value, -1.0f, 1.0f); }
+
+}  // namespace vInputDetail
 
 template <class Controller>
 void vThirdPersonInput<Controller>::Start() {
@@ -77,8 +87,8 @@ void vThirdPersonInput<Controller>::MoveInput() {
         cc->input.x = 0;
         cc->input.z = 0;
     } else {
-        cc->input.x = horizontalInput.GetAxis();
-        cc->input.z = verticalInput.GetAxis();
+        cc->input.x = vInputDetail::MoveAxis(horizontalInput.GetAxis());
+        cc->input.z = vInputDetail::MoveAxis(verticalInput.GetAxis());
     }
     if (!lockUpdateMoveDirection) cc->UpdateMoveDirection(CameraTransform());
 }

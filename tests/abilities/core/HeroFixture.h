@@ -18,6 +18,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/testing/EngineTest.h"
 #include "scenes/world/HeroAnimator.h"
+#include "scenes/world/HeroBuilder.h"
 
 namespace spinetest {
 
@@ -71,7 +72,7 @@ protected:
             object.transform().SetPosition(position);
             hero.object = &object;
             hero.body = &object.AddComponent<RigidBody>();
-            hero.body->SetMass(70);
+            scenes::world::SetUpHeroBody(*hero.body);
             hero.capsule = &AddPersonCapsule(object);
             hero.animator = &object.AddComponent<Animator>();
             hero.animator->SetController(scenes::world::MakeHeroAnimator());

@@ -2,6 +2,7 @@
 // its cancelling, stamina running out, and the camera lock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "SoftFlyingFixture.h"
@@ -31,7 +32,8 @@ TEST_F(FlightTest, TakesOffFliesBoostsBrakesLandsThenTakesOffAgainAndFalls) {
     ASSERT_TRUE(StepUntil(hero, State::Flying, 0.4f));
     const float liftedTo = hero.position().y;
     EXPECT_GT(liftedTo, 1.0f);
-    EXPECT_EQ(hero.capsule->direction(), 2);  // lying along the flight
+    EXPECT_EQ(hero.capsule->direction(), 2);  // lying along the flight, on the feet
+    EXPECT_EQ(hero.capsule->center(), Vector3(0, hero.capsule->radius(), 0));
 
     // Fly forward, nose a little up, into open space: faster mode.
     SetAxis("Vertical", -1);
@@ -159,7 +161,7 @@ TEST_F(FlightTest, ABoostKeepsToItsFloorAndCapAndEndsOnceWhenTheHeroTurnsAway) {
     hero.flying->OnFinishBoost.AddListener([&] { ++finished; });
     TakeOff(hero);
     hero.flying->fasterFlyingCaster.useCast = false;  // normal mode: a floor of maxFlyingSpeed
-    hero.flying->StartBoost();
+    Boost(hero);
     StepPhysics(1);
     EXPECT_FLOAT_EQ(hero.flying->speed.current, hero.flying->maxBoostSpeed);
     // Late in the boost the curve falls below the cruising speed, which is the floor.
@@ -171,7 +173,7 @@ TEST_F(FlightTest, ABoostKeepsToItsFloorAndCapAndEndsOnceWhenTheHeroTurnsAway) {
     EXPECT_EQ(finished, 1);
 
     // A fast turn keeps the course while the body swings round: past 90 degrees the boost ends, once.
-    hero.flying->StartBoost();
+    Boost(hero);
     KeyDown("LeftShift");
     SetAxis("Horizontal", 1);
     StepPhysicsSeconds(1.5f);
@@ -179,7 +181,84 @@ TEST_F(FlightTest, ABoostKeepsToItsFloorAndCapAndEndsOnceWhenTheHeroTurnsAway) {
     EXPECT_EQ(hero.flying->boostTime.current, 0.0f);
     EXPECT_EQ(finished, 2);
     EXPECT_TRUE(hero.flying->hasFastTurnInput);
+    EXPECT_EQ(hero.animator->GetFloat("MoveSet_ID"), 1.0f);  // the fast-turn move set
+    KeyUp("LeftShift");
+    StepPhysics(2);
+    EXPECT_EQ(hero.animator->GetFloat("MoveSet_ID"), 0.0f);
+    for (const auto& line : log().entries()) EXPECT_EQ(line.message.find("MoveSet_ID"), std::string::npos);
 }
+
+struct ReadyingEndCase {
+    const char* name;
+    std::function<void(FlyingHero&)> end;  // while the boost is being readied
+};
+
+class ReadyingEndTest : public FlightTest, public ::testing::WithParamInterface<ReadyingEndCase> {};
+
+// The ready-to-boost clip goes on for a moment after its flight has changed: its event must not
+// bring back a flight that has ended or turned into a landing.
+TEST_P(ReadyingEndTest, TheBoostClipDoesNotReviveAFlightThatEndedWhileReadyingIt) {
+    FlyingHero hero = MakeHero();
+    TakeOff(hero);
+    StepPhysicsSeconds(0.5f);
+    PressBoost(hero);
+    for (int i = 0; i < 10 && !hero.InAnimatorState("ReadyToBoost"); ++i) StepPhysics(1);
+    ASSERT_TRUE(hero.InAnimatorState("ReadyToBoost"));
+    ASSERT_EQ(hero.state(), State::ReadyToBoost);
+    GetParam().end(hero);
+    StepPhysicsSeconds(0.6f);  // past the clip's event
+    EXPECT_EQ(hero.flying->boostTime.current, 0.0f);
+    EXPECT_NE(hero.state(), State::Flying);
+    EXPECT_FALSE(hero.InAnimatorState("ReadyToBoost"));
+    ASSERT_TRUE(StepUntil(hero, State::None, 5.0f));
+    StepPhysicsSeconds(0.5f);
+    EXPECT_FALSE(hero.flying->isOnAction);
+    EXPECT_EQ(hero.animatorState(), 0);
+    EXPECT_EQ(hero.capsule->direction(), 1);
+    EXPECT_TRUE(hero.InAnimatorState("Free Locomotion"));
+    hero.controller->currentStamina = hero.controller->maxStamina;
+    Tap("Fly");  // the toggle still works
+    Step();
+    EXPECT_TRUE(hero.flying->isOnAction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ReadyingEndTest,
+                         ::testing::Values(ReadyingEndCase{"AnotherAbilityEndsTheFlight",
+                                                           [](FlyingHero& h) { h.flying->ExitActionState(); }},
+                                           ReadyingEndCase{"StaminaRunsOut",
+                                                           [](FlyingHero& h) {
+                                                               h.controller->staminaRecovery = 0;
+                                                               h.controller->currentStamina = 0.01f;
+                                                           }}),
+                         [](const ::testing::TestParamInfo<ReadyingEndCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class HugeSteeringTest : public FlightTest, public ::testing::WithParamInterface<const char*> {};
+
+// One frame of an absurd but finite steering axis turns the hero no faster than a full stick, and
+// the flight steers and speeds on as before.
+TEST_P(HugeSteeringTest, OneFrameOfAHugeAxisTurnsNoFasterThanAFullStick) {
+    FlyingHero hero = MakeHero();
+    TakeOff(hero);
+    SetAxis(GetParam(), 1e37f);
+    Step();
+    EXPECT_LE(Mathf::Abs(hero.flying->input.x), 1.0f);
+    EXPECT_LE(Mathf::Abs(hero.flying->input.y), 1.0f);
+    SetAxis(GetParam(), 0);
+    StepPhysicsSeconds(0.5f);
+    for (const char* name : {"HorizontalInput", "VerticalInput"}) {
+        const float value = hero.animator->GetFloat(name);
+        EXPECT_TRUE(std::isfinite(value) && Mathf::Abs(value) <= 1.0f) << name << " " << value;
+    }
+    EXPECT_TRUE(std::isfinite(hero.flying->speed.current));
+    const float pitch = hero.flying->pitchingAngle.current;
+    const float yaw = hero.flying->yawingAngle.current;
+    EXPECT_LT(Mathf::Abs(pitch) + Mathf::Abs(yaw), 2.0f);  // at most one frame of a full stick
+    EXPECT_EQ(hero.state(), State::Flying);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, HugeSteeringTest, ::testing::Values("Horizontal", "Vertical"));
 
 TEST_F(FlightTest, RunningOutOfStaminaLandsAndTooLittleRefusesTheStart) {
     FlyingHero hero = MakeHero();

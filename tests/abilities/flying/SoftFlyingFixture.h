@@ -66,7 +66,7 @@ protected:
             object.transform().SetPosition(position);
             hero.object = &object;
             hero.body = &object.AddComponent<RigidBody>();
-            hero.body->SetMass(70);
+            scenes::world::SetUpHeroBody(*hero.body);
             hero.capsule = &AddPersonCapsule(object);
             hero.animator = &object.AddComponent<Animator>();
             hero.animator->SetController(scenes::world::MakeHeroAnimator());
@@ -101,6 +101,19 @@ protected:
         Step();
         ASSERT_EQ(hero.state(), State::JumpToFlyng);
         ASSERT_TRUE(StepUntil(hero, State::Flying, 1.5f));
+    }
+
+    // The boost button: ready to boost, and the ready-to-boost clip's event starts the boost.
+    void PressBoost(const FlyingHero& hero) {
+        KeyDown("LeftControl");
+        Step();
+        KeyUp("LeftControl");
+        ASSERT_EQ(hero.state(), State::ReadyToBoost);
+    }
+    void Boost(const FlyingHero& hero) {
+        PressBoost(hero);
+        for (int i = 0; i < 50 && hero.flying->boostTime.current <= 0; ++i) StepPhysics(1);
+        ASSERT_GT(hero.flying->boostTime.current, 0.0f);
     }
 };
 

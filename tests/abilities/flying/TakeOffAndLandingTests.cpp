@@ -129,29 +129,54 @@ TEST_F(SoftFlyingTest, AStartInTheAirFliesAtOnce) {
     EXPECT_TRUE(hero.InAnimatorState("SoftFlying"));
 }
 
-// The flight keeps the highest point: a touchdown more than fallMinHeight below it, fast enough,
-// hurts as much per metre as the motor's own falls.
-class FallDamageTest : public SoftFlyingTest, public ::testing::WithParamInterface<float> {};
+// A touchdown hurts by the height of the landing or the fall: from where it began, not from the
+// highest point of the flight before it. More than fallMinHeight, fast enough, hurts as much per
+// metre as the motor's own falls.
+struct FallCase {
+    const char* name;
+    float highest;  // flown up to this height first
+    float from;     // then diving down to this one, where the descent begins
+    bool landing;   // the flight turns into a landing; otherwise it ends there and the hero falls
+};
 
-TEST_P(FallDamageTest, ATouchdownFarBelowTheFlightsHighestPointHurts) {
-    const float height = GetParam();
+class FallDamageTest : public SoftFlyingTest, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(FallDamageTest, ATouchdownHurtsByTheHeightOfItsOwnDescent) {
+    const FallCase& c = GetParam();
     FlyingHero hero = MakeHero();
     TakeOff(hero);
-    Vector3 up = hero.position();
-    up.y = height;
-    hero.object->transform().SetPosition(up);
-    StepPhysics(2);
-    Tap("Fly");
-    Step();
-    ASSERT_EQ(hero.state(), State::Landing);
+    for (float height : {c.highest, c.from}) {
+        Vector3 at = hero.position();
+        at.y = height;
+        hero.object->transform().SetPosition(at);
+        StepPhysics(2);
+    }
+    hero.body->SetVelocity({0, -25, 0});  // diving
+    if (c.landing) {
+        hero.flying->EnterLandingState(false);
+        ASSERT_EQ(hero.state(), State::Landing);
+    } else {
+        hero.flying->ExitActionState();
+    }
     ASSERT_TRUE(StepUntil(hero, State::None, 6.0f));
-    const float excess = height - hero.flying->fallMinHeight;  // the ground is at 0
+    StepPhysicsSeconds(3.0f);
+    ASSERT_TRUE(hero.controller->isGrounded);
+    const float minHeight = c.landing ? hero.flying->fallMinHeight : hero.controller->fallMinHeight;
+    const float excess = c.from - minHeight;  // the ground is at 0
     const float expected = excess > 0 ? excess * hero.controller->fallDamage : 0.0f;
     EXPECT_NEAR(hero.controller->MaxHealth() - hero.controller->currentHealth, expected,
                 hero.controller->fallDamage * 0.3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, FallDamageTest, ::testing::Values(12.0f, 19.0f, 24.0f, 26.5f, 28.0f));
+INSTANTIATE_TEST_SUITE_P(Heights, FallDamageTest,
+                         ::testing::Values(FallCase{"Low", 12, 12, true},
+                                           FallCase{"JustBelowTheThreshold", 19, 19, true},
+                                           FallCase{"High", 24, 24, true}, FallCase{"Higher", 26.5f, 26.5f, true},
+                                           FallCase{"Highest", 28, 28, true},
+                                           FallCase{"LowAfterADiveFromHighUp", 51, 4.9f, true},
+                                           FallCase{"HighAfterADiveFromHigherUp", 51, 26.5f, true},
+                                           FallCase{"FallingLowAfterADiveFromHighUp", 51, 4.9f, false}),
+                         [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SoftFlyingTest, LandingOrLeavingOutsideAFlightChangesNothing) {
     FlyingHero hero = MakeHero();

@@ -2,6 +2,8 @@
 // event, the camera states the input chooses, and the melee and shooter inputs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ThirdPersonFixture.h"
 #include "kits/third_person/combat/vControlAimCanvas.h"
 #include "kits/third_person/combat/vMeleeManager.h"
@@ -105,6 +107,50 @@ TEST_F(InputTest, TheInputChoosesTheCameraState) {
     EXPECT_EQ(camera.currentStateName, "Default");
     EXPECT_EQ(Count(LogLevel::Warning), 0);
 }
+
+struct HugeAxisCase {
+    const char* name;
+    const char* axis;
+    float value;
+};
+
+class HugeAxisTest : public InputTest, public ::testing::WithParamInterface<HugeAxisCase> {};
+
+// One frame of an absurd but finite axis (a broken device, a hostile script) leaves the camera's
+// angles finite and the character's input within its range: once the axis is back at rest the
+// character walks on and the camera follows.
+TEST_P(HugeAxisTest, OneFrameOfAHugeAxisLeavesTheCameraAndTheCharacterWorking) {
+    const HugeAxisCase& c = GetParam();
+    Hero hero = MakeHero({0, 0.05f, -5});
+    vThirdPersonCamera& camera = MakeCamera(hero.object->transform());
+    camera.CameraStateList.tpCameraStates = {vThirdPersonCameraState("Default")};
+    StepPhysics(3);
+    SetAxis(c.axis, c.value);
+    Step();
+    EXPECT_LE(Mathf::Abs(hero.controller->input.x), 1.0f);
+    EXPECT_LE(Mathf::Abs(hero.controller->input.z), 1.0f);
+    SetAxis(c.axis, 0);
+    StepPhysics(2);
+    EXPECT_TRUE(std::isfinite(camera.mouseX) && Mathf::Abs(camera.mouseX) <= 360.0f) << camera.mouseX;
+    EXPECT_TRUE(std::isfinite(camera.mouseY) && Mathf::Abs(camera.mouseY) <= 360.0f) << camera.mouseY;
+    EXPECT_TRUE(std::isfinite(camera.distance));
+
+    const Vector3 start = hero.position();
+    SetAxis("Vertical", 1);
+    StepPhysicsSeconds(1.0f);
+    EXPECT_GT(Vector3::Distance(hero.position(), start), 1.5f);
+    const Vector3 placed = camera.transform().position();
+    EXPECT_TRUE(std::isfinite(placed.x) && std::isfinite(placed.y) && std::isfinite(placed.z));
+    EXPECT_LT(Vector3::Distance(placed, hero.position()), 10.0f);
+    EXPECT_EQ(Count(LogLevel::Warning), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, HugeAxisTest,
+    ::testing::Values(HugeAxisCase{"Yaw", "Mouse X", 1e37f}, HugeAxisCase{"YawBack", "Mouse X", -1e37f},
+                      HugeAxisCase{"Pitch", "Mouse Y", 1e37f}, HugeAxisCase{"Zoom", "Mouse ScrollWheel", -1e37f},
+                      HugeAxisCase{"Sideways", "Horizontal", 1e37f}, HugeAxisCase{"Ahead", "Vertical", -1e37f}),
+    [](const ::testing::TestParamInfo<HugeAxisCase>& info) { return std::string(info.param.name); });
 
 class CombatInputTest : public InputTest {
 protected:

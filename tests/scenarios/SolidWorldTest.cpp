@@ -1,0 +1,181 @@
+// The hero never passes through the world's ground or walls, never leaves the playable world, and
+// is brought back when something still lets it fall under the ground: scripts in the app's format
+// played through the real scenes, watched frame by frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "app/Runner.h"
+#include "app/Script.h"
+#include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/testing/EngineTest.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/world/WorldLayout.h"
+
+namespace {
+
+using engine::Vector3;
+
+struct Watched {
+    float lowest = std::numeric_limits<float>::infinity();  // the hero's feet, metres
+    float farthest = 0;                                     // from the centre, along x or z
+    bool finite = true;
+};
+
+class SolidWorld : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        scenes::RegisterScenes(engine().scenes());
+        engine().scenes().LoadNow(scenes::kSplash, world());
+    }
+
+    engine::SceneObject* Hero() { return world().FindWithTag("Player"); }
+
+    // Into the game world at once, with the script's clock where the app's world starts.
+    void Reload() {
+        herocity::ScriptError error;
+        auto script = herocity::ParseScript("at 18.2 wait\n", "test", error);
+        ASSERT_TRUE(script);
+        herocity::PlayScript(engine(), *script, 18.2);
+        ASSERT_TRUE(Hero());
+    }
+
+    bool WarnedOfTheFloor() {
+        return std::any_of(log().entries().begin(), log().entries().end(), [](const auto& line) {
+            return line.level == engine::LogLevel::Warning &&
+                   line.message.find("fell below the world's floor") != std::string::npos;
+        });
+    }
+
+    // Plays the script to its end plus a second, frame by frame, watching the hero once it is there.
+    Watched Play(const char* text) {
+        herocity::ScriptError error;
+        auto script = herocity::ParseScript(text, "test", error);
+        EXPECT_TRUE(script) << error.Describe();
+        Watched watched;
+        if (!script) return watched;
+        const double end = script->endTime() + 1.0;
+        while (engine::Time::timeAsDouble() < end) {
+            herocity::PlayScript(engine(), *script, engine::Time::timeAsDouble() + engine().time().frameStep);
+            const engine::SceneObject* hero = Hero();
+            if (!hero) continue;
+            const Vector3 at = hero->transform().position();
+            watched.finite = watched.finite && std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z);
+            watched.lowest = std::min(watched.lowest, at.y);
+            watched.farthest = std::max({watched.farthest, std::abs(at.x), std::abs(at.z)});
+        }
+        return watched;
+    }
+};
+
+// Crouched against the south wall of Building_A with Space held (the jump, the air brake and half
+// of the keyboard's fly toggle), then the fly control: the take-off starts at the foot of the wall.
+constexpr const char* kTakeOffAtTheFootOfAWall = R"(
+at 19 axis Horizontal 1     # east, to x 22
+at 24.5 axis Horizontal 0
+at 24.5 axis Vertical 1     # north, into the wall at z 24
+at 31 key down C            # crouch
+at 31.1 key up C
+at 34 key down Space
+at 35.5 tap Fly
+at 37 tap Fly
+at 38 axis Vertical 0
+at 39 key up Space
+at 41 wait
+)";
+
+// Up, then hovering on the brake while the camera looks down, then nose down and a boost into the
+// ground at top speed.
+constexpr const char* kBoostIntoTheGround = R"(
+at 19 tap Fly
+at 20 axis Vertical -1      # climb
+at 21 axis Vertical 0
+at 23 key down Space        # brake to a hover
+at 23 axis RightAnalogHorizontal 1
+at 23.5 axis RightAnalogVertical -1
+at 24 axis RightAnalogHorizontal 0
+at 24.5 axis RightAnalogVertical 0
+at 26 key up Space
+at 26 axis Vertical 1       # nose down
+at 27 axis Vertical 0
+at 27 key down LeftControl  # boost
+at 27.1 key up LeftControl
+at 31 wait
+)";
+
+class SolidGround : public SolidWorld, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SolidGround, TheHeroStaysAboveTheGround) {
+    const Watched watched = Play(GetParam());
+    EXPECT_TRUE(watched.finite);
+    EXPECT_GT(watched.lowest, -0.05f);
+    EXPECT_FALSE(WarnedOfTheFloor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, SolidGround, ::testing::Values(kTakeOffAtTheFootOfAWall, kBoostIntoTheGround),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? "TakeOffAtTheFootOfAWall" : "BoostIntoTheGround";
+                         });
+
+// Walking east from near the edge, and flying east high up with a boost: the edge holds.
+constexpr const char* kToTheEastEdge = R"(
+at 18.5 axis Horizontal 1
+at 19 key down LeftShift    # sprint
+at 30 key up LeftShift
+at 30 axis Horizontal 0
+at 31 wait
+)";
+
+constexpr const char* kFlyingOverTheEastEdge = R"(
+at 18.5 tap Fly
+at 19 axis Horizontal 1     # turn east
+at 22 axis Horizontal 0
+at 22.5 key down LeftControl
+at 22.6 key up LeftControl
+at 26.5 key down LeftControl
+at 26.6 key up LeftControl
+at 34 wait
+)";
+
+struct EdgeCase {
+    const char* name;
+    const char* script;
+    Vector3 start;
+};
+
+class WorldEdge : public SolidWorld, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(WorldEdge, TheHeroCannotLeaveThePlayableWorld) {
+    Reload();
+    Hero()->transform().SetPosition(GetParam().start);
+    const Watched watched = Play(GetParam().script);
+    EXPECT_TRUE(watched.finite);
+    EXPECT_LT(watched.farthest, scenes::world::kWorldHalfWidth);
+    EXPECT_GT(watched.lowest, -0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WorldEdge,
+                         ::testing::Values(EdgeCase{"Walking", kToTheEastEdge, {185, 0.05f, 0}},
+                                           EdgeCase{"Flying", kFlyingOverTheEastEdge, {120, 20, 0}}),
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SolidWorld, ABodyBelowTheWorldsFloorComesBackToItsSpawnPointWithAWarning) {
+    Reload();
+    engine::SceneObject* hero = Hero();
+    hero->transform().SetPosition({30, scenes::world::kWorldFloor - 1, -40});
+    hero->GetComponent<engine::RigidBody>()->SetVelocity({0, -60, 0});
+    StepPhysics(1);
+    EXPECT_TRUE(WarnedOfTheFloor());
+    EXPECT_LT(Vector3::Distance(hero->transform().position(), scenes::world::kHeroSpawn), 0.05f);
+    EXPECT_LT(hero->GetComponent<engine::RigidBody>()->velocity().magnitude(), 0.5f);
+    StepSeconds(1);
+    EXPECT_NEAR(hero->transform().position().y, 0.0f, 0.1f);
+}
+
+}  // namespace
