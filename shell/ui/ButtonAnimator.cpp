@@ -28,6 +28,11 @@ constexpr int kForever = -1;
 
 }  // namespace
 
+LoadingLabel::LoadingLabel(float value) {
+    const auto written = fmt::format_to_n(text, sizeof text, "{}%  LOADING  ", engine::Mathf::RoundToInt(value * 100));
+    size = written.size < sizeof text ? written.size : sizeof text;
+}
+
 void ButtonAnimator::TakeElement() {
     rectTransform = engine::RectTransform::Of(gameObject());
     auto* group = GetComponent<engine::CanvasGroup>();
@@ -192,15 +197,9 @@ void ButtonAnimator::PlayLoadingAnimation() {
     loadingSlider->SetValue(0);
     loadingFill_ = tween::Value(*loadingSlider, 1, kLoadingSeconds)
                        .SetEase(Ease::Linear)
-                       .OnUpdate([this] { ShowLoading(loadingSlider->value()); })
+                       .OnUpdate([this] {
+                           if (loadingText) loadingText->SetText(LoadingLabel(loadingSlider->value()).view());
+                       })
                        .OnComplete([this] { isLoading = false; })
                        .SetLink(*this);
-}
-
-// "42%  LOADING  ": the share in whole percent, halves to the even number.
-void ButtonAnimator::ShowLoading(float value) {
-    if (!loadingText) return;
-    char buffer[32];
-    const auto end = fmt::format_to_n(buffer, sizeof buffer, "{}%  LOADING  ", engine::Mathf::RoundToInt(value * 100));
-    loadingText->SetText(std::string_view(buffer, end.size));
 }

@@ -4,6 +4,9 @@
 // effect, most of them the full-image animator's rows with the same values. In loading mode it fills a
 // loading slider once over 6 s instead, with the percentage in a text. A one-shot gun-shot flash may be
 // bound to a button. Everything moves through the value-animation kit.
+#include <cstddef>
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "kits/tween/Tween.h"
@@ -16,6 +19,17 @@ class RectTransform;
 class Slider;
 class Text;
 }  // namespace engine
+
+// What the loading text reads at a slider value: "42%  LOADING  ", the value in whole percent, halves to
+// the even number (0.125 reads 12, 0.375 reads 38). Kept in place, so that a fill that rewrites it every
+// frame stays off the heap.
+struct LoadingLabel {
+    char text[24];
+    std::size_t size;
+
+    explicit LoadingLabel(float value);
+    std::string_view view() const { return {text, size}; }
+};
 
 class ButtonAnimator : public engine::Behaviour {
     ENGINE_COMPONENT(ButtonAnimator)
@@ -113,7 +127,6 @@ private:
     void FadeInWithRaycast();
     void FlagWave();
     void FillLoop();
-    void ShowLoading(float value);
     void WarnLoadingOnce(const char* what);
 
     tween::Tween loadingFill_;
