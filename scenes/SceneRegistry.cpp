@@ -1,7 +1,12 @@
 #include "scenes/SceneRegistry.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
@@ -25,6 +30,62 @@ nlohmann::json FiniteNumbers(const engine::Vector3& v) {
     return nlohmann::json::array({FiniteNumber(v.x), FiniteNumber(v.y), FiniteNumber(v.z)});
 }
 
+// The built-in tour's segments, in the script format of the app.
+
+// The splash and the menu, in seconds of the run: a character and a skin are chosen, and the loading
+// panel (9 s, an interstitial, 5 s more) leads into the world.
+constexpr const char* kMenuTour =
+    R"(# The built-in tour: the splash, the menu, then the hero on foot and in flight in the world.
+at 15 wait                        # the splash hands over to the menu
+at 16 click PlayButton            # the selection opens
+at 17 click SelectCharacter_1     # the second character spins
+at 18 click SelectSkin_3
+at 19 click SelectFinalCharacter  # stored; the loading panel, and an interstitial at 28 s
+)";
+
+// The world, in seconds from its entry.
+constexpr const char* kWorldTour = R"(at 0 wait               # the menu has handed over to the world
+at 1 axis Vertical 1    # walk toward the ramp
+at 2.5 key down LeftShift
+at 4.5 key up LeftShift
+at 5 key down Space     # a jump on the way up
+at 5.1 key up Space
+at 14 axis Vertical 0   # over the ledge and down: the fall hurts
+at 15 wait
+at 16 tap Fly           # take off: a short lift-off, then flying forward
+at 18 key down LeftControl  # boost
+at 18.1 key up LeftControl
+at 19 key down Space    # brake in the air, down to a stop
+at 21.5 key up Space
+at 22 tap Fly           # land
+at 24 tap Fly           # take off again
+at 25.5 axis Vertical -1  # nose up: a steep climb
+at 27 axis Vertical 0
+at 30 tap Fly           # let go high up: the hero drops, and the fall hurts
+at 34 wait
+)";
+
+// `segment` with the time of each action moved `offset` seconds later.
+std::string Shifted(std::string_view segment, double offset) {
+    std::string shifted;
+    while (!segment.empty()) {
+        const std::size_t end = segment.find('\n');
+        std::string_view line = segment.substr(0, end);
+        segment.remove_prefix(end == std::string_view::npos ? segment.size() : end + 1);
+        if (line.starts_with("at ")) {
+            const char* const lineEnd = line.data() + line.size();
+            double at = 0;
+            const auto [rest, error] = std::from_chars(line.data() + 3, lineEnd, at);
+            if (error == std::errc()) {
+                shifted += fmt::format("at {:g}{}\n", at + offset, std::string_view(rest, lineEnd - rest));
+                continue;
+            }
+        }
+        shifted += fmt::format("{}\n", line);
+    }
+    return shifted;
+}
+
 }  // namespace
 
 void RegisterScenes(engine::Scenes& scenes) {
@@ -44,28 +105,8 @@ void DescribeRun(nlohmann::json& summary) {
 }
 
 const char* BuiltInTour() {
-    return R"(# The built-in tour: the splash, the menu, then the hero on foot and in flight in the world.
-at 15 wait              # the splash hands over to the menu
-at 18 wait              # the menu hands over to the world
-at 19 axis Vertical 1   # walk toward the ramp
-at 20.5 key down LeftShift
-at 22.5 key up LeftShift
-at 23 key down Space    # a jump on the way up
-at 23.1 key up Space
-at 32 axis Vertical 0   # over the ledge and down: the fall hurts
-at 33 wait
-at 34 tap Fly           # take off: a short lift-off, then flying forward
-at 36 key down LeftControl  # boost
-at 36.1 key up LeftControl
-at 37 key down Space    # brake in the air, down to a stop
-at 39.5 key up Space
-at 40 tap Fly           # land
-at 42 tap Fly           # take off again
-at 43.5 axis Vertical -1  # nose up: a steep climb
-at 45 axis Vertical 0
-at 48 tap Fly           # let go high up: the hero drops, and the fall hurts
-at 52 wait
-)";
+    static const std::string tour = std::string(kMenuTour) + Shifted(kWorldTour, kTourWorldEntry);
+    return tour.c_str();
 }
 
 }  // namespace scenes

@@ -19,6 +19,10 @@ void RegisterScenes(engine::Scenes& scenes);
 // that is not finite is null.
 void DescribeRun(nlohmann::json& summary);
 
+// When the built-in tour enters the game world, in seconds of the run: the splash's 15 s, the menu's
+// choice at 19 s, and the loading panel's 14 s of game time, 5 s of which wait out the interstitial.
+constexpr double kTourWorldEntry = 38;
+
 // The timed input of the built-in tour, in the script format of the app.
 const char* BuiltInTour();
 

@@ -132,6 +132,8 @@ void MainMenuHandler::ShowRewardGameLoad() { SelectSkinRewarded(); }
 
 void MainMenuHandler::SelectSkinRewarded() {
     LoadGamePlay();
+    // The character confirmed is the one shown, also when the stored one was not there to show.
+    engine::Preferences::SetInt("CharacterCounter", CharacterCounter);
     engine::Preferences::SetInt(SkinKey(CharacterCounter), SkinCounter);
     engine::Preferences::SetInt(fmt::format("{}SkinPrice", SkinCounter), 0);
     SpinCharacter(CharacterCounter);

@@ -6,6 +6,7 @@
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/animation/Animator.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/health/vHealthController.h"
@@ -27,19 +28,21 @@ protected:
     }
 };
 
-TEST_F(Tour, TheSplashLeadsToTheMenuAndTheMenuIntoTheWorld) {
-    EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kSplash);
-    StepSeconds(14.9);
-    EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kSplash);
-    StepSeconds(0.2);
+// Seconds of the run, counted from the tour's entry into the world.
+double InTheWorld(double seconds) { return scenes::kTourWorldEntry + seconds; }
+
+TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
+    Play(scenes::BuiltInTour(), 15.1);
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kMainMenu);
-    StepSeconds(3.1);
+    Play(scenes::BuiltInTour(), InTheWorld(0.1));
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     EXPECT_EQ(engine::Scenes::activeSceneName(), "GamePlay");
+    EXPECT_EQ(engine().preferences().GetInt("CharacterCounter"), 1);
+    EXPECT_EQ(engine().preferences().GetInt("1SkinCounter"), 3);
 }
 
 TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
-    Play(scenes::BuiltInTour(), 33);
+    Play(scenes::BuiltInTour(), InTheWorld(15));
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
@@ -56,7 +59,7 @@ TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
 
 TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     using Flight = zkSoftFlying::FlyingAnimatorState;
-    Play(scenes::BuiltInTour(), 33);
+    Play(scenes::BuiltInTour(), InTheWorld(15));
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* flying = hero->GetComponent<zkSoftFlying>();
@@ -71,11 +74,11 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
         float above = -0.1f;  // the least height: by default on the ground or above it
     };
     for (const Stage& stage :
-         {Stage{34.3, Flight::JumpToFlyng}, Stage{35.5, Flight::Flying, false, 1}, Stage{36.6, Flight::Flying, true, 1},
-          Stage{38.5, Flight::AirBrake}, Stage{39.8, Flight::Flying}, Stage{40.2, Flight::Landing},
-          Stage{41.0, Flight::None}, Stage{47.0, Flight::Flying, false, 15}, Stage{49.0, Flight::Landing},
-          Stage{52.0, Flight::None}}) {
-        Play(scenes::BuiltInTour(), stage.until);
+         {Stage{16.3, Flight::JumpToFlyng}, Stage{17.5, Flight::Flying, false, 1}, Stage{18.6, Flight::Flying, true, 1},
+          Stage{20.5, Flight::AirBrake}, Stage{21.8, Flight::Flying}, Stage{22.2, Flight::Landing},
+          Stage{23.0, Flight::None}, Stage{29.0, Flight::Flying, false, 15}, Stage{31.0, Flight::Landing},
+          Stage{34.0, Flight::None}}) {
+        Play(scenes::BuiltInTour(), InTheWorld(stage.until));
         SCOPED_TRACE(stage.until);
         EXPECT_EQ(flying->flyingState, stage.flight);
         EXPECT_EQ(animator->GetInteger("FlyingState"), static_cast<int>(stage.flight));
