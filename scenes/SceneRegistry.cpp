@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
 #include "scenes/HeroProbe.h"
+#include "scenes/shell/ChoiceSummary.h"
 #include "scenes/shell/MainMenuScene.h"
 #include "scenes/shell/SplashScene.h"
 #include "scenes/world/WorldScene.h"
@@ -95,6 +96,7 @@ void RegisterScenes(engine::Scenes& scenes) {
 }
 
 void DescribeRun(nlohmann::json& summary) {
+    shell::DescribeChoice(summary);
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;

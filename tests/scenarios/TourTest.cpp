@@ -1,12 +1,13 @@
 // The real scenes, driven the way the app drives them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/animation/Animator.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/health/vHealthController.h"
@@ -37,8 +38,9 @@ TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
     Play(scenes::BuiltInTour(), InTheWorld(0.1));
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     EXPECT_EQ(engine::Scenes::activeSceneName(), "GamePlay");
-    EXPECT_EQ(engine().preferences().GetInt("CharacterCounter"), 1);
-    EXPECT_EQ(engine().preferences().GetInt("1SkinCounter"), 3);
+    const nlohmann::json summary = herocity::Summarize(engine(), {});
+    EXPECT_EQ(summary["character"], (nlohmann::json{{"index", 1}, {"name", "Female"}}));
+    EXPECT_EQ(summary["skin"], 3);
 }
 
 TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
