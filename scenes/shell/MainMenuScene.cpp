@@ -109,7 +109,7 @@ void BuildSkinButtons(World& world, MainMenuHandler& menu, Transform& selection)
     wave.buttonPanel = grid.transform();
     wave.useModernChildStyle = true;
     wave.childButtonStyle = FullImageAnimator::ChildButtonAnimationStyle::WaveIn;
-    wave.totalChildAnimationTime = 0.4f;
+    wave.totalChildAnimationTime = 0.1f;
 }
 
 SceneObject& BuildSelectionPanel(World& world, MainMenuHandler& menu, Transform& canvas) {

@@ -30,9 +30,12 @@ struct Watched {
 
 class SolidWorld : public engine::testing::EngineTest {
 protected:
+    // The game world from 18 s of the run's clock on, the scripts' times below count from there.
     void SetUp() override {
         scenes::RegisterScenes(engine().scenes());
         engine().scenes().LoadNow(scenes::kSplash, world());
+        StepSeconds(18);
+        engine().scenes().LoadNow(scenes::kGameWorld, world());
     }
 
     engine::SceneObject* Hero() { return world().FindWithTag("Player"); }
