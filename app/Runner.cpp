@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,7 +11,6 @@
 
 #include "app/Trace.h"
 #include "engine/app/Application.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -18,6 +18,7 @@
 #include "engine/log/LogSystem.h"
 #include "engine/prefs/PreferencesFile.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/UIEventSystem.h"
 #include "scenes/SceneRegistry.h"
@@ -180,6 +181,7 @@ PlayReport PlayScript(engine::Engine& engine, const Script& script, double endSe
 int Run(const Script& script, const RunOptions& options) {
     engine::EngineSettings settings;
     settings.seed = options.seed;
+    settings.clockStart = std::chrono::system_clock::now();  // today's date, then moved by the frames
     settings.dataDirectory = options.dataDirectory;
     engine::Engine engine(settings);
     engine.log().SetConsoleLevel(options.logLevel);

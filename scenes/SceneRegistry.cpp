@@ -8,19 +8,25 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/Engine.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
 #include "scenes/HeroProbe.h"
+#include "scenes/shell/AdsManagerBuilder.h"
 #include "scenes/shell/ChoiceSummary.h"
 #include "scenes/shell/MainMenuScene.h"
 #include "scenes/shell/SplashScene.h"
 #include "scenes/world/WorldScene.h"
+#include "services/Services.h"
 
 namespace scenes {
 
 namespace {
 
-void BuildSplash(engine::World& world) { shell::BuildSplashScene(world); }
+void BuildSplash(engine::World& world) {
+    shell::BuildAdsManager(world);
+    shell::BuildSplashScene(world);
+}
 
 void BuildMainMenu(engine::World& world) { shell::BuildMainMenuScene(world); }
 
@@ -35,13 +41,12 @@ nlohmann::json FiniteNumbers(const engine::Vector3& v) {
 
 // The splash and the menu, in seconds of the run: a character and a skin are chosen, and the loading
 // panel (9 s, an interstitial, 5 s more) leads into the world.
-constexpr const char* kMenuTour =
-    R"(# The built-in tour: the splash, the menu, then the hero on foot and in flight in the world.
-at 15 wait                        # the splash hands over to the menu
-at 16 click PlayButton            # the selection opens
-at 17 click SelectCharacter_1     # the second character spins
-at 18 click SelectSkin_3
-at 19 click SelectFinalCharacter  # stored; the loading panel, and an interstitial at 28 s
+constexpr const char* kMenuTour = R"(# The built-in tour: the splash, the menu, then the hero on foot and in flight in the world.
+at 20 wait                        # the splash hands over to the menu (its first app-open ad paused it 5 s)
+at 21 click PlayButton            # the selection opens
+at 22 click SelectCharacter_1     # the second character spins
+at 23 click SelectSkin_3
+at 24 click SelectFinalCharacter  # stored; the loading panel, and at 33 s an interstitial of 5 s
 )";
 
 // The world, in seconds from its entry.
@@ -96,6 +101,7 @@ void RegisterScenes(engine::Scenes& scenes) {
 }
 
 void DescribeRun(nlohmann::json& summary) {
+    if (const auto* services = engine::Engine::Current().FindModule<services::Services>()) services->Describe(summary);
     shell::DescribeChoice(summary);
     HeroState hero;
     HeroProbe probe;

@@ -20,9 +20,10 @@ void RegisterScenes(engine::Scenes& scenes);
 // finite is null.
 void DescribeRun(nlohmann::json& summary);
 
-// When the built-in tour enters the game world, in seconds of the run: the splash's 15 s, the menu's
-// choice at 19 s, and the loading panel's 14 s of game time, 5 s of which wait out the interstitial.
-constexpr double kTourWorldEntry = 38;
+// When the built-in tour enters the game world, in seconds of the run: the splash's 15 s and the 5 s of
+// its first app-open ad, the menu's choice at 24 s, then the loading panel's 14 s of game time and the
+// 5 s of its interstitial.
+constexpr double kTourWorldEntry = 43;
 
 // The timed input of the built-in tour, in the script format of the app.
 const char* BuiltInTour();

@@ -27,6 +27,12 @@ WallClock::TimePoint WallClock::Now() const {
 void WallClock::Set(TimePoint time) {
     stoppedAt_ = time;
     stopped_ = true;
+    followsFrames_ = false;
+}
+
+void WallClock::FollowFrames(TimePoint start) {
+    Set(start);
+    followsFrames_ = true;
 }
 
 void WallClock::Advance(Duration duration) {

@@ -27,6 +27,12 @@ public:
 
     // Stops the clock at `time`; it moves only by `Advance` from then on.
     void Set(TimePoint time);
+    // Stops the clock at `start`; from then on it moves with the run's frames (the engine advances it
+    // by each frame's unscaled time), so that a run gives the same dates on any machine. `Set` ends it.
+    void FollowFrames(TimePoint start);
+    void AdvanceFrame(Duration frame) {
+        if (followsFrames_) stoppedAt_ += frame;
+    }
     // Moves the clock forward (or back, for a negative duration), stopped or not.
     void Advance(Duration duration);
 
@@ -38,6 +44,7 @@ private:
     Duration shift_{};  // added to the system clock while running
     std::chrono::seconds utcOffset_;
     bool stopped_ = false;
+    bool followsFrames_ = false;
 };
 
 // The system time zone's offset from UTC now.

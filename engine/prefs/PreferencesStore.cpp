@@ -105,10 +105,12 @@ bool PreferencesStore::Save() {
     if (file_.empty()) return false;
     std::string error;
     if (!WriteFileAtomically(file_, SerializePreferences(values_), error)) {
-        Log::Error("Preferences: {}; the changes are kept for the next write.", error);
+        if (!failing_) Log::Error("Preferences: {}; the changes are kept for the next write.", error);
+        failing_ = true;
         return false;
     }
     dirty_ = false;
+    failing_ = false;
     return true;
 }
 

@@ -16,7 +16,8 @@ namespace engine {
 // The file is `<data dir>/preferences.json`, replaced atomically on each write. A file that cannot be read,
 // is larger than kMaxFileBytes, holds a NUL byte or has the wrong shape is moved aside with a warning and
 // play goes on from defaults. A failed write logs
-// an error and keeps the changes in memory, to be written at the next try. Until `Open`, the store lives in
+// an error and keeps the changes in memory, to be written at the next try; the tries that fail after it
+// are not reported again until one succeeds. Until `Open`, the store lives in
 // memory only.
 class PreferencesStore {
 public:
@@ -68,6 +69,7 @@ private:
     PreferenceMap values_;
     std::filesystem::path file_;
     bool dirty_ = false;
+    bool failing_ = false;  // the last write failed and was reported
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ Engine::Engine(const EngineSettings& settings)
     log_->SetTimeSource([clock] { return clock->time; });
     MakeCurrent();
     Random::InitState(settings.seed);
+    if (settings.clockStart) clock_->FollowFrames(*settings.clockStart);
     if (!settings.dataDirectory.empty()) {
         application_->SetDataPath(settings.dataDirectory.string());
         preferences_->Open(settings.dataDirectory);
@@ -72,6 +73,8 @@ bool Engine::HasCurrent() { return currentEngine != nullptr; }
 
 void Engine::Frame() {
     time_->BeginFrame();
+    clock_->AdvanceFrame(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(time_->unscaledDeltaTime)));
     // Edges first, so that the frame's physics steps and frame callbacks read the same ones, and a
     // press made during the last frame (by a device event or by game code) is seen in this one only.
     input_->SampleFrame();

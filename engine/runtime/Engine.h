@@ -1,9 +1,11 @@
 #pragma once
 // The engine: owns the world, time, input, log, preferences and application state, and runs frames
 // in the fixed order every game component relies on.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -27,6 +29,10 @@ struct EngineSettings {
     double physicsStep = 0.02;
     std::uint32_t seed = 1;
     std::filesystem::path dataDirectory;  // empty: preferences stay in memory
+    // When set, the wall clock starts here and moves with the frames' unscaled time, so that dates (and
+    // the rules that compare them) do not depend on how fast the machine runs the frames. Unset: the
+    // system clock.
+    std::optional<std::chrono::system_clock::time_point> clockStart;
 };
 
 // One engine runs at a time; its parts are what the static facades (Time, Input, Log...) reach. An

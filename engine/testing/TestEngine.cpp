@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 
+#include "engine/app/Clock.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -33,11 +35,14 @@ std::filesystem::path NewDataDirectory() {
 TestEngine::TestEngine(const TestEngineOptions& options) {
     EngineSettings settings;
     settings.seed = options.seed;
+    // A fixed date in UTC that moves with the frames: a test's dates are the same on every machine.
+    settings.clockStart = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1};
     if (options.persistentData) {
         dataDirectory_ = NewDataDirectory();
         settings.dataDirectory = dataDirectory_;
     }
     engine_ = std::make_unique<Engine>(settings);
+    engine_->clock().SetUtcOffset(std::chrono::seconds{0});
     steps_ = &engine_->Module<PhysicsStepCounter>();
     engine_->log().AddSink(log_);
     if (!options.consoleLog) engine_->log().SetConsoleStream(nullptr);

@@ -15,9 +15,11 @@
 #include "engine/ui/Text.h"
 #include "scenes/shell/InterfaceBuilder.h"
 #include "scenes/shell/MenuLayout.h"
+#include "services/Services.h"
 #include "shell/menu/LoadingBarController.h"
 #include "shell/menu/MainMenuHandler.h"
 #include "shell/ui/ButtonAnimator.h"
+#include "shell/ui/EnableMEdiumBanner.h"
 #include "shell/ui/FullImageAnimator.h"
 #include "shell/ui/ScaleTween.h"
 
@@ -84,6 +86,7 @@ SceneObject& BuildMainMenuPanel(World& world, MainMenuHandler& menu, Transform& 
 
 SceneObject& BuildExitPanel(World& world, MainMenuHandler& menu, Transform& canvas) {
     SceneObject& panel = Panel(world, "ExitGamePannel", canvas, false);
+    panel.AddComponent<EnableMEdiumBanner>();  // the exit panel shows the medium rectangle
     AddButton(world, kQuitGame, panel.transform()).onClick.AddListener(&menu, &MainMenuHandler::QuitGame);
     AddButton(world, kExitNoButton, panel.transform())
         .onClick.AddListener(&menu, &MainMenuHandler::EnableExitPannel, false);
@@ -138,6 +141,7 @@ SceneObject& BuildSelectionPanel(World& world, MainMenuHandler& menu, Transform&
 
 SceneObject& BuildLoadingPanel(World& world, Transform& canvas) {
     SceneObject& panel = Panel(world, "LoadingPannel", canvas, false);
+    panel.AddComponent<EnableMEdiumBanner>();  // so does the loading panel
     Transform& at = panel.transform();
     auto& bar = panel.AddComponent<LoadingBarController>();
     bar.loadingBar = Element(world, kLoadingBar, at).AddComponent<engine::Slider>();
@@ -164,6 +168,10 @@ void BuildMainMenuScene(World& world) {
     menu.ExitGamePannel = BuildExitPanel(world, menu, canvas);
     menu.CharacterSelectionPannel = BuildSelectionPanel(world, menu, canvas);
     menu.LoadingPannel = BuildLoadingPanel(world, canvas);
+    const services::LinkSettings& links = services::Services::Current().settings().links;
+    menu.privacyPolicyUrl = links.privacyPolicy;
+    menu.moreGamesUrl = links.moreGames;
+    menu.rateUsUrl = links.rateUs;
 }
 
 }  // namespace scenes::shell

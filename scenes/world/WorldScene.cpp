@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/WorldLayout.h"
+#include "shell/analytics/Ram3LevelToggle.h"
 
 namespace scenes::world {
 
@@ -20,6 +21,7 @@ void PlaceBlock(engine::World& world, const Block& block, engine::Transform& par
 }  // namespace
 
 void BuildGameWorld(engine::World& world) {
+    world.CreateObject("Ram3LevelToggle").AddComponent<Ram3LevelToggle>();
     auto& level = world.CreateObject("Level");
     PlaceBlock(world, kGround, level.transform());
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());

@@ -9,6 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scenes/Scenes.h"
+#include "shell/ads/Ads_Manager.h"
+#include "shell/analytics/KWZ_FirebaseHandler.h"
 
 engine::Ref<MainMenuHandler> MainMenuHandler::instance;
 
@@ -21,6 +23,10 @@ std::string SkinKey(int character) { return fmt::format("{}SkinCounter", charact
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+// Ads and analytics are skipped when their manager does not exist.
+Ads_Manager* Ads() { return Ads_Manager::Instance.get(); }
+KWZ_FirebaseHandler* Analytics() { return KWZ_FirebaseHandler::Instance.get(); }
 
 }  // namespace
 
@@ -50,6 +56,13 @@ void MainMenuHandler::Start() {
     }
     // The chosen character's own skin, so that confirming without touching a skin keeps it.
     SkinCounter = StoredSkin(CharacterCounter);
+    if (Ads_Manager* ads = Ads()) {
+        ads->ShowSmallBanner();
+        ads->ShowSmallBanner2();
+        if (!ads->IsInterstitialAdReady()) ads->LoadAdmobInterstitial();
+        ads->HideMediumBanner();
+    }
+    if (KWZ_FirebaseHandler* analytics = Analytics()) analytics->Analytics_DesignEvent("MainMenu");
 }
 
 bool MainMenuHandler::HasCharacter(int index) const {
@@ -95,6 +108,8 @@ void MainMenuHandler::SelectCharacterButton(int index) {
     // A new character starts from its own stored skin.
     SkinCounter = StoredSkin(CharacterCounter);
     SpinCharacter(CharacterCounter);
+    if (KWZ_FirebaseHandler* analytics = Analytics())
+        analytics->Analytics_ProgressionEvent_Mode("Select_Character", CharacterCounter);
 }
 
 void MainMenuHandler::SelectCharacter() {
@@ -120,6 +135,8 @@ void MainMenuHandler::SelectSkinsBack() { PlayButton(); }
 void MainMenuHandler::SelectSkin(int index) {
     SkinCounter = index;
     if (index == 0) engine::Preferences::SetInt(SkinKey(CharacterCounter), 0);
+    if (KWZ_FirebaseHandler* analytics = Analytics())
+        analytics->Analytics_ProgressionEvent_GamePlay("Select_Skin", CharacterCounter, SkinCounter);
 }
 
 void MainMenuHandler::SelectFinalCharacter() {
@@ -142,9 +159,16 @@ void MainMenuHandler::SelectSkinRewarded() {
 void MainMenuHandler::LoadGamePlay() {
     SetShown(LoadingPannel, true);
     Invoke("WaitingSceneLoad", kWaitBeforeAd);
+    if (Ads_Manager* ads = Ads()) ads->ShowMediumBanner();
 }
 
-void MainMenuHandler::WaitingSceneLoad() { Invoke("LoadSceneGame", kWaitAfterAd); }
+void MainMenuHandler::WaitingSceneLoad() {
+    Invoke("LoadSceneGame", kWaitAfterAd);
+    if (Ads_Manager* ads = Ads()) {
+        ads->HideMediumBanner();
+        ads->ShowAdmobInterstitial();
+    }
+}
 
 void MainMenuHandler::LoadSceneGame() {
     engine::Time::SetTimeScale(1);
@@ -154,23 +178,52 @@ void MainMenuHandler::LoadSceneGame() {
 void MainMenuHandler::ShowAdd() {
     SetShown(LoadingPannel, true);
     Invoke("Interstialdelay", kWaitBeforeAd);
+    if (Ads_Manager* ads = Ads()) ads->ShowMediumBanner();
 }
 
-void MainMenuHandler::Interstialdelay() { Invoke("LoadingPannelDIsable", kLoadingPanelAfterAd); }
+void MainMenuHandler::Interstialdelay() {
+    Invoke("LoadingPannelDIsable", kLoadingPanelAfterAd);
+    if (Ads_Manager* ads = Ads()) {
+        ads->HideMediumBanner();
+        ads->ShowAdmobInterstitial();
+    }
+}
 
-void MainMenuHandler::LoadingPannelDIsable() { SetShown(LoadingPannel, false); }
+void MainMenuHandler::LoadingPannelDIsable() {
+    SetShown(LoadingPannel, false);
+    if (Ads_Manager* ads = Ads()) {
+        ads->ShowSmallBanner();
+        ads->LoadAdmobInterstitial();
+        ads->HideMediumBanner();
+    }
+}
 
 void MainMenuHandler::EnableExitPannel(bool on) {
     SetShown(ExitGamePannel, on);
     SetShown(MainMenuPannel, !on);
     SetShown(MainMenuCamera, !on);
     SetShown(CharacterSelectionCamera, on);
+    Ads_Manager* ads = Ads();
+    if (!ads) return;
+    if (on) {
+        ads->ShowMediumBanner();
+        ads->ShowAdmobInterstitial();
+    } else {
+        ads->HideMediumBanner();
+    }
 }
 
 void MainMenuHandler::EnableMainMenuPannel(bool on) {
     SetShown(MainMenuPannel, on);
     SetShown(MainMenuCamera, on);
     SetShown(CharacterSelectionCamera, !on);
+    Ads_Manager* ads = Ads();
+    if (!ads) return;
+    if (on) {
+        ads->ShowAdmobInterstitial();
+    } else {
+        ads->LoadAdmobInterstitial();
+    }
 }
 
 void MainMenuHandler::EnableCharacterPannel(bool on) { SetShown(CharacterSelectionPannel, on); }
@@ -186,7 +239,9 @@ void MainMenuHandler::MoreGaems() { OpenPage(moreGamesUrl, "more games"); }
 
 void MainMenuHandler::Rateus() { OpenPage(rateUsUrl, "rating"); }
 
+// Coming back from the page shows an app-open ad.
 void MainMenuHandler::OpenPage(const std::string& url, const char* page) {
+    Ads_Manager::OppenApp_Not_Shown = false;
     if (url.empty()) {
         engine::Log::Warning("MainMenuHandler: no address is set for the {} page; nothing opens.", page);
         return;

@@ -30,11 +30,12 @@ struct Watched {
 
 class SolidWorld : public engine::testing::EngineTest {
 protected:
-    // The game world from 18 s of the run's clock on, the scripts' times below count from there.
+    // The game world from 23 s of the run's clock on (after the splash and its ads), the scripts' times
+    // below count from there.
     void SetUp() override {
         scenes::RegisterScenes(engine().scenes());
         engine().scenes().LoadNow(scenes::kSplash, world());
-        StepSeconds(18);
+        Step(23 * 60);
         engine().scenes().LoadNow(scenes::kGameWorld, world());
     }
 
@@ -43,9 +44,9 @@ protected:
     // Into the game world at once, with the script's clock where the app's world starts.
     void Reload() {
         herocity::ScriptError error;
-        auto script = herocity::ParseScript("at 18.2 wait\n", "test", error);
+        auto script = herocity::ParseScript("at 23.2 wait\n", "test", error);
         ASSERT_TRUE(script);
-        herocity::PlayScript(engine(), *script, 18.2);
+        herocity::PlayScript(engine(), *script, 23.2);
         ASSERT_TRUE(Hero());
     }
 
@@ -63,9 +64,11 @@ protected:
         EXPECT_TRUE(script) << error.Describe();
         Watched watched;
         if (!script) return watched;
+        // The script's clock counts frames of unscaled time.
+        const double step = engine().time().frameStep;
         const double end = script->endTime() + 1.0;
-        while (engine::Time::timeAsDouble() < end) {
-            herocity::PlayScript(engine(), *script, engine::Time::timeAsDouble() + engine().time().frameStep);
+        while (engine().time().frameCount * step < end) {
+            herocity::PlayScript(engine(), *script, (engine().time().frameCount + 1) * step);
             const engine::SceneObject* hero = Hero();
             if (!hero) continue;
             const Vector3 at = hero->transform().position();
@@ -80,36 +83,36 @@ protected:
 // Crouched against the south wall of Building_A with Space held (the jump, the air brake and half
 // of the keyboard's fly toggle), then the fly control: the take-off starts at the foot of the wall.
 constexpr const char* kTakeOffAtTheFootOfAWall = R"(
-at 19 axis Horizontal 1     # east, to x 22
-at 24.5 axis Horizontal 0
-at 24.5 axis Vertical 1     # north, into the wall at z 24
-at 31 key down C            # crouch
-at 31.1 key up C
-at 34 key down Space
-at 35.5 tap Fly
-at 37 tap Fly
-at 38 axis Vertical 0
-at 39 key up Space
-at 41 wait
+at 24 axis Horizontal 1     # east, to x 22
+at 29.5 axis Horizontal 0
+at 29.5 axis Vertical 1     # north, into the wall at z 24
+at 36 key down C            # crouch
+at 36.1 key up C
+at 39 key down Space
+at 40.5 tap Fly
+at 42 tap Fly
+at 43 axis Vertical 0
+at 44 key up Space
+at 46 wait
 )";
 
 // Up, then hovering on the brake while the camera looks down, then nose down and a boost into the
 // ground at top speed.
 constexpr const char* kBoostIntoTheGround = R"(
-at 19 tap Fly
-at 20 axis Vertical -1      # climb
-at 21 axis Vertical 0
-at 23 key down Space        # brake to a hover
-at 23 axis RightAnalogHorizontal 1
-at 23.5 axis RightAnalogVertical -1
-at 24 axis RightAnalogHorizontal 0
-at 24.5 axis RightAnalogVertical 0
-at 26 key up Space
-at 26 axis Vertical 1       # nose down
-at 27 axis Vertical 0
-at 27 key down LeftControl  # boost
-at 27.1 key up LeftControl
-at 31 wait
+at 24 tap Fly
+at 25 axis Vertical -1      # climb
+at 26 axis Vertical 0
+at 28 key down Space        # brake to a hover
+at 28 axis RightAnalogHorizontal 1
+at 28.5 axis RightAnalogVertical -1
+at 29 axis RightAnalogHorizontal 0
+at 29.5 axis RightAnalogVertical 0
+at 31 key up Space
+at 31 axis Vertical 1       # nose down
+at 32 axis Vertical 0
+at 32 key down LeftControl  # boost
+at 32.1 key up LeftControl
+at 36 wait
 )";
 
 class SolidGround : public SolidWorld, public ::testing::WithParamInterface<const char*> {};
@@ -128,22 +131,22 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SolidGround, ::testing::Values(kTakeOffAtTheFo
 
 // Walking east from near the edge, and flying east high up with a boost: the edge holds.
 constexpr const char* kToTheEastEdge = R"(
-at 18.5 axis Horizontal 1
-at 19 key down LeftShift    # sprint
-at 30 key up LeftShift
-at 30 axis Horizontal 0
-at 31 wait
+at 23.5 axis Horizontal 1
+at 24 key down LeftShift    # sprint
+at 35 key up LeftShift
+at 35 axis Horizontal 0
+at 36 wait
 )";
 
 constexpr const char* kFlyingOverTheEastEdge = R"(
-at 18.5 tap Fly
-at 19 axis Horizontal 1     # turn east
-at 22 axis Horizontal 0
-at 22.5 key down LeftControl
-at 22.6 key up LeftControl
-at 26.5 key down LeftControl
-at 26.6 key up LeftControl
-at 34 wait
+at 23.5 tap Fly
+at 24 axis Horizontal 1     # turn east
+at 27 axis Horizontal 0
+at 27.5 key down LeftControl
+at 27.6 key up LeftControl
+at 31.5 key down LeftControl
+at 31.6 key up LeftControl
+at 39 wait
 )";
 
 struct EdgeCase {

@@ -33,7 +33,9 @@ protected:
 double InTheWorld(double seconds) { return scenes::kTourWorldEntry + seconds; }
 
 TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
-    Play(scenes::BuiltInTour(), 15.1);
+    Play(scenes::BuiltInTour(), 20.1);
+    EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kMainMenu);
+    Play(scenes::BuiltInTour(), scenes::kTourWorldEntry - 0.1);
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kMainMenu);
     Play(scenes::BuiltInTour(), InTheWorld(0.1));
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);

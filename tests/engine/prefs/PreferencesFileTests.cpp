@@ -120,6 +120,8 @@ TEST_F(FileTest, FailedWriteKeepsTheOldFileAndTheChangesForTheNextTry) {
     EXPECT_EQ(store.GetInt("CurrentLevelIndexDuck"), 2);
     ASSERT_EQ(sink_.Count(LogLevel::Error), 1);
     EXPECT_NE(sink_.entries()[0].message.find(directory_.string()), std::string::npos);
+    EXPECT_FALSE(store.WriteIfChanged());
+    EXPECT_EQ(sink_.Count(LogLevel::Error), 1);  // the tries of the later frames say nothing new
 
     std::filesystem::remove(directory_);
     std::filesystem::rename(away, directory_);

@@ -4,6 +4,7 @@
 #include "engine/log/LogLevel.h"
 #include "engine/ui/Canvas.h"
 #include "shell/ui/CanvasSortOrderToggle.h"
+#include "shell/ui/EnableMEdiumBanner.h"
 #include "shell/ui/ScaleTween.h"
 
 namespace {
@@ -28,13 +29,23 @@ TEST_F(Toggles, APanelWithTheSortOrderToggleLiftsTheMinimapWhileItIsOpen) {
     }
 }
 
-TEST_F(Toggles, ASortOrderToggleWithoutAMinimapCanvasWarnsOnceAndChangesNothing) {
-    SceneObject& panel = Element("panel");
-    panel.AddComponent<CanvasSortOrderToggle>();
-    panel.SetActive(false);
-    panel.SetActive(true);
-    EXPECT_EQ(Count(engine::LogLevel::Warning), 1);
-    EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+TEST_F(Toggles, TogglesWithoutTheMinimapCanvasOrTheAdManagerWarnOnceAndChangeNothing) {
+    for (const bool banner : {false, true}) {
+        SCOPED_TRACE(banner);
+        log().Clear();
+        SceneObject& panel = Element("panel");
+        if (banner) {
+            panel.AddComponent<EnableMEdiumBanner>();
+        } else {
+            panel.AddComponent<CanvasSortOrderToggle>();
+        }
+        for (int i = 0; i < 2; ++i) {
+            panel.SetActive(false);
+            panel.SetActive(true);
+        }
+        EXPECT_EQ(Count(engine::LogLevel::Warning), 1);
+        EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+    }
 }
 
 TEST_F(Toggles, TheScalePulseFollowsTheGamesClock) {
