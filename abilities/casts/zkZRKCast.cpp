@@ -6,6 +6,7 @@
 #include "abilities/casts/IZRKColliderFilter.h"
 #include "abilities/core/ZRKMath.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -92,4 +93,8 @@ void zkZRKCast::ReportSingle(bool accepted, float reach) {
 void zkZRKCast::ReportNothing() {
     isDetected = false;
     distance = 0;
+}
+
+engine::Vector3 zkZRKCast::InWorld(const engine::Transform* space, const engine::Vector3& point) {
+    return space ? space->TransformPoint(point) : point;
 }

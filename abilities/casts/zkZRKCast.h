@@ -10,6 +10,10 @@
 
 class IZRKColliderFilter;
 
+namespace engine {
+class Transform;
+}
+
 using zkTagList = std::vector<std::string>;
 
 class zkZRKCast {
@@ -38,6 +42,8 @@ public:
                             engine::Collider* const* results, std::vector<engine::Ref<engine::Collider>>& resultList);
 
 protected:
+    // A point local to `space` carried into world space; without a space the point is a world position.
+    static engine::Vector3 InWorld(const engine::Transform* space, const engine::Vector3& point);
     // Steps 5 and 6 of every sweep: pick the closest accepted hit and report its distance from the
     // origin (`reach` is the sweep's radius, 0 for rays and boxes).
     void ReportSweep(int hitCount, const zkTagList* ignoreTags, IZRKColliderFilter* filter, float reach);

@@ -25,28 +25,13 @@ zkZRKRayCast::zkZRKRayCast(const Vector3& origin_, float maxDistance_, float bac
     backOff = backOff_;
 }
 
-void zkZRKRayCast::Sweep(const Vector3& worldOrigin, const Vector3& direction, const zkTagList* ignoreTags,
+void zkZRKRayCast::Sweep(const Transform* space, const Vector3& direction, const zkTagList* ignoreTags,
                          int targetLayerMask, Trigger query, IZRKColliderFilter* filter) {
+    const Vector3 worldOrigin = InWorld(space, origin);
     if (!useCast) return ReportNothing();
     const int count = Physics::RaycastNonAlloc(StartOf(worldOrigin, direction, backOff), direction, hits, maxDistance,
                                                targetLayerMask, query);
     ReportSweep(count, ignoreTags, filter, 0);
-}
-
-void zkZRKRayCast::Cast(const Transform& transform, const Vector3& direction, int mask, Trigger query,
-                        IZRKColliderFilter* filter, bool) {
-    Sweep(transform.TransformPoint(origin), direction, nullptr, mask, query, filter);
-}
-void zkZRKRayCast::Cast(const Transform& transform, const Vector3& direction, const zkTagList& tags, int mask,
-                        Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(transform.TransformPoint(origin), direction, &tags, mask, query, filter);
-}
-void zkZRKRayCast::Cast(const Vector3& direction, int mask, Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(origin, direction, nullptr, mask, query, filter);
-}
-void zkZRKRayCast::Cast(const Vector3& direction, const zkTagList& tags, int mask, Trigger query,
-                        IZRKColliderFilter* filter, bool) {
-    Sweep(origin, direction, &tags, mask, query, filter);
 }
 
 // ---- sphere
@@ -56,44 +41,13 @@ zkZRKSphereCast::zkZRKSphereCast(const Vector3& origin_, float radius_, float ma
     backOff = backOff_;
 }
 
-void zkZRKSphereCast::Sweep(const Vector3& worldOrigin, const Vector3& direction, const zkTagList* ignoreTags,
+void zkZRKSphereCast::Sweep(const Transform* space, const Vector3& direction, const zkTagList* ignoreTags,
                             int targetLayerMask, Trigger query, IZRKColliderFilter* filter) {
+    const Vector3 worldOrigin = InWorld(space, origin);
     if (!useCast) return ReportNothing();
     const int count = Physics::SphereCastNonAlloc(StartOf(worldOrigin, direction, backOff), radius, direction, hits,
                                                   maxDistance, targetLayerMask, query);
     ReportSweep(count, ignoreTags, filter, radius);
-}
-
-void zkZRKSphereCast::Cast(const Transform& transform, const Vector3& direction, int mask, Trigger query,
-                           IZRKColliderFilter* filter, bool) {
-    Sweep(transform.TransformPoint(origin), direction, nullptr, mask, query, filter);
-}
-void zkZRKSphereCast::Cast(const Transform& transform, const Vector3& direction, const zkTagList& tags, int mask,
-                           Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(transform.TransformPoint(origin), direction, &tags, mask, query, filter);
-}
-void zkZRKSphereCast::Cast(const Vector3& direction, int mask, Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(origin, direction, nullptr, mask, query, filter);
-}
-void zkZRKSphereCast::Cast(const Vector3& direction, const zkTagList& tags, int mask, Trigger query,
-                           IZRKColliderFilter* filter, bool) {
-    Sweep(origin, direction, &tags, mask, query, filter);
-}
-void zkZRKSphereCast::Cast(const Transform& transform, const Vector3& direction, int mask, Trigger query,
-                           IZRKColliderFilter* filter, float, bool, bool) {
-    Sweep(transform.TransformPoint(origin), direction, nullptr, mask, query, filter);
-}
-void zkZRKSphereCast::Cast(const Transform& transform, const Vector3& direction, const zkTagList& tags, int mask,
-                           Trigger query, IZRKColliderFilter* filter, float, bool, bool) {
-    Sweep(transform.TransformPoint(origin), direction, &tags, mask, query, filter);
-}
-void zkZRKSphereCast::Cast(const Vector3& direction, int mask, Trigger query, IZRKColliderFilter* filter, float, bool,
-                           bool) {
-    Sweep(origin, direction, nullptr, mask, query, filter);
-}
-void zkZRKSphereCast::Cast(const Vector3& direction, const zkTagList& tags, int mask, Trigger query,
-                           IZRKColliderFilter* filter, float, bool, bool) {
-    Sweep(origin, direction, &tags, mask, query, filter);
 }
 
 void zkZRKSphereCast::SingleSweep(const Transform& transform, const Vector3& direction, const zkTagList* ignoreTags,
@@ -149,29 +103,14 @@ zkZRKBoxCast::zkZRKBoxCast(const Vector3& origin_, const Vector3& halfExtents_, 
     backOff = backOff_;
 }
 
-void zkZRKBoxCast::Sweep(const Vector3& worldOrigin, const Vector3& direction, const Quaternion& orientation,
-                         const zkTagList* ignoreTags, int targetLayerMask, Trigger query, IZRKColliderFilter* filter) {
+void zkZRKBoxCast::Sweep(const Transform* space, const Vector3& direction, const Quaternion& orientation,
+                         const Vector3& /*lossyScale*/, const zkTagList* ignoreTags, int targetLayerMask, Trigger query,
+                         IZRKColliderFilter* filter) {
+    const Vector3 worldOrigin = InWorld(space, origin);
     if (!useCast) return ReportNothing();
     const int count = Physics::BoxCastNonAlloc(StartOf(worldOrigin, direction, backOff), halfExtents, direction, hits,
                                                orientation, maxDistance, targetLayerMask, query);
     ReportSweep(count, ignoreTags, filter, 0);
-}
-
-void zkZRKBoxCast::Cast(const Transform& tr, const Vector3& direction, const Quaternion& orientation, const Vector3&,
-                        int mask, Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(tr.TransformPoint(origin), direction, orientation, nullptr, mask, query, filter);
-}
-void zkZRKBoxCast::Cast(const Transform& tr, const Vector3& direction, const Quaternion& orientation, const Vector3&,
-                        const zkTagList& tags, int mask, Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(tr.TransformPoint(origin), direction, orientation, &tags, mask, query, filter);
-}
-void zkZRKBoxCast::Cast(const Vector3& direction, const Quaternion& orientation, const Vector3&, int mask,
-                        Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(origin, direction, orientation, nullptr, mask, query, filter);
-}
-void zkZRKBoxCast::Cast(const Vector3& direction, const Quaternion& orientation, const Vector3&, const zkTagList& tags,
-                        int mask, Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(origin, direction, orientation, &tags, mask, query, filter);
 }
 
 // ---- capsule
@@ -182,29 +121,14 @@ zkZRKCapsuleCast::zkZRKCapsuleCast(const Vector3& origin1_, const Vector3& origi
     backOff = backOff_;
 }
 
-void zkZRKCapsuleCast::Sweep(const Vector3& end1, const Vector3& end2, const Vector3& direction,
-                             const zkTagList* ignoreTags, int targetLayerMask, Trigger query,
-                             IZRKColliderFilter* filter) {
+void zkZRKCapsuleCast::Sweep(const Transform* space, const Vector3& direction, const zkTagList* ignoreTags,
+                             int targetLayerMask, Trigger query, IZRKColliderFilter* filter) {
+    const Vector3 end1 = InWorld(space, origin1);
+    const Vector3 end2 = InWorld(space, origin2);
     if (!useCast) return ReportNothing();
     const int count = Physics::CapsuleCastNonAlloc(StartOf(end1, direction, backOff), StartOf(end2, direction, backOff),
                                                    radius, direction, hits, maxDistance, targetLayerMask, query);
     ReportSweep(count, ignoreTags, filter, radius);
-}
-
-void zkZRKCapsuleCast::Cast(const Transform& t, const Vector3& direction, int mask, Trigger query,
-                            IZRKColliderFilter* filter, bool) {
-    Sweep(t.TransformPoint(origin1), t.TransformPoint(origin2), direction, nullptr, mask, query, filter);
-}
-void zkZRKCapsuleCast::Cast(const Transform& t, const Vector3& direction, const zkTagList& tags, int mask,
-                            Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(t.TransformPoint(origin1), t.TransformPoint(origin2), direction, &tags, mask, query, filter);
-}
-void zkZRKCapsuleCast::Cast(const Vector3& direction, int mask, Trigger query, IZRKColliderFilter* filter, bool) {
-    Sweep(origin1, origin2, direction, nullptr, mask, query, filter);
-}
-void zkZRKCapsuleCast::Cast(const Vector3& direction, const zkTagList& tags, int mask, Trigger query,
-                            IZRKColliderFilter* filter, bool) {
-    Sweep(origin1, origin2, direction, &tags, mask, query, filter);
 }
 
 // ---- overlap sphere

@@ -2,7 +2,8 @@
 // The five shapes of the pack's physics query objects. Each runs its query on request and keeps the
 // result in the base's fields. Origins are world positions, or local to the transform an overload
 // takes. The debug, duration and depth-test arguments only served drawing aids and change nothing.
-#include "abilities/casts/zkZRKCast.h"
+// A sweep shape gets its Cast forms from CastForms and keeps only its own sweep.
+#include "abilities/casts/CastForms.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 class Transform;
 }
 
-class zkZRKRayCast : public zkZRKCast {
+class zkZRKRayCast : public CastForms<zkZRKRayCast, false> {
 public:
     engine::Vector3 origin;
     float maxDistance = 2;
@@ -19,22 +20,13 @@ public:
     zkZRKRayCast(const engine::Vector3& origin_, float maxDistance_) : origin(origin_), maxDistance(maxDistance_) {}
     zkZRKRayCast(const engine::Vector3& origin_, float maxDistance_, float backOff_);
 
-    using Trigger = engine::QueryTriggerInteraction;
-    void Cast(const engine::Transform& transform, const engine::Vector3& direction, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, bool debug = false);
-    void Cast(const engine::Transform& transform, const engine::Vector3& direction, const zkTagList& ignoreTags,
-              int targetLayerMask, Trigger query, IZRKColliderFilter* filter, bool debug = false);
-    void Cast(const engine::Vector3& direction, int targetLayerMask, Trigger query, IZRKColliderFilter* filter,
-              bool debug = false);
-    void Cast(const engine::Vector3& direction, const zkTagList& ignoreTags, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, bool debug = false);
-
 private:
-    void Sweep(const engine::Vector3& worldOrigin, const engine::Vector3& direction, const zkTagList* ignoreTags,
+    friend CastForms;
+    void Sweep(const engine::Transform* space, const engine::Vector3& direction, const zkTagList* ignoreTags,
                int targetLayerMask, Trigger query, IZRKColliderFilter* filter);
 };
 
-class zkZRKSphereCast : public zkZRKCast {
+class zkZRKSphereCast : public CastForms<zkZRKSphereCast, true> {
 public:
     engine::Vector3 origin;
     float radius = 0.1f;
@@ -44,25 +36,6 @@ public:
     zkZRKSphereCast(const engine::Vector3& origin_, float radius_, float maxDistance_)
         : origin(origin_), radius(radius_), maxDistance(maxDistance_) {}
     zkZRKSphereCast(const engine::Vector3& origin_, float radius_, float maxDistance_, float backOff_);
-
-    using Trigger = engine::QueryTriggerInteraction;
-    void Cast(const engine::Transform& transform, const engine::Vector3& direction, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, bool debug = false);
-    void Cast(const engine::Transform& transform, const engine::Vector3& direction, const zkTagList& ignoreTags,
-              int targetLayerMask, Trigger query, IZRKColliderFilter* filter, bool debug = false);
-    void Cast(const engine::Vector3& direction, int targetLayerMask, Trigger query, IZRKColliderFilter* filter,
-              bool debug = false);
-    void Cast(const engine::Vector3& direction, const zkTagList& ignoreTags, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, bool debug = false);
-    void Cast(const engine::Transform& transform, const engine::Vector3& direction, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, float duration, bool depthTest, bool debug);
-    void Cast(const engine::Transform& transform, const engine::Vector3& direction, const zkTagList& ignoreTags,
-              int targetLayerMask, Trigger query, IZRKColliderFilter* filter, float duration, bool depthTest,
-              bool debug);
-    void Cast(const engine::Vector3& direction, int targetLayerMask, Trigger query, IZRKColliderFilter* filter,
-              float duration, bool depthTest, bool debug);
-    void Cast(const engine::Vector3& direction, const zkTagList& ignoreTags, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, float duration, bool depthTest, bool debug);
 
     // One sweep against the layers rays see by default; the first thing met counts only when its
     // layer is in targetLayerMask (so something else in front blocks the detection).
@@ -86,13 +59,14 @@ public:
                         bool depthTest, bool debug);
 
 private:
-    void Sweep(const engine::Vector3& worldOrigin, const engine::Vector3& direction, const zkTagList* ignoreTags,
+    friend CastForms;
+    void Sweep(const engine::Transform* space, const engine::Vector3& direction, const zkTagList* ignoreTags,
                int targetLayerMask, Trigger query, IZRKColliderFilter* filter);
     void SingleSweep(const engine::Transform& transform, const engine::Vector3& direction, const zkTagList* ignoreTags,
                      int targetLayerMask, int sweepMask, Trigger triggers);
 };
 
-class zkZRKBoxCast : public zkZRKCast {
+class zkZRKBoxCast : public CastForms<zkZRKBoxCast, false, const engine::Quaternion&, const engine::Vector3&> {
 public:
     engine::Vector3 origin;
     engine::Vector3 halfExtents{1, 0.1f, 0};
@@ -104,28 +78,16 @@ public:
     zkZRKBoxCast(const engine::Vector3& origin_, const engine::Vector3& halfExtents_, float maxDistance_,
                  float backOff_);
 
-    using Trigger = engine::QueryTriggerInteraction;
-    // lossyScale does not scale the box: it always has halfExtents.
-    void Cast(const engine::Transform& tr, const engine::Vector3& direction, const engine::Quaternion& orientation,
-              const engine::Vector3& lossyScale, int targetLayerMask, Trigger query, IZRKColliderFilter* filter,
-              bool debug = false);
-    void Cast(const engine::Transform& tr, const engine::Vector3& direction, const engine::Quaternion& orientation,
-              const engine::Vector3& lossyScale, const zkTagList& ignoreTags, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, bool debug = false);
-    void Cast(const engine::Vector3& direction, const engine::Quaternion& orientation,
-              const engine::Vector3& lossyScale, int targetLayerMask, Trigger query, IZRKColliderFilter* filter,
-              bool debug = false);
-    void Cast(const engine::Vector3& direction, const engine::Quaternion& orientation,
-              const engine::Vector3& lossyScale, const zkTagList& ignoreTags, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, bool debug = false);
-
 private:
-    void Sweep(const engine::Vector3& worldOrigin, const engine::Vector3& direction,
-               const engine::Quaternion& orientation, const zkTagList* ignoreTags, int targetLayerMask, Trigger query,
+    friend CastForms;
+    // The Cast forms take the box's orientation and a lossy scale after the direction; the scale does
+    // not scale the box: it always has halfExtents.
+    void Sweep(const engine::Transform* space, const engine::Vector3& direction, const engine::Quaternion& orientation,
+               const engine::Vector3& lossyScale, const zkTagList* ignoreTags, int targetLayerMask, Trigger query,
                IZRKColliderFilter* filter);
 };
 
-class zkZRKCapsuleCast : public zkZRKCast {
+class zkZRKCapsuleCast : public CastForms<zkZRKCapsuleCast, false> {
 public:
     engine::Vector3 origin1;
     engine::Vector3 origin2;
@@ -139,19 +101,10 @@ public:
     zkZRKCapsuleCast(const engine::Vector3& origin1_, const engine::Vector3& origin2_, float radius_,
                      float maxDistance_, float backOff_);
 
-    using Trigger = engine::QueryTriggerInteraction;
-    void Cast(const engine::Transform& transform, const engine::Vector3& direction, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, bool debug = false);
-    void Cast(const engine::Transform& transform, const engine::Vector3& direction, const zkTagList& ignoreTags,
-              int targetLayerMask, Trigger query, IZRKColliderFilter* filter, bool debug = false);
-    void Cast(const engine::Vector3& direction, int targetLayerMask, Trigger query, IZRKColliderFilter* filter,
-              bool debug = false);
-    void Cast(const engine::Vector3& direction, const zkTagList& ignoreTags, int targetLayerMask, Trigger query,
-              IZRKColliderFilter* filter, bool debug = false);
-
 private:
-    void Sweep(const engine::Vector3& end1, const engine::Vector3& end2, const engine::Vector3& direction,
-               const zkTagList* ignoreTags, int targetLayerMask, Trigger query, IZRKColliderFilter* filter);
+    friend CastForms;
+    void Sweep(const engine::Transform* space, const engine::Vector3& direction, const zkTagList* ignoreTags,
+               int targetLayerMask, Trigger query, IZRKColliderFilter* filter);
 };
 
 class zkZRKOverlapSphere : public zkZRKCast {

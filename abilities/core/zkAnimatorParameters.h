@@ -1,14 +1,20 @@
 #pragma once
-// The pack's animator parameter ids, each the animator's hash of its name.
-#include "engine/animation/AnimatorHash.h"
+// The pack's animator parameters, each with its id (the animator's hash of its name) and its type,
+// and the table a controller builder adds.
+#include <array>
+
+#include "kits/third_person/character/vAnimatorParameters.h"
 
 struct zkAnimatorParameters {
-    static constexpr int AnimationSpeed = engine::AnimatorHash("AnimationSpeed");
-    static constexpr int HorizontalInput = engine::AnimatorHash("HorizontalInput");
-    static constexpr int VerticalInput = engine::AnimatorHash("VerticalInput");
-    static constexpr int MoveSet_ID = engine::AnimatorHash("MoveSet_ID");
-    static constexpr int HorizontalVelocity = engine::AnimatorHash("HorizontalVelocity");
-    static constexpr int IgnoreFalling = engine::AnimatorHash("IgnoreFalling");
-    static constexpr int IgnoreGravity = engine::AnimatorHash("IgnoreGravity");
-    static constexpr int FlipAnimation = engine::AnimatorHash("FlipAnimation");
+    using Type = engine::AnimatorControllerParameterType;
+    static constexpr vAnimatorParameter AnimationSpeed{"AnimationSpeed", Type::Float};
+    static constexpr vAnimatorParameter HorizontalInput{"HorizontalInput", Type::Float};
+    static constexpr vAnimatorParameter VerticalInput{"VerticalInput", Type::Float};
+    static constexpr vAnimatorParameter MoveSet_ID{"MoveSet_ID", Type::Float};
+    static constexpr vAnimatorParameter HorizontalVelocity{"HorizontalVelocity", Type::Float};
+    static constexpr vAnimatorParameter IgnoreFalling{"IgnoreFalling", Type::Bool};
+    static constexpr vAnimatorParameter IgnoreGravity{"IgnoreGravity", Type::Bool};
+    static constexpr vAnimatorParameter FlipAnimation{"FlipAnimation", Type::Bool};
+    static constexpr std::array kDeclared{AnimationSpeed,     HorizontalInput, VerticalInput, MoveSet_ID,
+                                          HorizontalVelocity, IgnoreFalling,   IgnoreGravity, FlipAnimation};
 };

@@ -1,15 +1,20 @@
 #include "abilities/core/zkFreeClimb.h"
 
-#include "abilities/flying/zkSoftFlying.h"
-#include "abilities/grappling/zkGrapplingHook.h"
-#include "abilities/grappling/zkGrapplingRope.h"
-#include "abilities/swimming/zkSwimming.h"
+#include "abilities/core/ChainedActions.h"
 #include "engine/animation/Animator.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 
 namespace {
 
 constexpr float kRopeTakeOverDrop = 1.8f;
+
+// The abilities a climb may start from, and ends in this order.
+constexpr ChainRule<zkFreeClimb> kChainedActions[] = {
+    {ChainedAbilities::GrapplingHook, &zkFreeClimb::allowFromGrapplingHook},
+    {ChainedAbilities::GrapplingRope, &zkFreeClimb::allowFromGrapplingRope},
+    {ChainedAbilities::SoftFlying, &zkFreeClimb::allowFromSoftFlying},
+    {ChainedAbilities::Swimming, &zkFreeClimb::allowFromSwimming},
+};
 
 }  // namespace
 
@@ -52,21 +57,11 @@ void zkFreeClimb::OnIK(int layerIndex) {
 
 bool zkFreeClimb::FreeClimbStartCondition() const {
     const zkThirdPersonController* motor = Controller();
-    if (!motor) return false;
-    if (motor->IsGrapplingHookOnAction() && !allowFromGrapplingHook) return false;
-    if (motor->IsGrapplingRopeOnAction() && !allowFromGrapplingRope) return false;
-    if (motor->IsSoftFlyingOnAction() && !allowFromSoftFlying) return false;
-    if (motor->IsSwimOnAction()) return allowFromSwimming;
-    return true;
+    return motor && MayStartFrom(*this, *motor, kChainedActions);
 }
 
 void zkFreeClimb::CheckChainedAction() {
-    zkThirdPersonController* motor = Controller();
-    if (!motor) return;
-    if (motor->IsGrapplingHookOnAction() && allowFromGrapplingHook) motor->zrkGrapplingHook->Interrupt();
-    if (motor->IsGrapplingRopeOnAction() && allowFromGrapplingRope) motor->zrkGrapplingRope->Interrupt();
-    if (motor->IsSoftFlyingOnAction() && allowFromSoftFlying) motor->zrkSoftFlying->ExitActionState();
-    if (motor->IsSwimOnAction() && allowFromSwimming) motor->zrkSwimming->ExitWater();
+    if (zkThirdPersonController* motor = Controller()) EndChained(*this, *motor, kChainedActions);
 }
 
 void zkFreeClimb::EnterClimb() {

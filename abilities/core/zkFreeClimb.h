@@ -5,8 +5,8 @@
 // climb holds still and the left hand stays where it last held.
 #include <string>
 
+#include "abilities/core/FreeClimbAnimator.h"
 #include "abilities/core/zkThirdPersonInput.h"
-#include "engine/animation/AnimatorHash.h"
 #include "engine/math/Vector3.h"
 #include "kits/third_person/actions/vFreeClimb.h"
 
@@ -23,7 +23,7 @@ public:
     bool allowFromSoftFlying = true;
     bool allowFromSwimming = true;
     engine::Vector3 ikLeftHandPosition;  // the left hand's last IK goal during the climb
-    int isFreeClimbHash = engine::AnimatorHash("IsFreeClimb");
+    int isFreeClimbHash = FreeClimbAnimator::IsFreeClimb.id;
 
     // While the rope pulls during a climb: no climb input and the animator's input floats 0;
     // otherwise the kit's climb step.

@@ -7,7 +7,7 @@
 void zkThirdPersonController::SetIgnoreFalling(bool value) {
     ignoreFalling = value;
     engine::Animator* playing = animator.get();
-    if (playing && playing->isInitialized()) playing->SetBool(zkAnimatorParameters::IgnoreFalling, value);
+    if (playing && playing->isInitialized()) playing->SetBool(zkAnimatorParameters::IgnoreFalling.id, value);
 }
 
 void zkThirdPersonController::SetLockGravity(bool value) {

@@ -6,7 +6,7 @@
 #include "abilities/core/ZRKMath.h"
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/core/zkThirdPersonInput.h"
-#include "abilities/flying/zkSoftFlyingParameters.h"
+#include "abilities/flying/SoftFlyingAnimator.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -44,8 +44,9 @@ float SteeringAxis(float value) { return std::isnan(value) ? 0.0f : Mathf::Clamp
 
 zkSoftFlying::zkSoftFlying() {
     boostTime.current = 0;  // no boost runs until one starts
-    Bind("StartBoost", &zkSoftFlying::StartBoost);
 }
+
+void zkSoftFlying::BindMethods(engine::MethodBinder& bind) { bind("StartBoost", &zkSoftFlying::StartBoost); }
 
 bool zkSoftFlying::FilterCollider(engine::Collider& collider) {
     for (const engine::Ref<engine::Collider>& own : colliders)
@@ -151,8 +152,8 @@ void zkSoftFlying::FlyingInput() {
         hasCollisionAirBrake = false;
     if (engine::Animator* animator = LiveAnimator()) {
         const float step = engine::Time::deltaTime();
-        animator->SetFloat(zkAnimatorParameters::HorizontalInput, input.x, ANIMATOR_SMOOTH, step);
-        animator->SetFloat(zkAnimatorParameters::VerticalInput, input.y, ANIMATOR_SMOOTH, step);
+        animator->SetFloat(zkAnimatorParameters::HorizontalInput.id, input.x, ANIMATOR_SMOOTH, step);
+        animator->SetFloat(zkAnimatorParameters::VerticalInput.id, input.y, ANIMATOR_SMOOTH, step);
     }
 }
 

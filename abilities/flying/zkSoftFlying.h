@@ -11,7 +11,7 @@
 #include "abilities/casts/IZRKColliderFilter.h"
 #include "abilities/casts/zkZRKShapes.h"
 #include "abilities/core/zkValueTypes.h"
-#include "engine/animation/AnimatorHash.h"
+#include "abilities/flying/SoftFlyingAnimator.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -181,7 +181,7 @@ public:
     engine::Vector3 eulerAngles;  // last commanded pitch, yaw, 0
     // Runs every frame of a flight, before the input is read.
     engine::Event<> OnUpdate;
-    int flyingStateHash = engine::AnimatorHash("FlyingState");
+    int flyingStateHash = SoftFlyingAnimator::FlyingState.id;
 
     // IZRKColliderFilter: the hero's own colliders never count.
     bool FilterCollider(engine::Collider& collider) override;
@@ -233,6 +233,7 @@ public:
     virtual bool BoostStartCondition();
     virtual void StartBoost();
     virtual void FinishBoost();
+    static void BindMethods(engine::MethodBinder& bind);
 
     // Body.
     virtual void RotateToDirection(engine::Vector3 direction);
@@ -262,6 +263,9 @@ protected:
     engine::Animator* LiveAnimator() const;
 
 private:
+    static constexpr int kUprightAxis = 1;  // the capsule's axis standing: Y
+    static constexpr int kLyingAxis = 2;    // lying along the flight: Z
+
     bool InState(FlyingAnimatorState state) const { return flyingState == state; }
     bool InFlight() const;
     bool InControlledFlight() const;  // Flying, ReadyToBoost or AirBrake

@@ -4,8 +4,8 @@
 #include "abilities/core/ZRKVector.h"
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/core/zkThirdPersonController.h"
+#include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/flying/zkSoftFlying.h"
-#include "abilities/flying/zkSoftFlyingParameters.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -83,7 +83,7 @@ void zkSoftFlying::UpdateCollisionDetection() {
     if (!capsule) return;
     engine::Transform& self = transform();
     const Vector3 forward = self.forward();
-    const bool upright = capsule->direction() == zkSoftFlyingParameters::kUprightAxis;
+    const bool upright = capsule->direction() == kUprightAxis;
     // Lying, the capsule lies along the body's forward axis round its own centre.
     const Vector3 centre =
         upright ? self.TransformPoint(self.up() * (capsule->height() * 0.5f)) : self.TransformPoint(capsule->center());
@@ -123,8 +123,7 @@ void zkSoftFlying::CrashOrLand(const engine::RaycastHit& hit) {
         if (debugMode) engine::Log::Info("Ground distance on collision: {}", motor.groundDistance);
         if (motor.groundDistance < 1) {
             if (engine::Animator* animator = LiveAnimator())
-                animator->CrossFadeInFixedTime(zkSoftFlyingParameters::LandHardState,
-                                               zkSoftFlyingParameters::kCrossFadeSeconds);
+                animator->CrossFadeInFixedTime(SoftFlyingAnimator::LandHard.id, SoftFlyingAnimator::kCrossFadeSeconds);
         }
     }
     ResetPose(true);
@@ -160,8 +159,8 @@ void zkSoftFlying::UpdateFlying() {
     }
     ApplyAirResistance(motor);
     if (engine::Animator* animator = LiveAnimator()) {
-        animator->SetFloat(zkAnimatorParameters::HorizontalVelocity, Mathf::Abs(rb->velocity().z));
-        animator->SetFloat(zkAnimatorParameters::MoveSet_ID, hasFastTurnInput ? 1.0f : 0.0f);
+        animator->SetFloat(zkAnimatorParameters::HorizontalVelocity.id, Mathf::Abs(rb->velocity().z));
+        animator->SetFloat(zkAnimatorParameters::MoveSet_ID.id, hasFastTurnInput ? 1.0f : 0.0f);
     }
 }
 

@@ -1,13 +1,10 @@
 // Soft flying: when a flight may start, the abilities it ends, how the hero is switched into flight
 // and back, the camera lock, the capsule shape, the body's orientation and collision ignoring.
+#include "abilities/core/ChainedActions.h"
 #include "abilities/core/zkAnimatorParameters.h"
-#include "abilities/core/zkFreeClimb.h"
 #include "abilities/core/zkThirdPersonInput.h"
+#include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/flying/zkSoftFlying.h"
-#include "abilities/flying/zkSoftFlyingParameters.h"
-#include "abilities/grappling/zkGrapplingHook.h"
-#include "abilities/grappling/zkGrapplingRope.h"
-#include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -18,8 +15,6 @@
 #include "engine/physics/RigidBody.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
-#include "vehicles/motorcycle/zkMotorcycleRider.h"
-#include "vehicles/riding/zkVehicleRider.h"
 
 using engine::Mathf;
 using engine::Quaternion;
@@ -27,6 +22,18 @@ using engine::Vector3;
 using State = zkSoftFlying::FlyingAnimatorState;
 
 namespace {
+
+// The abilities a flight may start from, and ends in this order. Swimming always prevents a flight;
+// a climb never does, and ends.
+constexpr ChainRule<zkSoftFlying> kChainedActions[] = {
+    {ChainedAbilities::VehicleRider, &zkSoftFlying::allowFromVehicleRider},
+    {ChainedAbilities::GrapplingHook, &zkSoftFlying::allowFromGrapplingHook},
+    {ChainedAbilities::GrapplingRopeOrItsPull, &zkSoftFlying::allowFromGrapplingRope},
+    {ChainedAbilities::Motorcycle, &zkSoftFlying::allowFromMotorcycle},
+    {ChainedAbilities::Swimming, ChainAllow::Never},
+    {ChainedAbilities::WallRun, &zkSoftFlying::allowFromWallRun},
+    {ChainedAbilities::FreeClimb, ChainAllow::Always},
+};
 
 // Degrees in 0..360 brought into -180..180.
 float Signed(float angle) {
@@ -51,26 +58,10 @@ void StopMotorActions(zkThirdPersonMotor& motor) {
 bool zkSoftFlying::StartFlyingCondition() {
     const zkThirdPersonMotor* motor = Motor();
     if (!motor || motor->currentHealth <= 0 || motor->currentStamina < stamina) return false;
-    if (motor->IsVehicleRiderOnAction() && !allowFromVehicleRider) return false;
-    if (motor->IsGrapplingHookOnAction() && !allowFromGrapplingHook) return false;
-    if ((motor->IsGrapplingRopeOnAction() || motor->IsGrapplingRopeOnMoveAction()) && !allowFromGrapplingRope)
-        return false;
-    if (motor->IsRiderOnAction() && !allowFromMotorcycle) return false;
-    if (motor->IsSwimOnAction()) return false;  // swimming always prevents a flight
-    return !motor->IsWallRunOnAction() || allowFromWallRun;
+    return MayStartFrom(*this, *motor, kChainedActions);
 }
 
-void zkSoftFlying::CheckChainedAction() {
-    zkThirdPersonMotor& motor = HeroMotor();
-    if (motor.IsVehicleRiderOnAction() && allowFromVehicleRider) motor.zrkVehicleRider->Interrupt();
-    if (motor.IsGrapplingHookOnAction() && allowFromGrapplingHook) motor.zrkGrapplingHook->Interrupt();
-    // A rope that only pulls, without being on action, goes on.
-    if (motor.IsGrapplingRopeOnAction() && allowFromGrapplingRope) motor.zrkGrapplingRope->Interrupt();
-    if (motor.IsRiderOnAction() && allowFromMotorcycle) motor.zrkRider->ExitByForce(false);
-    // The wall run ends only when its own exit test lets it.
-    if (motor.IsWallRunOnAction() && allowFromWallRun) motor.zrkWallRun->ExitActionState(false);
-    if (motor.IsVFreeClimbOnAction()) motor.vzrkFreeClimb->Interrupt();
-}
+void zkSoftFlying::CheckChainedAction() { EndChained(*this, HeroMotor(), kChainedActions); }
 
 void zkSoftFlying::EnterActionState(bool fromGround) {
     if (isOnAction || !StartFlyingCondition()) return;
@@ -79,8 +70,8 @@ void zkSoftFlying::EnterActionState(bool fromGround) {
     zkThirdPersonMotor& motor = HeroMotor();
     StopMotorActions(motor);
     ClearInputFloats();
-    SetBodyFloat(zkAnimatorParameters::HorizontalVelocity, 0);
-    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling, true);
+    SetBodyFloat(zkAnimatorParameters::HorizontalVelocity.id, 0);
+    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling.id, true);
     tpInput->SetLockBasicInput(true);
     motor.lockMovement = true;
     motor.lockRotation = true;
@@ -100,14 +91,12 @@ void zkSoftFlying::EnterActionState(bool fromGround) {
     if (fromGround) {
         SetFlyingMode(State::JumpToFlyng);
         if (animator)
-            animator->CrossFadeInFixedTime(zkSoftFlyingParameters::JumpToFlyingState,
-                                           zkSoftFlyingParameters::kCrossFadeSeconds);
+            animator->CrossFadeInFixedTime(SoftFlyingAnimator::JumpToFlying.id, SoftFlyingAnimator::kCrossFadeSeconds);
         OnStartOnGround.Invoke();
     } else {
         SetFlyingMode(State::Flying);
         if (animator)
-            animator->CrossFadeInFixedTime(zkSoftFlyingParameters::SoftFlyingState,
-                                           zkSoftFlyingParameters::kCrossFadeSeconds);
+            animator->CrossFadeInFixedTime(SoftFlyingAnimator::SoftFlying.id, SoftFlyingAnimator::kCrossFadeSeconds);
         OnStartOnAir.Invoke();
     }
 }
@@ -138,7 +127,7 @@ void zkSoftFlying::ExitActionState() {
     zkThirdPersonMotor& motor = HeroMotor();
     StopMotorActions(motor);
     ClearInputFloats();
-    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling, false);
+    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling.id, false);
     tpInput->SetLockBasicInput(false);
     motor.lockMovement = false;
     motor.lockRotation = false;
@@ -179,7 +168,7 @@ void zkSoftFlying::SetCapsuleCollider() {
     engine::CapsuleCollider* capsule = motor ? motor->_capsuleCollider.get() : nullptr;
     if (!capsule) return;
     const bool lying = InState(State::Flying);
-    capsule->SetDirection(lying ? zkSoftFlyingParameters::kLyingAxis : zkSoftFlyingParameters::kUprightAxis);
+    capsule->SetDirection(lying ? kLyingAxis : kUprightAxis);
     // Lying, the capsule rests on the feet: its underside at the feet in level flight and, pitched
     // either way, below them. Centred at the feet it would lie half in the ground whenever the hero
     // flies low; centred higher up the body, a dive would stop on the ground with the feet under it.
@@ -228,7 +217,7 @@ void zkSoftFlying::ClearInputFloats() const {
     engine::Animator* animator = LiveAnimator();
     if (!animator) return;
     for (int id : {vAnimatorParameters::Hash(vAnimatorParameters::InputHorizontal),
-                   vAnimatorParameters::Hash(vAnimatorParameters::InputVertical), zkAnimatorParameters::HorizontalInput,
-                   zkAnimatorParameters::VerticalInput})
+                   vAnimatorParameters::Hash(vAnimatorParameters::InputVertical),
+                   zkAnimatorParameters::HorizontalInput.id, zkAnimatorParameters::VerticalInput.id})
         animator->SetFloat(id, 0);
 }

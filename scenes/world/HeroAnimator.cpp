@@ -1,25 +1,27 @@
 #include "scenes/world/HeroAnimator.h"
 
+#include <string>
+#include <string_view>
+
+#include "abilities/core/FreeClimbAnimator.h"
+#include "abilities/core/zkAnimatorParameters.h"
+#include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "engine/animation/AnimatorController.h"
+#include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
 
 namespace scenes::world {
 
 namespace {
 
-constexpr const char* kFloats[] = {"InputHorizontal", "InputVertical",      "InputMagnitude", "GroundDistance",
-                                   "GroundAngle",     "VerticalVelocity",   "AnimationSpeed", "HorizontalInput",
-                                   "VerticalInput",   "HorizontalVelocity", "MoveSet_ID"};
-constexpr const char* kBools[] = {"IsGrounded", "IsCrouching",   "IsStrafing",    "IsSprinting",   "IsSliding",
-                                  "isDead",     "IgnoreFalling", "IgnoreGravity", "FlipAnimation", "IsFreeClimb"};
-constexpr const char* kInts[] = {"ReactionID", "FlyingState"};
-
+// The vocabulary of every layer the hero plays, each declared by its layer.
 void AddParameters(engine::AnimatorController& controller) {
-    for (const char* name : kFloats) controller.AddFloat(name);
-    for (const char* name : kBools) controller.AddBool(name);
-    for (const char* name : kInts) controller.AddInt(name);
-    controller.AddTrigger("TriggerReaction");
+    AddAnimatorParameters(controller, vAnimatorParameters::Declared());
+    AddAnimatorParameters(controller, vCharacterAnimatorParameters::kDeclared);
+    AddAnimatorParameters(controller, zkAnimatorParameters::kDeclared);
+    AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
+    AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
 }
 
 void AddLocomotion(engine::AnimatorControllerLayer& base) {
@@ -35,9 +37,10 @@ void AddLocomotion(engine::AnimatorControllerLayer& base) {
 
 using Flight = zkSoftFlying::FlyingAnimatorState;
 
-void WhenFlight(engine::AnimatorState& from, const char* to, Flight flight) {
-    from.AddTransition(to)
-        .When("FlyingState", engine::AnimatorConditionMode::Equals, static_cast<float>(flight))
+void WhenFlight(engine::AnimatorState& from, std::string_view to, Flight flight) {
+    from.AddTransition(std::string(to))
+        .When(std::string(SoftFlyingAnimator::FlyingState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(flight))
         .duration = 0.1f;
 }
 
@@ -46,13 +49,15 @@ void WhenFlight(engine::AnimatorState& from, const char* to, Flight flight) {
 // flight state has a way out for each state its flight can turn into. The ready-to-boost clip
 // starts the boost.
 void AddFlying(engine::AnimatorControllerLayer& base) {
-    engine::AnimatorState& liftOff = base.AddState("JumpToFlying", 0.8f);
-    WhenFlight(liftOff, "SoftFlying", Flight::Flying);
+    constexpr std::string_view kLiftOff = SoftFlyingAnimator::JumpToFlying.name;
+    constexpr std::string_view kFlying = SoftFlyingAnimator::SoftFlying.name;
+    engine::AnimatorState& liftOff = base.AddState(std::string(kLiftOff), 0.8f);
+    WhenFlight(liftOff, kFlying, Flight::Flying);
     WhenFlight(liftOff, "AirBrake", Flight::AirBrake);
     WhenFlight(liftOff, "FlyLanding", Flight::Landing);
     WhenFlight(liftOff, "FlyFalling", Flight::Falling);
     WhenFlight(liftOff, "Free Locomotion", Flight::None);
-    engine::AnimatorState& flying = base.AddState("SoftFlying", 1.0f, true);
+    engine::AnimatorState& flying = base.AddState(std::string(kFlying), 1.0f, true);
     WhenFlight(flying, "ReadyToBoost", Flight::ReadyToBoost);
     WhenFlight(flying, "AirBrake", Flight::AirBrake);
     WhenFlight(flying, "FlyLanding", Flight::Landing);
@@ -60,19 +65,20 @@ void AddFlying(engine::AnimatorControllerLayer& base) {
     WhenFlight(flying, "Free Locomotion", Flight::None);
     engine::AnimatorState& ready = base.AddState("ReadyToBoost", 0.4f);
     ready.AddEvent(0.5f, "StartBoost");
-    WhenFlight(ready, "SoftFlying", Flight::Flying);
+    WhenFlight(ready, kFlying, Flight::Flying);
     WhenFlight(ready, "AirBrake", Flight::AirBrake);
     WhenFlight(ready, "FlyLanding", Flight::Landing);
     WhenFlight(ready, "FlyFalling", Flight::Falling);
     WhenFlight(ready, "Free Locomotion", Flight::None);
     engine::AnimatorState& brake = base.AddState("AirBrake", 1.0f, true);
-    WhenFlight(brake, "SoftFlying", Flight::Flying);
+    WhenFlight(brake, kFlying, Flight::Flying);
     WhenFlight(brake, "FlyLanding", Flight::Landing);
     WhenFlight(brake, "FlyFalling", Flight::Falling);
     WhenFlight(brake, "Free Locomotion", Flight::None);
     for (const char* descent : {"FlyLanding", "FlyFalling"})
         WhenFlight(base.AddState(descent, 1.0f, true), "Free Locomotion", Flight::None);
-    base.AddState("LandHard", 0.5f).AddTransition("Free Locomotion").hasExitTime = true;
+    base.AddState(std::string(SoftFlyingAnimator::LandHard.name), 0.5f).AddTransition("Free Locomotion").hasExitTime =
+        true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The hero's animator controller: the parameters the body and its abilities write and the states
-// they play.
+// The hero's animator controller: the parameters the body and its abilities write, as each of their
+// layers declares them, and the states they play. A new ability adds its parameter table here and
+// its states and transitions; the animator test lists the table too.
 #include <memory>
 
 namespace engine {

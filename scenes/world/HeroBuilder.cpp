@@ -17,9 +17,46 @@
 #include "kits/third_person/combat/vShooterManager.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/WorldFloor.h"
-#include "scenes/world/WorldLayout.h"
 
 namespace scenes::world {
+
+namespace {
+
+// The hero's rigid body: its mass, and continuous collision, so that a fast flight or fall stops at
+// the ground and the walls instead of passing through them in one step.
+void SetUpBody(engine::RigidBody& body) {
+    body.SetMass(70);
+    body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+}
+
+void SetUpCapsule(engine::CapsuleCollider& capsule) {
+    capsule.SetCenter({0, 0.9f, 0});
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+}
+
+zkThirdPersonInput& AddInput(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<zkThirdPersonInput>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<zkMeleeCombatInput>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<zkShooterMeleeInput>();
+}
+
+// The hero's gun, holstered (its object hidden) until it is drawn.
+void AddWeapons(engine::World& world, engine::SceneObject& hero) {
+    auto& gun = world.CreateObject("HeroGun", &hero.transform());
+    gun.transform().SetLocalPosition({0.3f, 1.2f, 0.2f});
+    auto& weapon = gun.AddComponent<zkShooterWeapon>();
+    gun.SetActive(false);
+    hero.AddComponent<vShooterManager>().rWeapon = engine::Ref<vShooterWeapon>(weapon);
+    hero.AddComponent<vMeleeManager>();
+    hero.AddComponent<zkDrawHideShooterWeapons>();
+}
 
 // The on-screen fly control presses the virtual button "Fly", which is both the toggle and its
 // sub-input, so that one press starts or ends a flight; on a keyboard it is shift and space. Flying
@@ -33,57 +70,47 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
-void SetUpHeroBody(engine::RigidBody& body) {
-    body.SetMass(70);
-    body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
-}
-
-namespace {
-
-// The hero's gun, holstered (its object hidden) until it is drawn.
-void BuildWeapons(engine::World& world, engine::SceneObject& hero) {
-    auto& gun = world.CreateObject("HeroGun", &hero.transform());
-    gun.transform().SetLocalPosition({0.3f, 1.2f, 0.2f});
-    auto& weapon = gun.AddComponent<zkShooterWeapon>();
-    gun.SetActive(false);
-    hero.AddComponent<vShooterManager>().rWeapon = engine::Ref<vShooterWeapon>(weapon);
-    hero.AddComponent<vMeleeManager>();
-    hero.AddComponent<zkDrawHideShooterWeapons>();
-}
-
-engine::SceneObject& BuildBody(engine::World& world) {
-    auto& hero = world.CreateObject("Hero");
-    hero.SetTag("Player");
-    hero.SetLayer(kPlayerLayer);
-    hero.transform().SetPosition(kHeroSpawn);
-    SetUpHeroBody(hero.AddComponent<engine::RigidBody>());
-    auto& floor = hero.AddComponent<WorldFloor>();
+void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
+    engine::SceneObject& object = world.CreateObject("Hero");
+    hero.object = &object;
+    object.SetTag("Player");
+    object.SetLayer(kPlayerLayer);
+    object.transform().SetPosition(options.position);
+    hero.body = &object.AddComponent<engine::RigidBody>();
+    SetUpBody(*hero.body);
+    auto& floor = object.AddComponent<WorldFloor>();
     floor.floorHeight = kWorldFloor;
-    floor.spawnPoint = kHeroSpawn;
-    auto& capsule = hero.AddComponent<engine::CapsuleCollider>();
-    capsule.SetCenter({0, 0.9f, 0});
-    capsule.SetRadius(0.3f);
-    capsule.SetHeight(1.8f);
-    hero.AddComponent<engine::Animator>().SetController(MakeHeroAnimator());
-    hero.AddComponent<zkThirdPersonController>();
-    hero.AddComponent<zkShooterMeleeInput>();
-    hero.AddComponent<vRagdoll>();
-    BuildWeapons(world, hero);
-    // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
-    hero.AddComponent<zkFreeClimb>();
-    SetUpSoftFlying(hero.AddComponent<zkSoftFlying>());
-    return hero;
+    floor.spawnPoint = options.position;
+    hero.capsule = &object.AddComponent<engine::CapsuleCollider>();
+    SetUpCapsule(*hero.capsule);
+    hero.animator = &object.AddComponent<engine::Animator>();
+    hero.animator->SetController(MakeHeroAnimator());
+    hero.controller = &object.AddComponent<zkThirdPersonController>();
+    hero.input = &AddInput(object, options.input);
+    hero.ragdoll = &object.AddComponent<vRagdoll>();
+    if (options.weapons) AddWeapons(world, object);
 }
 
-void BuildCamera(engine::World& world, engine::Transform& target) {
+// Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
+void AddAbilities(const HeroOptions& options, Hero& hero) {
+    engine::SceneObject& object = *hero.object;
+    if (options.addComponents) options.addComponents(object);
+    if (options.freeClimb) hero.freeClimb = &object.AddComponent<zkFreeClimb>();
+    if (options.softFlying) {
+        hero.softFlying = &object.AddComponent<zkSoftFlying>();
+        SetUpSoftFlying(*hero.softFlying);
+    }
+}
+
+void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     auto& camera = world.CreateObject("ThirdPersonCamera");
     camera.SetTag("MainCamera");
-    camera.transform().SetPosition(kCameraSpawn);
+    camera.transform().SetPosition(options.cameraPosition);
     camera.AddComponent<engine::Camera>();
-    auto& follow = camera.AddComponent<vThirdPersonCamera>();
-    follow.SetMainTarget(&target);
+    hero.camera = &camera.AddComponent<vThirdPersonCamera>();
+    hero.camera->SetMainTarget(&hero.object->transform());
     // Farther back and lower while the hero flies.
-    vThirdPersonCameraState& flying = follow.CameraStateList.tpCameraStates.emplace_back("SoftFlying");
+    vThirdPersonCameraState& flying = hero.camera->CameraStateList.tpCameraStates.emplace_back("SoftFlying");
     flying.defaultDistance = 4.0f;
     flying.maxDistance = 5.0f;
     flying.height = 1.0f;
@@ -92,9 +119,13 @@ void BuildCamera(engine::World& world, engine::Transform& target) {
 
 }  // namespace
 
-void BuildHero(engine::World& world) {
-    engine::SceneObject& hero = BuildBody(world);
-    BuildCamera(world, hero.transform());
+Hero BuildHero(engine::World& world, const HeroOptions& options) {
+    Hero hero;
+    BuildBody(world, options, hero);
+    AddAbilities(options, hero);
+    if (options.camera) BuildCamera(world, options, hero);
+    if (options.overrides) options.overrides(hero);
+    return hero;
 }
 
 }  // namespace scenes::world

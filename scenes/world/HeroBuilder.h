@@ -1,9 +1,26 @@
 #pragma once
-// The hero's body and its camera in the game world.
+// The hero recipe: the one way a hero is built, its body, its abilities with their scene data, and
+// its camera. The game world builds it with the defaults; a test builds the hero it needs with
+// options. A new ability adds its component and its scene data here, in the same build as the
+// others, so that the motor finds it when it starts (and a switch when a hero may go without it); the
+// other steps of adding an ability are in docs/adding-an-ability.md.
+#include <functional>
+
+#include "engine/math/Vector3.h"
+#include "scenes/world/WorldLayout.h"
+
+class vRagdoll;
+class vThirdPersonCamera;
+class zkFreeClimb;
 class zkSoftFlying;
+class zkThirdPersonController;
+class zkThirdPersonInput;
 
 namespace engine {
+class Animator;
+class CapsuleCollider;
 class RigidBody;
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -12,13 +29,40 @@ namespace scenes::world {
 // The hero's layer: the hero's own rays and the vehicle entries' rider checks rely on it.
 constexpr int kPlayerLayer = 8;
 
-void BuildHero(engine::World& world);
+// Which of the pack's inputs reads the player's controls.
+enum class HeroInput { ThirdPerson, MeleeCombat, ShooterMelee };
 
-// The hero's rigid body: its mass, and continuous collision, so that a fast flight or fall stops
-// at the ground and the walls instead of passing through them in one step.
-void SetUpHeroBody(engine::RigidBody& body);
+// What the recipe built; a part it was asked to leave out is null.
+struct Hero {
+    engine::SceneObject* object = nullptr;
+    engine::RigidBody* body = nullptr;
+    engine::CapsuleCollider* capsule = nullptr;
+    engine::Animator* animator = nullptr;
+    zkThirdPersonController* controller = nullptr;
+    zkThirdPersonInput* input = nullptr;  // of the class `HeroOptions::input` names
+    vRagdoll* ragdoll = nullptr;
+    zkFreeClimb* freeClimb = nullptr;
+    zkSoftFlying* softFlying = nullptr;
+    vThirdPersonCamera* camera = nullptr;
+};
 
-// The hero's soft-flying settings: its inputs and its surface, collision and faster-flying casters.
-void SetUpSoftFlying(zkSoftFlying& flying);
+struct HeroOptions {
+    engine::Vector3 position = kHeroSpawn;  // also where it comes back below the world's floor
+    HeroInput input = HeroInput::ShooterMelee;
+    bool weapons = true;  // the holstered gun, the shooter and melee managers and the draw-and-hide
+    // The hero's own abilities.
+    bool freeClimb = true;
+    bool softFlying = true;
+    // The third-person camera that follows the hero.
+    bool camera = true;
+    engine::Vector3 cameraPosition = kCameraSpawn;
+    // Adds further components to the hero in the same build, before the hero's own abilities.
+    std::function<void(engine::SceneObject&)> addComponents;
+    // Changes the scene data once everything is set up, still in the same build.
+    std::function<void(Hero&)> overrides;
+};
+
+// Builds the hero (and its camera) into `world`; call it inside the scene's or a test's build.
+Hero BuildHero(engine::World& world, const HeroOptions& options = {});
 
 }  // namespace scenes::world

@@ -44,10 +44,10 @@ const AllowedUpward kAllowedUpward[] = {
      "the motor looks up the vehicle rider among the hero's abilities"},
     {"abilities/core/zkThirdPersonMotor.cpp", "vehicles/riding/zkVehicleAssistant.h",
      "the motor reads the ridden vehicle's kind"},
-    {"abilities/flying/zkSoftFlyingTakeOff.cpp", "vehicles/motorcycle/zkMotorcycleRider.h",
-     "a flight may start only when no ride is running"},
-    {"abilities/flying/zkSoftFlyingTakeOff.cpp", "vehicles/riding/zkVehicleRider.h",
-     "a flight may start only when no ride is running"},
+    {"abilities/core/ChainedActions.cpp", "vehicles/motorcycle/zkMotorcycleRider.h",
+     "an ability that starts during a ride may end it (a dismount)"},
+    {"abilities/core/ChainedActions.cpp", "vehicles/riding/zkVehicleRider.h",
+     "an ability that starts during a ride may end it"},
 };
 
 // Rank of a top-level layer; folders of one rank may not include each other (kits and services).

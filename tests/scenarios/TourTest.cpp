@@ -12,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/Tour.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 // the exit button or a disable let go. While it holds, the hands' IK goals rest on the wall. The
 // input type is a template parameter (the input class at the top of the character's input chain);
 // member definitions are in vFreeClimbImpl.h.
+// Inserting a layer after it: docs/inserting-a-layer.md.
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

@@ -1,33 +1,72 @@
 #include "kits/third_person/character/vAnimatorParameters.h"
 
-#include <array>
+#include <algorithm>
+#include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/log/Log.h"
 
 namespace {
 
-constexpr std::array<std::string_view, vAnimatorParameters::Count> kNames = {
-    "InputHorizontal", "InputVertical", "InputMagnitude", "IsGrounded",  "IsCrouching",      "IsStrafing",
-    "IsSprinting",     "IsSliding",     "GroundDistance", "GroundAngle", "VerticalVelocity", "isDead"};
+using Type = engine::AnimatorControllerParameterType;
 
-constexpr std::array<int, vAnimatorParameters::Count> MakeHashes() {
-    std::array<int, vAnimatorParameters::Count> hashes{};
-    for (std::size_t i = 0; i < kNames.size(); ++i) hashes[i] = engine::AnimatorHash(kNames[i]);
-    return hashes;
+constexpr std::array<vAnimatorParameter, vAnimatorParameters::Count> kDeclared = {{
+    {"InputHorizontal", Type::Float},
+    {"InputVertical", Type::Float},
+    {"InputMagnitude", Type::Float},
+    {"IsGrounded", Type::Bool},
+    {"IsCrouching", Type::Bool},
+    {"IsStrafing", Type::Bool},
+    {"IsSprinting", Type::Bool},
+    {"IsSliding", Type::Bool},
+    {"GroundDistance", Type::Float},
+    {"GroundAngle", Type::Float},
+    {"VerticalVelocity", Type::Float},
+    {"isDead", Type::Bool},
+}};
+
+const char* TypeName(Type type) {
+    switch (type) {
+        case Type::Float:
+            return "float";
+        case Type::Int:
+            return "int";
+        case Type::Bool:
+            return "bool";
+        case Type::Trigger:
+            return "trigger";
+    }
+    return "parameter";
 }
-
-constexpr std::array<int, vAnimatorParameters::Count> kHashes = MakeHashes();
 
 }  // namespace
 
+void AddAnimatorParameters(engine::AnimatorController& controller, std::span<const vAnimatorParameter> declared) {
+    for (const vAnimatorParameter& parameter : declared) {
+        const auto held = std::find_if(controller.parameters.begin(), controller.parameters.end(),
+                                       [&](const auto& p) { return p.name == parameter.name; });
+        if (held == controller.parameters.end()) {
+            controller.AddParameter(std::string(parameter.name), parameter.type);
+        } else if (held->type != parameter.type) {
+            engine::Log::Warning(
+                "The animator controller \"{}\" holds \"{}\" of type {}; another layer declares it of type {}. It "
+                "keeps type {}.",
+                controller.name, held->name, TypeName(held->type), TypeName(parameter.type), TypeName(held->type));
+        }
+    }
+}
+
+std::span<const vAnimatorParameter> vAnimatorParameters::Declared() { return kDeclared; }
+
 std::string_view vAnimatorParameters::Name(Id id) {
     const auto index = static_cast<std::size_t>(id);
-    return index < kNames.size() ? kNames[index] : std::string_view{};
+    return index < kDeclared.size() ? kDeclared[index].name : std::string_view{};
 }
 
 int vAnimatorParameters::Hash(Id id) {
     const auto index = static_cast<std::size_t>(id);
-    return index < kHashes.size() ? kHashes[index] : 0;
+    return index < kDeclared.size() ? kDeclared[index].id : 0;
 }
 
 void vAnimatorParameters::Refresh(const engine::Animator& animator) {

@@ -3,6 +3,7 @@
 // hit reaction and the active-ragdoll event. Its base is a template parameter so that another layer
 // can be inserted between it and the health controller; the member definitions are in
 // vCharacterImpl.h, included by the file that instantiates a chain.
+// Inserting a layer after it: docs/inserting-a-layer.md.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "kits/third_person/character/vICharacter.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Member definitions of vCharacter; include only where a chain is instantiated.
 #include "engine/animation/Animator.h"
+#include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vCharacter.h"
 
 template <class Base>
@@ -15,6 +16,8 @@ template <class Base>
 void vCharacter<Base>::TriggerDamageReaction(const vDamage& damage) {
     engine::Animator* playing = animator.get();
     if (!damage.hitReaction || !playing || !playing->isInitialized()) return;
-    if (playing->HasParameter("ReactionID")) playing->SetInteger("ReactionID", damage.reaction_id);
-    if (playing->HasParameter("TriggerReaction")) playing->SetTrigger("TriggerReaction");
+    using Reaction = vCharacterAnimatorParameters;
+    if (playing->HasParameter(Reaction::ReactionID.name))
+        playing->SetInteger(Reaction::ReactionID.id, damage.reaction_id);
+    if (playing->HasParameter(Reaction::TriggerReaction.name)) playing->SetTrigger(Reaction::TriggerReaction.id);
 }

@@ -5,6 +5,7 @@
 // "GroundDistance", "GroundAngle", "VerticalVelocity", "isDead"; those the controller has), keeps the
 // state-info tracker listening and plays the dead animation. Member definitions are in
 // vThirdPersonAnimatorImpl.h.
+// Inserting a layer after it: docs/inserting-a-layer.md.
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorStateInfos.h"
 #include "kits/third_person/character/vThirdPersonMotor.h"

@@ -3,6 +3,7 @@
 // It runs the motor every physics step (the motor update, then locomotion and rotation), the animator
 // layer every frame, and offers the actions the input handler calls. Member definitions are in
 // vThirdPersonControllerImpl.h.
+// Inserting a layer after it: docs/inserting-a-layer.md.
 #include "kits/third_person/character/vThirdPersonAnimator.h"
 
 namespace engine {

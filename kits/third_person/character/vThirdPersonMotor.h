@@ -4,6 +4,7 @@
 // jumps, falls (with fall damage), crouches, rolls, slides on steep ground and spends and recovers
 // stamina. Its base is a template parameter so that another layer can be inserted between it and
 // the character; the member definitions are in vThirdPersonMotorImpl.h.
+// Inserting a layer after it: docs/inserting-a-layer.md.
 #include <memory>
 
 #include "engine/core/Event.h"

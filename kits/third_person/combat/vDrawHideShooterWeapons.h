@@ -4,6 +4,7 @@
 // of a holstered gun when the player aims or shoots. The input type is a template parameter (the
 // shooter-and-melee input class of the character); member definitions are in
 // vDrawHideShooterWeaponsImpl.h.
+// Inserting a layer after it: docs/inserting-a-layer.md.
 #include "engine/core/Ref.h"
 #include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
 

@@ -2,6 +2,7 @@
 // Stand-in for the third-person controller package: the melee input, on top of a third-person input:
 // weak and strong attack triggers and blocking, when the melee conditions hold and the melee input is
 // not locked. Member definitions are in vMeleeCombatInputImpl.h.
+// Inserting a layer after it: docs/inserting-a-layer.md.
 #include "engine/core/Ref.h"
 #include "kits/third_person/input/GenericInput.h"
 

@@ -3,6 +3,7 @@
 // input: melee with the gun holstered or equipped (as the shooter manager's switches allow), aiming,
 // shooting, reloading, the camera side, the scope view and the aiming camera states. Member
 // definitions are in vShooterMeleeInputImpl.h.
+// Inserting a layer after it: docs/inserting-a-layer.md.
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "kits/third_person/input/GenericInput.h"

@@ -4,6 +4,7 @@
 // and its actions (sprint, crouch, strafe, jump, roll), raises `onUpdate`, chooses the camera state
 // and turns the third-person camera. The controller type is a template parameter (the class at the
 // top of the character chain); member definitions are in vThirdPersonInputImpl.h.
+// Inserting a layer after it: docs/inserting-a-layer.md.
 #include <string>
 #include <string_view>
 

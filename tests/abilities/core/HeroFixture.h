@@ -1,14 +1,13 @@
 #pragma once
-// A small world for the pack's spine: level ground, a low ceiling, a climbable block, and a hero
-// built on the pack's chain (body, capsule, animator, zkThirdPersonController, one of the pack's
-// inputs) with whatever ability components a test adds in the same build, as a scene builder does.
+// A small world for the pack's spine: level ground, a low ceiling, a climbable block, and the scene's
+// hero (body, capsule, animator, zkThirdPersonController, one of the pack's inputs, ragdoll) with
+// whatever ability components a test adds in the same build.
 #include <functional>
-#include <memory>
-#include <string>
+#include <type_traits>
 
+#include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -17,7 +16,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/testing/EngineTest.h"
-#include "scenes/world/HeroAnimator.h"
 #include "scenes/world/HeroBuilder.h"
 
 namespace spinetest {
@@ -62,25 +60,42 @@ protected:
         Block("ClimbBlock", {0, kBlockTop * 0.5f, 15}, {10, kBlockTop, 10});
     }
 
-    // A hero with the pack's chain and the given input class; `abilities` adds components to it in
-    // the same build, so that the motor sees them when it starts.
+    // The scene's hero with the given input class, without the hero's abilities or camera (and without
+    // weapons unless asked for); `abilities` adds components to it in the same build, so that the
+    // motor sees them when it starts.
     template <class Input>
-    Hero<Input> MakeHero(const Vector3& position, const std::function<void(SceneObject&)>& abilities = {}) {
+    Hero<Input> MakeHero(const Vector3& position, const std::function<void(SceneObject&)>& abilities = {},
+                         bool weapons = false) {
+        scenes::world::HeroOptions options;
+        options.position = position;
+        options.input = InputOf<Input>();
+        options.weapons = weapons;
+        options.freeClimb = options.softFlying = options.camera = false;
+        options.addComponents = abilities;
+        scenes::world::Hero built;
+        Build([&](World& world) { built = scenes::world::BuildHero(world, options); });
         Hero<Input> hero;
-        Build([&](World& world) {
-            SceneObject& object = world.CreateObject("Hero");
-            object.transform().SetPosition(position);
-            hero.object = &object;
-            hero.body = &object.AddComponent<RigidBody>();
-            scenes::world::SetUpHeroBody(*hero.body);
-            hero.capsule = &AddPersonCapsule(object);
-            hero.animator = &object.AddComponent<Animator>();
-            hero.animator->SetController(scenes::world::MakeHeroAnimator());
-            hero.controller = &object.AddComponent<zkThirdPersonController>();
-            hero.input = &object.AddComponent<Input>();
-            if (abilities) abilities(object);
-        });
+        hero.object = built.object;
+        hero.controller = built.controller;
+        hero.input = static_cast<Input*>(built.input);
+        hero.body = built.body;
+        hero.capsule = built.capsule;
+        hero.animator = built.animator;
         return hero;
+    }
+
+private:
+    template <class Input>
+    static scenes::world::HeroInput InputOf() {
+        using Kind = scenes::world::HeroInput;
+        if constexpr (std::is_same_v<Input, zkShooterMeleeInput>) {
+            return Kind::ShooterMelee;
+        } else if constexpr (std::is_same_v<Input, zkMeleeCombatInput>) {
+            return Kind::MeleeCombat;
+        } else {
+            static_assert(std::is_same_v<Input, zkThirdPersonInput>, "the recipe builds the pack's inputs");
+            return Kind::ThirdPerson;
+        }
     }
 };
 

@@ -129,18 +129,21 @@ TEST_F(InputControllerTest, MeleeIsAllowedWhileSwimmingWithAMeleeManager) {
 
 class ShooterHeroTest : public InputControllerTest {
 protected:
+    // The hero's own weapons, with the gun in hand.
     ShooterHeroTest() {
-        hero_ = MakeHero<zkShooterMeleeInput>({0, 0.05f, 0}, [&](SceneObject& object) {
-            manager_ = &object.AddComponent<vShooterManager>();
-            SceneObject& gun = world().CreateObject("Gun", &object.transform());
-            gun_ = &gun.AddComponent<zkShooterWeapon>();
-            manager_->rWeapon = gun_;
-            drawHide_ = &object.AddComponent<zkDrawHideShooterWeapons>();
-            rider_ = &object.AddComponent<zkVehicleRider>();
-            rider_->isAvailable = true;
-            motorcycleRider_ = &object.AddComponent<zkMotorcycleRider>();
-            motorcycleRider_->isAvailable = true;
-        });
+        hero_ = MakeHero<zkShooterMeleeInput>(
+            {0, 0.05f, 0},
+            [&](SceneObject& object) {
+                rider_ = &object.AddComponent<zkVehicleRider>();
+                rider_->isAvailable = true;
+                motorcycleRider_ = &object.AddComponent<zkMotorcycleRider>();
+                motorcycleRider_->isAvailable = true;
+            },
+            true);
+        manager_ = hero_.object->GetComponent<vShooterManager>();
+        gun_ = static_cast<zkShooterWeapon*>(manager_->rWeapon.get());
+        drawHide_ = hero_.object->GetComponent<zkDrawHideShooterWeapons>();
+        gun_->gameObject().SetActive(true);
         StepPhysics(10);
     }
 

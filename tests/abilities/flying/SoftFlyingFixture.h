@@ -1,37 +1,27 @@
 #pragma once
-// A small world for the soft-flying tests: open ground, and a hero built the way the game scene
-// builds one (body, capsule, animator with the flying states, the pack's controller and input,
-// ragdoll, soft flying with the hero's scene data) with its third-person camera, plus stepping by
-// physics steps.
-#include <memory>
+// A small world for the soft-flying tests: open ground, and the scene's hero (body, capsule, animator
+// with the flying states, the pack's controller and input, ragdoll, soft flying with the hero's scene
+// data) with its third-person camera, plus stepping by physics steps.
+#include <functional>
 #include <string>
 
 #include "abilities/core/zkThirdPersonInput.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vRagdoll.h"
-#include "scenes/world/HeroAnimator.h"
 #include "scenes/world/HeroBuilder.h"
 
 namespace flytest {
 
 using namespace engine;
 using State = zkSoftFlying::FlyingAnimatorState;
-
-// The hero's own scene data, with the collision behaviour left at its default so that a test chooses it.
-inline void ConfigureFlying(zkSoftFlying& flying) {
-    scenes::world::SetUpSoftFlying(flying);
-    flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::None;
-}
 
 struct FlyingHero {
     SceneObject* object = nullptr;
@@ -55,36 +45,32 @@ class SoftFlyingTest : public engine::testing::EngineTest {
 protected:
     SoftFlyingTest() { Block("Ground", {0, -0.5f, 0}, {400, 1, 400}); }
 
+    // The scene's hero with the pack's plain input, soft flying and the camera, without weapons or
+    // free climb; its flight's collision behaviour is left at its default, for a test to choose.
     // `extra` adds components to the hero (other abilities) before soft flying, as the scene does.
     FlyingHero MakeHero(const Vector3& position = {0, 0.05f, 0},
                         const std::function<void(SceneObject&)>& extra = nullptr) {
+        scenes::world::HeroOptions options;
+        options.position = position;
+        options.input = scenes::world::HeroInput::ThirdPerson;
+        options.weapons = options.freeClimb = false;
+        options.cameraPosition = position + Vector3(0, 2, -3);
+        options.addComponents = extra;
+        options.overrides = [](scenes::world::Hero& hero) {
+            hero.softFlying->collisionBehaviour = zkSoftFlying::CollisionBehaviour::None;
+        };
+        scenes::world::Hero built;
+        Build([&](World& world) { built = scenes::world::BuildHero(world, options); });
         FlyingHero hero;
-        Build([&](World& world) {
-            SceneObject& object = world.CreateObject("Hero");
-            object.SetTag("Player");
-            object.SetLayer(8);
-            object.transform().SetPosition(position);
-            hero.object = &object;
-            hero.body = &object.AddComponent<RigidBody>();
-            scenes::world::SetUpHeroBody(*hero.body);
-            hero.capsule = &AddPersonCapsule(object);
-            hero.animator = &object.AddComponent<Animator>();
-            hero.animator->SetController(scenes::world::MakeHeroAnimator());
-            hero.controller = &object.AddComponent<zkThirdPersonController>();
-            hero.input = &object.AddComponent<zkThirdPersonInput>();
-            hero.ragdoll = &object.AddComponent<vRagdoll>();
-            if (extra) extra(object);
-            hero.flying = &object.AddComponent<zkSoftFlying>();
-            ConfigureFlying(*hero.flying);
-
-            SceneObject& camera = world.CreateObject("ThirdPersonCamera");
-            camera.SetTag("MainCamera");
-            camera.transform().SetPosition(position + Vector3(0, 2, -3));
-            camera.AddComponent<Camera>();
-            hero.camera = &camera.AddComponent<vThirdPersonCamera>();
-            hero.camera->SetMainTarget(&object.transform());
-            hero.camera->CameraStateList.tpCameraStates.emplace_back("SoftFlying");
-        });
+        hero.object = built.object;
+        hero.controller = built.controller;
+        hero.input = built.input;
+        hero.flying = built.softFlying;
+        hero.body = built.body;
+        hero.capsule = built.capsule;
+        hero.animator = built.animator;
+        hero.ragdoll = built.ragdoll;
+        hero.camera = built.camera;
         StepPhysics(3);  // the ability is ready after its first frame
         return hero;
     }

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "kits/third_person/character/vStandardController.h"
@@ -28,11 +29,7 @@ using namespace engine;
 // JumpMove, Roll, Dead, and Action (tagged "CustomAction").
 inline std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     auto controller = std::make_shared<AnimatorController>("Hero");
-    for (const char* name :
-         {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "GroundAngle", "VerticalVelocity"})
-        controller->AddFloat(name);
-    for (const char* name : {"IsGrounded", "IsCrouching", "IsStrafing", "IsSprinting", "IsSliding", "isDead"})
-        controller->AddBool(name);
+    AddAnimatorParameters(*controller, vAnimatorParameters::Declared());
     AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
     base.AddState("Idle", 1.0f, true);
     for (const char* name : {"Jump", "JumpMove", "Roll"})

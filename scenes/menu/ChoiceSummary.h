@@ -4,8 +4,8 @@
 // stored skin).
 #include <nlohmann/json_fwd.hpp>
 
-namespace scenes::shell {
+namespace scenes::menu {
 
 void DescribeChoice(nlohmann::json& summary);
 
-}  // namespace scenes::shell
+}  // namespace scenes::menu

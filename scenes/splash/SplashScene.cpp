@@ -1,15 +1,20 @@
-#include "scenes/shell/SplashScene.h"
+#include "scenes/splash/SplashScene.h"
 
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "scenes/shell/InterfaceBuilder.h"
-#include "scenes/shell/MenuLayout.h"
+#include "scenes/menu/InterfaceBuilder.h"
+#include "scenes/menu/MenuLayout.h"
+#include "scenes/shell/AdsManagerBuilder.h"
 #include "shell/menu/SplashManager.h"
 #include "shell/ui/FullImageAnimator.h"
 
-namespace scenes::shell {
+namespace scenes::splash {
+
+using menu::Element;
+using menu::kSplashLogo;
+using menu::ScreenCanvas;
 
 namespace {
 
@@ -29,9 +34,10 @@ void AddLogo(engine::World& world) {
 
 }  // namespace
 
-void BuildSplashScene(engine::World& world) {
+void BuildSplash(engine::World& world) {
+    shell::BuildAdsManager(world);  // kept across scene loads from here on
     world.CreateObject("SplashManager").AddComponent<SplashManager>();
     AddLogo(world);
 }
 
-}  // namespace scenes::shell
+}  // namespace scenes::splash

@@ -5,8 +5,8 @@ namespace engine {
 class World;
 }
 
-namespace scenes::shell {
+namespace scenes::menu {
 
-void BuildMainMenuScene(engine::World& world);
+void BuildMainMenu(engine::World& world);
 
-}  // namespace scenes::shell
+}  // namespace scenes::menu

@@ -8,7 +8,7 @@ class Transform;
 class World;
 }  // namespace engine
 
-namespace scenes::shell {
+namespace scenes::menu {
 
 struct Place;
 
@@ -21,4 +21,4 @@ engine::SceneObject& Placed(engine::World& world, const Place& place, engine::Tr
 engine::SceneObject& Element(engine::World& world, const Place& place, engine::Transform& parent);
 engine::Button& AddButton(engine::World& world, const Place& place, engine::Transform& parent);
 
-}  // namespace scenes::shell
+}  // namespace scenes::menu

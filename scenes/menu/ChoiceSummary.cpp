@@ -1,4 +1,4 @@
-#include "scenes/shell/ChoiceSummary.h"
+#include "scenes/menu/ChoiceSummary.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include "engine/prefs/Preferences.h"
 #include "shell/menu/MainMenuHandler.h"
 
-namespace scenes::shell {
+namespace scenes::menu {
 
 namespace {
 
@@ -34,4 +34,4 @@ void DescribeChoice(nlohmann::json& summary) {
     summary["skin"] = Preferences::GetInt(fmt::format("{}SkinCounter", character));
 }
 
-}  // namespace scenes::shell
+}  // namespace scenes::menu

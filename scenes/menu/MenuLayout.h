@@ -4,7 +4,7 @@
 // On the 1920 x 1080 screen of a headless run, (0.5, 0.4) is the pixel (960, 432).
 #include <array>
 
-namespace scenes::shell {
+namespace scenes::menu {
 
 struct Place {
     const char* name;
@@ -55,4 +55,4 @@ inline constexpr Place kLoadingLogo{"LoadingLogo", 0.9f, 0.9f, 120, 120};
 // The splash.
 inline constexpr Place kSplashLogo{"SplashLogo", 0.5f, 0.55f, 600, 300};
 
-}  // namespace scenes::shell
+}  // namespace scenes::menu

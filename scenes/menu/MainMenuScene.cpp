@@ -1,4 +1,4 @@
-#include "scenes/shell/MainMenuScene.h"
+#include "scenes/menu/MainMenuScene.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "scenes/shell/InterfaceBuilder.h"
-#include "scenes/shell/MenuLayout.h"
+#include "scenes/menu/InterfaceBuilder.h"
+#include "scenes/menu/MenuLayout.h"
 #include "services/Services.h"
 #include "shell/menu/LoadingBarController.h"
 #include "shell/menu/MainMenuHandler.h"
@@ -23,7 +23,7 @@
 #include "shell/ui/FullImageAnimator.h"
 #include "shell/ui/ScaleTween.h"
 
-namespace scenes::shell {
+namespace scenes::menu {
 
 namespace {
 
@@ -158,7 +158,7 @@ SceneObject& BuildLoadingPanel(World& world, Transform& canvas) {
 
 }  // namespace
 
-void BuildMainMenuScene(World& world) {
+void BuildMainMenu(World& world) {
     MainMenuHandler& menu = world.CreateObject("MainMenuHandler").AddComponent<MainMenuHandler>();
     menu.MainMenuCamera = Camera(world, "MainMenuCamera", true);
     menu.CharacterSelectionCamera = Camera(world, "CharacterSelectionCamera", false);
@@ -174,4 +174,4 @@ void BuildMainMenuScene(World& world) {
     menu.rateUsUrl = links.rateUs;
 }
 
-}  // namespace scenes::shell
+}  // namespace scenes::menu

@@ -1,13 +1,13 @@
-#include "scenes/shell/InterfaceBuilder.h"
+#include "scenes/menu/InterfaceBuilder.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/shell/MenuLayout.h"
+#include "scenes/menu/MenuLayout.h"
 
-namespace scenes::shell {
+namespace scenes::menu {
 
 engine::SceneObject& ScreenCanvas(engine::World& world, const char* name) {
     engine::SceneObject& canvas = world.CreateObject(name);
@@ -45,4 +45,4 @@ engine::Button& AddButton(engine::World& world, const Place& place, engine::Tran
     return Element(world, place, parent).AddComponent<engine::Button>();
 }
 
-}  // namespace scenes::shell
+}  // namespace scenes::menu

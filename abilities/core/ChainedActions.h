@@ -1,0 +1,60 @@
+#pragma once
+// Which running abilities a starting one may end. Each ability that can start from others keeps one
+// table of rules, walked in order; a rule names an ability the starter may find running (how the
+// motor tells that it runs, and that ability's own stop) and the starter's switch for it:
+//   - the start condition holds only while no running ability's switch is off (MayStartFrom);
+//   - CheckChainedAction ends, in table order, every running ability whose switch is on (EndChained).
+// A rule without a switch either always lets the start go on and always ends the ability
+// (ChainAllow::Always), or never lets it start while that ability runs and leaves it alone
+// (ChainAllow::Never). A new ability joins a table with one rule, and joins ChainedAbilities once.
+class zkThirdPersonMotor;
+
+// An ability a starting one may find running, as the motor sees it.
+struct ChainedAbility {
+    bool (*running)(const zkThirdPersonMotor& motor);
+    void (*stop)(zkThirdPersonMotor& motor);
+};
+
+// The motor's abilities that another may end, each with its own stop.
+struct ChainedAbilities {
+    static const ChainedAbility VehicleRider;   // Interrupt
+    static const ChainedAbility GrapplingHook;  // Interrupt
+    static const ChainedAbility GrapplingRope;  // on action; Interrupt
+    // On action or pulling the hero; only one on action is interrupted, a rope that only pulls goes on.
+    static const ChainedAbility GrapplingRopeOrItsPull;
+    static const ChainedAbility Motorcycle;  // ExitByForce(false): a dismount without ragdoll
+    static const ChainedAbility SoftFlying;  // ExitActionState
+    static const ChainedAbility Swimming;    // ExitWater
+    static const ChainedAbility WallRun;     // ExitActionState(false): ends only when its own exit test lets it
+    static const ChainedAbility FreeClimb;   // the hero holds a wall; Interrupt
+};
+
+enum class ChainAllow { BySwitch, Always, Never };
+
+template <class Starter>
+struct ChainRule {
+    const ChainedAbility* ability;
+    bool Starter::*allowFrom = nullptr;  // the starter's switch, with ChainAllow::BySwitch
+    ChainAllow allow = ChainAllow::BySwitch;
+
+    constexpr ChainRule(const ChainedAbility& ability_, bool Starter::*allowFrom_)
+        : ability(&ability_), allowFrom(allowFrom_) {}
+    constexpr ChainRule(const ChainedAbility& ability_, ChainAllow allow_) : ability(&ability_), allow(allow_) {}
+
+    bool Allows(const Starter& starter) const {
+        return allow == ChainAllow::BySwitch ? starter.*allowFrom : allow == ChainAllow::Always;
+    }
+};
+
+template <class Starter, class Rules>
+bool MayStartFrom(const Starter& starter, const zkThirdPersonMotor& motor, const Rules& rules) {
+    for (const ChainRule<Starter>& rule : rules)
+        if (rule.ability->running(motor) && !rule.Allows(starter)) return false;
+    return true;
+}
+
+template <class Starter, class Rules>
+void EndChained(const Starter& starter, zkThirdPersonMotor& motor, const Rules& rules) {
+    for (const ChainRule<Starter>& rule : rules)
+        if (rule.ability->running(motor) && rule.Allows(starter)) rule.ability->stop(motor);
+}
