@@ -30,12 +30,13 @@ KWZ_FirebaseHandler* Analytics() { return KWZ_FirebaseHandler::Instance.get(); }
 
 }  // namespace
 
-MainMenuHandler::MainMenuHandler() {
-    Bind("EnableCharacter", &MainMenuHandler::EnableCharacter);
-    Bind("WaitingSceneLoad", &MainMenuHandler::WaitingSceneLoad);
-    Bind("LoadSceneGame", &MainMenuHandler::LoadSceneGame);
-    Bind("Interstialdelay", &MainMenuHandler::Interstialdelay);
-    Bind("LoadingPannelDIsable", &MainMenuHandler::LoadingPannelDIsable);
+// The timed steps, called by name.
+void MainMenuHandler::BindMethods(engine::MethodBinder& bind) {
+    bind("EnableCharacter", &MainMenuHandler::EnableCharacter);
+    bind("WaitingSceneLoad", &MainMenuHandler::WaitingSceneLoad);
+    bind("LoadSceneGame", &MainMenuHandler::LoadSceneGame);
+    bind("Interstialdelay", &MainMenuHandler::Interstialdelay);
+    bind("LoadingPannelDIsable", &MainMenuHandler::LoadingPannelDIsable);
 }
 
 void MainMenuHandler::OnCreate() { instance = this; }

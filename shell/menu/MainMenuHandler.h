@@ -50,7 +50,7 @@ public:
     std::string moreGamesUrl;
     std::string rateUsUrl;
 
-    MainMenuHandler();
+    static void BindMethods(engine::MethodBinder& bind);
     void OnCreate() override;
     void Start() override;
 

@@ -8,8 +8,6 @@ constexpr int kMainMenuScene = 1;
 
 }  // namespace
 
-SplashManager::SplashManager() { Bind("LoadMainMenu", &SplashManager::LoadMainMenu); }
-
 void SplashManager::Start() { Invoke("LoadMainMenu", kSplashSeconds); }
 
 void SplashManager::LoadMainMenu() { engine::Scenes::LoadScene(kMainMenuScene); }

@@ -7,7 +7,7 @@ class SplashManager : public engine::Behaviour {
 public:
     static constexpr float kSplashSeconds = 15;
 
-    SplashManager();
+    static void BindMethods(engine::MethodBinder& bind) { bind("LoadMainMenu", &SplashManager::LoadMainMenu); }
     void Start() override;
     void LoadMainMenu();
 };
