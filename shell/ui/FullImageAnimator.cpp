@@ -40,10 +40,13 @@ void FullImageAnimator::Update() {
     timer = 0;
 }
 
+// Cut short, the panel and its children are first put where their animations end, where they belong:
+// the next opening measures its moves and scales from there, and would otherwise drift a little further
+// at every quick close.
 void FullImageAnimator::OnDisable() {
-    bounceLoopSequence.Kill();
-    childAnimationSequence.Kill();
-    panelSequence.Kill();
+    panelSequence.Kill(true);
+    childAnimationSequence.Kill(true);
+    bounceLoopSequence.Kill(true);
     bounceLoopSequence = {};
     childAnimationSequence = {};
     panelSequence = {};

@@ -127,7 +127,9 @@ void FullImageAnimator::ShowPanelButtons() {
     panelSequence.SetLink(*this);
     BuildOpening(panelOpenStyle, panel, group, home, panelSequence);
     if (enablePanel_useChild) {
-        panelSequence.OnComplete([this] { AnimateChildrenWithStyle(buttonPanel.get(), kChildDelay); });
+        panelSequence.OnComplete([this] {
+            if (isActiveAndEnabled()) AnimateChildrenWithStyle(buttonPanel.get(), kChildDelay);
+        });
     }
 }
 
@@ -243,7 +245,11 @@ void FullImageAnimator::BuildBouncePass() {
             .Append(tween::Scale(child, rest, bounceTime_).SetEase(Ease::OutBack))
             .AppendInterval(bounceDelay_);
     }
-    bounceLoopSequence.OnComplete([this] { BuildBouncePass(); }).SetLink(*this);
+    bounceLoopSequence
+        .OnComplete([this] {
+            if (isActiveAndEnabled()) BuildBouncePass();
+        })
+        .SetLink(*this);
 }
 
 void FullImageAnimator::AnimateChildrenSequentially(Transform* parent, float delayBetween, float duration) {

@@ -81,13 +81,26 @@ TEST_F(FullImage, ADrawerSlidesInFromItsSideOutAgainWhileFadingAndOpensAtItsPlac
 TEST_F(FullImage, WaveInRaisesEachActiveChildBySineOfItsIndexAndSettlesThemOneAfterTheOther) {
     SceneObject& panel = ButtonPanel(6);
     panel.transform().GetChild(5)->gameObject().SetActive(false);
+    panel.SetActive(false);
     auto& animator = panel.AddComponent<FullImageAnimator>();
+    animator.buttonPanel = panel.transform();
+    animator.useModernChildStyle = true;
     animator.childButtonStyle = ChildStyle::WaveIn;
-    animator.AnimateChildrenWithStyle(&panel.transform(), 0.08f);
     const float raised[] = {0, 23.971f, 42.074f, 49.875f, 45.465f};
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(panel.transform().GetChild(i)->localPosition().y, raised[i], 1e-3f) << i;
-    EXPECT_EQ(panel.transform().GetChild(5)->localPosition().y, 0);  // inactive: left alone
-    Play(1);                                                         // the first child's second
+    // Closed halfway through its wave and opened again, the panel waves from the same places.
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        panel.SetActive(true);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(panel.transform().GetChild(i)->localPosition().y, raised[i], 1e-3f) << i;
+        EXPECT_EQ(panel.transform().GetChild(5)->localPosition().y, 0);  // inactive: left alone
+        if (opening == 0) {
+            Play(1.5f);
+            panel.SetActive(false);
+            for (int i = 0; i < 5; ++i) EXPECT_EQ(panel.transform().GetChild(i)->localPosition().y, 0) << i;
+        }
+    }
+    Play(1);  // the first child's second
     EXPECT_EQ(panel.transform().GetChild(0)->localPosition().y, 0);
     EXPECT_NEAR(panel.transform().GetChild(1)->localPosition().y, raised[1], 1e-3f);  // waits its 0.08 s
     Play(1.1f);
