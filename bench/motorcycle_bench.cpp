@@ -1,16 +1,13 @@
 // Motorcycles from the game's recipe circling on asphalt, each ridden by a hero from the hero recipe:
 // the time of one physics step per bike with its two wheels and its rider (frames included), with 1
 // and with 50 bikes, and the heap allocations per step once riding, which should be none.
-#include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "bench/Measure.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/input/GenericInput.h"
@@ -23,25 +20,16 @@ namespace {
 
 using namespace engine;
 
-class PhysicsSteps : public Behaviour {
-    ENGINE_COMPONENT(PhysicsSteps)
-public:
-    int steps = 0;
-    void PhysicsUpdate() override { ++steps; }
-};
-
 constexpr int kColumns = 10;
 constexpr float kSpacing = 40.0f;  // metres between the bikes' circles
 
 void MotorcyclesPhysicsStep(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     testing::TestEngine test;
-    PhysicsSteps* steps = nullptr;
     HeroPlayerSkinsHandler* hub = nullptr;
     std::vector<zkMotorcycle*> bikes;
     std::vector<zkMotorcycleRiderBasic*> riders;
     test.Build([&](World& world) {
-        steps = &world.CreateObject("steps").AddComponent<PhysicsSteps>();
         const auto grounds = scenes::world::BuildGroundKinds(world);
         world.CreateObject("Road").AddComponent<BoxCollider>().SetSize({kColumns * kSpacing + 100, 10, 400});
         world.Find("Road")->transform().SetPosition({0, -5, 0});
@@ -73,15 +61,7 @@ void MotorcyclesPhysicsStep(benchmark::State& state) {
     for (const zkMotorcycleRiderBasic* rider : riders)
         if (!rider->isOnAction) state.SkipWithError("a rider did not get on");
 
-    std::size_t allocations = 0;
-    std::int64_t physicsSteps = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
-        const int target = steps->steps + 1;
-        while (steps->steps < target) test.Step();
-        allocations += engine::testing::allocationCount - before;
-        ++physicsSteps;
-    }
+    const auto [physicsSteps, allocations] = bench::MeasureIterations(state, [&] { test.StepPhysics(1); });
     // Seconds per bike per physics step (frames included), printed with an SI prefix.
     state.counters["per_bike_step"] = benchmark::Counter(static_cast<double>(physicsSteps) * count,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -301,7 +301,7 @@ zkMotorcycle& BuildMotorcycle(engine::World& world, const char* name, const Vect
     motorcycle.groundData = grounds.data;
     // What the rear tyre can put down, and parked soon after the rider has gone, before it tips far.
     motorcycle.maxMotorTorque = 300;
-    motorcycle.stabilierCheckDelay = 0.3f;
+    motorcycle.stabilierCheckDelay = 0.1f;
     motorcycle.useSpeedometer = options.effects;
     bike.AddComponent<zkMotorcycleInput>();
 

@@ -106,12 +106,12 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     EXPECT_FALSE(health->isDead);
 }
 
-// The tour's last segment, from 78 s: the walk back to the parked motorbike, on from its right side,
+// The tour's last segment, from 55 s in the world: the walk back to the parked motorbike, on from its right side,
 // reverse, neutral and drive, a weave, boost and the ramp, the brakes, off by the hub's exit button and
 // on again by its enter button. The hub's report of the dismount puts the on-foot HUD back.
 TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) {
     using Riding = zkMotorcycleRider::MotorcycleRidingState;
-    Play(scenes::BuiltInTour(), 125);
+    Play(scenes::BuiltInTour(), InTheWorld(102));
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* rider = hero->GetComponent<zkMotorcycleRiderBasic>();
@@ -127,16 +127,16 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
         bool airborne = false;
     };
     for (const Stage& stage : {
-             Stage{125.5, Riding::None, 0, 0, 0.1f},                                            // walking up to it
-             Stage{126.3, Riding::Enter, 0, 0, 0.1f},                                           // getting on
-             Stage{127.8, Riding::Riding, 0, 0, 1}, Stage{129.4, Riding::Riding, -1, 3, 7},     // reversing
-             Stage{133.0, Riding::Riding, 1, 25, 32}, Stage{137.9, Riding::Riding, 1, 33, 60},  // boosting
-             Stage{138.5, Riding::Riding, 1, 30, 60, true},
-             Stage{142.8, Riding::Riding, 0, 0, 0.1f},  // braked to a stop, held by the hand brake
-             Stage{143.4, Riding::Exit, 0, 0, 0.1f}, Stage{144.6, Riding::None, 0, 0, 0.1f},
-             Stage{146.5, Riding::Riding, 0, 0, 0.1f},  // back on
+             Stage{102.5, Riding::None, 0, 0, 0.1f},                                          // walking up to it
+             Stage{103.3, Riding::Enter, 0, 0, 0.1f},                                         // getting on
+             Stage{104.8, Riding::Riding, 0, 0, 1}, Stage{106.4, Riding::Riding, -1, 3, 7},   // reversing
+             Stage{110, Riding::Riding, 1, 25, 32}, Stage{114.9, Riding::Riding, 1, 33, 60},  // boosting
+             Stage{115.5, Riding::Riding, 1, 30, 60, true},
+             Stage{119.8, Riding::Riding, 0, 0, 0.1f},  // braked to a stop, held by the hand brake
+             Stage{120.4, Riding::Exit, 0, 0, 0.1f}, Stage{121.6, Riding::None, 0, 0, 0.1f},
+             Stage{123.5, Riding::Riding, 0, 0, 0.1f},  // back on
          }) {
-        Play(scenes::BuiltInTour(), stage.until);
+        Play(scenes::BuiltInTour(), InTheWorld(stage.until));
         SCOPED_TRACE(stage.until);
         EXPECT_EQ(rider->RiderState(), stage.state);
         EXPECT_EQ(animator->GetInteger("RiderState"), static_cast<int>(stage.state));
@@ -149,13 +149,13 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
         const float kmh = bike.rb->velocity().magnitude() * 3.6f;
         EXPECT_GE(kmh, stage.minKmh);
         EXPECT_LE(kmh, stage.maxKmh);
-        if (stage.until == 142.8) {
+        if (stage.until == 119.8) {
             const zkMotorcycleWheel& rear = *bike.wheelList[1];
             EXPECT_GT(rear.skidmarkManager->skidmarks[0]->numMarks, 0);  // laid on the asphalt
             EXPECT_GT(bike.transform().position().z, 55);                // landed beyond the ramp
             EXPECT_LT(bike.transform().position().z, 75);                // and stopped short of the road
         }
-        if (stage.until == 144.6) {
+        if (stage.until == 121.6) {
             // The hub's report of the dismount.
             EXPECT_FALSE(bike.isEngineOn);
             EXPECT_TRUE(hub->PlayerCanvas->activeSelf());
@@ -165,7 +165,7 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
             EXPECT_FALSE(hero->GetComponent<engine::RigidBody>()->isKinematic());
         }
     }
-    Play(scenes::BuiltInTour(), 147.5);
+    Play(scenes::BuiltInTour(), InTheWorld(124.5));
     EXPECT_TRUE(bike.isEngineOn);  // once the start clip has played
 }
 
