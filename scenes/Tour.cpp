@@ -46,10 +46,28 @@ at 15 tap Fly           # let go high up: the hero drops, and the fall hurts
 at 19 wait
 )";
 
+constexpr const char* kLockOn = R"(at 1 tap LockOn         # lock on the nearest dummy ahead
+at 2 tap LockOn         # the next one, farther: the dummy behind the wall is never chosen
+at 3 tap LockOn
+at 4 tap LockOn
+at 5 tap LockOn         # after the farthest, back to the nearest
+at 6 axis Vertical 1    # up to it
+at 8.5 axis Vertical 0
+at 9 key down Mouse0    # punches until it falls and leaves the targets
+at 9.1 key up Mouse0
+at 10 key down Mouse0
+at 10.1 key up Mouse0
+at 11 key down Mouse0
+at 11.1 key up Mouse0
+at 12 tap LockOn        # the nearest one left takes the lock
+at 13 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"the splash and the menu", kIntoTheWorld},
     {"on foot: a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
     {"soft flying: take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
+    {"lock-on: lock, cycle through the dummies, and punch the locked one until it falls", kLockOn},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -17,12 +17,14 @@
 
 using Form = zkIndicator::IndicatorType;
 
-int FormatTargetDistance(float metres, char (&out)[32]) {
+int FormatTargetDistance(float metres, char (&out)[64]) {
     out[0] = '\0';
     if (!std::isfinite(metres)) return 0;
-    // std::round takes halves away from zero; fmt's fixed format of a whole number never groups digits.
-    char digits[32];
-    const auto written = fmt::format_to_n(digits, sizeof(digits) - 1, "{:.0f}", std::round(static_cast<double>(metres)));
+    // std::round takes halves away from zero (and + 0.0 makes a negative zero plain); fmt's fixed format
+    // of a whole number never groups digits nor follows the locale.
+    const double rounded = std::round(static_cast<double>(metres)) + 0.0;
+    char digits[64];
+    const auto written = fmt::format_to_n(digits, sizeof(digits) - 1, "{:.0f}", rounded);
     const int count = static_cast<int>(written.size);
     const bool negative = count > 0 && digits[0] == '-';
     const int first = negative ? 1 : 0;

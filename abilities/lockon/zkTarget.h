@@ -85,9 +85,9 @@ private:
     void Trace(const char* step) const;
     void BindDamage(bool bind);
 
-    char distanceText_[32] = {};
+    char distanceText_[64] = {};
 };
 
 // "###,##0m": whole metres, halves away from zero, digits grouped by threes with "," whatever the
-// machine's locale. Writes into `out` (32 bytes hold any float); returns the length. Not finite: "".
-int FormatTargetDistance(float metres, char (&out)[32]);
+// machine's locale. Writes into `out` (64 bytes hold any float); returns the length. Not finite: "".
+int FormatTargetDistance(float metres, char (&out)[64]);

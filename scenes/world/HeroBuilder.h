@@ -12,6 +12,7 @@
 class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
+class zkLockOn;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -43,6 +44,7 @@ struct Hero {
     vRagdoll* ragdoll = nullptr;
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
+    zkLockOn* lockOn = nullptr;  // the form that goes with the input
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -53,6 +55,7 @@ struct HeroOptions {
     // The hero's own abilities.
     bool freeClimb = true;
     bool softFlying = true;
+    bool lockOn = true;
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;

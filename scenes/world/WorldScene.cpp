@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/TargetBuilder.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
 
@@ -27,6 +28,9 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
+    PlaceBlock(world, kTargetWall, level.transform());
+    const TargetRange targets = BuildTargetRange(world);
+    for (const TargetDummy& dummy : kTargetDummies) BuildTargetDummy(world, dummy, targets);
     BuildHero(world);
 }
 

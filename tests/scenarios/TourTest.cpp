@@ -1,8 +1,11 @@
 // The real scenes, driven the way the app drives them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/lockon/zkTargetManager.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/animation/Animator.h"
@@ -87,6 +90,46 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     EXPECT_NEAR(hero->transform().position().y, 0, 0.1f);
     EXPECT_LT(health->currentHealth, afterTheLedge);
     EXPECT_FALSE(health->isDead);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilItFalls) {
+    Play(scenes::BuiltInTour(), 57);
+    zkTargetManager* targets = zkTargetManager::Instance();
+    ASSERT_NE(targets, nullptr);
+    EXPECT_EQ(targets->EnemyCount(), 5);
+    struct Stage {
+        double until;
+        const char* locked;  // the current target, locked
+    };
+    // One press a second from 58 s: the nearest first, then farther, never the one behind the wall,
+    // and from the farthest back to the nearest.
+    for (const Stage& stage : {Stage{58.1, "Dummy A"}, Stage{59.1, "Dummy B"}, Stage{60.1, "Dummy C"},
+                               Stage{61.1, "Dummy D"}, Stage{62.1, "Dummy A"}}) {
+        Play(scenes::BuiltInTour(), stage.until);
+        SCOPED_TRACE(stage.until);
+        ASSERT_NE(targets->CurrentTarget(), nullptr);
+        EXPECT_EQ(targets->CurrentTarget()->targetName, stage.locked);
+        EXPECT_TRUE(targets->CurrentTarget()->isLocked);
+    }
+    engine::SceneObject* dummy = world().Find("TrainingDummy_A");
+    ASSERT_NE(dummy, nullptr);
+    auto* dummyHealth = dummy->GetComponent<vHealthController>();
+    Play(scenes::BuiltInTour(), 67.5);
+    EXPECT_GT(dummyHealth->currentHealth, 0);
+    Play(scenes::BuiltInTour(), 69.5);
+    EXPECT_TRUE(dummyHealth->isDead);
+    EXPECT_EQ(world().Find("TrainingDummy_A_ZRKTarget"), nullptr);
+    EXPECT_EQ(targets->EnemyCount(), 4);
+
+    nlohmann::json summary;
+    scenes::DescribeRun(summary);
+    EXPECT_EQ(summary["lockOn"]["target"], "Dummy B");
+    EXPECT_EQ(summary["lockOn"]["locked"], true);
+    EXPECT_EQ(summary["lockOn"]["enemies"], 4);
 }
 
 }  // namespace
