@@ -41,7 +41,8 @@ void zkIndicator::SetOnSelectedIconColor(const engine::Color& color) {
     if (engine::Image* icon = onSelectedIcon.get()) icon->SetColor(color);
 }
 
-void zkIndicator::SetPosition(const Vector3& indicatorPos, float scaleDistance, const engine::RectTransform* parentRect) {
+void zkIndicator::SetPosition(const Vector3& indicatorPos, float scaleDistance,
+                              const engine::RectTransform* parentRect) {
     if (engine::RectTransform* selected = onSelectedRect.get()) {
         const float blend = Mathf::Clamp01(scaleDistance);
         const float scale = 1 + blend * (scaleDistance - 1);

@@ -25,7 +25,8 @@ Vector3 zkLockOn::AimOffset() const {
     const engine::Transform& self = *tr;
     if (isPlayer) {
         engine::Animator* animator = tpInput ? tpInput->animator() : nullptr;
-        if (const engine::Transform* head = animator ? animator->GetBoneTransform(engine::HumanBodyBones::Head) : nullptr)
+        if (const engine::Transform* head =
+                animator ? animator->GetBoneTransform(engine::HumanBodyBones::Head) : nullptr)
             return self.InverseTransformPoint(head->position());
         engine::Log::Warning("[ZRK-LockOn] {} has no head bone: targets are seen from {} m above its feet",
                              gameObject().name(), nonPlayerCharacterOffset.y);
@@ -56,7 +57,8 @@ void zkLockOn::Update() {
             manager->SetIndicatorVisible(true);
         }
         if (engine::Time::frameCount() % SearchRate() == 0) manager->FindTarget();
-        if (!manager->AutoLockOn() && lockOnInput.useInput && lockOnInput.GetButtonDown()) manager->ChangeLockOnTarget();
+        if (!manager->AutoLockOn() && lockOnInput.useInput && lockOnInput.GetButtonDown())
+            manager->ChangeLockOnTarget();
         manager->UpdateIndicators();
     } else if (managerOn) {
         manager->SetIsOnAction(false);

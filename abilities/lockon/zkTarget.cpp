@@ -152,7 +152,8 @@ void zkTarget::ChangeTargetType(TargetType newTargetType) {
 }
 
 void zkTarget::ChangeTargetType(int newTargetType) {
-    if (newTargetType != static_cast<int>(TargetType::Enemy) && newTargetType != static_cast<int>(TargetType::NoneEnemy)) {
+    if (newTargetType != static_cast<int>(TargetType::Enemy) &&
+        newTargetType != static_cast<int>(TargetType::NoneEnemy)) {
         engine::Log::Warning("[ZRK-Target] {}: no target type {}; it stays {}", gameObject().name(), newTargetType,
                              static_cast<int>(targetType));
         return;

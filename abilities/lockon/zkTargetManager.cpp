@@ -24,7 +24,8 @@ namespace {
 engine::RunStatic<bool> searchedInVain{false};
 
 bool Holds(const zkTargetManager::TargetList& list, const zkTarget& target) {
-    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<zkTarget>& entry) { return entry.get() == &target; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const engine::Ref<zkTarget>& entry) { return entry.get() == &target; });
 }
 
 void Remove(zkTargetManager::TargetList& list, const zkTarget& target) {
@@ -115,8 +116,8 @@ void zkTargetManager::Measure(zkTarget& target, const engine::Transform& charact
     if (forceObscuredMode == ForceObscuredMode::Ignore) {
         target.isObscured = false;
     } else if (forceObscuredMode == ForceObscuredMode::Obscure || target.useObscured) {
-        target.isObscured = !ZRKVector::IsInLineSight(&character, playerOffset, target.Root(),
-                                                      target.tr->localPosition(), debugMode);
+        target.isObscured =
+            !ZRKVector::IsInLineSight(&character, playerOffset, target.Root(), target.tr->localPosition(), debugMode);
     }
     const engine::Vector2 f{forward.x, forward.z};
     const engine::Vector2 d{aim.x - origin.x, aim.z - origin.z};
@@ -155,8 +156,8 @@ void zkTargetManager::SortByDistance(TargetList& list) {
     sortKeys_.clear();
     for (const engine::Ref<zkTarget>& entry : list) {
         const zkTarget* target = entry.get();
-        sortKeys_.push_back({target ? target->distance : engine::Mathf::Infinity, 0,
-                             static_cast<std::uint32_t>(sortKeys_.size())});
+        sortKeys_.push_back(
+            {target ? target->distance : engine::Mathf::Infinity, 0, static_cast<std::uint32_t>(sortKeys_.size())});
     }
     SortByKeys(list);
 }

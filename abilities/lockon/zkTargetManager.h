@@ -39,10 +39,10 @@ public:
     bool autoLockOn = false;  // the best candidate is locked without a button
     bool useSortByDistance = true;
     ForceObscuredMode forceObscuredMode = ForceObscuredMode::None;
-    float backFacingAngle = 90;      // degrees
-    float halfBackFacingAngle = 90;  // 180 - backFacingAngle, set at start
-    float angleThreshold = 5;        // degrees the best candidate must lead by to take the selection
-    float maxDistance = 50;          // m; 0 or less: unlimited
+    float backFacingAngle = 90;           // degrees
+    float halfBackFacingAngle = 90;       // 180 - backFacingAngle, set at start
+    float angleThreshold = 5;             // degrees the best candidate must lead by to take the selection
+    float maxDistance = 50;               // m; 0 or less: unlimited
     float maxHorizontalTargetAngle = 90;  // degrees; 0 or less: unlimited
     engine::Ref<engine::RectTransform> indicatorContainer;
     float minDisplayDistance = 3;  // m: the distance text shows from here on

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kOffScreenBorder = 0.075f;      // of the shorter half of the screen
+constexpr float kOffScreenBorder = 0.075f;  // of the shorter half of the screen
 constexpr float kDegreesPerRadian = 57.29578f;
 
 }  // namespace

@@ -44,11 +44,12 @@ void AddMeleeAttacks(engine::AnimatorControllerLayer& base) {
     struct Attack {
         const vAnimatorStateName& state;
         const vAnimatorParameter& trigger;
-        float length;       // s
-        float multiplier;   // of the hit's damage
+        float length;      // s
+        float multiplier;  // of the hit's damage
     };
-    for (const Attack& attack : {Attack{vMeleeCombatAnimator::WeakAttackState, vMeleeCombatAnimator::WeakAttack, 0.6f, 1},
-                                 Attack{vMeleeCombatAnimator::StrongAttackState, vMeleeCombatAnimator::StrongAttack, 0.9f, 2}}) {
+    for (const Attack& attack :
+         {Attack{vMeleeCombatAnimator::WeakAttackState, vMeleeCombatAnimator::WeakAttack, 0.6f, 1},
+          Attack{vMeleeCombatAnimator::StrongAttackState, vMeleeCombatAnimator::StrongAttack, 0.9f, 2}}) {
         engine::AnimatorState& state = base.AddState(std::string(attack.state.name), attack.length);
         state.AddBehaviour<vAnimatorTag>(vAnimatorTag({vMeleeCombatAnimator::kAttackTag}));
         state.AddBehaviour<vMeleeAttackControl>(vMeleeAttackControl(0.4f, attack.multiplier));

@@ -74,7 +74,8 @@ TargetRange BuildTargetRange(engine::World& world) {
     TargetRange range;
     auto& canvas = world.CreateObject("LockOnCanvas");
     canvas.AddComponent<engine::Canvas>();
-    engine::RectTransform& container = engine::RectTransform::Of(world.CreateObject("indicatorContainer", &canvas.transform()));
+    engine::RectTransform& container =
+        engine::RectTransform::Of(world.CreateObject("indicatorContainer", &canvas.transform()));
     container.SetAnchorMin({0, 0});
     container.SetAnchorMax({1, 1});
     container.SetSizeDelta({0, 0});

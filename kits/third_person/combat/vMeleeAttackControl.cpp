@@ -10,5 +10,6 @@ void vMeleeAttackControl::OnStateEnter(engine::Animator&, const engine::Animator
 void vMeleeAttackControl::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) {
     if (hitDone_ || info.normalizedTime < startDamage) return;
     hitDone_ = true;
-    if (vMeleeManager* manager = animator.gameObject().GetComponent<vMeleeManager>()) manager->ApplyHit(damageMultiplier);
+    if (vMeleeManager* manager = animator.gameObject().GetComponent<vMeleeManager>())
+        manager->ApplyHit(damageMultiplier);
 }

@@ -55,7 +55,7 @@ void vMeleeCombatInput<Base>::MeleeWeakAttackInput() {
 
 template <class Base>
 void vMeleeCombatInput<Base>::MeleeStrongAttackInput() {
-    if (strongAttackInput.GetButtonDown() && this->cc->currentStamina > 0) 
+    if (strongAttackInput.GetButtonDown() && this->cc->currentStamina > 0)
         TriggerAttack(vMeleeDetail::Vocabulary::StrongAttack.id);
 }
 
@@ -68,7 +68,8 @@ template <class Base>
 void vMeleeCombatInput<Base>::ResetAttackTriggers() {
     engine::Animator* animator = this->animator();
     if (!animator || !animator->isInitialized()) return;
-    for (const vAnimatorParameter& trigger : {vMeleeDetail::Vocabulary::WeakAttack, vMeleeDetail::Vocabulary::StrongAttack})
+    for (const vAnimatorParameter& trigger :
+         {vMeleeDetail::Vocabulary::WeakAttack, vMeleeDetail::Vocabulary::StrongAttack})
         if (vMeleeDetail::Has(*animator, trigger)) animator->ResetTrigger(trigger.id);
 }
 

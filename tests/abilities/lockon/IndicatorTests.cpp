@@ -21,7 +21,8 @@ std::string Forms(const zkTarget& target) {
     const zkIndicator& indicator = *target.indicator;
     if (!indicator.gameObject().activeInHierarchy()) return "";
     std::string shown;
-    for (const Ref<RectTransform>* form : {&indicator.onSelectedRect, &indicator.onScreenRect, &indicator.offScreenRect})
+    for (const Ref<RectTransform>* form :
+         {&indicator.onSelectedRect, &indicator.onScreenRect, &indicator.offScreenRect})
         shown += (*form)->gameObject().activeSelf() ? "1" : "0";
     return shown;
 }
@@ -86,7 +87,8 @@ TEST_F(TargetRangeTest, TheScaleArgumentRunsFromOneMetreToMaxDistanceAndNeverDiv
     Search();
     zkIndicator& indicator = *target.indicator;
     const Transform& selected = indicator.onSelectedRect->transform();
-    for (const auto& [argument, scale] : {std::pair{0.0f, 1.0f}, {0.5f, 0.75f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {-1.0f, 1.0f}}) {
+    for (const auto& [argument, scale] :
+         {std::pair{0.0f, 1.0f}, {0.5f, 0.75f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {-1.0f, 1.0f}}) {
         indicator.SetPosition({100, 200, 5}, argument);
         EXPECT_EQ(selected.localScale(), Vector3(scale, scale, 0)) << argument;
     }

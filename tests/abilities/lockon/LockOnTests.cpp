@@ -106,7 +106,8 @@ TEST_F(LockOnTest, WhileAttackingTheMeleeFormLocksTheCameraAndTurnsTheHeroTheSho
         const bool melee = input == HeroInput::MeleeCombat;
         EXPECT_EQ(camera.LockTarget(), melee ? dummy : nullptr);
         const Vector3 toDummy = (dummy->position() - hero.object->transform().position()).normalized();
-        EXPECT_GT(Vector3::Dot(hero.object->transform().forward(), Vector3(toDummy.x, 0, toDummy.z).normalized()), 0.99f);
+        EXPECT_GT(Vector3::Dot(hero.object->transform().forward(), Vector3(toDummy.x, 0, toDummy.z).normalized()),
+                  0.99f);
 
         // The attack state ends in a frame's animation phase; the next frame's update, the first to see
         // no attack, lets the camera go.

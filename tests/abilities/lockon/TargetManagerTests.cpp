@@ -62,9 +62,9 @@ TEST_F(TargetRangeTest, AnOffScreenEnemyIsMarkedByItsSideAndIsNoCandidate) {
         bool onScreen;
     };
     // Beyond about 45 degrees a target leaves the 16:9 view; from 90 on it is behind the camera.
-    for (const Case& c : {Case{0, Direction::Front, true}, Case{60, Direction::Left, false},
-                          Case{-60, Direction::Right, false}, Case{100, Direction::Back, false},
-                          Case{-150, Direction::Back, false}, Case{180, Direction::Back, false}}) {
+    for (const Case& c :
+         {Case{0, Direction::Front, true}, Case{60, Direction::Left, false}, Case{-60, Direction::Right, false},
+          Case{100, Direction::Back, false}, Case{-150, Direction::Back, false}, Case{180, Direction::Back, false}}) {
         SCOPED_TRACE(c.angle);
         Place(target, c.angle, 10);
         Search();
@@ -153,6 +153,9 @@ TEST_F(TargetRangeTest, ADeadEnemyLeavesWithItsIndicatorAndTheNextOneIsChosen) {
     EXPECT_FALSE(aimPoint);
     EXPECT_FALSE(indicator);
     EXPECT_EQ(Current(), "Far");  // the deregistration searched again
+    // A target traces its steps at the debug level, below what the console shows by default.
+    EXPECT_TRUE(Logged(LogLevel::Debug, "[ZRK-Target] Near_ZRKTarget RemoveTarget"));
+    EXPECT_EQ(Count(LogLevel::Warning), 0);
 }
 
 TEST_F(TargetRangeTest, WithoutAPlayerTheSearchAndTheLockDoNothing) {
@@ -168,12 +171,12 @@ TEST(TargetDistanceText, WholeMetresRoundedHalvesAwayFromZeroAndGroupedByThrees)
         float metres;
         const char* text;
     };
-    for (const Case& c : {Case{12.4f, "12m"}, Case{12.5f, "13m"}, Case{0.5f, "1m"}, Case{0, "0m"}, Case{-0.4f, "0m"}, Case{999.4f, "999m"},
-                          Case{999.5f, "1,000m"}, Case{1234567.0f, "1,234,567m"}, Case{-2.5f, "-3m"},
-                          Case{1e10f, "10,000,000,000m"},
-                          Case{std::numeric_limits<float>::max(), "340,282,346,638,528,859,811,704,183,484,516,925,440m"},
-                          Case{std::numeric_limits<float>::quiet_NaN(), ""},
-                          Case{std::numeric_limits<float>::infinity(), ""}}) {
+    for (const Case& c :
+         {Case{12.4f, "12m"}, Case{12.5f, "13m"}, Case{0.5f, "1m"}, Case{0, "0m"}, Case{-0.4f, "0m"},
+          Case{999.4f, "999m"}, Case{999.5f, "1,000m"}, Case{1234567.0f, "1,234,567m"}, Case{-2.5f, "-3m"},
+          Case{1e10f, "10,000,000,000m"},
+          Case{std::numeric_limits<float>::max(), "340,282,346,638,528,859,811,704,183,484,516,925,440m"},
+          Case{std::numeric_limits<float>::quiet_NaN(), ""}, Case{std::numeric_limits<float>::infinity(), ""}}) {
         char text[64];
         const int length = FormatTargetDistance(c.metres, text);
         EXPECT_STREQ(text, c.text) << c.metres;

@@ -261,7 +261,8 @@ TEST_F(CombatInputTest, AnAttackHitsOnceWhatItMayDamageInReachThroughItsHealth) 
     Step();
     KeyUp("Mouse0");
     StepSeconds(1);
-    for (std::size_t i = 0; i < healths.size(); ++i) EXPECT_EQ(healths[i]->currentHealth, props[i].healthAfter) << props[i].name;
+    for (std::size_t i = 0; i < healths.size(); ++i)
+        EXPECT_EQ(healths[i]->currentHealth, props[i].healthAfter) << props[i].name;
     EXPECT_EQ(fighter_.controller->currentHealth, fighter_.controller->MaxHealth());
 }
 
