@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "abilities/lockon/zkTargetManager.h"
+#include "bench/Measure.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "scenes/world/TargetBuilder.h"
 
@@ -60,15 +59,10 @@ void LockOnFrame(benchmark::State& state) {
         manager.UpdateIndicators();
     }
 
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] {
         manager.FindTarget();
         manager.UpdateIndicators();
-        allocations += engine::testing::allocationCount - before;
-        ++frames;
-    }
+    });
     state.counters["per_target"] = benchmark::Counter(static_cast<double>(frames) * count,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

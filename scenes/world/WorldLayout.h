@@ -77,9 +77,9 @@ inline constexpr std::array kRamps{
     SlopedBlock{{"LedgeRamp", "Untagged", 0, {0, 4.3f, 20}, {6, 0.4f, 22}}, -24.2f},
 };
 
-// Lock-on targets ahead of where the hero comes down after the tour's flight (about z 152): dummies
-// with health at several angles and distances, one behind a wall (it is seen only past the wall's
-// end), and a target that is no enemy. A dummy's aim point is 1.5 m above its feet.
+// Lock-on targets north of the northern road, ahead of where the tour's walk along it ends (about x 60,
+// z 168): dummies with health at several angles and distances, one behind a short wall, and a target
+// that is no enemy. A dummy's aim point is 1.5 m above its feet.
 struct TargetDummy {
     const char* name;        // the dummy's object; its aim point becomes "<name>_ZRKTarget"
     const char* targetName;  // shown on its indicator
@@ -90,14 +90,14 @@ struct TargetDummy {
 };
 
 inline constexpr std::array kTargetDummies{
-    TargetDummy{"TrainingDummy_A", "Dummy A", true, {0, 0, 158}, 30, false},
-    TargetDummy{"TrainingDummy_B", "Dummy B", true, {-10, 0, 170}, 100, false},
-    TargetDummy{"TrainingDummy_C", "Dummy C", true, {12, 0, 178}, 100, false},
-    TargetDummy{"TrainingDummy_D", "Dummy D", true, {-3, 0, 190}, 100, false},
-    TargetDummy{"TrainingDummy_Hidden", "Hidden Dummy", true, {6, 0, 167.5f}, 100, true},
-    TargetDummy{"Signpost", "Signpost", false, {-5, 0, 160}, 0, false},
+    TargetDummy{"TrainingDummy_A", "Dummy A", true, {60, 0, 178}, 30, false},
+    TargetDummy{"TrainingDummy_B", "Dummy B", true, {50, 0, 186}, 100, false},
+    TargetDummy{"TrainingDummy_C", "Dummy C", true, {72, 0, 188}, 100, false},
+    TargetDummy{"TrainingDummy_D", "Dummy D", true, {58, 0, 197}, 100, false},
+    TargetDummy{"TrainingDummy_Hidden", "Hidden Dummy", true, {66, 0, 184}, 100, true},
+    TargetDummy{"Signpost", "Signpost", false, {55, 0, 176}, 0, false},
 };
-inline constexpr Block kTargetWall{"TargetWall", "Untagged", 0, {6, 2, 165}, {4, 4, 0.5f}};
+inline constexpr Block kTargetWall{"TargetWall", "Untagged", 0, {65, 2, 181}, {4, 4, 0.5f}};
 
 // The hero's first place in the world, facing +Z toward the ramp.
 inline constexpr engine::Vector3 kHeroSpawn{0, 0.05f, 0};

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/TargetBuilder.h"
+#include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
 
@@ -32,6 +33,7 @@ void BuildGameWorld(engine::World& world) {
     const TargetRange targets = BuildTargetRange(world);
     for (const TargetDummy& dummy : kTargetDummies) BuildTargetDummy(world, dummy, targets);
     BuildHero(world);
+    BuildTraffic(world, world.FindWithTag("Player")->transform());
 }
 
 }  // namespace scenes::world

@@ -42,7 +42,7 @@ TEST_F(SteadyFrame, LockedOnWithTheIndicatorsShowingDoesNotAllocate) {
     scenes::RegisterScenes(engine().scenes());
     engine().scenes().LoadNow(scenes::kGameWorld, world());
     engine::SceneObject* hero = world().FindWithTag("Player");
-    hero->transform().SetPosition({0, 0.05f, 150});  // in sight of the training dummies
+    hero->transform().SetPosition({60, 0.05f, 174});  // in sight of the training dummies
     StepSeconds(1);
     Tap("LockOn");
     SetAxis("Vertical", 0.5f);  // walking on: every distance and screen point changes

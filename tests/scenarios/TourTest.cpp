@@ -31,19 +31,24 @@ protected:
     }
 };
 
-TEST_F(Tour, TheSplashLeadsToTheMenuAndTheMenuIntoTheWorld) {
-    EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kSplash);
-    StepSeconds(14.9);
-    EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kSplash);
-    StepSeconds(0.2);
+// Seconds of the run, counted from the tour's entry into the world.
+double InTheWorld(double seconds) { return scenes::kTourWorldEntry + seconds; }
+
+TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
+    Play(scenes::BuiltInTour(), 20.1);
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kMainMenu);
-    StepSeconds(3.1);
+    Play(scenes::BuiltInTour(), scenes::kTourWorldEntry - 0.1);
+    EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kMainMenu);
+    Play(scenes::BuiltInTour(), InTheWorld(0.1));
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     EXPECT_EQ(engine::Scenes::activeSceneName(), "GamePlay");
+    const nlohmann::json summary = herocity::Summarize(engine(), {});
+    EXPECT_EQ(summary["character"], (nlohmann::json{{"index", 1}, {"name", "Female"}}));
+    EXPECT_EQ(summary["skin"], 3);
 }
 
 TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
-    Play(scenes::BuiltInTour(), 38);
+    Play(scenes::BuiltInTour(), InTheWorld(15));
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
@@ -60,7 +65,7 @@ TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
 
 TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     using Flight = zkSoftFlying::FlyingAnimatorState;
-    Play(scenes::BuiltInTour(), 38);
+    Play(scenes::BuiltInTour(), InTheWorld(15));
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* flying = hero->GetComponent<zkSoftFlying>();
@@ -75,11 +80,11 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
         float above = -0.1f;  // the least height: by default on the ground or above it
     };
     for (const Stage& stage :
-         {Stage{39.3, Flight::JumpToFlyng}, Stage{40.5, Flight::Flying, false, 1}, Stage{41.6, Flight::Flying, true, 1},
-          Stage{43.5, Flight::AirBrake}, Stage{44.8, Flight::Flying}, Stage{45.2, Flight::Landing},
-          Stage{46.0, Flight::None}, Stage{52.0, Flight::Flying, false, 15}, Stage{54.0, Flight::Landing},
-          Stage{57.0, Flight::None}}) {
-        Play(scenes::BuiltInTour(), stage.until);
+         {Stage{16.3, Flight::JumpToFlyng}, Stage{17.5, Flight::Flying, false, 1}, Stage{18.6, Flight::Flying, true, 1},
+          Stage{20.5, Flight::AirBrake}, Stage{21.8, Flight::Flying}, Stage{22.2, Flight::Landing},
+          Stage{23.0, Flight::None}, Stage{29.0, Flight::Flying, false, 15}, Stage{31.0, Flight::Landing},
+          Stage{34.0, Flight::None}}) {
+        Play(scenes::BuiltInTour(), InTheWorld(stage.until));
         SCOPED_TRACE(stage.until);
         EXPECT_EQ(flying->flyingState, stage.flight);
         EXPECT_EQ(animator->GetInteger("FlyingState"), static_cast<int>(stage.flight));
@@ -92,12 +97,10 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     EXPECT_FALSE(health->isDead);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilItFalls) {
-    Play(scenes::BuiltInTour(), 57);
+    // The lock-on segment's own times, after the walk on foot, the flight and the walk along the road.
+    const auto lockOn = [](double seconds) { return InTheWorld(15 + 19 + 21 + seconds); };
+    Play(scenes::BuiltInTour(), lockOn(0));
     zkTargetManager* targets = zkTargetManager::Instance();
     ASSERT_NE(targets, nullptr);
     EXPECT_EQ(targets->EnemyCount(), 5);
@@ -105,11 +108,11 @@ TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilI
         double until;
         const char* locked;  // the current target, locked
     };
-    // One press a second from 58 s: the nearest first, then farther, never the one behind the wall,
-    // and from the farthest back to the nearest.
-    for (const Stage& stage : {Stage{58.1, "Dummy A"}, Stage{59.1, "Dummy B"}, Stage{60.1, "Dummy C"},
-                               Stage{61.1, "Dummy D"}, Stage{62.1, "Dummy A"}}) {
-        Play(scenes::BuiltInTour(), stage.until);
+    // One press a second: the nearest first, then farther, never the one behind the wall, and from the
+    // farthest back to the nearest.
+    for (const Stage& stage : {Stage{1.1, "Dummy A"}, Stage{2.1, "Dummy B"}, Stage{3.1, "Dummy C"},
+                               Stage{4.1, "Dummy D"}, Stage{5.1, "Dummy A"}}) {
+        Play(scenes::BuiltInTour(), lockOn(stage.until));
         SCOPED_TRACE(stage.until);
         ASSERT_NE(targets->CurrentTarget(), nullptr);
         EXPECT_EQ(targets->CurrentTarget()->targetName, stage.locked);
@@ -118,9 +121,10 @@ TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilI
     engine::SceneObject* dummy = world().Find("TrainingDummy_A");
     ASSERT_NE(dummy, nullptr);
     auto* dummyHealth = dummy->GetComponent<vHealthController>();
-    Play(scenes::BuiltInTour(), 67.5);
+    Play(scenes::BuiltInTour(), lockOn(11));
     EXPECT_GT(dummyHealth->currentHealth, 0);
-    Play(scenes::BuiltInTour(), 69.5);
+    EXPECT_LT(dummyHealth->currentHealth, dummyHealth->MaxHealth());
+    Play(scenes::BuiltInTour(), lockOn(12.5));
     EXPECT_TRUE(dummyHealth->isDead);
     EXPECT_EQ(world().Find("TrainingDummy_A_ZRKTarget"), nullptr);
     EXPECT_EQ(targets->EnemyCount(), 4);
