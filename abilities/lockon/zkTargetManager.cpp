@@ -56,12 +56,8 @@ void zkTargetManager::OnEnable() {
 
 void zkTargetManager::Start() { halfBackFacingAngle = 180 - backFacingAngle; }
 
-void zkTargetManager::OnDestroy() {
-    if (instance.get() == this || !instance) {
-        instance.Reset();
-        searchedInVain = false;
-    }
-}
+// The stored manager may be this one: the next Instance() looks for another.
+void zkTargetManager::OnDestroy() { searchedInVain = false; }
 
 engine::Camera* zkTargetManager::LockOnCamera() {
     if (!mainCamera) mainCamera = engine::Camera::main();

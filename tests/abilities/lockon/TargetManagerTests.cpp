@@ -166,6 +166,16 @@ TEST_F(TargetRangeTest, WithoutAPlayerTheSearchAndTheLockDoNothing) {
     EXPECT_EQ(manager().ChangeLockOnTarget(), nullptr);
 }
 
+TEST_F(TargetRangeTest, TheFirstManagerIsTheInstanceAndAnotherTakesOverOnceItGoes) {
+    EXPECT_EQ(zkTargetManager::Instance(), nullptr);
+    BuildRange();
+    zkTargetManager* second = nullptr;
+    Build([&](World& world) { second = &world.CreateObject("Second").AddComponent<zkTargetManager>(); });
+    EXPECT_EQ(zkTargetManager::Instance(), &manager());
+    Destroy(manager().gameObject());
+    EXPECT_EQ(zkTargetManager::Instance(), second);
+}
+
 TEST(TargetDistanceText, WholeMetresRoundedHalvesAwayFromZeroAndGroupedByThrees) {
     struct Case {
         float metres;
