@@ -72,22 +72,24 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
 }
 
 // The lock-on's form follows the input: the melee and shooter forms turn the camera and the hero
-// toward the target while attacking or aiming. The on-screen lock control presses "LockOn".
-zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
-    zkLockOn* lockOn = nullptr;
+// toward the target while attacking or aiming.
+zkLockOn& AddLockOnForm(engine::SceneObject& hero, HeroInput input) {
     switch (input) {
         case HeroInput::ThirdPerson:
-            lockOn = &hero.AddComponent<zkLockOnBasic>();
-            break;
+            return hero.AddComponent<zkLockOnBasic>();
         case HeroInput::MeleeCombat:
-            lockOn = &hero.AddComponent<zkLockOnMelee>();
-            break;
+            return hero.AddComponent<zkLockOnMelee>();
         case HeroInput::ShooterMelee:
-            lockOn = &hero.AddComponent<zkLockOnShooter>();
             break;
     }
-    lockOn->lockOnInput = GenericInput("Mouse2", "", "LockOn");
-    return *lockOn;
+    return hero.AddComponent<zkLockOnShooter>();
+}
+
+// The on-screen lock control presses "LockOn".
+zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
+    zkLockOn& lockOn = AddLockOnForm(hero, input);
+    lockOn.lockOnInput = GenericInput("Mouse2", "", "LockOn");
+    return lockOn;
 }
 
 void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
