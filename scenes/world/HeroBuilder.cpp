@@ -6,6 +6,7 @@
 #include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/lockon/zkLockOnVariants.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -72,6 +73,27 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
+// The lock-on's form follows the input: the melee and shooter forms turn the camera and the hero
+// toward the target while attacking or aiming.
+zkLockOn& AddLockOnForm(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<zkLockOnBasic>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<zkLockOnMelee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<zkLockOnShooter>();
+}
+
+// The on-screen lock control presses "LockOn".
+zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
+    zkLockOn& lockOn = AddLockOnForm(hero, input);
+    lockOn.lockOnInput = GenericInput("Mouse2", "", "LockOn");
+    return lockOn;
+}
+
 void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = world.CreateObject("Hero");
     hero.object = &object;
@@ -85,6 +107,8 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     floor.spawnPoint = options.position;
     hero.capsule = &object.AddComponent<engine::CapsuleCollider>();
     SetUpCapsule(*hero.capsule);
+    // The head, where the lock-on sees targets from.
+    world.CreateObject("Head", &object.transform()).transform().SetLocalPosition({0, 1.65f, 0});
     hero.animator = &object.AddComponent<engine::Animator>();
     hero.animator->SetController(MakeHeroAnimator());
     hero.controller = &object.AddComponent<zkThirdPersonController>();
@@ -116,6 +140,7 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
         hero.motorcycleRider = &object.AddComponent<zkMotorcycleRiderBasic>();
         SetUpMotorcycleRider(*hero.motorcycleRider);
     }
+    if (options.lockOn) hero.lockOn = &AddLockOn(object, options.input);
 }
 
 void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {

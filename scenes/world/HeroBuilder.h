@@ -14,6 +14,7 @@ class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
 class zkMotorcycleRiderBasic;
+class zkLockOn;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -47,6 +48,7 @@ struct Hero {
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;
+    zkLockOn* lockOn = nullptr;  // the form that goes with the input
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -58,6 +60,7 @@ struct HeroOptions {
     bool freeClimb = true;
     bool softFlying = true;
     bool motorcycleRider = true;
+    bool lockOn = true;
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;
