@@ -19,7 +19,7 @@
 #include "kits/third_person/combat/vShooterManager.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/WorldFloor.h"
-#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderShooter.h"
 
 namespace scenes::world {
 
@@ -120,11 +120,32 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     hero.powers->CollsionDetection = &world.CreateObject("CollsionDetection", &object.transform());
 }
 
+// The rider's form follows the input: the melee and shooter forms ride with the hero's weapons, and
+// the shooter form fires the bike's launchers in its vehicle-weapon mode.
+zkMotorcycleRiderBasic& AddMotorcycleRiderForm(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<zkMotorcycleRiderBasic>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<zkMotorcycleRiderMelee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    auto& shooter = hero.AddComponent<zkMotorcycleRiderShooter>();
+    // The on-screen vehicle-weapon switch and fire buttons press "BikeWeapons", "BikeGun" and "BikeRocket".
+    shooter.toggleWeaponInput = GenericInput("CapsLock", "", "BikeWeapons");
+    shooter.gunInput = GenericInput("Mouse0", "", "BikeGun");
+    shooter.rocketInput = GenericInput("Mouse1", "", "BikeRocket");
+    return shooter;
+}
+
 // The gameplay hub's motorbike controls press the virtual buttons "EnterBike" and "ExitBike"; on a
 // keyboard "E" gets on and off.
-void SetUpMotorcycleRider(zkMotorcycleRiderBasic& rider) {
+zkMotorcycleRiderBasic& AddMotorcycleRider(engine::SceneObject& hero, HeroInput input) {
+    zkMotorcycleRiderBasic& rider = AddMotorcycleRiderForm(hero, input);
     rider.enterInput = GenericInput("E", "", "EnterBike");
     rider.exitInput = GenericInput("E", "", "ExitBike");
+    return rider;
 }
 
 // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
@@ -136,10 +157,7 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
         hero.softFlying = &object.AddComponent<zkSoftFlying>();
         SetUpSoftFlying(*hero.softFlying);
     }
-    if (options.motorcycleRider) {
-        hero.motorcycleRider = &object.AddComponent<zkMotorcycleRiderBasic>();
-        SetUpMotorcycleRider(*hero.motorcycleRider);
-    }
+    if (options.motorcycleRider) hero.motorcycleRider = &AddMotorcycleRider(object, options.input);
     if (options.lockOn) hero.lockOn = &AddLockOn(object, options.input);
 }
 

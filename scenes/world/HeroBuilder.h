@@ -47,8 +47,8 @@ struct Hero {
     SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
-    zkMotorcycleRiderBasic* motorcycleRider = nullptr;
-    zkLockOn* lockOn = nullptr;  // the form that goes with the input
+    zkMotorcycleRiderBasic* motorcycleRider = nullptr;  // the form that goes with the input
+    zkLockOn* lockOn = nullptr;                         // the form that goes with the input
     vThirdPersonCamera* camera = nullptr;
 };
 

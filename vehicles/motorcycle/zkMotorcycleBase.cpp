@@ -14,7 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "vehicles/motorcycle/zkEngineSound.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
-#include "vehicles/weapons/zkVWLauncher.h"
+#include "vehicles/weapons/zkVWRocketLauncher.h"
 
 using engine::Mathf;
 

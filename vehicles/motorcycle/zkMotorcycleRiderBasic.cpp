@@ -32,7 +32,10 @@ Quaternion UprightToward(const engine::Transform& hero, const engine::Transform&
     return Quaternion::Euler(own.x, facing.eulerAngles().y, own.z);
 }
 
-void PlaceLimb(engine::Animator& animator, engine::AvatarIKGoal goal, const engine::Transform* target, float weight) {
+}  // namespace
+
+void zkMotorcycleRiderBasic::PlaceLimb(engine::Animator& animator, engine::AvatarIKGoal goal,
+                                       const engine::Transform* target, float weight) {
     animator.SetIKPositionWeight(goal, weight);
     animator.SetIKRotationWeight(goal, weight);
     if (weight > 0 && target) {
@@ -40,8 +43,6 @@ void PlaceLimb(engine::Animator& animator, engine::AvatarIKGoal goal, const engi
         animator.SetIKRotation(goal, target->rotation());
     }
 }
-
-}  // namespace
 
 engine::Animator* zkMotorcycleRiderBasic::HeroAnimator() const {
     const zkThirdPersonController* controller = Controller();

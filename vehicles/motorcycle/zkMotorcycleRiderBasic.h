@@ -2,6 +2,7 @@
 // The rider the hero carries when it rides without weapons: matched get-on and get-off animations,
 // the hero pulled from the animation toward the seat or the get-off point while they play, hands on
 // the grips and feet on the pegs while riding, and the steering and throttle axes passed to the bike.
+#include "engine/animation/AnimatorTypes.h"
 #include "engine/math/AnimationCurve.h"
 #include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
@@ -44,8 +45,13 @@ public:
     // was already off.
     void ExitActionState(bool byRagdoll) override;
 
-private:
+protected:
     engine::Animator* HeroAnimator() const;
+    // A hand or foot on its target with the weight (position and rotation alike); 0 leaves it free.
+    static void PlaceLimb(engine::Animator& animator, engine::AvatarIKGoal goal, const engine::Transform* target,
+                          float weight);
+
+private:
     engine::Collider* BikeCollider() const;
     // The get-on or get-off state of the present step and entry point.
     const AnimationHash* ActionAnimation() const;

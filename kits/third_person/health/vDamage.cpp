@@ -1,7 +1,5 @@
 #include "kits/third_person/health/vDamage.h"
 
-#include <vector>
-
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
 
@@ -13,9 +11,18 @@ vDamage::vDamage(int value, bool ignoreReaction) : damageValue(value) {
 }
 
 int ApplyDamage(engine::SceneObject& receiver, const vDamage& damage) {
-    std::vector<vIDamageReceiver*> receivers;
-    receiver.GetComponents(receivers);
-    for (vIDamageReceiver* r : receivers)
-        engine::Guarded(dynamic_cast<engine::Component*>(r), "TakeDamage", [&] { r->TakeDamage(damage); });
-    return static_cast<int>(receivers.size());
+    // By index over the components there when the delivery starts: a receiver may add components
+    // (which take nothing of this one) or destroy some (which are passed over), and a hit of many
+    // projectiles allocates nothing.
+    const auto& components = receiver.components();
+    const std::size_t count = components.size();
+    int delivered = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::Component* component = components[i].get();
+        auto* target = component->destroyed() ? nullptr : dynamic_cast<vIDamageReceiver*>(component);
+        if (!target) continue;
+        ++delivered;
+        engine::Guarded(component, "TakeDamage", [&] { target->TakeDamage(damage); });
+    }
+    return delivered;
 }
