@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -18,6 +17,7 @@
 #include "engine/physics/internal/QueryEngine.h"
 #include "engine/physics/internal/Records.h"
 #include "engine/physics/internal/ShapeFactory.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -225,6 +225,7 @@ void PhysicsWorld::Detach(ColliderRecord& record) {
         auto solid = std::find(body->solids.begin(), body->solids.end(), &record);
         if (solid != body->solids.end()) {
             body->solids.erase(solid);
+            detail::ReleaseShape(*body, record);
             if (!body->rebuildHeld) RebuildBody(*body);
         }
     }
@@ -272,10 +273,10 @@ void PhysicsWorld::Remove(RigidBody& body, bool live) {
 void PhysicsWorld::SettingsChanged(RigidBody& body) {
     BodyRecord* record = PhysicsAccess::Record(body);
     if (!record) return;
-    detail::RefreshCompoundPoses(*record);
+    const bool newShape = detail::RefreshCompoundPoses(*record);
     detail::PlaceRigid(*record, false);
-    if (detail::ApplyBodySettings(*record) && record->inWorld) {
-        RemoveBodyFromScene(*record);  // its pairs change with its kind
+    if ((detail::ApplyBodySettings(*record) || newShape) && record->inWorld) {
+        RemoveBodyFromScene(*record);  // its pairs change with its kind and its shape
         AddBodyToScene(*record);
     }
 }
@@ -408,9 +409,13 @@ void PhysicsWorld::SyncColliders() {
 }
 
 void PhysicsWorld::UpdateChildPoses(BodyRecord& body) {
-    detail::RefreshCompoundPoses(body);
+    const bool newShape = detail::RefreshCompoundPoses(body);
     detail::ApplyBodySettings(body);
     detail::PlaceRigid(body, false);
+    if (newShape && body.inWorld) {
+        RemoveBodyFromScene(body);  // the pairs of the old shape go
+        AddBodyToScene(body);
+    }
     scene_->world().updateSingleAabb(body.rigid.get());
 }
 

@@ -46,10 +46,15 @@ btVector3 SolidInertia(const ColliderRecord& solid, float mass) {
     return inertia;
 }
 
-// The automatic centre of mass: the volume-weighted centre of the solids.
+// The automatic centre of mass: the volume-weighted centre of the solids (exactly the centre of a
+// lone solid).
 Vector3 VolumeCentre(const BodyRecord& body, float& totalVolume) {
     Vector3 weighted;
     totalVolume = 0.0f;
+    if (body.solids.size() == 1) {
+        totalVolume = Volume(body.solids.front()->world);
+        return FromBullet(body.solids.front()->localToBody.getOrigin());
+    }
     for (const ColliderRecord* solid : body.solids) {
         const float volume = Volume(solid->world);
         weighted += FromBullet(solid->localToBody.getOrigin()) * volume;
@@ -89,6 +94,28 @@ btTransform ChildPose(const BodyRecord& body, const ColliderRecord& solid) {
     return btTransform(btQuaternion::getIdentity(), -ToBullet(body.centerOfMass)) * solid.localToBody;
 }
 
+bool IsIdentity(const btTransform& pose) {
+    return pose.getOrigin().length2() < 1e-12f && std::fabs(pose.getRotation().w()) > 1.0f - 1e-7f;
+}
+
+// The shape the body collides with: its lone solid's own, when that sits at the centre of mass along
+// the body's axes (a mesh always goes in a compound), or else the compound.
+btCollisionShape* CollisionShape(const BodyRecord& body) {
+    if (body.solids.size() == 1) {
+        const ColliderRecord& solid = *body.solids.front();
+        if (solid.world.kind != ShapeKind::Mesh && IsIdentity(ChildPose(body, solid))) return solid.shape.get();
+    }
+    return body.compound.get();
+}
+
+// Returns true when the shape changed.
+bool UseCollisionShape(BodyRecord& body) {
+    btCollisionShape* shape = CollisionShape(body);
+    if (body.rigid->getCollisionShape() == shape) return false;
+    body.rigid->setCollisionShape(shape);
+    return true;
+}
+
 }  // namespace
 
 void ReadBodyPose(BodyRecord& body) {
@@ -104,14 +131,16 @@ void RebuildCompound(BodyRecord& body) {
     UpdateMassProperties(body);
     for (const ColliderRecord* solid : body.solids) compound.addChildShape(ChildPose(body, *solid), solid->shape.get());
     compound.recalculateLocalAabb();
+    UseCollisionShape(body);
 }
 
-void RefreshCompoundPoses(BodyRecord& body) {
+bool RefreshCompoundPoses(BodyRecord& body) {
     UpdateMassProperties(body);
     btCompoundShape& compound = *body.compound;
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
         compound.updateChildTransform(i, ChildPose(body, *body.solids[static_cast<std::size_t>(i)]), false);
     compound.recalculateLocalAabb();
+    return UseCollisionShape(body);
 }
 
 bool ApplyBodySettings(BodyRecord& body) {
@@ -157,9 +186,14 @@ void DropSolid(BodyRecord& body, ColliderRecord& solid) {
     auto found = std::find(body.solids.begin(), body.solids.end(), &solid);
     if (found == body.solids.end()) return;
     const int index = static_cast<int>(found - body.solids.begin());
+    ReleaseShape(body, solid);
     body.compound->removeChildShapeByIndex(index);  // moves the last child into its place, like below
     *found = body.solids.back();
     body.solids.pop_back();
+}
+
+void ReleaseShape(BodyRecord& body, const ColliderRecord& solid) {
+    if (body.rigid->getCollisionShape() == solid.shape.get()) body.rigid->setCollisionShape(body.compound.get());
 }
 
 }  // namespace engine::detail

@@ -85,8 +85,8 @@ public:
           btCollisionConfiguration* configuration, const CollisionRules& rules)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {}
 
-    // Bullet's own motion clamping sweeps only bodies of one convex shape, and ours are compounds
-    // filtered by our rules, so the clamp is asked instead. Bullet makes contacts only once shapes
+    // Bullet's own motion clamping sweeps a sphere and knows nothing of our rules (layers, ignored
+    // pairs, triggers, compounds), so the clamp is asked instead. Bullet makes contacts only once shapes
     // overlap, so a body stopped against a solid would go on at full speed into it in the next
     // step: it loses the part of its velocity that goes into the solid, as a contact would take it.
     void integrateTransforms(btScalar step) override {

@@ -53,7 +53,7 @@ struct ColliderRecord {
 
 struct BodyRecord {
     RigidBody* body = nullptr;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // of the solids; the rigid's shape unless one solid does
     std::unique_ptr<btRigidBody> rigid;
     std::vector<ColliderRecord*> solids;  // the compound's children, in order
     std::vector<ColliderRecord*> triggers;
