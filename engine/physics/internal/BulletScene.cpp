@@ -77,6 +77,35 @@ struct BulletScene::PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Bullet's solver, with its work arrays grown ahead of need: they hold a few entries per contact
+// point, and Bullet grows them to the exact count each time it reaches a new peak, so that a
+// steady world would still allocate whenever contacts came and went. Here each is kept at twice
+// the most any solve has needed (the points of the manifolds bound them all).
+class BulletScene::Solver final : public btSequentialImpulseConstraintSolver {
+protected:
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                          int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                                          const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override {
+        int points = 0;
+        for (int i = 0; i < numManifolds; ++i) points += manifolds[i]->getNumContacts();
+        Ensure(m_tmpSolverBodyPool, numBodies + 1 + 2 * numManifolds);  // the bodies, their partners, the ground
+        Ensure(m_tmpSolverContactConstraintPool, points);
+        Ensure(m_orderTmpConstraintPool, points);
+        Ensure(m_tmpSolverContactFrictionConstraintPool, 2 * points);  // one or two directions a point
+        Ensure(m_orderFrictionConstraintPool, 2 * points);
+        if (m_tmpSolverContactRollingFrictionConstraintPool.capacity() > 0)  // only once rolling friction is used
+            Ensure(m_tmpSolverContactRollingFrictionConstraintPool, 3 * points);
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+            bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+    }
+
+private:
+    template <class Array>
+    static void Ensure(Array& array, int count) {
+        if (array.capacity() < count) array.reserve(2 * count);
+    }
+};
+
 // Runs our contact rules between the narrowphase and the solver: points between colliders that
 // may not touch (layers, ignored pairs) go, the others get their combined materials.
 class BulletScene::World : public btDiscreteDynamicsWorld {
@@ -140,7 +169,7 @@ BulletScene::BulletScene(const CollisionRules& rules)
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver_(std::make_unique<Solver>()),
       pairFilter_(std::make_unique<PairFilter>()) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get(), rules_);
@@ -149,7 +178,8 @@ BulletScene::BulletScene(const CollisionRules& rules)
 }
 
 BulletScene::~BulletScene() {
-    // Whatever is still in the world belongs to records that are going too.
+    // Whatever is still in the world belongs to records that are going too (and the records take
+    // their static objects out of the broadphase themselves).
     for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
         world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
 }
@@ -157,8 +187,17 @@ BulletScene::~BulletScene() {
 btDiscreteDynamicsWorld& BulletScene::world() { return *world_; }
 
 void BulletScene::AddLoose(btCollisionObject& object, bool followsBody) {
-    world_->addCollisionObject(&object);
-    object.setActivationState(followsBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (followsBody) {
+        world_->addCollisionObject(&object);
+        object.setActivationState(DISABLE_DEACTIVATION);
+        return;
+    }
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(broadphase_->createProxy(
+        min, max, object.getCollisionShape()->getShapeType(), &object, btBroadphaseProxy::StaticFilter,
+        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, dispatcher_.get()));
+    object.setActivationState(ISLAND_SLEEPING);  // never woken: only moving objects need contacts tested
 }
 
 void BulletScene::AddBody(btRigidBody& body) {
@@ -167,14 +206,26 @@ void BulletScene::AddBody(btRigidBody& body) {
     body.setGravity(btVector3(0, 0, 0));
 }
 
-void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObject(&object); }
+void BulletScene::Remove(btCollisionObject& object) {
+    if (object.getWorldArrayIndex() >= 0) {
+        world_->removeCollisionObject(&object);
+        return;
+    }
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    broadphase_->destroyProxy(proxy, dispatcher_.get());
+    object.setBroadphaseHandle(nullptr);
+}
+
+void BulletScene::Place(btCollisionObject& object) { world_->updateSingleAabb(&object); }
 
 void BulletScene::SetMotionClamp(MotionClamp clamp) { world_->clamp = std::move(clamp); }
 
 void BulletScene::Step(float step) { world_->stepSimulation(step, 0, step); }
 
 Bounds BulletScene::worldBounds() const {
-    if (world_->getNumCollisionObjects() == 0) return {};
+    if (!broadphase_->m_sets[0].m_root && !broadphase_->m_sets[1].m_root) return {};
     btVector3 min, max;
     broadphase_->getBroadphaseAabb(min, max);
     Bounds bounds;

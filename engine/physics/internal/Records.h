@@ -14,6 +14,7 @@ class btTriangleIndexVertexArray;
 namespace engine {
 class Collider;
 class RigidBody;
+class Transform;
 class WheelCollider;
 }  // namespace engine
 
@@ -40,10 +41,12 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> shape;  // the simulated shape, in world scale
     std::unique_ptr<MeshBackend> mesh;
     std::unique_ptr<btCollisionObject> loose;              // own object: static geometry and triggers
+    Transform* watched = nullptr;                          // a static collider's transform, told to report moves
     btTransform localToBody = btTransform::getIdentity();  // shape pose in the body's frame
     std::uint64_t version = 0;                             // of the collider's transform when last read
     Vector3 scale = Vector3::one;                          // lossy scale when the shape was built
     bool trigger = false;                                  // as built
+    bool reshaped = false;                                 // changed since built: in the world's list to rebuild
     std::size_t index = 0;                                 // in the world's list
 
     bool isWheel() const { return desc.kind == ShapeKind::Wheel; }
