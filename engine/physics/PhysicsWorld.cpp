@@ -82,7 +82,7 @@ detail::BulletScene::Clamped ClampMotion(detail::QueryEngine& queries, const det
     if (!(length > 0.0f) || !std::isfinite(length)) return clamped;
     const Vector3 direction = motion / length;
     // Where the solver has left the body so far in this step, against where its solids were read.
-    const btTransform read = body.pose * btTransform(btQuaternion::getIdentity(), detail::ToBullet(body.centerOfMass));
+    const btTransform read = body.pose * body.rigidOffset;
     const Vector3 moved = detail::FromBullet(body.rigid->getWorldTransform().getOrigin() - read.getOrigin());
     for (const ColliderRecord* solid : body.solids) {
         if (solid->world.kind == detail::ShapeKind::Mesh) continue;  // a moving mesh is not swept
@@ -213,10 +213,38 @@ void PhysicsWorld::ApplyShapeChanges() {
     for (std::size_t i = 0; i < reshaped_.size(); ++i) {
         ColliderRecord* record = reshaped_[i];
         if (!record || !record->reshaped) continue;  // gone, or rebuilt on the way
-        Detach(*record, true);                       // a static one stays watched: a move made meanwhile is still due
+        if (Reshape(*record)) continue;
+        Detach(*record, true);  // a static one stays watched: a move made meanwhile is still due
         Build(*record);
     }
     reshaped_.clear();
+}
+
+// New sizes or a new place on its body, where the collider stays what it was (solid or trigger, the
+// same mesh): the shape is rebuilt where it is and the body's mass follows, with no object leaving
+// the world. False when the collider must be built anew.
+bool PhysicsWorld::Reshape(ColliderRecord& record) {
+    if (record.collider->isTrigger() != record.trigger) return false;  // its pairs change
+    if (record.desc.kind == detail::ShapeKind::Mesh || !record.shape) return false;
+    record.reshaped = false;
+    record.shape.Rebuild(record.world, nullptr);
+    record.shape->setUserPointer(&record);
+    if (record.loose) {
+        PlaceLoose(record);
+        return true;
+    }
+    BodyRecord& body = *record.body;
+    detail::ReadBodyPose(body);
+    const bool newShape = detail::RefreshCompoundPoses(body);
+    detail::ApplyBodySettings(body);
+    detail::PlaceRigid(body, true);
+    body.version = CleanVersion(body.body->transform());
+    if (newShape && body.inWorld) {
+        RemoveBodyFromScene(body);  // the pairs of the old shape go
+        AddBodyToScene(body);
+    }
+    scene_->Place(*body.rigid);
+    return true;
 }
 
 void PhysicsWorld::Forget(Collider& collider) { rules_->Forget(collider); }
@@ -229,7 +257,6 @@ void PhysicsWorld::Attach(ColliderRecord& record) {
 void PhysicsWorld::ReadShape(ColliderRecord& record) {
     const Collider& collider = *record.collider;
     record.desc = collider.Describe();
-    record.trigger = collider.isTrigger();
     const Transform& transform = collider.transform();
     const bool sameMesh = record.mesh && record.mesh->data == record.desc.mesh;
     record.world = detail::MakeWorldShape(record.desc, transform, sameMesh ? &record.mesh->bounds : nullptr);
@@ -239,9 +266,10 @@ void PhysicsWorld::ReadShape(ColliderRecord& record) {
 
 void PhysicsWorld::Build(ColliderRecord& record) {
     record.reshaped = false;
+    record.trigger = record.collider->isTrigger();
     if (record.desc.kind == detail::ShapeKind::Mesh && (!record.mesh || record.mesh->data != record.desc.mesh))
         record.mesh = detail::BuildMeshBackend(record.desc.mesh);
-    record.shape = detail::BuildShape(record.world, record.mesh.get());
+    record.shape.Rebuild(record.world, record.mesh.get());
     if (record.isWheel()) {
         if (record.body) record.body->wheels.push_back(&record);
         return;
@@ -283,7 +311,7 @@ void PhysicsWorld::Detach(ColliderRecord& record, bool rebuilding) {
             if (!body->rebuildHeld) RebuildBody(*body);
         }
     }
-    record.shape.reset();
+    record.shape.Reset();
 }
 
 // The transform's pose was read when the collider was placed, so its next move is reported.
@@ -582,8 +610,7 @@ void PhysicsWorld::WriteBack() {
         if (record.kinematic && !record.movedByTarget) continue;
         record.movedByTarget = false;
         btRigidBody& rigid = *record.rigid;
-        const btTransform pose = rigid.getWorldTransform() *
-                                 btTransform(btQuaternion::getIdentity(), -detail::ToBullet(record.centerOfMass));
+        const btTransform pose = rigid.getWorldTransform() * record.rigidOffset.inverse();
         const Vector3 position = detail::FromBullet(pose.getOrigin());
         const Quaternion rotation = detail::FromBullet(pose.getRotation());
         const Vector3 velocity = detail::FromBullet(rigid.getLinearVelocity());

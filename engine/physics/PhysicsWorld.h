@@ -74,6 +74,7 @@ private:
     void Attach(detail::ColliderRecord& record);
     void ReadShape(detail::ColliderRecord& record);
     void Build(detail::ColliderRecord& record);
+    bool Reshape(detail::ColliderRecord& record);
     // rebuilding: Build follows at once, with the collider where it was (a static one stays watched).
     void Detach(detail::ColliderRecord& record, bool rebuilding = false);
     void Rehome(detail::ColliderRecord& record, detail::BodyRecord* body);

@@ -81,31 +81,39 @@ btVector3 UnitInertia(const BodyRecord& body, float totalVolume) {
     return total;
 }
 
+// A lone solid centred on the centre of mass (a mesh aside) is the body's shape, in its own frame.
+const ColliderRecord* LoneSolid(const BodyRecord& body) {
+    if (body.solids.size() != 1) return nullptr;
+    const ColliderRecord& solid = *body.solids.front();
+    if (solid.world.kind == ShapeKind::Mesh) return nullptr;
+    const bool centred = (solid.localToBody.getOrigin() - ToBullet(body.centerOfMass)).length2() < 1e-12f;
+    return centred ? &solid : nullptr;
+}
+
+// A lone solid's inertia is its own, exactly, in its own axes; a compound's is that of its solids in
+// the body's axes.
 void UpdateMassProperties(BodyRecord& body) {
     float totalVolume = 0.0f;
     const Vector3 automatic = VolumeCentre(body, totalVolume);
     const RigidBody& component = *body.body;
     body.centerOfMass =
         PhysicsAccess::customCenterOfMass(component) ? PhysicsAccess::customCenter(component) : automatic;
-    body.unitInertia = UnitInertia(body, totalVolume);
+    if (const ColliderRecord* lone = LoneSolid(body)) {
+        body.rigidOffset = btTransform(lone->localToBody.getBasis(), ToBullet(body.centerOfMass));
+        body.unitInertia = SolidInertia(*lone, 1.0f);
+    } else {
+        body.rigidOffset = btTransform(btQuaternion::getIdentity(), ToBullet(body.centerOfMass));
+        body.unitInertia = UnitInertia(body, totalVolume);
+    }
 }
 
 btTransform ChildPose(const BodyRecord& body, const ColliderRecord& solid) {
     return btTransform(btQuaternion::getIdentity(), -ToBullet(body.centerOfMass)) * solid.localToBody;
 }
 
-bool IsIdentity(const btTransform& pose) {
-    return pose.getOrigin().length2() < 1e-12f && std::fabs(pose.getRotation().w()) > 1.0f - 1e-7f;
-}
-
-// The shape the body collides with: its lone solid's own, when that sits at the centre of mass along
-// the body's axes (a mesh always goes in a compound), or else the compound.
 btCollisionShape* CollisionShape(const BodyRecord& body) {
-    if (body.solids.size() == 1) {
-        const ColliderRecord& solid = *body.solids.front();
-        if (solid.world.kind != ShapeKind::Mesh && IsIdentity(ChildPose(body, solid))) return solid.shape.get();
-    }
-    return body.compound.get();
+    const ColliderRecord* lone = LoneSolid(body);
+    return lone ? lone->shape.get() : body.compound.get();
 }
 
 // Returns true when the shape changed.
@@ -176,7 +184,7 @@ bool ApplyBodySettings(BodyRecord& body) {
 }
 
 void PlaceRigid(BodyRecord& body, bool teleport) {
-    const btTransform pose = body.pose * btTransform(btQuaternion::getIdentity(), ToBullet(body.centerOfMass));
+    const btTransform pose = body.pose * body.rigidOffset;
     body.rigid->setWorldTransform(pose);
     if (teleport) body.rigid->setInterpolationWorldTransform(pose);
     body.rigid->updateInertiaTensor();

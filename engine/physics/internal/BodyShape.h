@@ -1,8 +1,9 @@
 #pragma once
 // A body's shape, centre of mass and mass properties, from its solid colliders. A body whose one
-// solid sits at its centre of mass, along its axes, collides with that solid's own shape, so that
-// Bullet pairs it with the shape's own algorithms; any other body collides as a compound of its
-// solids. The compound is kept either way: it gives the body's local box.
+// solid is centred on its centre of mass collides with that solid's own shape, Bullet's body frame
+// turned to the solid's axes, so that Bullet pairs it with the shape's own algorithms; any other
+// body collides as a compound of its solids. The compound is kept either way: it gives the body's
+// local box.
 #include "engine/physics/internal/Records.h"
 
 namespace engine::detail {
