@@ -81,6 +81,13 @@ btVector3 UnitInertia(const BodyRecord& body, float totalVolume) {
     return total;
 }
 
+// A solid's turn on its body; a solid along the body's axes (on the body's own object, most often)
+// is taken as exactly so, not as the rounding left it.
+btQuaternion AxesOf(const ColliderRecord& solid) {
+    const btQuaternion turn = solid.localToBody.getRotation();
+    return std::fabs(turn.w()) > 1.0f - 1e-7f ? btQuaternion::getIdentity() : turn;
+}
+
 // A lone solid centred on the centre of mass (a mesh aside) is the body's shape, in its own frame.
 const ColliderRecord* LoneSolid(const BodyRecord& body) {
     if (body.solids.size() != 1) return nullptr;
@@ -99,7 +106,7 @@ void UpdateMassProperties(BodyRecord& body) {
     body.centerOfMass =
         PhysicsAccess::customCenterOfMass(component) ? PhysicsAccess::customCenter(component) : automatic;
     if (const ColliderRecord* lone = LoneSolid(body)) {
-        body.rigidOffset = btTransform(lone->localToBody.getBasis(), ToBullet(body.centerOfMass));
+        body.rigidOffset = btTransform(AxesOf(*lone), ToBullet(body.centerOfMass));
         body.unitInertia = SolidInertia(*lone, 1.0f);
     } else {
         body.rigidOffset = btTransform(btQuaternion::getIdentity(), ToBullet(body.centerOfMass));

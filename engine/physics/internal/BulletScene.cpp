@@ -56,6 +56,12 @@ void SetCombinedMaterial(btManifoldPoint& point, const Collider& a, const Collid
     point.m_combinedRestitution = Combine(ma.bounciness, mb.bounciness, std::max(ma.bounceCombine, mb.bounceCombine));
 }
 
+// Keeps an array at least half as large again as `count`, so that it grows only past a new peak.
+template <class Array>
+void Ensure(Array& array, int count) {
+    if (array.capacity() < count + count / 2) array.reserve(2 * count);
+}
+
 }  // namespace
 
 // Pairs worth a narrowphase: at least one side moves with a body, never two parts of one body, and
@@ -79,8 +85,8 @@ struct BulletScene::PairFilter : btOverlapFilterCallback {
 
 // Bullet's solver, with its work arrays grown ahead of need: they hold a few entries per contact
 // point, and Bullet grows them to the exact count each time it reaches a new peak, so that a
-// steady world would still allocate whenever contacts came and went. Here each is kept at twice
-// the most any solve has needed (the points of the manifolds bound them all).
+// steady world would still allocate whenever contacts came and went. Here each is kept at least
+// half as large again as the most a solve has needed (the points of the manifolds bound them all).
 class BulletScene::Solver final : public btSequentialImpulseConstraintSolver {
 protected:
     btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
@@ -88,7 +94,7 @@ protected:
                                           const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override {
         int points = 0;
         for (int i = 0; i < numManifolds; ++i) points += manifolds[i]->getNumContacts();
-        Ensure(m_tmpSolverBodyPool, numBodies + 1 + 2 * numManifolds);  // the bodies, their partners, the ground
+        Ensure(m_tmpSolverBodyPool, numBodies + 1 + numManifolds);  // the island, kinematic partners, the ground
         Ensure(m_tmpSolverContactConstraintPool, points);
         Ensure(m_orderTmpConstraintPool, points);
         Ensure(m_tmpSolverContactFrictionConstraintPool, 2 * points);  // one or two directions a point
@@ -97,12 +103,6 @@ protected:
             Ensure(m_tmpSolverContactRollingFrictionConstraintPool, 3 * points);
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
             bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
-    }
-
-private:
-    template <class Array>
-    static void Ensure(Array& array, int count) {
-        if (array.capacity() < count) array.reserve(2 * count);
     }
 };
 
@@ -142,6 +142,34 @@ public:
 
     MotionClamp clamp;
 
+    // Bullet's own version hands the solver one island at a time through arrays that grow each time
+    // an island is larger than any before. Islands never meet, so they are solved here in one
+    // call, their contacts in the order Bullet gives them (sorted by island), each island's
+    // constraints as Bullet would take them; the arrays are ours and kept ahead of need.
+    void solveConstraints(btContactSolverInfo& info) override {
+        btDispatcher& dispatcher = *m_dispatcher1;
+        Ensure(solverBodies_, m_collisionObjects.size());
+        Ensure(solverManifolds_, dispatcher.getNumManifolds());
+        solverBodies_.resize(0);
+        solverManifolds_.resize(0);
+        for (int i = 0; i < m_collisionObjects.size(); ++i)
+            if (m_collisionObjects[i]->isActive()) solverBodies_.push_back(m_collisionObjects[i]);
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            const btCollisionObject* a = manifold->getBody0();
+            const btCollisionObject* b = manifold->getBody1();
+            const bool awake = a->getActivationState() != ISLAND_SLEEPING || b->getActivationState() != ISLAND_SLEEPING;
+            if (awake && dispatcher.needsResponse(a, b)) solverManifolds_.push_back(manifold);
+        }
+        solverManifolds_.quickSort(ByIsland());
+        m_constraintSolver->prepareSolve(m_collisionObjects.size(), dispatcher.getNumManifolds());
+        if (solverBodies_.size() > 0)
+            m_constraintSolver->solveGroup(&solverBodies_[0], solverBodies_.size(),
+                                           solverManifolds_.size() > 0 ? &solverManifolds_[0] : nullptr,
+                                           solverManifolds_.size(), nullptr, 0, info, m_debugDrawer, m_dispatcher1);
+        m_constraintSolver->allSolved(info, m_debugDrawer);
+    }
+
     void performDiscreteCollisionDetection() override {
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
         btDispatcher& dispatcher = *getDispatcher();
@@ -149,6 +177,16 @@ public:
     }
 
 private:
+    struct ByIsland {
+        static int IslandOf(const btPersistentManifold* manifold) {
+            const int first = manifold->getBody0()->getIslandTag();
+            return first >= 0 ? first : manifold->getBody1()->getIslandTag();
+        }
+        bool operator()(const btPersistentManifold* a, const btPersistentManifold* b) const {
+            return IslandOf(a) < IslandOf(b);
+        }
+    };
+
     void FilterPoints(btPersistentManifold& manifold) const {
         for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
             btManifoldPoint& point = manifold.getContactPoint(i);
@@ -162,6 +200,8 @@ private:
     }
 
     const CollisionRules& rules_;
+    btAlignedObjectArray<btCollisionObject*> solverBodies_;
+    btAlignedObjectArray<btPersistentManifold*> solverManifolds_;
 };
 
 BulletScene::BulletScene(const CollisionRules& rules)
