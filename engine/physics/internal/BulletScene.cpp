@@ -86,14 +86,14 @@ struct BulletScene::PairFilter : btOverlapFilterCallback {
 // Bullet's solver, with its work arrays grown ahead of need: they hold a few entries per contact
 // point, and Bullet grows them to the exact count each time it reaches a new peak, so that a
 // steady world would still allocate whenever contacts came and went. Here each is kept at least
-// half as large again as the most a solve has needed (the points of the manifolds bound them all).
+// half as large again as the most the manifolds of a solve could ask for (their points bound them
+// all), so that it grows only when there are many more manifolds than ever before.
 class BulletScene::Solver final : public btSequentialImpulseConstraintSolver {
 protected:
     btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                                           int numManifolds, btTypedConstraint** constraints, int numConstraints,
                                           const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override {
-        int points = 0;
-        for (int i = 0; i < numManifolds; ++i) points += manifolds[i]->getNumContacts();
+        const int points = MANIFOLD_CACHE_SIZE * numManifolds;      // the most the manifolds can hold
         Ensure(m_tmpSolverBodyPool, numBodies + 1 + numManifolds);  // the island, kinematic partners, the ground
         Ensure(m_tmpSolverContactConstraintPool, points);
         Ensure(m_orderTmpConstraintPool, points);
