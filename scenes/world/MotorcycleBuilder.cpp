@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -20,6 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "kits/third_person/combat/vProjectileControl.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
+#include "scenes/world/HeroBuilder.h"
 #include "vehicles/motorcycle/zkBoostEffects.h"
 #include "vehicles/motorcycle/zkEngineSound.h"
 #include "vehicles/motorcycle/zkExhaustManager.h"
@@ -34,6 +38,7 @@
 #include "vehicles/motorcycle/zkSpeedometer.h"
 #include "vehicles/motorcycle/zkVehicleGetOnOff.h"
 #include "vehicles/motorcycle/zkVehicleLight.h"
+#include "vehicles/weapons/zkVWGunLauncher.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -51,6 +56,8 @@ constexpr float kAxle = 0.7f;                                              // fr
 constexpr Vector3 kCentreOfMass{0, 0.55f, 0};
 constexpr Vector3 kSeat{0, 0.8f, -0.15f};
 constexpr float kEntrySide = 0.9f;  // the get-on points, beside the seat
+// What the gun's bullets hit: the default layers but the hero's and those rays pass by.
+constexpr int kBulletHits = engine::Physics::DefaultRaycastLayers & ~(1 << kPlayerLayer);
 
 struct GroundKind {
     const char* name;
@@ -250,6 +257,43 @@ void AddSpeedometer(SceneObject& bike) {
     dial.SetActive(false);  // shown while the engine runs
 }
 
+// The gun on the handlebar: a mount that turns toward the target (yaw), a cradle that tilts (pitch)
+// and the gun, whose bullets fly past the bike and its rider and hit what is on the default layers.
+void AddGunLauncher(SceneObject& bike, zkMotorcycle& motorcycle) {
+    SceneObject& bullet = Child(bike, "BikeBullet");
+    auto& projectile = bullet.AddComponent<vProjectileControl>();
+    projectile.hitLayer = kBulletHits;
+    projectile.lifeTime = 1.5f;
+    bullet.SetActive(false);  // the template
+
+    SceneObject& mount = Child(bike, "GunMount", {0, 0.95f, 0.55f});
+    SceneObject& cradle = Child(mount, "GunCradle");
+    SceneObject& gun = Child(cradle, "BikeGun");
+    auto& weapon = gun.AddComponent<vShooterWeapon>();
+    weapon.muzzle = &Child(gun, "Muzzle", {0, 0, 0.5f}).transform();
+    weapon.projectile = &bullet;
+    weapon.hitLayer = kBulletHits;
+    weapon.ammo = weapon.clipSize = 100;  // what the hub's grants fill it to
+    weapon.minDamage = 4;
+    weapon.maxDamage = 8;
+    weapon.minDamageDistance = 20;
+    weapon.maxDamageDistance = 60;
+    weapon.velocity = 120;
+
+    auto& launcher = mount.AddComponent<zkVWGunLauncher>();
+    launcher.weaponName = "Bike Gun";
+    launcher.shootFrequency = 0.12f;
+    launcher.weaponHolderContainerList = {&cradle.transform()};
+    launcher.angleReference = &bike.transform();
+    launcher.horizontalRotator.rotator = &mount.transform();
+    launcher.horizontalRotator.rotationAngle = {-40, 40, 0};
+    launcher.verticalRotator.rotator = &cradle.transform();
+    launcher.verticalRotator.rotationAngle = {-20, 20, 0};
+    launcher.rotationMode = zkVWLauncher::RotationMode::Lerp;
+    launcher.rotationSpeed = 8;
+    motorcycle.gunLauncher = &launcher;
+}
+
 }  // namespace
 
 GroundKinds BuildGroundKinds(engine::World& world) {
@@ -308,6 +352,7 @@ zkMotorcycle& BuildMotorcycle(engine::World& world, const char* name, const Vect
     AddWheel(bike, motorcycle, "FrontWheel", kAxle, true);
     AddWheel(bike, motorcycle, "RearWheel", -kAxle, false);
     AddEntryPoints(bike, seat, options.animatedEntries);
+    if (options.gun) AddGunLauncher(bike, motorcycle);
     if (!options.effects) return motorcycle;
     for (const auto& wheel : motorcycle.wheelList) wheel->skidmarkManagerPrefab = grounds.skidmarkManager;
     AddBoostEffects(bike);

@@ -1,7 +1,7 @@
 #pragma once
 // The motorcycle recipe, for the game world and for the tests: a bike on two wheel colliders with
-// its engine sound, input, get-on points on both sides, effects, lights, jump push and speedometer,
-// and the ground kinds its wheels tell apart. The bike's root stands on the ground: set at a
+// its engine sound, input, get-on points on both sides, effects, lights, jump push, speedometer and
+// gun launcher, and the ground kinds its wheels tell apart. The bike's root stands on the ground: set at a
 // ground's height, it rests on its springs.
 #include <memory>
 
@@ -34,6 +34,7 @@ GroundKinds BuildGroundKinds(engine::World& world);
 struct MotorcycleOptions {
     bool animatedEntries = true;  // false: getting on and off happens at once, without animation
     bool effects = true;          // boost, exhaust and dust, lights, the jump push, skid marks, speedometer
+    bool gun = true;              // the gun launcher on the handlebar, firing at the lock-on's target
 };
 
 // The bike "name" at `position`, facing `rotation`.
