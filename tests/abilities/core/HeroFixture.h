@@ -37,6 +37,18 @@ private:
     }
 };
 
+// An ability whose flags a test sets by hand: it never starts and its own steps never run, so that
+// only what others do to it (its stop operation) changes them.
+template <class Ability>
+class Posed : public Ability {
+    ENGINE_COMPONENT(Posed)
+public:
+    void Start() override {}
+    void Update() override {}
+    void PhysicsUpdate() override {}
+    void LateUpdate() override {}
+};
+
 template <class Input>
 struct Hero {
     SceneObject* object = nullptr;
