@@ -10,8 +10,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 
@@ -54,7 +54,7 @@ public:
     Animator* animator = nullptr;
     int phase = 0;
     long steps = 0;
-    CrowdMember() { Bind("Step", &CrowdMember::Step); }
+    static void BindMethods(MethodBinder& bind) { bind("Step", &CrowdMember::Step); }
     void Update() override {
         static const int speed = Animator::StringToHash("Speed");
         static const int direction = Animator::StringToHash("Direction");

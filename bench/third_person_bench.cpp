@@ -3,37 +3,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
+#include "bench/Crowd.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
-#include "kits/third_person/character/vStandardController.h"
 
 namespace {
 
 using namespace engine;
-
-// Steers its character around a circle, as an input handler would.
-class Walker : public Behaviour {
-    ENGINE_COMPONENT(Walker)
-public:
-    float angle = 0;
-    void Update() override {
-        auto* controller = gameObject().GetComponent<vStandardController>();
-        angle += Time::deltaTime() * 0.5f;
-        controller->input = {std::sin(angle), 0, std::cos(angle)};
-        controller->UpdateMoveDirection(nullptr);
-    }
-};
 
 class PhysicsSteps : public Behaviour {
     ENGINE_COMPONENT(PhysicsSteps)
@@ -57,36 +38,18 @@ void BuildGround(World& world, int cells, float size) {
     world.CreateObject("Ground").AddComponent<MeshCollider>().SetMesh(std::move(vertices), std::move(indices));
 }
 
-std::shared_ptr<AnimatorController> MakeAnimatorController() {
-    auto controller = std::make_shared<AnimatorController>("Walker");
-    for (const char* name :
-         {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance", "VerticalVelocity"})
-        controller->AddFloat(name);
-    for (const char* name : {"IsGrounded", "IsSprinting", "IsCrouching"}) controller->AddBool(name);
-    controller->AddLayer("Base Layer").AddState("Locomotion", 1.0f, true);
-    return controller;
-}
-
 void CrowdPhysicsStep(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     testing::TestEngine test;
     PhysicsSteps* steps = nullptr;
-    const auto animatorController = MakeAnimatorController();
+    const auto animatorController = bench::MakeCrowdAnimator();
     test.Build([&](World& world) {
         steps = &world.CreateObject("steps").AddComponent<PhysicsSteps>();
         BuildGround(world, 40, 5.0f);
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         for (int i = 0; i < count; ++i) {
-            SceneObject& walker = world.CreateObject("Walker");
-            walker.transform().SetPosition({(i % side) * 6.0f - side * 3.0f, 0.05f, (i / side) * 6.0f - side * 3.0f});
-            walker.AddComponent<RigidBody>().SetMass(70);
-            auto& capsule = walker.AddComponent<CapsuleCollider>();
-            capsule.SetCenter({0, 0.9f, 0});
-            capsule.SetRadius(0.3f);
-            capsule.SetHeight(1.8f);
-            walker.AddComponent<Animator>().SetController(animatorController);
-            walker.AddComponent<vStandardController>();
-            walker.AddComponent<Walker>().angle = static_cast<float>(i);
+            const Vector3 feet{(i % side) * 6.0f - side * 3.0f, 0.05f, (i / side) * 6.0f - side * 3.0f};
+            bench::AddCharacter(world, feet, animatorController, true, static_cast<float>(i));
         }
     });
     test.Step(120);  // settled on the ground and walking; every queue at its steady size

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scenes/Scenes.h"
+#include "kits/traffic/TrafficManager.h"
 #include "scenes/HeroProbe.h"
+#include "scenes/menu/ChoiceSummary.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/world/WorldScene.h"
@@ -32,6 +35,12 @@ void RegisterScenes(engine::Scenes& scenes) {
 
 void DescribeRun(nlohmann::json& summary) {
     if (const auto* services = engine::Engine::Current().FindModule<services::Services>()) services->Describe(summary);
+    menu::DescribeChoice(summary);
+    if (const auto* traffic =
+            engine::World::current ? engine::World::current->FindObjectOfType<TrafficManager>() : nullptr)
+        summary["traffic"] = {{"cars", traffic->vehiclesInTraffic()},
+                              {"removed", traffic->removedCount()},
+                              {"readded", traffic->readdedCount()}};
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;

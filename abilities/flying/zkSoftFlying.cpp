@@ -44,8 +44,9 @@ float SteeringAxis(float value) { return std::isnan(value) ? 0.0f : Mathf::Clamp
 
 zkSoftFlying::zkSoftFlying() {
     boostTime.current = 0;  // no boost runs until one starts
-    Bind("StartBoost", &zkSoftFlying::StartBoost);
 }
+
+void zkSoftFlying::BindMethods(engine::MethodBinder& bind) { bind("StartBoost", &zkSoftFlying::StartBoost); }
 
 bool zkSoftFlying::FilterCollider(engine::Collider& collider) {
     for (const engine::Ref<engine::Collider>& own : colliders)

@@ -233,6 +233,7 @@ public:
     virtual bool BoostStartCondition();
     virtual void StartBoost();
     virtual void FinishBoost();
+    static void BindMethods(engine::MethodBinder& bind);
 
     // Body.
     virtual void RotateToDirection(engine::Vector3 direction);

@@ -11,6 +11,7 @@ class Animator;
 
 class AnimationSystem : public EngineModule {
 public:
+    static constexpr ModuleOrder kOrder = ModuleOrder::Animation;
     void Add(Animator& animator);
     void Remove(Animator& animator);
     void Add(Animation& animation);

@@ -7,11 +7,11 @@
 #include "engine/animation/AnimatorPlayback.h"
 #include "engine/animation/CompiledAnimatorController.h"
 #include "engine/core/Behaviour.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -237,8 +237,7 @@ void Animator::FireEvent(std::string_view name, const MessageArg& arg) {
 
 // Look-ups and their warnings.
 
-bool Animator::RequireController() const {
-    if (playback_) return true;
+bool Animator::WarnNoController() const {
     if (warned_.First('c', 0)) Log::Warning(fmt::format("Animator on \"{}\" has no controller.", gameObject().name()));
     return false;
 }

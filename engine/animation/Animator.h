@@ -218,7 +218,8 @@ private:
     void ForEachEnabledBehaviour(std::string_view callback, F&& call);
     void Unregister();
 
-    bool RequireController() const;
+    bool RequireController() const { return playback_ || WarnNoController(); }
+    bool WarnNoController() const;  // false, with a warning the first time
     int ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const;
     bool ValidLayer(int layer) const;
     bool ValidGoal(AvatarIKGoal goal) const;

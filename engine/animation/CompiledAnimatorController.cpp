@@ -24,14 +24,34 @@ void CompiledAnimatorController::Warn(const std::string& message) const {
 
 void CompiledAnimatorController::CompileParameters(const AnimatorController& source) {
     parameters.reserve(source.parameters.size());
+    std::size_t places = 8;
+    while (places < source.parameters.size() * 2) places *= 2;
+    parameterTable_.assign(places, 0);
     for (const auto& p : source.parameters) {
         const int hash = AnimatorHash(p.name);
         if (FindParameter(hash) >= 0) {
             Warn(fmt::format("the parameter \"{}\" is declared twice; the first is kept.", p.name));
             continue;
         }
-        parameters.push_back({hash, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+        AddParameter({hash, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     }
+}
+
+void CompiledAnimatorController::AddParameter(const CompiledParameter& parameter) {
+    parameters.push_back(parameter);
+    parameterTable_[ParameterSlot(parameter.nameHash)] = static_cast<int>(parameters.size());
+}
+
+// The place of that id, or the free place where the probe for it ends.
+std::size_t CompiledAnimatorController::ParameterSlot(int nameHash) const {
+    const std::size_t mask = parameterTable_.size() - 1;
+    std::uint32_t mixed = static_cast<std::uint32_t>(nameHash);
+    mixed = (mixed ^ (mixed >> 16)) * 0x45d9f3bu;
+    std::size_t place = (mixed ^ (mixed >> 16)) & mask;
+    while (parameterTable_[place] != 0 &&
+           parameters[static_cast<std::size_t>(parameterTable_[place] - 1)].nameHash != nameHash)
+        place = (place + 1) & mask;
+    return place;
 }
 
 void CompiledAnimatorController::CompileLayer(const AnimatorControllerLayer& layer) {
@@ -190,9 +210,8 @@ bool CompiledAnimatorController::CompileConditions(const AnimatorStateTransition
 }
 
 int CompiledAnimatorController::FindParameter(int nameHash) const {
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].nameHash == nameHash) return static_cast<int>(i);
-    return -1;
+    if (parameterTable_.empty()) return -1;
+    return parameterTable_[ParameterSlot(nameHash)] - 1;
 }
 
 int CompiledAnimatorController::FindLayer(int nameHash) const {

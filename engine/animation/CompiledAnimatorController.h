@@ -92,6 +92,8 @@ public:
     int FindState(int layer, int id) const;
 
 private:
+    void AddParameter(const CompiledParameter& parameter);
+    std::size_t ParameterSlot(int nameHash) const;
     void CompileParameters(const AnimatorController& source);
     void CompileLayer(const AnimatorControllerLayer& layer);
     int MachineIndex(int firstMachine, const std::string& layerName, const std::string& machine);
@@ -104,6 +106,10 @@ private:
     void Warn(const std::string& message) const;
 
     std::string name_;
+
+    // The parameters by the id of their name: open addressing over a power of two at least twice their
+    // count, holding index + 1 (0 is a free place), so that a look-up is a probe or two.
+    std::vector<int> parameterTable_;
 };
 
 }  // namespace engine

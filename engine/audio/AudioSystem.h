@@ -1,8 +1,8 @@
 #pragma once
 // Advances the sounds that play, once a frame after the late callbacks, in real (unscaled) time: a
 // paused game keeps its sounds unless the listener is paused. Holds the listener's volume and pause.
-#include "engine/core/EngineModule.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EngineModule.h"
 
 namespace engine {
 
@@ -10,6 +10,7 @@ class AudioSource;
 
 class AudioSystem : public EngineModule {
 public:
+    static constexpr ModuleOrder kOrder = ModuleOrder::Audio;
     // The current engine's system, created on first use; null when no engine runs.
     static AudioSystem* Current();
     // Null when no engine runs or nothing has used audio yet.

@@ -14,21 +14,21 @@ void ReportUnbound(const Behaviour& self, std::string_view what, std::string_vie
 }
 }  // namespace
 
-// A copy keeps its bindings; its routines and delayed calls are its own.
-Behaviour::Behaviour(const Behaviour& other) : Component(other), bindings_(other.bindings_) {}
+// A copy's routines and delayed calls are its own.
+Behaviour::Behaviour(const Behaviour& other) : Component(other) {}
 
 Behaviour::~Behaviour() {
     if (routines_ && Scheduler::current) Scheduler::current->StopAll(*this);
 }
 
 void Behaviour::Invoke(std::string_view name, float seconds) {
-    int binding = bindings_.IndexOf(name);
+    int binding = bindings().IndexOf(name);
     if (binding < 0) return ReportUnbound(*this, "Invoke on", name);
     if (Scheduler::current) Scheduler::current->ScheduleCall(*this, binding, seconds, 0);
 }
 
 void Behaviour::InvokeRepeating(std::string_view name, float first, float every) {
-    int binding = bindings_.IndexOf(name);
+    int binding = bindings().IndexOf(name);
     if (binding < 0) return ReportUnbound(*this, "InvokeRepeating on", name);
     if (every <= 0) {
         Log::Error(
@@ -39,7 +39,7 @@ void Behaviour::InvokeRepeating(std::string_view name, float first, float every)
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {
-    int binding = bindings_.IndexOf(name);
+    int binding = bindings().IndexOf(name);
     if (binding >= 0 && Scheduler::current) Scheduler::current->CancelCalls(*this, binding);
 }
 
@@ -48,14 +48,14 @@ void Behaviour::CancelInvoke() {
 }
 
 bool Behaviour::IsInvoking(std::string_view name) const {
-    int binding = bindings_.IndexOf(name);
+    int binding = bindings().IndexOf(name);
     return binding >= 0 && Scheduler::current && Scheduler::current->HasCalls(*this, binding);
 }
 
 bool Behaviour::IsInvoking() const { return Scheduler::current && Scheduler::current->HasCalls(*this, -1); }
 
 bool Behaviour::CallBound(std::string_view name, const MessageArg& arg) {
-    const auto* call = bindings_.Find(name);
+    const auto* call = bindings().Find(name);
     if (!call) {
         ReportUnbound(*this, "Call on", name);
         return false;

@@ -49,8 +49,7 @@ public:
     bool IsInvoking() const;
     // Runs the bound method now; false (and an error) when the name is not bound.
     bool CallBound(std::string_view name, const MessageArg& arg = {});
-    bool Binds(std::string_view name) const { return bindings_.Find(name) != nullptr; }
-    const BindingTable& bindings() const { return bindings_; }
+    bool Binds(std::string_view name) const { return bindings().Find(name) != nullptr; }
 
     // Routines run at once up to their first wait. They stop when the object is switched off or
     // destroyed, not when only the behaviour is disabled.
@@ -59,29 +58,15 @@ public:
     void StopAllRoutines();
 
     bool started() const { return started_; }
-
-protected:
-    template <class T>
-    void Bind(std::string name, void (T::*method)()) {
-        bindings_.Add(std::move(name),
-                      [method](Behaviour& self, const MessageArg&) { (static_cast<T&>(self).*method)(); });
-    }
-    template <class T, class A>
-    void Bind(std::string name, void (T::*method)(A)) {
-        std::string label = name;
-        bindings_.Add(std::move(name), [method, label](Behaviour& self, const MessageArg& arg) {
-            std::decay_t<A> value{};
-            if (!detail::ConvertArg<A>(arg, value)) return detail::ReportBadArgument(self, label);
-            (static_cast<T&>(self).*method)(value);
-        });
-    }
+    // Whether the class overrides that callback (a `callbacks::` bit); the phases call no other.
+    bool Overrides(std::uint32_t callback) const { return (callbacks_ & callback) != 0; }
 
 private:
     friend class World;
     friend class Scheduler;
 
-    BindingTable bindings_;
     RoutineRecord* routines_ = nullptr;  // the running routines of this behaviour, linked
+    std::uint32_t callbacks_ = 0;        // OverriddenCallbacks(), read once when attached
     bool started_ = false;
     bool queuedForStart_ = false;
     int pendingCalls_ = 0;  // delayed calls scheduled and neither fired nor cancelled

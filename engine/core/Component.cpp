@@ -8,6 +8,11 @@ namespace engine {
 // A copy keeps the field values, not the identity: it belongs to no object until attached.
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
+const BindingTable& Component::bindings() const {
+    static const BindingTable none;
+    return none;
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::SetEnabled(bool value) {

@@ -34,6 +34,36 @@ private:
 };
 
 namespace detail {
+template <class A>
+bool ConvertArg(const MessageArg& arg, std::decay_t<A>& out);
+void ReportBadArgument(Behaviour& target, std::string_view method);
+}  // namespace detail
+
+// Fills a class's table of methods callable by name (see `Component::BindMethods`).
+class MethodBinder {
+public:
+    explicit MethodBinder(BindingTable& table) : table_(table) {}
+
+    template <class T>
+    void operator()(std::string name, void (T::*method)()) {
+        table_.Add(std::move(name),
+                   [method](Behaviour& self, const MessageArg&) { (static_cast<T&>(self).*method)(); });
+    }
+    template <class T, class A>
+    void operator()(std::string name, void (T::*method)(A)) {
+        std::string label = name;
+        table_.Add(std::move(name), [method, label](Behaviour& self, const MessageArg& arg) {
+            std::decay_t<A> value{};
+            if (!detail::ConvertArg<A>(arg, value)) return detail::ReportBadArgument(self, label);
+            (static_cast<T&>(self).*method)(value);
+        });
+    }
+
+private:
+    BindingTable& table_;
+};
+
+namespace detail {
 
 // Converts a call's argument to the parameter type of the bound method; false when it cannot.
 template <class A>
@@ -75,8 +105,6 @@ bool ConvertArg(const MessageArg& arg, std::decay_t<A>& out) {
     }
     return false;
 }
-
-void ReportBadArgument(Behaviour& target, std::string_view method);
 
 }  // namespace detail
 }  // namespace engine

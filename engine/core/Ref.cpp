@@ -7,33 +7,36 @@
 namespace engine {
 namespace detail {
 
-std::vector<Slot>& SlotTable::slots() {
-    static std::vector<Slot> table(1);  // slot 0 is the empty handle
-    return table;
-}
-
 std::vector<std::uint32_t>& SlotTable::freeList() {
     static std::vector<std::uint32_t> list;
     return list;
 }
 
+void SlotTable::Grow() {
+    const std::uint32_t capacity = capacity_ == 0 ? 1024 : capacity_ * 2;
+    auto* grown = new Slot[capacity];
+    std::copy(slots_, slots_ + size_, grown);
+    delete[] slots_;
+    slots_ = grown;
+    capacity_ = capacity;
+    if (size_ == 0) size_ = 1;  // slot 0, the empty handle
+}
+
 std::uint32_t SlotTable::Acquire(Object* object) {
-    auto& table = slots();
     auto& free = freeList();
     if (!free.empty()) {
         std::uint32_t index = free.back();
         free.pop_back();
-        table[index].object = object;
+        slots_[index].object = object;
         return index;
     }
-    table.push_back(Slot{object, 1});
-    return static_cast<std::uint32_t>(table.size() - 1);
+    if (size_ == capacity_) Grow();
+    slots_[size_] = Slot{object, 1};
+    return size_++;
 }
 
-void SlotTable::Invalidate(std::uint32_t index) { ++slots()[index].generation; }
-
 void SlotTable::Release(std::uint32_t index) {
-    auto& slot = slots()[index];
+    auto& slot = slots_[index];
     ++slot.generation;
     slot.object = nullptr;
     freeList().push_back(index);

@@ -21,14 +21,20 @@ struct Slot {
 class SlotTable {
 public:
     static std::uint32_t Acquire(Object* object);
-    static void Invalidate(std::uint32_t index);  // Refs read empty from now on
-    static void Release(std::uint32_t index);     // the object's memory is gone; slot reused later
-    static std::uint32_t Generation(std::uint32_t index) { return slots()[index].generation; }
-    static Object* ObjectAt(std::uint32_t index) { return slots()[index].object; }
+    static void Invalidate(std::uint32_t index) { ++slots_[index].generation; }  // Refs read empty from now on
+    static void Release(std::uint32_t index);  // the object's memory is gone; slot reused later
+    static std::uint32_t Generation(std::uint32_t index) { return slots_[index].generation; }
+    static Object* ObjectAt(std::uint32_t index) { return slots_[index].object; }
 
 private:
-    static std::vector<Slot>& slots();
+    static void Grow();
     static std::vector<std::uint32_t>& freeList();
+
+    // Constant-initialised and never freed: a read checks no guard, and an object that goes after the
+    // program's statics still finds its slot. Slot 0 is the empty handle.
+    static inline Slot* slots_ = nullptr;
+    static inline std::uint32_t size_ = 0;
+    static inline std::uint32_t capacity_ = 0;
 };
 
 class RefBase;

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Transform;
 class World;
 
@@ -64,6 +65,9 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The behaviours here whose class overrides a contact callback, in component order; kept as
+    // components come and go (destroyed ones stay until the end of the frame).
+    const std::vector<Behaviour*>& contactReceivers() const { return contactReceivers_; }
 
     // Calls the method bound under `name` on each behaviour here that binds it.
     void SendMessage(std::string_view name, const MessageArg& arg = {});
@@ -94,6 +98,7 @@ private:
     std::uint64_t creationIndex_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> contactReceivers_;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Guard.h"
@@ -18,6 +19,7 @@ constexpr double kDueTolerance = 1e-7;
 Scheduler::Scheduler() {
     records_.push_back(nullptr);  // index 0 is "no routine"
     due_.reserve(64);
+    timed_.reserve(64);
 }
 
 Scheduler::~Scheduler() {
@@ -219,7 +221,7 @@ void Scheduler::FireCall(const Key& key, Entry& entry) {
 void Scheduler::TakeDue(std::vector<Key>& heap, double now) {
     while (!heap.empty() && heap.front().due <= now + kDueTolerance) {
         std::pop_heap(heap.begin(), heap.end(), Later{});
-        due_.push_back(heap.back());
+        timed_.push_back(heap.back());
         heap.pop_back();
     }
 }
@@ -235,14 +237,25 @@ void Scheduler::RunPhysicsStepWaits() { RunAll(physics_); }
 
 void Scheduler::RunFrameWaitsAndCalls() {
     const std::int64_t frame = Time::frameCount();
-    due_.clear();
-    auto firstLater =
-        std::find_if(nextFrame_.begin(), nextFrame_.end(), [&](const Key& k) { return k.frame >= frame; });
-    due_.insert(due_.end(), nextFrame_.begin(), firstLater);
-    nextFrame_.erase(nextFrame_.begin(), firstLater);
+    auto scheduledFirst = [](const Key& a, const Key& b) { return a.sequence < b.sequence; };
+    // Waits for a frame arrive in scheduling order already; only what the time heaps give is sorted.
+    timed_.clear();
     TakeDue(scaled_, Time::timeAsDouble());
     TakeDue(real_, Time::unscaledTimeAsDouble());
-    std::sort(due_.begin(), due_.end(), [](const Key& a, const Key& b) { return a.sequence < b.sequence; });
+    auto firstLater =
+        std::find_if(nextFrame_.begin(), nextFrame_.end(), [&](const Key& k) { return k.frame >= frame; });
+    if (timed_.empty()) {
+        due_.assign(nextFrame_.begin(), firstLater);
+    } else {
+        // The heaps give their due keys by time; they are mostly in scheduling order already.
+        if (!std::is_sorted(timed_.begin(), timed_.end(), scheduledFirst))
+            std::sort(timed_.begin(), timed_.end(), scheduledFirst);
+        due_.clear();
+        std::merge(nextFrame_.begin(), firstLater, timed_.begin(), timed_.end(), std::back_inserter(due_),
+                   scheduledFirst);
+    }
+    nextFrame_.erase(nextFrame_.begin(), firstLater);
+    timed_.clear();
     // A call cancelled by an earlier one in this same phase does not fire: look at the flag when its turn comes.
     for (const Key& key : due_) {
         Entry entry = Take(key.slot);

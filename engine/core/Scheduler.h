@@ -102,7 +102,8 @@ private:
     std::vector<Key> nextFrame_;  // in scheduling order
     std::vector<Key> endOfFrame_;
     std::vector<Key> physics_;
-    std::vector<Key> due_;  // scratch, reused every frame
+    std::vector<Key> due_;    // scratch, reused every frame
+    std::vector<Key> timed_;  // scratch: the due part of the time heaps
     std::vector<Key> runningList_;
     std::uint64_t sequence_ = 0;
 };

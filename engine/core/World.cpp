@@ -58,7 +58,12 @@ void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
         anyDestroyed_ = true;
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) newBehaviours_.push_back(behaviour);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
+        behaviour->callbacks_ = behaviour->OverriddenCallbacks();
+        newBehaviours_.push_back(behaviour);
+        // At the end, as the component: a contact delivery walking this object reaches it too.
+        if (behaviour->Overrides(callbacks::kContacts)) object.contactReceivers_.push_back(behaviour);
+    }
     if (!object.activeInHierarchy_) return;
     if (batchDepth_ > 0)
         batchQueue_.push_back(&added);
@@ -255,10 +260,14 @@ void World::ReleaseDestroyed() {
     anyDestroyed_ = false;
     auto gone = [](auto* p) { return p->destroyed(); };
     std::erase_if(behaviours_, gone);
+    std::erase_if(physicsUpdaters_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
     std::erase_if(newBehaviours_, gone);
     std::erase_if(startQueue_, gone);
     for (auto& object : objects_) {
         if (object->destroyed()) continue;
+        std::erase_if(object->contactReceivers_, gone);  // before their memory goes
         std::erase_if(object->components_, [](auto& c) { return c->destroyed(); });
     }
     // A destroyed object's children are all destroyed too, so the only links left to cut are those
@@ -276,16 +285,24 @@ void World::ReleaseDestroyed() {
     std::erase_if(objects_, [](auto& o) { return o->destroyed(); });
 }
 
+void World::MergeSorted(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& added, std::uint32_t callback) {
+    const std::size_t middle = list.size();
+    for (Behaviour* b : added)
+        if (callback == callbacks::kAll || b->Overrides(callback)) list.push_back(b);
+    auto mid = list.begin() + static_cast<std::ptrdiff_t>(middle);
+    if (middle > 0 && mid != list.end() && RunsBefore(*mid, *(mid - 1)))
+        std::inplace_merge(list.begin(), mid, list.end(), RunsBefore);
+}
+
 void World::MergeNewBehaviours() {
     if (newBehaviours_.empty()) return;
-    std::size_t middle = behaviours_.size();
-    for (Behaviour* b : newBehaviours_)
-        if (!b->destroyed()) behaviours_.push_back(b);
+    std::erase_if(newBehaviours_, [](const Behaviour* b) { return b->destroyed(); });
+    std::stable_sort(newBehaviours_.begin(), newBehaviours_.end(), RunsBefore);
+    MergeSorted(behaviours_, newBehaviours_, callbacks::kAll);
+    MergeSorted(physicsUpdaters_, newBehaviours_, callbacks::kPhysicsUpdate);
+    MergeSorted(updaters_, newBehaviours_, callbacks::kUpdate);
+    MergeSorted(lateUpdaters_, newBehaviours_, callbacks::kLateUpdate);
     newBehaviours_.clear();
-    auto mid = behaviours_.begin() + static_cast<std::ptrdiff_t>(middle);
-    std::stable_sort(mid, behaviours_.end(), RunsBefore);
-    if (middle > 0 && mid != behaviours_.end() && RunsBefore(*mid, *(mid - 1)))
-        std::inplace_merge(behaviours_.begin(), mid, behaviours_.end(), RunsBefore);
 }
 
 void World::RunStarts() {
@@ -304,31 +321,31 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::ForEachLive(std::string_view callback, bool startedOnly, F&& call) {
+void World::ForEachLive(const std::vector<Behaviour*>& list, std::string_view callback, bool startedOnly, F&& call) {
     MergeNewBehaviours();
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* behaviour = behaviours_[i];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* behaviour = list[i];
         if ((startedOnly && !behaviour->started_) || !behaviour->enabledCalled_ || behaviour->destroyed()) continue;
         Guarded(behaviour, callback, [&] { call(*behaviour); });
     }
 }
 
 void World::RunPhysicsUpdate() {
-    ForEachLive("physics step", true, [](Behaviour& b) { b.PhysicsUpdate(); });
+    ForEachLive(physicsUpdaters_, "physics step", true, [](Behaviour& b) { b.PhysicsUpdate(); });
 }
 void World::RunUpdate() {
-    ForEachLive("frame", true, [](Behaviour& b) { b.Update(); });
+    ForEachLive(updaters_, "frame", true, [](Behaviour& b) { b.Update(); });
 }
 void World::RunLateUpdate() {
-    ForEachLive("late", true, [](Behaviour& b) { b.LateUpdate(); });
+    ForEachLive(lateUpdaters_, "late", true, [](Behaviour& b) { b.LateUpdate(); });
 }
 // Focus reaches every enabled behaviour on an active object, whether it has started or not: a
 // behaviour made this frame hears the change that comes before its start.
 void World::DispatchFocus(bool hasFocus) {
-    ForEachLive("focus", false, [hasFocus](Behaviour& b) { b.OnFocusChanged(hasFocus); });
+    ForEachLive(behaviours_, "focus", false, [hasFocus](Behaviour& b) { b.OnFocusChanged(hasFocus); });
 }
 void World::DispatchQuit() {
-    ForEachLive("quit", true, [](Behaviour& b) { b.OnQuit(); });
+    ForEachLive(behaviours_, "quit", true, [](Behaviour& b) { b.OnQuit(); });
 }
 
 void World::KeepAcrossLoads(SceneObject& object) {
@@ -390,6 +407,7 @@ SceneObject& World::CopyTree(const SceneObject& original, Transform* parent, det
     t.localRotation_ = original.transform_->localRotation_;
     t.localScale_ = original.transform_->localScale_;
     t.Invalidate();
+    copy.components_.reserve(original.components_.size());
     for (std::size_t i = 1; i < original.components_.size(); ++i) {
         const Component& source = *original.components_[i];
         if (source.destroyed()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 // Every object of the running game, their lifecycle and the frame callbacks in their fixed order.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,12 +104,19 @@ private:
     void CollectTree(SceneObject& object);
     static void PruneDestroyedChildren(Transform& parent);
     void MergeNewBehaviours();
+    // Adds those of `added` (sorted) that override `callback` (kAll: every one) to a sorted list.
+    static void MergeSorted(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& added,
+                            std::uint32_t callback);
     SceneObject& CopyTree(const SceneObject& original, Transform* parent, detail::CloneContext& context);
     template <class F>
-    void ForEachLive(std::string_view callback, bool startedOnly, F&& call);
+    void ForEachLive(const std::vector<Behaviour*>& list, std::string_view callback, bool startedOnly, F&& call);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;  // in creation order
     std::vector<Behaviour*> behaviours_;                 // by execution order, then creation
+    // Those of them whose class overrides the phase's callback, in the same order.
+    std::vector<Behaviour*> physicsUpdaters_;
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> lateUpdaters_;
     std::vector<Behaviour*> newBehaviours_;
     std::vector<Behaviour*> startQueue_;
     std::vector<Behaviour*> starting_;

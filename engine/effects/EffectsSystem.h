@@ -1,8 +1,8 @@
 #pragma once
 // Advances the particle systems and trails of enabled components once a frame, after the late
 // callbacks (so that they follow where the frame moved their objects).
-#include "engine/core/EngineModule.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EngineModule.h"
 
 namespace engine {
 
@@ -11,6 +11,7 @@ class TrailRenderer;
 
 class EffectsSystem : public EngineModule {
 public:
+    static constexpr ModuleOrder kOrder = ModuleOrder::Effects;
     // The current engine's system, created on first use; null when no engine runs.
     static EffectsSystem* Current();
     // Null when no engine runs or no effect has been enabled yet.

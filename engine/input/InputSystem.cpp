@@ -6,8 +6,6 @@ namespace engine {
 
 namespace {
 
-InputSystem* currentSystem = nullptr;
-
 // Enough for every button a frame touches in play; more only grows the lists once.
 constexpr std::size_t kExpectedButtonsPerFrame = 32;
 
@@ -18,6 +16,9 @@ auto Lookup(Map& map, std::string_view name) -> decltype(&map.begin()->second) {
 }
 
 const ButtonState kIdleButton{};
+
+// Shared by every system, so that a slot resolved in one never passes for one of another.
+std::uint64_t lastRegistryVersion = 0;
 
 bool IsDeviceKey(KeyCode key) { return key != KeyCode::None && static_cast<std::size_t>(key) < kKeyCodeCount; }
 
@@ -33,15 +34,32 @@ bool DeviceKeyFromName(std::string_view name, KeyCode& key, std::string_view act
 InputSystem::InputSystem() {
     changed_.reserve(kExpectedButtonsPerFrame);
     edged_.reserve(kExpectedButtonsPerFrame);
+    RegistryChanged();
+}
+
+void InputSystem::RegistryChanged() {
+    registryVersion_ = ++lastRegistryVersion;
+    if (current_ == this) detail::inputRegistryStamp = registryVersion_;
+}
+
+void InputSystem::Resolve(std::string_view name, InputSlots& slots) const {
+    slots.virtualButton = Lookup(virtualButtons_, name);
+    slots.virtualAxis = Lookup(virtualAxes_, name);
+    slots.deviceAxis = Lookup(deviceAxes_, name);
+    slots.key = KeyByName(name);
 }
 
 InputSystem::~InputSystem() {
-    if (currentSystem == this) currentSystem = nullptr;
+    if (current_ == this) {
+        current_ = nullptr;
+        detail::inputRegistryStamp = 0;
+    }
 }
 
-InputSystem* InputSystem::Current() { return currentSystem; }
-
-void InputSystem::MakeCurrent() { currentSystem = this; }
+void InputSystem::MakeCurrent() {
+    current_ = this;
+    detail::inputRegistryStamp = registryVersion_;
+}
 
 bool InputSystem::PressKey(std::string_view name) {
     KeyCode key = KeyCode::None;
@@ -70,18 +88,23 @@ void InputSystem::SetDeviceAxis(std::string_view name, float value) {
         *axis = value;
     } else {
         deviceAxes_.emplace(std::string(name), value);
+        RegistryChanged();
     }
 }
 
 bool InputSystem::AxisExists(std::string_view name) const { return virtualAxes_.contains(name); }
 
 void InputSystem::RegisterAxis(std::string_view name) {
-    if (!AxisExists(name)) virtualAxes_.emplace(std::string(name), 0.0f);
+    if (AxisExists(name)) return;
+    virtualAxes_.emplace(std::string(name), 0.0f);
+    RegistryChanged();
 }
 
 void InputSystem::UnRegisterAxis(std::string_view name) {
     const auto found = virtualAxes_.find(name);
-    if (found != virtualAxes_.end()) virtualAxes_.erase(found);
+    if (found == virtualAxes_.end()) return;
+    virtualAxes_.erase(found);
+    RegistryChanged();
 }
 
 void InputSystem::SetAxis(std::string_view name, float value) {
@@ -89,6 +112,7 @@ void InputSystem::SetAxis(std::string_view name, float value) {
         *axis = value;
     } else {
         virtualAxes_.emplace(std::string(name), value);
+        RegistryChanged();
     }
 }
 
@@ -124,6 +148,7 @@ void InputSystem::Reset() {
     changed_.clear();
     edged_.clear();
     mousePosition_ = Vector3{};
+    RegistryChanged();
 }
 
 float InputSystem::GetAxis(std::string_view name) const {
@@ -179,6 +204,7 @@ const ButtonState* InputSystem::NamedButton(std::string_view name) const {
 
 ButtonState& InputSystem::VirtualButton(std::string_view name) {
     if (ButtonState* button = Lookup(virtualButtons_, name)) return *button;
+    RegistryChanged();
     return virtualButtons_.emplace(std::string(name), ButtonState{}).first->second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/input/ButtonState.h"
+#include "engine/input/InputName.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector3.h"
 
@@ -35,7 +37,7 @@ public:
     InputSystem& operator=(const InputSystem&) = delete;
 
     // The instance the facades read, or null. A system destroyed while current clears it.
-    static InputSystem* Current();
+    static InputSystem* Current() { return current_; }
     void MakeCurrent();
 
     // Device events. A key name that is not a key logs a warning and returns false.
@@ -76,6 +78,11 @@ public:
 
     const Vector3& mousePosition() const { return mousePosition_; }
 
+    // The slots of a name, for `InputName`: they stay valid until the registry version changes, which it
+    // does whenever a name is registered, unregistered or forgotten. Versions never repeat across systems.
+    void Resolve(std::string_view name, InputSlots& slots) const;
+    std::uint64_t registryVersion() const { return registryVersion_; }
+
 private:
     struct NameHash {
         using is_transparent = void;
@@ -94,6 +101,9 @@ private:
     void Press(ButtonState& button);
     void Release(ButtonState& button);
     void Queue(ButtonState& button);
+    void RegistryChanged();
+
+    static inline InputSystem* current_ = nullptr;
 
     std::array<ButtonState, kKeyCodeCount> keys_{};
     NameMap<ButtonState> virtualButtons_;
@@ -102,6 +112,7 @@ private:
     std::vector<ButtonState*> changed_;  // buttons with events since the last sample
     std::vector<ButtonState*> edged_;    // buttons whose edges the last sample set
     Vector3 mousePosition_{};
+    std::uint64_t registryVersion_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ NavMeshSurface::~NavMeshSurface() {
 void NavMeshSurface::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c) {
     triangles_.insert(triangles_.end(), {a, b, c});
     worldVersion_ = 0;
+    ++revision_;
 }
 
 void NavMeshSurface::AddRectangle(const Vector3& center, const Vector2& size) {
@@ -28,6 +29,7 @@ void NavMeshSurface::AddRectangle(const Vector3& center, const Vector2& size) {
 void NavMeshSurface::ClearTriangles() {
     triangles_.clear();
     worldVersion_ = 0;
+    ++revision_;
 }
 
 void NavMeshSurface::SetArea(int area) {
@@ -36,6 +38,7 @@ void NavMeshSurface::SetArea(int area) {
         return;
     }
     area_ = area;
+    ++revision_;
 }
 
 void NavMeshSurface::OnEnable() {
@@ -55,7 +58,13 @@ const std::vector<Vector3>& NavMeshSurface::worldTriangles() const {
     world_.resize(triangles_.size());
     for (std::size_t i = 0; i < triangles_.size(); ++i) world_[i] = t.TransformPoint(triangles_[i]);
     worldVersion_ = t.version();
+    ++revision_;
     return world_;
+}
+
+std::uint64_t NavMeshSurface::revision() const {
+    (void)worldTriangles();
+    return revision_;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Walkable ground declared by the scene: triangles in the surface object's space, part of the
 // navigation area while the surface is enabled on an active object.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,6 +31,8 @@ public:
 
     // The triangles in world space (three points each), brought up to date with the transform.
     const std::vector<Vector3>& worldTriangles() const;
+    // Changes whenever the world triangles change (new triangles, area, or a move of the object).
+    std::uint64_t revision() const;
 
 private:
     std::vector<Vector3> triangles_;  // local, three per triangle
@@ -37,6 +40,7 @@ private:
     bool registered_ = false;
     mutable std::vector<Vector3> world_;
     mutable std::uint64_t worldVersion_ = 0;
+    mutable std::uint64_t revision_ = 1;
 };
 
 }  // namespace engine

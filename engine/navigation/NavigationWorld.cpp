@@ -1,38 +1,14 @@
 #include "engine/navigation/NavigationWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "engine/runtime/Engine.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
-
-namespace {
-
-// The point of triangle abc nearest p.
-Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
-    const Vector3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = Vector3::Dot(ab, ap), d2 = Vector3::Dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return a;
-    const Vector3 bp = p - b;
-    const float d3 = Vector3::Dot(ab, bp), d4 = Vector3::Dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-    const Vector3 cp = p - c;
-    const float d5 = Vector3::Dot(ab, cp), d6 = Vector3::Dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float denominator = 1.0f / (va + vb + vc);
-    return a + ab * (vb * denominator) + ac * (vc * denominator);
-}
-
-}  // namespace
 
 NavigationWorld& NavigationWorld::Get() { return Engine::Current().Module<NavigationWorld>(); }
 
@@ -46,47 +22,71 @@ void NavigationWorld::Animate(float deltaTime) {
     for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->Advance(deltaTime);
 }
 
-void NavigationWorld::Add(NavMeshSurface& surface) { surfaces_.push_back(&surface); }
-void NavigationWorld::Remove(NavMeshSurface& surface) { std::erase(surfaces_, &surface); }
+void NavigationWorld::Add(NavMeshSurface& surface) {
+    surfaces_.push_back(&surface);
+    surfacesChanged_ = true;
+}
+void NavigationWorld::Remove(NavMeshSurface& surface) {
+    std::erase(surfaces_, &surface);
+    surfacesChanged_ = true;
+}
 void NavigationWorld::Add(NavMeshAgent& agent) { agents_.push_back(&agent); }
 void NavigationWorld::Remove(NavMeshAgent& agent) { std::erase(agents_, &agent); }
 
-bool NavigationWorld::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) const {
-    float best = maxDistance * maxDistance;
-    bool found = false;
-    for (const NavMeshSurface* surface : surfaces_) {
-        if ((areaMask & (1 << surface->area())) == 0) continue;
-        const std::vector<Vector3>& triangles = surface->worldTriangles();
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const Vector3 point = ClosestOnTriangle(source, triangles[i], triangles[i + 1], triangles[i + 2]);
-            const float distanceSq = (point - source).sqrMagnitude();
-            if (distanceSq > best || (found && distanceSq == best)) continue;
-            best = distanceSq;
-            found = true;
-            hit.position = point;
-            Vector3 normal =
-                Vector3::Cross(triangles[i + 1] - triangles[i], triangles[i + 2] - triangles[i]).normalized();
-            hit.normal = normal.y < 0 ? -normal : normal;
-            hit.mask = 1 << surface->area();
-        }
+const NavPolygonMesh& NavigationWorld::mesh() {
+    bool stale = surfacesChanged_ || builtRevisions_.size() != surfaces_.size();
+    for (std::size_t i = 0; i < surfaces_.size() && !stale; ++i) stale = surfaces_[i]->revision() != builtRevisions_[i];
+    if (!stale) return mesh_;
+    mesh_.Build(surfaces_);
+    builtRevisions_.resize(surfaces_.size());
+    for (std::size_t i = 0; i < surfaces_.size(); ++i) builtRevisions_[i] = surfaces_[i]->revision();
+    surfacesChanged_ = false;
+    return mesh_;
+}
+
+bool NavigationWorld::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
+    const NavPolygonMesh& compiled = mesh();
+    Vector3 point;
+    const int found = compiled.FindNearest(source, maxDistance, areaMask, point);
+    if (found < 0) {
+        hit = NavMeshHit{Vector3::positiveInfinity, Vector3::zero, Mathf::Infinity, 0, false};
+        return false;
     }
-    hit.hit = found;
-    hit.distance = found ? std::sqrt(best) : Mathf::Infinity;
-    if (!found) {
-        hit.position = Vector3::positiveInfinity;
-        hit.normal = Vector3::zero;
-        hit.mask = 0;
-    }
-    return found;
+    const NavPolygon& polygon = compiled.polygons()[static_cast<std::size_t>(found)];
+    hit = NavMeshHit{point, polygon.normal, Vector3::Distance(point, source), polygon.areaBit, true};
+    return true;
+}
+
+NavMeshPathStatus NavigationWorld::CalculatePath(const Vector3& source, float sourceReach, const Vector3& target,
+                                                 float targetReach, int areaMask, std::vector<Vector3>& corners) {
+    corners.clear();
+    const NavPolygonMesh& compiled = mesh();
+    Vector3 start, goal;
+    const int startPolygon = compiled.FindNearest(source, sourceReach, areaMask, start);
+    const int goalPolygon = startPolygon < 0 ? -1 : compiled.FindNearest(target, targetReach, areaMask, goal);
+    if (goalPolygon < 0) return NavMeshPathStatus::PathInvalid;
+    return finder_.FindPath(compiled, startPolygon, start, goalPolygon, goal, areaMask, corners);
 }
 
 bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
-    const NavigationWorld* world = NavigationWorld::Existing();
+    NavigationWorld* world = NavigationWorld::Existing();
     if (!world || !(maxDistance >= 0.0f)) {
         hit = NavMeshHit{Vector3::positiveInfinity, Vector3::zero, Mathf::Infinity, 0, false};
         return false;
     }
     return world->SamplePosition(sourcePosition, hit, maxDistance, areaMask);
+}
+
+bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition, int areaMask,
+                            NavMeshPath& path) {
+    NavigationWorld* world = NavigationWorld::Existing();
+    if (!world) {
+        path.ClearCorners();
+        return false;
+    }
+    path.status_ =
+        world->CalculatePath(sourcePosition, kPathEndReach, targetPosition, kPathEndReach, areaMask, path.corners_);
+    return path.status_ != NavMeshPathStatus::PathInvalid;
 }
 
 }  // namespace engine

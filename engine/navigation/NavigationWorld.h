@@ -1,9 +1,15 @@
 #pragma once
 // The navigation module: the enabled surfaces and agents, and the agents' walk once per frame,
-// after the frame callbacks and delayed calls.
+// after the frame callbacks and delayed calls. The surfaces are compiled into one triangle mesh
+// with neighbours and a grid, rebuilt only when a surface is added, removed, changed or moved;
+// queries and path searches then touch only the triangles near them or on their way.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/navigation/NavPathFinder.h"
+#include "engine/navigation/NavPolygonMesh.h"
 
 namespace engine {
 
@@ -14,6 +20,7 @@ struct Vector3;
 
 class NavigationWorld final : public EngineModule {
 public:
+    static constexpr ModuleOrder kOrder = ModuleOrder::Navigation;
     static NavigationWorld& Get();
     static NavigationWorld* Existing();
 
@@ -24,11 +31,22 @@ public:
     void Add(NavMeshAgent& agent);
     void Remove(NavMeshAgent& agent);
 
-    bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) const;
+    bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask);
+    // A path from the walkable point nearest `source` (within sourceReach) to the one nearest
+    // `target` (within targetReach); invalid, with no corners, when either is missing.
+    NavMeshPathStatus CalculatePath(const Vector3& source, float sourceReach, const Vector3& target, float targetReach,
+                                    int areaMask, std::vector<Vector3>& corners);
+
+    // The compiled mesh, brought up to date with the surfaces.
+    const NavPolygonMesh& mesh();
 
 private:
     std::vector<NavMeshSurface*> surfaces_;
     std::vector<NavMeshAgent*> agents_;
+    NavPolygonMesh mesh_;
+    NavPathFinder finder_;
+    std::vector<std::uint64_t> builtRevisions_;  // of surfaces_, when the mesh was built
+    bool surfacesChanged_ = true;
 };
 
 }  // namespace engine

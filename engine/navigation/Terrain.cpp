@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/TerrainData.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -28,6 +28,7 @@ struct ColliderRecord;
 
 class PhysicsWorld final : public EngineModule {
 public:
+    static constexpr ModuleOrder kOrder = ModuleOrder::Physics;
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/app/Clock.h"
 #include "engine/core/Scheduler.h"
@@ -17,6 +19,13 @@ namespace engine {
 namespace {
 Engine* currentEngine = nullptr;
 }
+
+namespace detail {
+std::size_t NextModuleId() {
+    static std::size_t next = 0;
+    return next++;
+}
+}  // namespace detail
 
 Engine::Engine(const EngineSettings& settings)
     : previous_(currentEngine),
@@ -45,6 +54,7 @@ Engine::Engine(const EngineSettings& settings)
 Engine::~Engine() {
     scenes_.reset();
     world_.reset();
+    modulesById_.clear();
     modules_.clear();
     scheduler_.reset();
     Scheduler::current = nullptr;
@@ -89,6 +99,16 @@ void Engine::Frame() {
     ForEachModule([dt](EngineModule& m) { m.AfterLateUpdate(dt); });
     scheduler_->RunEndOfFrameWaits();
     FinishFrame();
+}
+
+void Engine::AddModule(std::size_t id, ModuleOrder order, std::unique_ptr<EngineModule> module) {
+    if (modulesById_.size() <= id) modulesById_.resize(id + 1, nullptr);
+    modulesById_[id] = module.get();
+    auto place = std::upper_bound(modules_.begin(), modules_.end(), order,
+                                  [](ModuleOrder o, const ModuleEntry& entry) { return o < entry.order; });
+    const auto index = static_cast<std::size_t>(place - modules_.begin());
+    modules_.insert(place, {order, std::move(module)});
+    if (runningModule_ && index <= *runningModule_) ++*runningModule_;
 }
 
 void Engine::Frames(int count) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -68,18 +67,16 @@ public:
     // The module of a type, created on first use.
     template <class M>
     M& Module() {
-        for (auto& entry : modules_)
-            if (entry.type == std::type_index(typeid(M))) return static_cast<M&>(*entry.module);
+        if (M* found = FindModule<M>()) return *found;
         auto module = std::make_unique<M>();
         M& created = *module;
-        modules_.push_back({std::type_index(typeid(M)), std::move(module)});
+        AddModule(detail::ModuleId<M>(), detail::OrderOf<M>(), std::move(module));
         return created;
     }
     template <class M>
     M* FindModule() {
-        for (auto& entry : modules_)
-            if (entry.type == std::type_index(typeid(M))) return static_cast<M*>(entry.module.get());
-        return nullptr;
+        const std::size_t id = detail::ModuleId<M>();
+        return id < modulesById_.size() ? static_cast<M*>(modulesById_[id]) : nullptr;
     }
 
 private:
@@ -87,15 +84,20 @@ private:
     void RunPhysicsSteps();
     void DeliverFocusChanges();
     void FinishFrame();
-    // By index: a hook may create the first module of another kind, which grows the list.
+    void AddModule(std::size_t id, ModuleOrder order, std::unique_ptr<EngineModule> module);
+    // By index: a hook may create the first module of another kind, which goes into its place in the
+    // list; one placed before the running hook waits for the next phase, none runs twice.
     template <class F>
     void ForEachModule(F&& hook) {
-        for (std::size_t i = 0; i < modules_.size(); ++i) hook(*modules_[i].module);
+        std::size_t i = 0;
+        runningModule_ = &i;
+        for (; i < modules_.size(); ++i) hook(*modules_[i].module);
+        runningModule_ = nullptr;
     }
 
     Engine* previous_;
     struct ModuleEntry {
-        std::type_index type;
+        ModuleOrder order;
         std::unique_ptr<EngineModule> module;
     };
 
@@ -106,7 +108,9 @@ private:
     std::unique_ptr<ApplicationState> application_;
     std::unique_ptr<WallClock> clock_;
     std::unique_ptr<Scheduler> scheduler_;
-    std::vector<ModuleEntry> modules_;  // outlive the world: components leave them as they go
+    std::vector<ModuleEntry> modules_;  // outlive the world: components leave them as they go; by order
+    std::vector<EngineModule*> modulesById_;
+    std::size_t* runningModule_ = nullptr;  // the index of ForEachModule's hook, while one runs
     std::unique_ptr<World> world_;
     std::unique_ptr<Scenes> scenes_;
     bool shutDown_ = false;

@@ -27,6 +27,7 @@ struct PointerEventData;
 
 class UIEventSystem : public EngineModule {
 public:
+    static constexpr ModuleOrder kOrder = ModuleOrder::Interface;
     // The current engine's event system, created on first use; null when no engine runs.
     static UIEventSystem* Current();
     // Null when no engine runs or no canvas has been enabled yet.

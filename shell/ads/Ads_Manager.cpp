@@ -49,12 +49,12 @@ bool IsBannerPos(BannerPos position) {
 
 }  // namespace
 
-Ads_Manager::Ads_Manager() {
-    Bind("LoadInterstitial", &Ads_Manager::LoadInterstitial);
-    Bind("LoadRewardedVideo", &Ads_Manager::LoadRewardedVideo);
-    Bind("EnableBannerOneEventAgain", &Ads_Manager::EnableBannerOneEventAgain);
-    Bind("EnableBannerTwoEventAgain", &Ads_Manager::EnableBannerTwoEventAgain);
-    Bind("ShowBannerOfAdmobRecursively", &Ads_Manager::ShowBannerOfAdmobRecursively);
+void Ads_Manager::BindMethods(engine::MethodBinder& bind) {
+    bind("LoadInterstitial", &Ads_Manager::LoadInterstitial);
+    bind("LoadRewardedVideo", &Ads_Manager::LoadRewardedVideo);
+    bind("EnableBannerOneEventAgain", &Ads_Manager::EnableBannerOneEventAgain);
+    bind("EnableBannerTwoEventAgain", &Ads_Manager::EnableBannerTwoEventAgain);
+    bind("ShowBannerOfAdmobRecursively", &Ads_Manager::ShowBannerOfAdmobRecursively);
 }
 
 void Ads_Manager::OnCreate() {

@@ -82,7 +82,7 @@ public:
     std::string id;
     bool admobBannerShow = false;  // the ad-network banner has loaded
 
-    Ads_Manager();
+    static void BindMethods(engine::MethodBinder& bind);
     void OnCreate() override;
     void Start() override;
     void OnDisable() override;

@@ -21,8 +21,8 @@ std::string UtcText(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-FirebaseRemoteConfigHandler::FirebaseRemoteConfigHandler() {
-    Bind("InitFirebaseRemoteConfig", &FirebaseRemoteConfigHandler::InitFirebaseRemoteConfig);
+void FirebaseRemoteConfigHandler::BindMethods(engine::MethodBinder& bind) {
+    bind("InitFirebaseRemoteConfig", &FirebaseRemoteConfigHandler::InitFirebaseRemoteConfig);
 }
 
 void FirebaseRemoteConfigHandler::OnCreate() { Instance = this; }

@@ -26,7 +26,7 @@ public:
     // A remote multiplier above this is taken for a mistake: it would multiply every reported revenue.
     static constexpr double kLargestRevenueMultiplier = 100;
 
-    FirebaseRemoteConfigHandler();
+    static void BindMethods(engine::MethodBinder& bind);
     void OnCreate() override;
     void Start() override;
 

@@ -6,7 +6,9 @@
 
 engine::Ref<KWZ_FirebaseHandler> KWZ_FirebaseHandler::Instance;
 
-KWZ_FirebaseHandler::KWZ_FirebaseHandler() { Bind("initializeFB", &KWZ_FirebaseHandler::initializeFB); }
+void KWZ_FirebaseHandler::BindMethods(engine::MethodBinder& bind) {
+    bind("initializeFB", &KWZ_FirebaseHandler::initializeFB);
+}
 
 void KWZ_FirebaseHandler::OnCreate() { Instance = this; }
 

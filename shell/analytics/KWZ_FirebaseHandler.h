@@ -15,7 +15,7 @@ public:
     services::DependencyStatus dependencyStatus = services::DependencyStatus::UnavailableOther;
     bool firebaseInitialized = false;  // every sender does nothing while false
 
-    KWZ_FirebaseHandler();
+    static void BindMethods(engine::MethodBinder& bind);
     void OnCreate() override;
     void Start() override;
 

@@ -26,33 +26,56 @@ Vector3 PointVelocity(const ColliderRecord& record, const Vector3& point) {
     return record.body ? record.body->PointVelocity(point) : Vector3::zero;
 }
 
-const char* CallbackName(bool trigger, int event) {
-    static const char* const names[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
-                                            {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
-    return names[trigger ? 1 : 0][event];
+struct Callback {
+    const char* name;
+    std::uint32_t bit;
+};
+
+Callback CallbackOf(bool trigger, int event) {
+    static const Callback callbacks[2][3] = {{{"OnCollisionEnter", callbacks::kCollisionEnter},
+                                              {"OnCollisionStay", callbacks::kCollisionStay},
+                                              {"OnCollisionExit", callbacks::kCollisionExit}},
+                                             {{"OnTriggerEnter", callbacks::kTriggerEnter},
+                                              {"OnTriggerStay", callbacks::kTriggerStay},
+                                              {"OnTriggerExit", callbacks::kTriggerExit}}};
+    return callbacks[trigger ? 1 : 0][event];
 }
 
-// The behaviours of an object, while it stays active; they may switch it off or add components.
+bool Receives(const SceneObject& object, const Callback& callback) {
+    for (const Behaviour* behaviour : object.contactReceivers())
+        if (behaviour->Overrides(callback.bit)) return true;
+    return false;
+}
+
+// The behaviours of an object that override the callback, while it stays active; they may switch it
+// off or add components (an added receiver is reached too).
 template <class Call>
-void VisitBehaviours(SceneObject& object, const char* callback, Call& call) {
-    const auto& components = object.components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
+void VisitBehaviours(SceneObject& object, const Callback& callback, Call& call) {
+    const auto& receivers = object.contactReceivers();
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
         if (object.destroyed() || !object.activeInHierarchy()) return;
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
-        if (!behaviour || behaviour->destroyed()) continue;
-        Guarded(behaviour, callback, [&] { call(*behaviour); });
+        Behaviour* behaviour = receivers[i];
+        if (behaviour->destroyed() || !behaviour->Overrides(callback.bit)) continue;
+        Guarded(behaviour, callback.name, [&] { call(*behaviour); });
     }
 }
 
-// The collider's object, then its body's object when that is another one.
-template <class Call>
-void VisitReceivers(Collider& self, const char* callback, Call&& call) {
-    SceneObject& own = self.gameObject();
-    RigidBody* body = BodyOfCollider(self);
-    SceneObject* bodyObject = body ? &body->gameObject() : nullptr;
-    VisitBehaviours(own, callback, call);
-    if (bodyObject && bodyObject != &own) VisitBehaviours(*bodyObject, callback, call);
-}
+// The objects that hear a collider's contacts: its own, then its body's when that is another one.
+struct Receivers {
+    SceneObject* own;
+    SceneObject* body;  // null when none or the same object
+
+    explicit Receivers(Collider& self) : own(&self.gameObject()), body(nullptr) {
+        if (RigidBody* rigidBody = BodyOfCollider(self); rigidBody && &rigidBody->gameObject() != own)
+            body = &rigidBody->gameObject();
+    }
+    bool Any(const Callback& callback) const { return Receives(*own, callback) || (body && Receives(*body, callback)); }
+    template <class Call>
+    void Visit(const Callback& callback, Call&& call) const {
+        VisitBehaviours(*own, callback, call);
+        if (body) VisitBehaviours(*body, callback, call);
+    }
+};
 
 }  // namespace
 
@@ -200,9 +223,11 @@ void ContactTracker::DeliverPair(Pair& pair, Event event) {
 void ContactTracker::DeliverSide(Pair& pair, bool sideA, Event event) {
     Collider& self = sideA ? *pair.a : *pair.b;
     Collider& other = sideA ? *pair.b : *pair.a;
-    const char* callback = CallbackName(pair.trigger, static_cast<int>(event));
+    const Callback callback = CallbackOf(pair.trigger, static_cast<int>(event));
+    const Receivers receivers(self);
+    if (!receivers.Any(callback)) return;
     if (pair.trigger) {
-        VisitReceivers(self, callback, [&](Behaviour& behaviour) {
+        receivers.Visit(callback, [&](Behaviour& behaviour) {
             if (event == Event::Enter)
                 behaviour.OnTriggerEnter(other);
             else if (event == Event::Stay)
@@ -225,7 +250,7 @@ void ContactTracker::DeliverSide(Pair& pair, bool sideA, Event event) {
     }
     collision.relativeVelocity = sideA ? pair.relativeVelocity : -pair.relativeVelocity;
     collision.impulse = sideA ? pair.impulse : -pair.impulse;
-    VisitReceivers(self, callback, [&](Behaviour& behaviour) {
+    receivers.Visit(callback, [&](Behaviour& behaviour) {
         if (event == Event::Enter)
             behaviour.OnCollisionEnter(collision);
         else if (event == Event::Stay)

@@ -2,83 +2,57 @@
 
 #include <initializer_list>
 
-#include "engine/input/Input.h"
-#include "engine/input/VirtualInput.h"
 #include "engine/math/Mathf.h"
 
-using engine::Input;
-using engine::VirtualInput;
-
 GenericInput::GenericInput(std::string keyboardName, std::string joystickName, std::string mobileName)
-    : keyboard(std::move(keyboardName)), joystick(std::move(joystickName)), mobile(std::move(mobileName)) {}
+    : keyboard_(std::move(keyboardName)), joystick_(std::move(joystickName)), mobile_(std::move(mobileName)) {}
 
-bool GenericInput::GetButton() const { return Read(Edge::Held); }
-bool GenericInput::GetButtonDown() const { return Read(Edge::Down); }
-bool GenericInput::GetButtonUp() const { return Read(Edge::Up); }
+namespace {
+
+// The keyboard name is a device key, else a virtual button (a named read of a name that is no key).
+const engine::ButtonState* KeyboardButton(const engine::InputSlots& slots) {
+    return slots.key ? slots.key : slots.virtualButton;
+}
+}  // namespace
+
+bool GenericInput::GetButton() const { return ReadButton(Edge::Held); }
+bool GenericInput::GetButtonDown() const { return ReadButton(Edge::Down); }
+bool GenericInput::GetButtonUp() const { return ReadButton(Edge::Up); }
+
+// Only registered virtual names count for the joystick and mobile names: one that is also a key name
+// ("X") must not read the keyboard.
+bool GenericInput::ReadButton(Edge edge) const {
+    if (!useInput) return false;
+    return Read(KeyboardButton(keyboard_.slots()), edge) || Read(joystick_.slots().virtualButton, edge) ||
+           Read(mobile_.slots().virtualButton, edge);
+}
+
+bool GenericInput::Read(const engine::ButtonState* button, Edge edge) {
+    if (!button) return false;
+    switch (edge) {
+        case Edge::Held:
+            return button->held;
+        case Edge::Down:
+            return button->wentDown;
+        case Edge::Up:
+            return button->wentUp;
+    }
+    return false;
+}
 
 float GenericInput::GetAxis() const {
     if (!useInput) return 0.0f;
     float value = 0.0f;
-    if (!keyboard.empty()) value = KeyboardIsKey() ? (Input::GetKey(key_) ? 1.0f : 0.0f) : Input::GetAxis(keyboard);
-    for (const std::string* name : {&joystick, &mobile}) {
-        const float other = VirtualAxis(*name);
-        if (engine::Mathf::Abs(other) > engine::Mathf::Abs(value)) value = other;
+    const engine::InputSlots& own = keyboard_.slots();
+    if (own.key)
+        value = own.key->held ? 1.0f : 0.0f;
+    else if (own.virtualAxis)
+        value = *own.virtualAxis;
+    else if (own.deviceAxis)
+        value = *own.deviceAxis;
+    for (const engine::InputSlots* other : {&joystick_.slots(), &mobile_.slots()}) {
+        const float axis = other->virtualAxis ? *other->virtualAxis : 0.0f;
+        if (engine::Mathf::Abs(axis) > engine::Mathf::Abs(value)) value = axis;
     }
     return value;
-}
-
-bool GenericInput::Read(Edge edge) const {
-    if (!useInput) return false;
-    return ReadKeyboard(edge) || ReadVirtual(joystick, edge) || ReadVirtual(mobile, edge);
-}
-
-bool GenericInput::ReadKeyboard(Edge edge) const {
-    if (keyboard.empty()) return false;
-    if (KeyboardIsKey()) {
-        switch (edge) {
-            case Edge::Held:
-                return Input::GetKey(key_);
-            case Edge::Down:
-                return Input::GetKeyDown(key_);
-            case Edge::Up:
-                return Input::GetKeyUp(key_);
-        }
-    }
-    switch (edge) {
-        case Edge::Held:
-            return Input::GetButton(keyboard);
-        case Edge::Down:
-            return Input::GetButtonDown(keyboard);
-        case Edge::Up:
-            return Input::GetButtonUp(keyboard);
-    }
-    return false;
-}
-
-// Only registered virtual names: a joystick or mobile name that is also a key name ("X") must not
-// read the keyboard.
-bool GenericInput::ReadVirtual(const std::string& name, Edge edge) {
-    if (name.empty() || !VirtualInput::ButtonExists(name)) return false;
-    switch (edge) {
-        case Edge::Held:
-            return VirtualInput::GetButton(name);
-        case Edge::Down:
-            return VirtualInput::GetButtonDown(name);
-        case Edge::Up:
-            return VirtualInput::GetButtonUp(name);
-    }
-    return false;
-}
-
-float GenericInput::VirtualAxis(const std::string& name) {
-    return !name.empty() && VirtualInput::AxisExists(name) ? VirtualInput::GetAxis(name) : 0.0f;
-}
-
-bool GenericInput::KeyboardIsKey() const {
-    if (!resolved_ || resolvedName_ != keyboard) {
-        resolvedName_ = keyboard;
-        if (!engine::KeyCodeFromName(keyboard, key_)) key_ = engine::KeyCode::None;
-        resolved_ = true;
-    }
-    return key_ != engine::KeyCode::None;
 }

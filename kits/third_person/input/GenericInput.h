@@ -7,16 +7,16 @@
 // reads false or 0.
 #include <string>
 
-#include "engine/input/KeyCode.h"
+#include "engine/input/InputName.h"
 
 class GenericInput {
 public:
     GenericInput() = default;
     GenericInput(std::string keyboardName, std::string joystickName, std::string mobileName);
 
-    std::string keyboard;
-    std::string joystick;
-    std::string mobile;
+    const std::string& keyboard() const { return keyboard_.name(); }
+    const std::string& joystick() const { return joystick_.name(); }
+    const std::string& mobile() const { return mobile_.name(); }
     bool useInput = true;
 
     // Any of the names: held, went down this frame, went up this frame.
@@ -29,14 +29,11 @@ public:
 
 private:
     enum class Edge { Held, Down, Up };
-    bool Read(Edge edge) const;
-    bool ReadKeyboard(Edge edge) const;
-    static bool ReadVirtual(const std::string& name, Edge edge);
-    static float VirtualAxis(const std::string& name);
-    // Whether the keyboard name is a device key, looked up once per name.
-    bool KeyboardIsKey() const;
+    bool ReadButton(Edge edge) const;
+    static bool Read(const engine::ButtonState* button, Edge edge);
 
-    mutable std::string resolvedName_;
-    mutable engine::KeyCode key_ = engine::KeyCode::None;
-    mutable bool resolved_ = false;
+    // Each name resolved to its input slots once, again when the input registry changes.
+    engine::InputName keyboard_;
+    engine::InputName joystick_;
+    engine::InputName mobile_;
 };

@@ -44,9 +44,9 @@ public:
     int steps = 0;
     int lastStep = 0;
     int lands = 0;
-    EventReceiver() {
-        Bind("Step", &EventReceiver::Step);
-        Bind("Land", &EventReceiver::Land);
+    static void BindMethods(engine::MethodBinder& bind) {
+        bind("Step", &EventReceiver::Step);
+        bind("Land", &EventReceiver::Land);
     }
     void Step(int foot) {
         ++steps;

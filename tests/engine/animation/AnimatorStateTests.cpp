@@ -177,6 +177,22 @@ TEST_F(AnimatorStates, StateIdsAreTheHashesOfTheNames) {
     EXPECT_EQ(animator.GetInteger("Mode"), 5);
 }
 
+TEST_F(AnimatorStates, ManyParametersKeepTheirOwnValuesAndATwiceDeclaredNameKeepsTheFirst) {
+    auto controller = std::make_shared<AnimatorController>("Crowd");
+    for (int i = 0; i < 40; ++i) controller->AddFloat("P" + std::to_string(i), static_cast<float>(i));
+    controller->AddInt("P7", 3);  // declared twice: the float stays
+    controller->AddLayer("Base Layer").AddState("Idle", 1.0f, true);
+    Animator& animator = Create("crowd").AddComponent<Animator>();
+    animator.SetController(controller);
+    for (int i = 0; i < 40; i += 3) animator.SetFloat("P" + std::to_string(i), -1.0f * i);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(animator.GetFloat("P" + std::to_string(i)), i % 3 == 0 ? -1.0f * i : 1.0f * i);
+    }
+    EXPECT_FALSE(animator.HasParameter("P40"));
+    EXPECT_EQ(animator.GetInteger("P7"), 0);  // no int of that name
+}
+
 TEST_F(AnimatorStates, StateBehavioursHearEnterUpdateAndExitInOrder) {
     Animator& animator = AddAnimator();
     animator.Update(0.1f);
@@ -260,7 +276,7 @@ class Destroyer : public Behaviour {
     ENGINE_COMPONENT(Destroyer)
 public:
     int lands = 0;
-    Destroyer() { Bind("Land", &Destroyer::Land); }
+    static void BindMethods(MethodBinder& bind) { bind("Land", &Destroyer::Land); }
     void Land() {
         ++lands;
         Destroy(*gameObject().GetComponent<Animator>());

@@ -17,9 +17,9 @@ class Caller : public Behaviour {
 public:
     Journal* journal = nullptr;
     float delay = -1;  // scheduled from the first update when not negative
-    Caller() {
-        Bind("Ping", &Caller::Ping);
-        Bind("Count", &Caller::Count);
+    static void BindMethods(MethodBinder& bind) {
+        bind("Ping", &Caller::Ping);
+        bind("Count", &Caller::Count);
     }
     void Update() override {
         if (delay < 0) return;
@@ -138,6 +138,38 @@ TEST_F(Calls, ListenersMayRemoveThemselvesOrDestroyTheirObjectDuringARaise) {
     journal.lines.clear();
     event.Invoke(2);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"c 2", "lambda 2", "added during raise"}));
+}
+
+// Binds a method of its own beside those of its base, and calls a base method that it overrides.
+class LoudCaller : public Caller {
+    ENGINE_COMPONENT(LoudCaller)
+public:
+    static void BindMethods(MethodBinder& bind) {
+        Caller::BindMethods(bind);
+        bind("Shout", &LoudCaller::Shout);
+    }
+    void Shout() { journal->Add("shout"); }
+};
+
+class QuietCaller : public Caller {
+    ENGINE_COMPONENT(QuietCaller)
+};
+
+TEST_F(Calls, ASubclassKeepsItsBaseBindingsAndACopyCallsItsOwnMethods) {
+    auto& loud = Create("loud").AddComponent<LoudCaller>();
+    auto& quiet = Create("quiet").AddComponent<QuietCaller>();
+    loud.journal = quiet.journal = &journal;
+    EXPECT_TRUE(loud.CallBound("Ping"));
+    EXPECT_TRUE(loud.CallBound("Shout"));
+    EXPECT_TRUE(quiet.CallBound("Count", 2));
+    EXPECT_FALSE(quiet.Binds("Shout"));
+    Journal copied;
+    auto& copy = InstantiateComponent(loud, Vector3::zero, Quaternion::identity);
+    copy.journal = &copied;
+    copy.Invoke("Shout", 0);
+    Step();
+    EXPECT_EQ(journal.Count("ping") + journal.Count("shout") + journal.Count("count 2"), 3);
+    EXPECT_EQ(copied.Count("shout"), 1);
 }
 
 TEST_F(Calls, ABuilderBindsAFixedArgument) {

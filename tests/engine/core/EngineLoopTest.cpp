@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineModule.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
@@ -98,6 +99,43 @@ TEST_F(EngineLoop, APressMadeInAFrameIsSeenOnceByEveryReaderOfTheNextFrame) {
         Destroy(reader.gameObject());
         Step();
     }
+}
+
+struct ModuleJournal {
+    std::vector<std::string> lines;
+};
+
+struct Walkers : EngineModule {
+    static constexpr ModuleOrder kOrder = ModuleOrder::Navigation;
+    ModuleJournal* journal = nullptr;
+    void Animate(float) override { journal->lines.push_back("walk"); }
+};
+
+// Makes the walkers on its first turn: they come before it, so they first run in the next frame.
+struct Poses : EngineModule {
+    static constexpr ModuleOrder kOrder = ModuleOrder::Animation;
+    ModuleJournal* journal = nullptr;
+    void Animate(float) override {
+        journal->lines.push_back("pose");
+        Engine::Current().Module<Walkers>().journal = journal;
+    }
+};
+
+struct Undeclared : EngineModule {
+    ModuleJournal* journal = nullptr;
+    void Animate(float) override { journal->lines.push_back("other"); }
+};
+
+TEST_F(EngineLoop, ModulesThatShareAPhaseRunInTheirDeclaredOrderWhicheverCameFirst) {
+    ModuleJournal journal;
+    engine().Module<Undeclared>().journal = &journal;
+    engine().Module<Poses>().journal = &journal;
+    Step();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"pose", "other"}));
+    journal.lines.clear();
+    Step();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"walk", "pose", "other"}));
+    EXPECT_EQ(engine().FindModule<Walkers>(), &engine().Module<Walkers>());
 }
 
 TEST_F(EngineLoop, APreferenceReachesTheFileAtTheEndOfItsFrame) {

@@ -105,6 +105,20 @@ TEST_F(Lifecycle, ARefToADestroyedObjectReadsEmptyAtOnce) {
     EXPECT_EQ(world().Find("o"), nullptr);
 }
 
+TEST_F(Lifecycle, RefsKeepTheirTargetsWhileTheTableOfHandlesGrows) {
+    std::vector<Ref<SceneObject>> refs;
+    for (int i = 0; i < 5000; ++i) refs.emplace_back(Create("crowd " + std::to_string(i)));
+    for (std::size_t i = 0; i < refs.size(); i += 2) Destroy(*refs[i]);
+    Step();
+    for (int i = 0; i < 5000; ++i) Create("more");  // reuses the freed handles, then grows again
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        ASSERT_EQ(static_cast<bool>(refs[i]), i % 2 == 1) << i;
+        if (refs[i]) {
+            EXPECT_EQ(refs[i]->name(), "crowd " + std::to_string(i));
+        }
+    }
+}
+
 TEST_F(Lifecycle, AMissingReferenceInOneUpdateIsLoggedAndTheOthersRun) {
     struct Broken : Behaviour {
         ENGINE_COMPONENT(Broken)
@@ -137,6 +151,33 @@ TEST_F(Lifecycle, CallbacksRunByExecutionOrderThenCreation) {
     journal.lines.clear();
     Step();
     EXPECT_LT(journal.IndexOf("first.update"), journal.IndexOf("second.update"));
+}
+
+TEST_F(Lifecycle, ABehaviourAddedLaterTakesItsPlaceInEachPhaseItOverrides) {
+    struct EarlyLate : Behaviour {
+        ENGINE_COMPONENT(EarlyLate)
+    public:
+        Journal* journal = nullptr;
+        int ExecutionOrder() const override { return -10; }
+        void LateUpdate() override { journal->Add("early.late"); }
+    };
+    struct Early : Recorder {
+        ENGINE_COMPONENT(Early)
+    public:
+        int ExecutionOrder() const override { return -10; }
+    };
+    AddRecorder(Create("second"), "second");
+    Step();
+    Create("late only").AddComponent<EarlyLate>().journal = &journal;
+    auto& early = Create("early").AddComponent<Early>();
+    early.journal = &journal;
+    early.id = "first";
+    journal.lines.clear();
+    StepPhysics(1);  // the frame of the next physics step
+    EXPECT_LT(journal.IndexOf("first.physics"), journal.IndexOf("second.physics"));
+    EXPECT_LT(journal.IndexOf("first.update"), journal.IndexOf("second.update"));
+    EXPECT_LT(journal.IndexOf("early.late"), journal.IndexOf("first.late"));  // created first
+    EXPECT_LT(journal.IndexOf("first.late"), journal.IndexOf("second.late"));
 }
 
 TEST_F(Lifecycle, PhysicsStepsFollowScaledTime) {

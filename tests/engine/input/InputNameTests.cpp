@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputName.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/log/LogSystem.h"
@@ -96,6 +97,34 @@ TEST_F(InputNameTest, PointerPositionIsKeptInPixels) {
     EXPECT_FLOAT_EQ(Input::mousePosition().y, 500.0f);
     input_.Reset();
     EXPECT_FLOAT_EQ(Input::mousePosition().x, 0.0f);
+}
+
+TEST_F(InputNameTest, AResolvedNameFollowsTheRegistryAndTheCurrentSystem) {
+    const InputName steer("Steer");
+    EXPECT_EQ(steer.slots().virtualAxis, nullptr);  // not registered yet
+    input_.SetAxis("Steer", 0.5f);
+    ASSERT_NE(steer.slots().virtualAxis, nullptr);
+    EXPECT_EQ(*steer.slots().virtualAxis, 0.5f);
+    input_.UnRegisterAxis("Steer");
+    EXPECT_EQ(steer.slots().virtualAxis, nullptr);
+
+    const InputName jump("Space");
+    input_.PressKey("Space");
+    input_.SampleFrame();
+    ASSERT_NE(jump.slots().key, nullptr);
+    EXPECT_TRUE(jump.slots().key->held);
+    {
+        InputSystem other;
+        other.MakeCurrent();
+        EXPECT_FALSE(jump.slots().key->held);  // the other system's key
+        input_.MakeCurrent();
+    }
+    EXPECT_TRUE(jump.slots().key->held);
+    input_.SetButtonDown("Fly");
+    const InputName fly("Fly");
+    ASSERT_NE(fly.slots().virtualButton, nullptr);
+    input_.Reset();
+    EXPECT_EQ(fly.slots().virtualButton, nullptr);
 }
 
 TEST(InputWithoutSystemTest, FacadesReadNothingAndIgnoreWrites) {

@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/LogLevel.h"
+#include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavPolygonMesh.h"
 #include "engine/navigation/Terrain.h"
 #include "engine/navigation/TerrainData.h"
 #include "engine/testing/EngineTest.h"
@@ -138,6 +142,150 @@ TEST_F(Navigation, TerrainHeightIsSampledBetweenTheGridPoints) {
     EXPECT_EQ(data->heightmapResolution(), 2);
     land.SetActive(false);
     EXPECT_EQ(Terrain::activeTerrain(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Ground of 2 m squares, 12 by 12 (x and z from -12 to 12), without the squares that `hole` marks.
+class Paths : public engine::testing::EngineTest {
+protected:
+    static constexpr int kCells = 12;
+    static constexpr float kCell = 2.0f;
+
+    template <class Hole>
+    NavMeshSurface& Ground(Hole hole, const char* name = "ground") {
+        NavMeshSurface& surface = Create(name).AddComponent<NavMeshSurface>();
+        for (int z = 0; z < kCells; ++z)
+            for (int x = 0; x < kCells; ++x)
+                if (!hole(x, z))
+                    surface.AddRectangle({(x + 0.5f) * kCell - kCells, 0, (z + 0.5f) * kCell - kCells}, {kCell, kCell});
+        return surface;
+    }
+    // Every point of the path lies on the walkable area.
+    static void ExpectOnTheArea(const std::vector<Vector3>& corners) {
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+            for (float t = 0; t <= 1.0f; t += 0.05f) {
+                const Vector3 point = Vector3::Lerp(corners[i], corners[i + 1], t);
+                NavMeshHit hit;
+                EXPECT_TRUE(NavMesh::SamplePosition(point, hit, 0.01f, NavMesh::AllAreas)) << point.ToString();
+            }
+    }
+    static float Length(const std::vector<Vector3>& corners) {
+        float length = 0;
+        for (std::size_t i = 1; i < corners.size(); ++i) length += Vector3::Distance(corners[i - 1], corners[i]);
+        return length;
+    }
+};
+
+// A square hole of 3 by 3 cells in the middle (x and z from -4 to 2), and an L: the north-east
+// quarter missing, so a walk from the south-east to the north-west turns round its inner corner.
+TEST_F(Paths, PathsGoAroundHolesAndBordersByTheirCorners) {
+    struct Case {
+        const char* what;
+        bool (*hole)(int, int);
+        Vector3 from, to;
+        std::vector<Vector3> corners;  // that the path turns at, in order
+        float shortest;                // the length of the shortest way
+    };
+    const Case cases[] = {
+        {"around the hole",
+         [](int x, int z) { return x >= 4 && x <= 6 && z >= 4 && z <= 6; },
+         {-8, 0, -3},
+         {8, 0, -3},
+         {{2, 0, -4}},
+         16.20f},
+        {"round the inner corner of an L",
+         [](int x, int z) { return x >= 6 && z >= 6; },
+         {8, 0, -2},
+         {-2, 0, 8},
+         {{0, 0, 0}},
+         2 * std::sqrt(68.0f)},
+        {"straight across open ground", [](int, int) { return false; }, {-8, 0, -8}, {8, 0, 8}, {}, std::sqrt(512.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavMeshSurface& ground = Ground(c.hole);
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(c.from, c.to, NavMesh::AllAreas, path));
+        EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+        const std::vector<Vector3>& corners = path.corners();
+        EXPECT_TRUE(corners.front() == c.from);
+        EXPECT_TRUE(corners.back() == c.to);
+        auto at = corners.begin();
+        for (const Vector3& turn : c.corners) {
+            at = std::find(at, corners.end(), turn);
+            EXPECT_NE(at, corners.end()) << "no turn at " << turn.ToString();
+        }
+        ExpectOnTheArea(corners);
+        EXPECT_GE(Length(corners), c.shortest - 1e-3f);
+        EXPECT_LE(Length(corners), c.shortest * 1.02f);
+        ground.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(Paths, AnUnreachableTargetGivesAPartialPathAndAnOffAreaEndNone) {
+    // A moat of cells along x = 8 cuts the east strip off.
+    Ground([](int x, int) { return x == 8; });
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-6, 0, 0}, {10, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
+    EXPECT_TRUE(path.corners().back() == Vector3(4, 0, 0)) << path.corners().back().ToString();
+    EXPECT_FALSE(NavMesh::CalculatePath({-6, 0, 0}, {40, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
+    EXPECT_TRUE(path.corners().empty());
+}
+
+// The grid finds what a look at every triangle finds, near and far from the area, above and below it.
+TEST_F(Paths, SamplingThroughTheGridMatchesEveryTriangle) {
+    NavMeshSurface& ground = Ground([](int x, int z) { return (x * 7 + z * 3) % 5 == 0; });
+    SceneObject& deck = Create("deck");
+    deck.transform().SetPosition({3, 2.5f, -20});
+    deck.AddComponent<NavMeshSurface>().AddRectangle(Vector3::zero, {6, 6});
+    std::vector<Vector3> all = ground.worldTriangles();
+    for (const Vector3& v : deck.GetComponent<NavMeshSurface>()->worldTriangles()) all.push_back(v);
+    RandomGenerator random(7);
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 p{random.Range(-30.0f, 30.0f), random.Range(-3.0f, 6.0f), random.Range(-30.0f, 30.0f)};
+        const float reach = random.Range(0.5f, 25.0f);
+        float best = reach * reach;
+        bool found = false;
+        for (std::size_t t = 0; t < all.size(); t += 3) {
+            const float d = (NavPolygonMesh::ClosestOnTriangle(p, all[t], all[t + 1], all[t + 2]) - p).sqrMagnitude();
+            if (d <= best) best = d, found = true;
+        }
+        NavMeshHit hit;
+        ASSERT_EQ(NavMesh::SamplePosition(p, hit, reach, NavMesh::AllAreas), found) << p.ToString() << " " << reach;
+        if (found) {
+            EXPECT_NEAR(hit.distance, std::sqrt(best), 1e-4f) << p.ToString();
+        }
+    }
+}
+
+// An agent whose body something else moves: it offers where to go, and follows the body.
+TEST_F(Paths, AnAgentThatDoesNotMoveItsObjectSteersAroundTheHole) {
+    Ground([](int x, int z) { return x >= 4 && x <= 6 && z >= 4 && z <= 6; });
+    SceneObject& walker = Create("walker");
+    walker.transform().SetPosition({-8, 0, -1});
+    auto& agent = walker.AddComponent<NavMeshAgent>();
+    agent.updatePosition = false;
+    ASSERT_TRUE(agent.SetDestination({8, 0, -0.5f}));
+    Step();
+    ASSERT_GT(agent.path().corners().size(), 2u);  // it goes round
+    EXPECT_TRUE(agent.steeringTarget() == agent.path().corners()[1]);
+    EXPECT_TRUE(walker.transform().position() == Vector3(-8, 0, -1));  // the agent left it alone
+    EXPECT_GT(agent.desiredVelocity().magnitude(), 0.0f);
+    EXPECT_GT(Vector3::Distance(agent.nextPosition(), {-8, 0, -1}), 0.0f);
+    // Walk the body by the desired velocity, as a motor would, until it is there.
+    for (int frame = 0; frame < 60 * 20 && agent.remainingDistance() > 0.05f; ++frame) {
+        walker.transform().SetPosition(walker.transform().position() + agent.desiredVelocity() * Time::deltaTime());
+        Step();
+        NavMeshHit hit;
+        ASSERT_TRUE(NavMesh::SamplePosition(walker.transform().position(), hit, 0.05f, NavMesh::AllAreas))
+            << walker.transform().position().ToString();
+    }
+    EXPECT_NEAR(Vector3::Distance(walker.transform().position(), {8, 0, -0.5f}), 0.0f, 0.1f);
 }
 
 }  // namespace

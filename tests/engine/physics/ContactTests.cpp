@@ -198,6 +198,30 @@ TEST_F(Contacts, APairEndedByAColliderThatGoesEndsWithoutAnExit) {
     }
 }
 
+TEST_F(Contacts, ReceiversFollowTheComponentsAddedAndDestroyedAtRunTime) {
+    struct Adder : Behaviour {
+        ENGINE_COMPONENT(Adder)
+    public:
+        Journal* journal = nullptr;
+        void OnTriggerEnter(Collider&) override {  // the one it adds hears this same contact
+            gameObject().AddComponent<ContactRecorder>().journal = journal;
+        }
+    };
+    Box("zone", {0, 0, 0}, {4, 4, 4}).SetIsTrigger(true);
+    SceneObject& hero = Hero({0, 0, -10});
+    world().Find("hand")->AddComponent<Adder>().journal = &journal;
+    StepPhysics(1);
+    ContactRecorder& late = Record(*world().Find("zone"));  // added after the scene was built
+    hero.GetComponent<RigidBody>()->SetPosition({0, 0, 0});
+    StepPhysics(1);
+    EXPECT_EQ(journal.Count("zone trigger enter hand"), 1);
+    EXPECT_EQ(journal.Count("hand trigger enter zone"), 2);  // the recorder built with it and the one added
+    Destroy(late);
+    StepPhysics(2);
+    EXPECT_EQ(journal.Count("zone trigger stay hand"), 0);
+    EXPECT_EQ(journal.Count("hand trigger stay zone"), 4);
+}
+
 TEST_F(Contacts, ACallbackMayDestroyWhatItTouches) {
     struct Eater : Behaviour {
         ENGINE_COMPONENT(Eater)

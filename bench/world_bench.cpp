@@ -1,0 +1,51 @@
+// The game world as the app runs it (the hero, the district, every manager), with a crowd of extra
+// third-person characters, half standing and half walking: the time of a whole frame and its heap
+// allocations, to hold against the frame budget as the world fills up.
+#include <benchmark/benchmark.h>
+
+#include "bench/Crowd.h"
+#include "engine/core/World.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/testing/AllocationCounter.h"
+#include "engine/testing/TestEngine.h"
+#include "scenes/SceneRegistry.h"
+
+namespace {
+
+using namespace engine;
+
+// The crowd stands on open ground behind the hero, clear of the district's buildings.
+Vector3 CrowdPlace(int index) {
+    constexpr int kPerRow = 10;
+    return {(index % kPerRow) * 6.0f - 27.0f, 0.05f, -20.0f - (index / kPerRow) * 6.0f};
+}
+
+void WorldFrame(benchmark::State& state) {
+    const auto extra = static_cast<int>(state.range(0));
+    testing::TestEngine test;
+    scenes::RegisterScenes(test.engine().scenes());
+    test.engine().scenes().LoadNow(scenes::kGameWorld, test.world());
+    const auto animator = bench::MakeCrowdAnimator();
+    test.Build([&](World& world) {
+        for (int i = 0; i < extra; ++i) bench::AddCharacter(world, CrowdPlace(i), animator, i % 2 == 1, i * 0.7f);
+    });
+    test.Step(180);  // settled on the ground and walking; every queue at its steady size
+
+    std::size_t allocations = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = engine::testing::allocationCount;
+        test.Step();
+        allocations += engine::testing::allocationCount - before;
+        ++frames;
+    }
+    state.counters["extra_characters"] = extra;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+// Time is a frame of the whole world; the budget is 167 us (1% of a 60 Hz frame).
+BENCHMARK(WorldFrame)->Arg(0)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,182 @@
+#include "engine/navigation/NavPathFinder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/navigation/NavPolygonMesh.h"
+
+namespace engine {
+
+namespace {
+
+// On the ground plane seen from above: positive when b turns counter-clockwise (to the left) from a.
+float Cross2(const Vector3& a, const Vector3& b) { return a.x * b.z - a.z * b.x; }
+
+bool OpenAfter(float estimateA, int polygonA, float estimateB, int polygonB) {
+    return estimateA != estimateB ? estimateA > estimateB : polygonA > polygonB;
+}
+
+// Whether p lies on the segment a..b, seen from above, away from its ends.
+bool OnSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+    const Vector3 toA = a - p, toB = b - p;
+    return std::abs(Cross2(toA, toB)) <= 1e-6f && toA.x * toB.x + toA.z * toB.z < 0;
+}
+
+// Where the straight way from `from` to `goal` crosses the edge a..b, seen from above, kept within
+// the edge: the search then costs a way much as the pulled string will run.
+Vector3 EntryPoint(const Vector3& from, const Vector3& a, const Vector3& b, const Vector3& goal) {
+    const Vector3 way = goal - from, edge = b - a;
+    const float across = Cross2(edge, way);
+    const float t = std::abs(across) < 1e-9f ? 0.5f : Mathf::Clamp01(Cross2(from - a, way) / across);
+    return a + edge * t;
+}
+
+void PushCorner(std::vector<Vector3>& corners, const Vector3& corner) {
+    if (corners.empty() || !(corners.back() == corner)) corners.push_back(corner);
+}
+
+}  // namespace
+
+NavPathFinder::Node& NavPathFinder::NodeOf(int polygon) {
+    Node& node = nodes_[static_cast<std::size_t>(polygon)];
+    if (node.stamp != stamp_) node = Node{0, 0, -1, Vector3::zero, stamp_, false};
+    return node;
+}
+
+NavMeshPathStatus NavPathFinder::FindPath(const NavPolygonMesh& mesh, int startPolygon, const Vector3& start,
+                                          int goalPolygon, const Vector3& goal, int areaMask,
+                                          std::vector<Vector3>& corners) {
+    corners.clear();
+    const std::vector<NavPolygon>& polygons = mesh.polygons();
+    if (nodes_.size() != polygons.size()) {  // a new mesh: room for a search over all of it
+        nodes_.assign(polygons.size(), Node{});
+        for (auto* buffer : {&lefts_, &rights_}) buffer->reserve(polygons.size() + 2);
+        corridor_.reserve(polygons.size());
+        open_.reserve(polygons.size() * 3 + 1);
+    }
+    if (++stamp_ == 0) {
+        for (Node& node : nodes_) node.stamp = 0;
+        stamp_ = 1;
+    }
+    open_.clear();
+    auto after = [](const Open& a, const Open& b) { return OpenAfter(a.estimate, a.polygon, b.estimate, b.polygon); };
+
+    Node& first = NodeOf(startPolygon);
+    first.point = start;
+    first.estimate = Vector3::Distance(start, goal);
+    open_.push_back({first.estimate, startPolygon});
+    int nearest = startPolygon;  // the closed triangle nearest the goal, for a partial path
+    float nearestDistance = Mathf::Infinity;
+    Vector3 nearestPoint = start;
+    bool reached = false;
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end(), after);
+        const Open entry = open_.back();
+        open_.pop_back();
+        Node& node = NodeOf(entry.polygon);
+        if (node.closed || entry.estimate != node.estimate) continue;  // a stale entry
+        node.closed = true;
+        if (entry.polygon == goalPolygon) {
+            reached = true;
+            break;
+        }
+        const NavPolygon& polygon = polygons[static_cast<std::size_t>(entry.polygon)];
+        const Vector3 closest = NavPolygonMesh::ClosestOnTriangle(
+            goal, mesh.vertex(polygon.vertex[0]), mesh.vertex(polygon.vertex[1]), mesh.vertex(polygon.vertex[2]));
+        const float distance = Vector3::Distance(closest, goal);
+        if (distance < nearestDistance || (distance == nearestDistance && entry.polygon < nearest)) {
+            nearestDistance = distance;
+            nearest = entry.polygon;
+            nearestPoint = closest;
+        }
+        for (int e = 0; e < 3; ++e) {
+            const int next = polygon.neighbour[e];
+            if (next < 0 || (polygons[static_cast<std::size_t>(next)].areaBit & areaMask) == 0) continue;
+            const Vector3 crossing =
+                EntryPoint(node.point, mesh.vertex(polygon.vertex[e]), mesh.vertex(polygon.vertex[(e + 1) % 3]), goal);
+            const float cost = node.cost + Vector3::Distance(node.point, crossing);
+            Node& neighbour = NodeOf(next);
+            if (neighbour.closed || (neighbour.parent >= 0 && cost >= neighbour.cost)) continue;
+            neighbour.cost = cost;
+            neighbour.estimate = cost + Vector3::Distance(crossing, goal);
+            neighbour.parent = entry.polygon;
+            neighbour.point = crossing;
+            open_.push_back({neighbour.estimate, next});
+            std::push_heap(open_.begin(), open_.end(), after);
+        }
+    }
+    TraceCorridor(reached ? goalPolygon : nearest);
+    PullString(mesh, start, reached ? goal : nearestPoint, corners);
+    return reached ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+}
+
+void NavPathFinder::TraceCorridor(int last) {
+    corridor_.clear();
+    for (int p = last; p >= 0; p = nodes_[static_cast<std::size_t>(p)].parent) corridor_.push_back(p);
+    std::reverse(corridor_.begin(), corridor_.end());
+}
+
+// The funnel: the apex looks through the shared edges one after the other; an edge side that
+// narrows the view moves in, and one that crosses the other side makes that side's point a corner,
+// from which the look starts again.
+void NavPathFinder::PullString(const NavPolygonMesh& mesh, const Vector3& start, const Vector3& end,
+                               std::vector<Vector3>& corners) {
+    lefts_.clear();
+    rights_.clear();
+    lefts_.push_back(start);
+    rights_.push_back(start);
+    const std::vector<NavPolygon>& polygons = mesh.polygons();
+    for (std::size_t i = 0; i + 1 < corridor_.size(); ++i) {
+        const NavPolygon& from = polygons[static_cast<std::size_t>(corridor_[i])];
+        int e = 0;
+        while (e < 3 && from.neighbour[e] != corridor_[i + 1]) ++e;
+        const Vector3& a = mesh.vertex(from.vertex[e]);
+        const Vector3& b = mesh.vertex(from.vertex[(e + 1) % 3]);
+        const bool aLeft = Cross2((a + b) * 0.5f - from.centroid, a - from.centroid) > 0;
+        lefts_.push_back(aLeft ? a : b);
+        rights_.push_back(aLeft ? b : a);
+    }
+    lefts_.push_back(end);
+    rights_.push_back(end);
+
+    PushCorner(corners, start);
+    Vector3 apex = start, left = start, right = start;
+    int apexIndex = 0, leftIndex = 0, rightIndex = 0;
+    const int count = static_cast<int>(lefts_.size());
+    for (int i = 1; i < count; ++i) {
+        const Vector3& newLeft = lefts_[static_cast<std::size_t>(i)];
+        const Vector3& newRight = rights_[static_cast<std::size_t>(i)];
+        // An edge through the apex itself (a start on a shared edge) narrows nothing.
+        if (OnSegment(apex, newLeft, newRight)) continue;
+        if (Cross2(right - apex, newRight - apex) >= 0) {
+            if (apex == right || Cross2(left - apex, newRight - apex) < 0) {
+                right = newRight;
+                rightIndex = i;
+            } else {
+                apex = left;
+                apexIndex = leftIndex;
+                PushCorner(corners, apex);
+                left = right = apex;
+                leftIndex = rightIndex = i = apexIndex;
+                continue;
+            }
+        }
+        if (Cross2(left - apex, newLeft - apex) <= 0) {
+            if (apex == left || Cross2(right - apex, newLeft - apex) > 0) {
+                left = newLeft;
+                leftIndex = i;
+            } else {
+                apex = right;
+                apexIndex = rightIndex;
+                PushCorner(corners, apex);
+                left = right = apex;
+                leftIndex = rightIndex = i = apexIndex;
+                continue;
+            }
+        }
+    }
+    PushCorner(corners, end);
+    if (corners.size() == 1) corners.push_back(end);  // start and end together: still a path of two
+}
+
+}  // namespace engine

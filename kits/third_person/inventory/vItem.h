@@ -1,0 +1,10 @@
+#pragma once
+// Stand-in for the third-person controller package: an item of an inventory, shared by the
+// inventory's list and the equip slots that hold it.
+#include <string>
+
+struct vItem {
+    int id = 0;  // the kind of item: two items with one id are copies of one thing
+    std::string name;
+    int amount = 1;
+};
