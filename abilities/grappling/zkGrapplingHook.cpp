@@ -37,9 +37,9 @@ constexpr int kUnderWater = 2;
 
 }  // namespace
 
-zkGrapplingHook::zkGrapplingHook() {
-    Bind("ThrowHook", &zkGrapplingHook::ThrowHook);
-    Bind("ReadyToGrapple", &zkGrapplingHook::ReadyToGrapple);
+void zkGrapplingHook::BindMethods(engine::MethodBinder& bind) {
+    bind("ThrowHook", &zkGrapplingHook::ThrowHook);
+    bind("ReadyToGrapple", &zkGrapplingHook::ReadyToGrapple);
 }
 
 void zkGrapplingHook::SetGrapplingHookState(GrapplingHookStateType value) {

@@ -42,8 +42,6 @@ public:
     enum class GrapplingHookStateType : int { None = 0, Throw = 1, GrapplingMove = 2 };
     using GrapplingAnimationType = ::GrapplingAnimationType;
 
-    zkGrapplingHook();
-
     // Buttons and camera.
     GenericInput throwInput{"Y", "", ""};
     GenericInput cancelInput{"Y", "", ""};  // ends a running pull
@@ -168,6 +166,8 @@ public:
                                                 const engine::Vector3& from);
 
 protected:
+    // The throw clip's events.
+    static void BindMethods(engine::MethodBinder& bind);
     // The hero's controller (its motor): the input's; null without either.
     zkThirdPersonController* Motor() const;
     engine::Animator* LiveAnimator() const;

@@ -21,10 +21,10 @@
 using engine::Vector3;
 using State = zkGrapplingRope::GrapplingRopeStateType;
 
-zkGrapplingRope::zkGrapplingRope() {
-    Bind("ThrowRopeNew", &zkGrapplingRope::ThrowRopeNew);
-    Bind("ThrowRope", &zkGrapplingRope::ThrowRope);
-    Bind("ReadyToGrappleRope", &zkGrapplingRope::ReadyToGrappleRope);
+void zkGrapplingRope::BindMethods(engine::MethodBinder& bind) {
+    bind("ThrowRopeNew", &zkGrapplingRope::ThrowRopeNew);
+    bind("ThrowRope", &zkGrapplingRope::ThrowRope);
+    bind("ReadyToGrappleRope", &zkGrapplingRope::ReadyToGrappleRope);
 }
 
 zkScreenCrosshair* zkGrapplingRope::ScreenCrosshair() {

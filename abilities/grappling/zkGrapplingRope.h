@@ -47,8 +47,6 @@ public:
 
     static constexpr float kThrowDelay = 0.3f;  // s from the aim press to the throw
 
-    zkGrapplingRope();
-
     // Buttons and camera.
     GenericInput aimInput{"T", "", ""};
     GenericInput throwInput{"Mouse0", "", ""};  // reserved: the throw follows the aim by itself
@@ -181,6 +179,8 @@ public:
     void ThrowRope();
 
 protected:
+    // The delayed throw and the throw clip's events.
+    static void BindMethods(engine::MethodBinder& bind);
     zkThirdPersonController* Motor() const { return cc.get(); }
     engine::Animator* LiveAnimator() const;
     bool IsRunning() const;
