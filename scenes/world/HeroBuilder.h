@@ -12,6 +12,8 @@
 class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
+class zkGrapplingHook;
+class zkGrapplingRope;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -43,6 +45,8 @@ struct Hero {
     vRagdoll* ragdoll = nullptr;
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
+    zkGrapplingHook* grapplingHook = nullptr;  // of the variant that matches the input
+    zkGrapplingRope* grapplingRope = nullptr;
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -53,6 +57,8 @@ struct HeroOptions {
     // The hero's own abilities.
     bool freeClimb = true;
     bool softFlying = true;
+    bool grapplingHook = true;
+    bool grapplingRope = true;
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;
