@@ -10,10 +10,10 @@
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/grappling/zkHookSpringRope.h"
 #include "abilities/grappling/zkSpringRope.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/effects/LineRenderer.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -108,7 +108,8 @@ Ability& AddOfInput(engine::SceneObject& hero, HeroInput input) {
 
 // The throw button is the on-screen "GrapplingHook" (and "Y" on a keyboard), which also cancels a pull.
 void SetUpGrapplingHook(engine::World& world, Hero& hero, HeroInput input) {
-    auto& hook = AddOfInput<zkGrapplingHook, zkGrapplingHook, zkGrapplingHookMelee, zkGrapplingHookShooter>(*hero.object, input);
+    auto& hook =
+        AddOfInput<zkGrapplingHook, zkGrapplingHook, zkGrapplingHookMelee, zkGrapplingHookShooter>(*hero.object, input);
     hook.springRope = &AddLine<zkHookSpringRope>(world, *hero.object, "HookSpringRope");
     hook.throwInput = GenericInput("Y", "", "GrapplingHook");
     hook.cancelInput = GenericInput("Y", "", "GrapplingHook");
@@ -118,7 +119,8 @@ void SetUpGrapplingHook(engine::World& world, Hero& hero, HeroInput input) {
 // The hub's throw-rope button presses "ThrowRope" (and "T" on a keyboard) to aim; cancel is "Y".
 void SetUpGrapplingRope(engine::World& world, Hero& hero, HeroInput input) {
     hero.object->AddComponent<vHeadTrack>();
-    auto& rope = AddOfInput<zkGrapplingRope, zkGrapplingRopeBasic, zkGrapplingRopeMelee, zkGrapplingRopeShooter>(*hero.object, input);
+    auto& rope = AddOfInput<zkGrapplingRope, zkGrapplingRopeBasic, zkGrapplingRopeMelee, zkGrapplingRopeShooter>(
+        *hero.object, input);
     rope.springRope = &AddLine<zkSpringRope>(world, *hero.object, "SpringRope");
     rope.aimInput = GenericInput("T", "", "ThrowRope");
     rope.cancelInput = GenericInput("Y", "", "CancelRope");

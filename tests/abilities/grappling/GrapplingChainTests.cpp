@@ -73,10 +73,10 @@ const Case kCases[] = {
      Outcome::BySwitch, &zkGrapplingRope::allowFromFreeClimb, Outcome::BySwitch},
     {"soft flying", [](Others& o) { return &o.flying->isOnAction; }, 0, &zkGrapplingHook::allowFromSoftFlying,
      Outcome::BySwitch, nullptr, Outcome::NeverRefused},
-    {"swimming above water", [](Others& o) { return &o.swimming->isOnAction; }, 1, &zkGrapplingHook::allowFromAboveWater,
-     Outcome::BySwitch, nullptr, Outcome::NeverRefused},
-    {"swimming under water", [](Others& o) { return &o.swimming->isOnAction; }, 2, &zkGrapplingHook::allowFromUnderWater,
-     Outcome::BySwitch, nullptr, Outcome::NeverRefused},
+    {"swimming above water", [](Others& o) { return &o.swimming->isOnAction; }, 1,
+     &zkGrapplingHook::allowFromAboveWater, Outcome::BySwitch, nullptr, Outcome::NeverRefused},
+    {"swimming under water", [](Others& o) { return &o.swimming->isOnAction; }, 2,
+     &zkGrapplingHook::allowFromUnderWater, Outcome::BySwitch, nullptr, Outcome::NeverRefused},
     {"diving", [](Others& o) { return &o.swimming->isOnAction; }, 3, nullptr, Outcome::AlwaysRefused, nullptr,
      Outcome::NeverRefused},
     {"landing roll", [](Others& o) { return &o.roll->isOnAction; }, 0, nullptr, Outcome::AlwaysRefused, nullptr,
@@ -96,8 +96,12 @@ void ExpectAllowed(Ability& ability, bool Ability::*allow, Outcome outcome, cons
 class ChainTest : public GrapplingTest {
 protected:
     ChainTest() {
-        hero_ = MakeHero({0, 0.05f, 0}, [&](World& world) { target_ = AddTarget(world, "Target", {0, 8, 24}, {0, 0, 24}); },
-                         scenes::world::HeroInput::ThirdPerson, [&](SceneObject& hero) { others_.Add(hero); });
+        hero_ = MakeHero(
+            {0, 0.05f, 0},
+            [&](World& world) {
+                target_ = AddTarget(world, "Target", {0, 8, 24}, {0, 0, 24});
+            },
+            scenes::world::HeroInput::ThirdPerson, [&](SceneObject& hero) { others_.Add(hero); });
         Step();
     }
 
