@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/WorldLayout.h"
@@ -9,17 +10,13 @@
 
 namespace scenes::world {
 
-namespace {
-
-void PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch = 0) {
+void PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch) {
     auto& object = world.CreateObject(block.name, &parent);
     object.SetTag(block.tag);
     object.SetLayer(block.layer);
     object.transform().SetPositionAndRotation(block.centre, engine::Quaternion::Euler(pitch, 0, 0));
     object.AddComponent<engine::BoxCollider>().SetSize(block.size);
 }
-
-}  // namespace
 
 void BuildGameWorld(engine::World& world) {
     world.CreateObject("Ram3LevelToggle").AddComponent<Ram3LevelToggle>();
@@ -28,7 +25,10 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
-    BuildHero(world);
+    BuildGrapplingYard(world, level.transform());
+    HeroOptions hero;
+    hero.overrides = CountGrapplingUses;
+    BuildHero(world, hero);
     BuildTraffic(world, world.FindWithTag("Player")->transform());
 }
 

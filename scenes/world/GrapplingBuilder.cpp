@@ -1,0 +1,103 @@
+#include "scenes/world/GrapplingBuilder.h"
+
+#include "abilities/grappling/GrapplingCollectables.h"
+#include "abilities/grappling/GrapplingCounterUI.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingHookTarget.h"
+#include "abilities/grappling/zkGrapplingRope.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/world/GrapplingLayout.h"
+#include "scenes/world/HeroBuilder.h"
+#include "scenes/world/PlayerTrigger.h"
+#include "scenes/world/WorldScene.h"
+
+namespace scenes::world {
+
+namespace {
+
+void PlaceHookTarget(engine::World& world, const HookTargetRow& row, engine::Transform& parent) {
+    engine::SceneObject& object = world.CreateObject(row.name, &parent);
+    object.SetTag("GrapplingTarget");
+    object.transform().SetPosition(row.hook);
+    auto& target = object.AddComponent<zkGrapplingHookTarget>();
+    engine::SceneObject& hook = world.CreateObject("hookTargetTransform", &object.transform());
+    hook.AddComponent<engine::BoxCollider>().SetSize({1, 1, 1});
+    engine::SceneObject& destination = world.CreateObject("destinationTransform", &object.transform());
+    destination.transform().SetPosition(row.destination);
+    target.hookTargetTransform = &hook.transform();
+    target.destinationTransform = &destination.transform();
+    target.animationState = row.animation;
+    target.moveSpeed = row.moveSpeed;
+    target.releaseHookTime = row.releaseHookTime;
+}
+
+// A pick-up's trigger: the collectable remembers the player that enters, then the trigger collects.
+template <class Collectable>
+void PlacePickUp(engine::World& world, const PickUpRow& row, engine::Transform& parent,
+                 void (Collectable::*collect)()) {
+    engine::SceneObject& object = world.CreateObject(row.name, &parent);
+    object.transform().SetPosition(row.position);
+    auto& trigger = object.AddComponent<engine::SphereCollider>();
+    trigger.SetRadius(1);
+    trigger.SetIsTrigger(true);
+    auto& collectable = object.AddComponent<Collectable>();
+    collectable.amount = row.amount;
+    object.AddComponent<PlayerTrigger>().onPlayerEnter.AddListener(&collectable, collect);
+}
+
+engine::RectTransform& Place(engine::SceneObject& object, const engine::Vector2& anchor,
+                             const engine::Vector2& position, const engine::Vector2& size) {
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+// A counter at the top left, below `row` others: its background and its "n/max" text.
+template <class Counter>
+void PlaceCounter(engine::World& world, engine::Transform& canvas, const char* name, const char* owner, int row) {
+    engine::SceneObject& object = world.CreateObject(name, &canvas);
+    Place(object, {0, 1}, {120, -60 - 70.0f * row}, {180, 60});
+    auto& counter = object.AddComponent<Counter>();
+    engine::SceneObject& background = world.CreateObject(std::string(owner) + ".background", &object.transform());
+    Place(background, {0.5f, 0.5f}, {0, 0}, {180, 60});
+    background.AddComponent<engine::Image>().SetRaycastTarget(false);
+    engine::SceneObject& text = world.CreateObject(std::string(owner) + ".amountText", &background.transform());
+    Place(text, {0.5f, 0.5f}, {0, 0}, {160, 50});
+    counter.background = &background;
+    counter.amountText = &text.AddComponent<engine::Text>();
+}
+
+}  // namespace
+
+void BuildGrapplingYard(engine::World& world, engine::Transform& level) {
+    for (const Block& block : kGrapplingBlocks) PlaceBlock(world, block, level);
+    for (const HookTargetRow& row : kHookTargets) PlaceHookTarget(world, row, level);
+    PlacePickUp(world, kHookPickUp, level, &zkGrapplingHookCollectable::CollectGrapplingHook);
+    PlacePickUp(world, kRopePickUp, level, &zkGrapplingRopeCollectable::CollectGrapplingRope);
+    engine::SceneObject& canvas = world.CreateObject("GrapplingCounters");
+    canvas.AddComponent<engine::Canvas>();
+    PlaceCounter<zkGrapplingHookUI>(world, canvas.transform(), "GrapplingHookUI", "zkGrapplingHookUI", 0);
+    PlaceCounter<zkGrapplingRopeUI>(world, canvas.transform(), "GrapplingRopeUI", "zkGrapplingRopeUI", 1);
+}
+
+void CountGrapplingUses(Hero& hero) {
+    if (zkGrapplingHook* hook = hero.grapplingHook) {
+        hook->useUnlimitedHook = false;
+        hook->hookAmount = kHooksAtStart;
+    }
+    if (zkGrapplingRope* rope = hero.grapplingRope) {
+        rope->useUnlimitedRope = false;
+        rope->ropeAmount = kRopesAtStart;
+    }
+}
+
+}  // namespace scenes::world
