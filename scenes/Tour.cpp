@@ -57,11 +57,18 @@ at 20 axis Horizontal 0
 at 21 wait
 )";
 
+constexpr const char* kGrappling = R"(at 1 axis Vertical -1   # south off the road, through the hook pick-up
+at 3.5 axis Vertical 0
+at 4 tap GrapplingHook  # the hook at the tower's target, the nearest in sight: thrown, then the pull
+at 8 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"the splash and the menu: the second character and its skin 3 chosen, then the loading panel", kIntoTheWorld},
     {"on foot: a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
     {"soft flying: take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
     {"road traffic: onto the northern road and along its lane among the cars", kTraffic},
+    {"grappling: the hook onto the tower", kGrappling},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -21,6 +21,13 @@ namespace {
 const int kIsGrounded = vAnimatorParameters::Hash(vAnimatorParameters::IsGrounded);
 const int kIsCrouching = vAnimatorParameters::Hash(vAnimatorParameters::IsCrouching);
 
+// The pull places the hero itself: whatever velocity the body still has (the motor's hold on the
+// ground while the pull leaves it) would carry it off the path within the same step.
+void PlaceHero(zkThirdPersonController& motor, const Vector3& position) {
+    motor.transform().SetPosition(position);
+    if (engine::RigidBody* body = motor._rigidbody.get()) body->SetVelocity(Vector3::zero);
+}
+
 // The animator state of a pull's animation; none for a value outside the enumeration.
 const vAnimatorStateName* PullState(GrapplingAnimationType type) {
     const auto index = static_cast<std::size_t>(type);
@@ -102,7 +109,7 @@ void zkGrapplingHook::UpdateGrapplingMove() {
     motor->RotateToDirection(targetPosition - position, true);
     const float t = ZRKMath::Remap(timer, 0, targetDistance / target->moveSpeed, 0, 1);
     newPosition = startPosition + (targetPosition - startPosition) * engine::Mathf::Clamp01(t);
-    self.SetPosition(newPosition);
+    PlaceHero(*motor, newPosition);
     if (target->releaseHookTime != 1 && t >= target->releaseHookTime) ReleaseHook(false);
     const Vector3 angles = self.eulerAngles();
     self.SetEulerAngles({0, angles.y, angles.z});

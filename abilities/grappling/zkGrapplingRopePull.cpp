@@ -97,7 +97,9 @@ void zkGrapplingRope::UpdateGrapplingMove() {
     newPosition = Vector3::Lerp(startPosition, targetPosition, engine::Mathf::Clamp01(t));
     newPosition = Vector3::MoveTowards(newPosition, targetPosition, step * moveSpeed * moveSpeedCurve.Evaluate(t));
     newPosition += Vector3::up * offsetYCurve.Evaluate(t);
+    // The pull places the hero itself: a velocity left on the body would carry it off the path.
     self.SetPosition(newPosition);
+    if (engine::RigidBody* body = motor._rigidbody.get()) body->SetVelocity(Vector3::zero);
     if (t >= 1) ReleaseHook(false);
     const Vector3 angles = self.eulerAngles();
     self.SetEulerAngles({0, angles.y, angles.z});
