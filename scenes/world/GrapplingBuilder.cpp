@@ -1,5 +1,7 @@
 #include "scenes/world/GrapplingBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "abilities/grappling/GrapplingCollectables.h"
 #include "abilities/grappling/GrapplingCounterUI.h"
 #include "abilities/grappling/zkGrapplingHook.h"
@@ -87,6 +89,14 @@ void BuildGrapplingYard(engine::World& world, engine::Transform& level) {
     canvas.AddComponent<engine::Canvas>();
     PlaceCounter<zkGrapplingHookUI>(world, canvas.transform(), "GrapplingHookUI", "zkGrapplingHookUI", 0);
     PlaceCounter<zkGrapplingRopeUI>(world, canvas.transform(), "GrapplingRopeUI", "zkGrapplingRopeUI", 1);
+}
+
+void DescribeGrappling(nlohmann::json& summary) {
+    const engine::World* world = engine::World::current;
+    const auto* hooks = world ? world->FindObjectOfType<zkGrapplingHookUI>() : nullptr;
+    const auto* ropes = world ? world->FindObjectOfType<zkGrapplingRopeUI>() : nullptr;
+    if (!hooks || !ropes || !hooks->amountText || !ropes->amountText) return;
+    summary["grappling"] = {{"hooks", hooks->amountText->text()}, {"ropes", ropes->amountText->text()}};
 }
 
 void CountGrapplingUses(Hero& hero) {
