@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/grappling/zkGrapplingHook.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "app/Trace.h"
@@ -35,6 +36,24 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
     before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+}
+
+TEST_F(SteadyFrame, TheHooksPullDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({60, 0.05f, 160});  // by the tower's hook target
+    StepSeconds(1);
+    auto* hook = hero->GetComponent<zkGrapplingHook>();
+    ASSERT_NE(hook, nullptr);
+    Tap("GrapplingHook");
+    for (int i = 0; i < 60 && !hook->isOnMoveAction; ++i) Step();
+    ASSERT_TRUE(hook->isOnMoveAction);
+    Step(5);  // the camera takes the pull's state
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_TRUE(hook->isOnMoveAction);
 }
 
 TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {
