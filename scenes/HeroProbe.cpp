@@ -8,6 +8,9 @@
 #include "engine/scenes/Scenes.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
+#include "vehicles/motorcycle/zkMotorcycleInput.h"
+#include "vehicles/motorcycle/zkMotorcycleRider.h"
 
 namespace scenes {
 
@@ -44,6 +47,13 @@ const char* ActionName(const zkThirdPersonMotor& motor) {
     return nullptr;
 }
 
+// The motorcycle under a seated rider, or null.
+const zkMotorcycle* RiddenMotorcycle(const zkThirdPersonMotor& motor) {
+    if (!motor.IsRiderOnAction()) return nullptr;
+    const zkMotorcycleInput* bike = motor.zrkRider->vcInput.get();
+    return bike ? bike->vc.get() : nullptr;
+}
+
 }  // namespace
 
 bool HeroProbe::Find() {
@@ -71,6 +81,9 @@ bool HeroProbe::Read(HeroState& state) {
     state.health = health_ ? health_->currentHealth : std::numeric_limits<float>::quiet_NaN();
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
+    const zkMotorcycle* bike = motor_ ? RiddenMotorcycle(*motor_) : nullptr;
+    state.vehicle = bike ? std::string_view(bike->gameObject().name()) : std::string_view();
+    state.vehicleSpeed = bike && bike->rb ? bike->rb->velocity().magnitude() * 3.6f : 0.0f;
     return true;
 }
 

@@ -25,6 +25,10 @@ struct HeroState {
     // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat") or the ability in action ("SoftFlying",
     // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), or null.
     const char* action = nullptr;
+    // The vehicle the hero sits on: its object's name (valid until it goes), empty on foot, and its
+    // speed in km/h.
+    std::string_view vehicle;
+    float vehicleSpeed = 0;
 };
 
 // The hero is the active object tagged "Player" in the game scene. The probe looks it up once per scene

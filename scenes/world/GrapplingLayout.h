@@ -1,7 +1,7 @@
 #pragma once
-// The grappling yard south of the northern road: hook targets on a tower and above the ledge, one
-// behind a wall, low buildings for the rope, and the pick-ups that add hooks and ropes. Read by the
-// world's builder.
+// The grappling yard beside the motorbike's track: a hook target above a tower (and others above the
+// ledge and behind a wall), a low building for the rope, and the pick-ups that add hooks and ropes.
+// Read by the world's builder.
 #include <array>
 
 #include "abilities/grappling/zkGrapplingHookTarget.h"
@@ -20,21 +20,21 @@ struct HookTargetRow {
 };
 
 inline constexpr std::array kHookTargets{
-    // Above the tower's far edge; a pull lands on the tower top.
-    HookTargetRow{"HookTarget_Tower", {60, 11, 146}, {60, 8, 146}, GrapplingAnimationType::GrapplingTwistFlip, 12, 1},
+    // High above the tower's east edge: a first pull lands on the tower top, a second above it.
+    HookTargetRow{"HookTarget_Tower", {27, 12.5f, 70}, {27, 8, 70}, GrapplingAnimationType::GrapplingTwistFlip, 12, 1},
     // Above the ledge by the spawn point.
     HookTargetRow{"HookTarget_Ledge", {0, 12, 35}, {0, 9, 33}, GrapplingAnimationType::GrapplingUp, 14, 0.8f},
-    // Behind the wall for anyone coming from the west.
+    // Behind a wall for anyone coming from the east.
     HookTargetRow{
-        "HookTarget_BehindWall", {120, 9, 150}, {120, 0, 146}, GrapplingAnimationType::GrapplingSwing, 12, 0.5f},
+        "HookTarget_BehindWall", {-40, 9, 100}, {-40, 0, 104}, GrapplingAnimationType::GrapplingSwing, 12, 0.5f},
 };
 
+// Between the motorbike's track and the road along x 50, south of the road along z 80.
 inline constexpr std::array kGrapplingBlocks{
-    Block{"HookTower", "Untagged", 0, {60, 4, 146}, {6, 8, 6}},
-    Block{"HookWall", "Untagged", 0, {112, 5, 150}, {1, 10, 12}},
-    // Low enough that a rope aimed down at its roof lands the hero on it.
-    Block{"RopeBuilding_Low", "Buildings", 0, {60, 2, 131}, {12, 4, 10}},
-    Block{"RopeBuilding_Long", "Buildings", 0, {85, 3, 120}, {10, 6, 30}},
+    Block{"HookTower", "Untagged", 0, {25, 4, 70}, {6, 8, 6}},
+    Block{"HookWall", "Untagged", 0, {-34, 5, 100}, {1, 10, 12}},
+    // Lower than the tower: a rope aimed down at its roof from the tower lands the hero on it.
+    Block{"RopeBuilding_Low", "Buildings", 0, {38, 2, 70}, {10, 4, 12}},
 };
 
 struct PickUpRow {
@@ -43,8 +43,9 @@ struct PickUpRow {
     int amount;
 };
 
-inline constexpr PickUpRow kHookPickUp{"HookCollectable", {60, 1, 160}, 1};
-inline constexpr PickUpRow kRopePickUp{"RopeCollectable", {60, 9, 146}, 1};
+// On the way to the tower, and on its top where the first pull lands.
+inline constexpr PickUpRow kHookPickUp{"HookCollectable", {12, 1, 68.2f}, 1};
+inline constexpr PickUpRow kRopePickUp{"RopeCollectable", {27, 9, 70}, 1};
 
 // The hero's hooks and ropes are counted in the world, from a few of each.
 inline constexpr int kHooksAtStart = 3;

@@ -9,11 +9,14 @@
 #include "engine/math/Vector3.h"
 #include "scenes/world/WorldLayout.h"
 
+class SuperHero_CharacterController;
 class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
 class zkGrapplingHook;
 class zkGrapplingRope;
+class zkMotorcycleRiderBasic;
+class zkLockOn;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -43,10 +46,13 @@ struct Hero {
     zkThirdPersonController* controller = nullptr;
     zkThirdPersonInput* input = nullptr;  // of the class `HeroOptions::input` names
     vRagdoll* ragdoll = nullptr;
+    SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
     zkGrapplingHook* grapplingHook = nullptr;  // of the variant that matches the input
     zkGrapplingRope* grapplingRope = nullptr;
+    zkMotorcycleRiderBasic* motorcycleRider = nullptr;
+    zkLockOn* lockOn = nullptr;  // the form that goes with the input
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -59,6 +65,8 @@ struct HeroOptions {
     bool softFlying = true;
     bool grapplingHook = true;
     bool grapplingRope = true;
+    bool motorcycleRider = true;
+    bool lockOn = true;
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;

@@ -2,34 +2,62 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/HubBuilder.h"
+#include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
 
 namespace scenes::world {
 
-void PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch) {
+engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch) {
     auto& object = world.CreateObject(block.name, &parent);
     object.SetTag(block.tag);
     object.SetLayer(block.layer);
     object.transform().SetPositionAndRotation(block.centre, engine::Quaternion::Euler(pitch, 0, 0));
-    object.AddComponent<engine::BoxCollider>().SetSize(block.size);
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.SetSize(block.size);
+    return collider;
 }
+
+namespace {
+
+// The ground kinds on the ground, the patches and the ramp, and the parked motorbike.
+engine::SceneObject& BuildMotorbikeTrack(engine::World& world, engine::Transform& level, engine::BoxCollider& ground) {
+    const GroundKinds kinds = BuildGroundKinds(world);
+    ground.SetSharedMaterial(kinds.asphalt);
+    for (const GroundPatch& patch : kGroundPatches)
+        PlaceBlock(world, patch.block, level)
+            .SetSharedMaterial(patch.surface == Surface::Grass ? kinds.grass : kinds.sand);
+    PlaceBlock(world, kBikeRamp.block, level, kBikeRamp.pitch).SetSharedMaterial(kinds.asphalt);
+    return BuildMotorcycle(world, "Motorbike", kMotorbikeParking, engine::Quaternion::identity, kinds).gameObject();
+}
+
+}  // namespace
 
 void BuildGameWorld(engine::World& world) {
     world.CreateObject("Ram3LevelToggle").AddComponent<Ram3LevelToggle>();
     auto& level = world.CreateObject("Level");
-    PlaceBlock(world, kGround, level.transform());
+    engine::BoxCollider& ground = PlaceBlock(world, kGround, level.transform());
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
+    engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
+    PlaceBlock(world, kTargetWall, level.transform());
+    const TargetRange targets = BuildTargetRange(world);
+    for (const TargetDummy& dummy : kTargetDummies) BuildTargetDummy(world, dummy, targets);
     BuildGrapplingYard(world, level.transform());
-    HeroOptions hero;
-    hero.overrides = CountGrapplingUses;
-    BuildHero(world, hero);
-    BuildTraffic(world, world.FindWithTag("Player")->transform());
+    HeroOptions options;
+    options.overrides = CountGrapplingUses;
+    const Hero hero = BuildHero(world, options);
+    // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
+    BuildGameplayHub(world, hero, motorbike).RopeBool = true;
+    BuildTraffic(world, hero.object->transform());
 }
 
 }  // namespace scenes::world

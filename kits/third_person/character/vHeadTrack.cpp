@@ -16,5 +16,5 @@ void vHeadTrack::UpdateHeadTrack() {
     if (!body || !camera) return;
     const engine::Transform& view = camera->transform();
     body->SetLookAtPosition(view.position() + view.forward() * lookDistance);
-    body->SetLookAtWeight(1, bodyWeight, headWeight);
+    body->SetLookAtWeight(1, freeBodyWeight);
 }

@@ -11,7 +11,7 @@
 #include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "tests/abilities/core/HeroFixture.h"
-#include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
 namespace grappletest {
@@ -29,7 +29,7 @@ public:
 // The other abilities on the hero, ready, each run by hand.
 struct Others {
     Posed<zkVehicleRider>* vehicle = nullptr;
-    Posed<zkMotorcycleRider>* motorcycle = nullptr;
+    Posed<zkMotorcycleRiderBasic>* motorcycle = nullptr;
     Posed<zkSoftFlying>* flying = nullptr;
     Posed<zkWallRun>* wallRun = nullptr;
     Posed<zkFreeClimb>* climb = nullptr;
@@ -38,7 +38,7 @@ struct Others {
 
     void Add(SceneObject& hero) {
         vehicle = &hero.AddComponent<Posed<zkVehicleRider>>();
-        motorcycle = &hero.AddComponent<Posed<zkMotorcycleRider>>();
+        motorcycle = &hero.AddComponent<Posed<zkMotorcycleRiderBasic>>();
         flying = &hero.AddComponent<Posed<zkSoftFlying>>();
         wallRun = &hero.AddComponent<Posed<zkWallRun>>();
         climb = &hero.AddComponent<Posed<zkFreeClimb>>();

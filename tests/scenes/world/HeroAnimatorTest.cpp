@@ -15,7 +15,9 @@
 #include "abilities/grappling/GrapplingAnimator.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
+#include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "scenes/world/HeroAnimator.h"
+#include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ const Vocabulary kHeroVocabulary[] = {
     {"free climb", FreeClimbAnimator::kParameters, {}},
     {"soft flying", SoftFlyingAnimator::kParameters, SoftFlyingAnimator::kStates},
     {"the grappling hook and rope", GrapplingAnimator::kParameters, GrapplingAnimator::kStates},
+    {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
+    {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
 };
 
 TEST(HeroAnimator, HoldsEveryDeclaredNameWithItsTypeAndNothingUndeclared) {
