@@ -28,8 +28,12 @@ void PlaceHookTarget(engine::World& world, const HookTargetRow& row, engine::Tra
     object.SetTag("GrapplingTarget");
     object.transform().SetPosition(row.hook);
     auto& target = object.AddComponent<zkGrapplingHookTarget>();
+    // What the hook's sight ray must meet: a trigger that stops nothing, out of the rope's aim.
     engine::SceneObject& hook = world.CreateObject("hookTargetTransform", &object.transform());
-    hook.AddComponent<engine::BoxCollider>().SetSize({1, 1, 1});
+    hook.SetLayer(kIgnoreRaycastLayer);
+    auto& point = hook.AddComponent<engine::BoxCollider>();
+    point.SetSize({1, 1, 1});
+    point.SetIsTrigger(true);
     engine::SceneObject& destination = world.CreateObject("destinationTransform", &object.transform());
     destination.transform().SetPosition(row.destination);
     target.hookTargetTransform = &hook.transform();

@@ -10,9 +10,11 @@
 
 namespace scenes::world {
 
+inline constexpr int kIgnoreRaycastLayer = 2;  // hook points: seen by the hook's sight ray only
+
 struct HookTargetRow {
     const char* name;
-    engine::Vector3 hook;         // where the rope attaches (a 1 m box the hero must see)
+    engine::Vector3 hook;         // where the rope attaches (a 1 m trigger box the hero must see)
     engine::Vector3 destination;  // a pull ends half the hero's height above it
     GrapplingAnimationType animation;
     float moveSpeed;        // m/s
@@ -20,7 +22,7 @@ struct HookTargetRow {
 };
 
 inline constexpr std::array kHookTargets{
-    // High above the tower's east edge: a first pull lands on the tower top, a second above it.
+    // High above the tower's east edge: a first pull lands on the tower top, a second drops onto it.
     HookTargetRow{"HookTarget_Tower", {27, 12.5f, 70}, {27, 8, 70}, GrapplingAnimationType::GrapplingTwistFlip, 12, 1},
     // Above the ledge by the spawn point.
     HookTargetRow{"HookTarget_Ledge", {0, 12, 35}, {0, 9, 33}, GrapplingAnimationType::GrapplingUp, 14, 0.8f},
@@ -34,7 +36,7 @@ inline constexpr std::array kGrapplingBlocks{
     Block{"HookTower", "Untagged", 0, {25, 4, 70}, {6, 8, 6}},
     Block{"HookWall", "Untagged", 0, {-34, 5, 100}, {1, 10, 12}},
     // Lower than the tower: a rope aimed down at its roof from the tower lands the hero on it.
-    Block{"RopeBuilding_Low", "Buildings", 0, {38, 2, 70}, {10, 4, 12}},
+    Block{"RopeBuilding_Low", "Buildings", 0, {38.5f, 2, 70}, {17, 4, 12}},
 };
 
 struct PickUpRow {
