@@ -1,15 +1,20 @@
-// The grappling hook's choice of target among 1,000 targets (the nearest one, then its sight ray),
-// as the idle hook makes it every frame: microseconds per call, allocations per call.
+// The grappling hook's choice of target among 1,000 targets (the nearest one, then its sight ray), as
+// the idle hook makes it every frame, and the rope's aim through the hub's crosshair in the game world,
+// as the rope makes it every frame: microseconds per call, allocations per call.
 #include <benchmark/benchmark.h>
 
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingHookTarget.h"
+#include "abilities/grappling/zkGrapplingRope.h"
 #include "bench/Measure.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scenes/Scenes.h"
 #include "engine/testing/TestEngine.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/world/HeroBuilder.h"
 
 namespace {
@@ -69,8 +74,26 @@ void HookNearestTargetAmong1000(benchmark::State& state) {
             [&] { benchmark::DoNotOptimize(zkGrapplingHook::NearestTarget(hook.grapplingHookTargetList, from)); });
 }
 
+// On the tower of the game world's grappling yard, the view on the low building's roof.
+void RopeAimInTheGameWorld(benchmark::State& state) {
+    testing::TestEngine test;
+    scenes::RegisterScenes(test.engine().scenes());
+    test.engine().scenes().LoadNow(scenes::kGameWorld, test.world());
+    SceneObject& hero = *test.world().FindWithTag("Player");
+    hero.transform().SetPosition({27, 8.05f, 70});
+    test.Step();
+    auto& camera = *test.world().FindObjectOfType<vThirdPersonCamera>();
+    camera.mouseX = 90;
+    camera.mouseY = 21;
+    test.StepSeconds(1);
+    zkGrapplingRope& rope = *hero.GetComponent<zkGrapplingRope>();
+    Measure(state, [&] { rope.UpdateAimPosition(); });
+    if (!rope.THrowRopeBool) state.SkipWithError("no building under the crosshair");
+}
+
 BENCHMARK(HookTargetChoiceAmong1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HookNearestTargetAmong1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RopeAimInTheGameWorld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

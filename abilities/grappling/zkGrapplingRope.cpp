@@ -27,8 +27,10 @@ void zkGrapplingRope::BindMethods(engine::MethodBinder& bind) {
     bind("ReadyToGrappleRope", &zkGrapplingRope::ReadyToGrappleRope);
 }
 
+// Looked for once: a scene without one is not searched again every frame.
 zkScreenCrosshair* zkGrapplingRope::ScreenCrosshair() {
-    if (!screenCrosshair && engine::World::current) {
+    if (!screenCrosshair && !crosshairSearched_ && engine::World::current) {
+        crosshairSearched_ = true;
         screenCrosshair = engine::World::current->FindObjectOfType<zkScreenCrosshair>();
         if (zkScreenCrosshair* found = screenCrosshair.get()) found->Init(cc.get());
     }

@@ -127,7 +127,7 @@ public:
     bool THrowRopeBool = false;  // a building is under the crosshair and the hero is free: the aim may start
     float maxThrowTime = GrapplingAnimator::kRopeThrowSeconds;  // s a throw waits for its pull: the clip's length
 
-    // The scene's crosshair, looked up once more while there is none and then given the controller.
+    // The scene's crosshair, looked up on first use and then given the controller.
     virtual zkScreenCrosshair* ScreenCrosshair();
     // The point distanceLimit.max ahead of the input's main camera, and its view direction.
     virtual engine::Vector3 AimPoint() const;
@@ -199,6 +199,7 @@ private:
     static constexpr int kAimHits = 16;
     std::array<engine::RaycastHit, kAimHits> aimHits_{};  // buffer of the aim ray's all-hits form
     float throwTimer_ = 0;                                // s in the current throw
+    bool crosshairSearched_ = false;                      // the scene has been searched for a crosshair
 };
 
 // Locks the melee input while aiming (and hides the weapons after an interrupt on a wall).

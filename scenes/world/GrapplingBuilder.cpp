@@ -7,6 +7,7 @@
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingHookTarget.h"
 #include "abilities/grappling/zkGrapplingRope.h"
+#include "abilities/grappling/zkScreenCrosshair.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -82,6 +83,34 @@ void PlaceCounter(engine::World& world, engine::Transform& canvas, const char* n
     counter.amountText = &text.AddComponent<engine::Text>();
 }
 
+// The rope's aim marker at the centre of the screen: its centre and target marks, and the valid and
+// invalid marks its events switch.
+void PlaceRopeCrosshair(engine::World& world, engine::Transform& canvas) {
+    engine::SceneObject& object = world.CreateObject("zkScreenCrosshair", &canvas);
+    Place(object, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    auto& crosshair = object.AddComponent<zkScreenCrosshair>();
+    const auto mark = [&](const char* name, const engine::Vector2& size) -> engine::SceneObject& {
+        engine::SceneObject& child = world.CreateObject(name, &object.transform());
+        Place(child, {0.5f, 0.5f}, {0, 0}, size);
+        child.AddComponent<engine::Image>().SetRaycastTarget(false);
+        return child;
+    };
+    crosshair.aimCenter = &engine::RectTransform::Of(mark("aimCenter", {24, 24}));
+    crosshair.aimTarget = &engine::RectTransform::Of(mark("aimTarget", {48, 48}));
+    engine::SceneObject& valid = mark("validTarget", {48, 48});
+    engine::SceneObject& invalid = mark("invalidTarget", {48, 48});
+    invalid.SetActive(false);
+    crosshair.validTarget = &valid;
+    crosshair.invalidTarget = &invalid;
+    const auto show = [valid = engine::Ref<engine::SceneObject>(&valid),
+                       invalid = engine::Ref<engine::SceneObject>(&invalid)](bool isValid) {
+        if (valid) valid->SetActive(isValid);
+        if (invalid) invalid->SetActive(!isValid);
+    };
+    crosshair.onCheckvalidAim.AddListener([show] { show(true); });
+    crosshair.onCheckInvalidAim.AddListener([show] { show(false); });
+}
+
 }  // namespace
 
 void BuildGrapplingYard(engine::World& world, engine::Transform& level) {
@@ -89,10 +118,11 @@ void BuildGrapplingYard(engine::World& world, engine::Transform& level) {
     for (const HookTargetRow& row : kHookTargets) PlaceHookTarget(world, row, level);
     PlacePickUp(world, kHookPickUp, level, &zkGrapplingHookCollectable::CollectGrapplingHook);
     PlacePickUp(world, kRopePickUp, level, &zkGrapplingRopeCollectable::CollectGrapplingRope);
-    engine::SceneObject& canvas = world.CreateObject("GrapplingCounters");
+    engine::SceneObject& canvas = world.CreateObject("GrapplingCanvas");
     canvas.AddComponent<engine::Canvas>();
     PlaceCounter<zkGrapplingHookUI>(world, canvas.transform(), "GrapplingHookUI", "zkGrapplingHookUI", 0);
     PlaceCounter<zkGrapplingRopeUI>(world, canvas.transform(), "GrapplingRopeUI", "zkGrapplingRopeUI", 1);
+    PlaceRopeCrosshair(world, canvas.transform());
 }
 
 void DescribeGrappling(nlohmann::json& summary) {

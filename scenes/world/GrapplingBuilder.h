@@ -1,6 +1,7 @@
 #pragma once
 // The grappling yard of GrapplingLayout: its blocks, the hook targets, the pick-ups (each collected by
-// a player trigger on its own object) and the hook and rope counters on their own screen canvas.
+// a player trigger on its own object), and the hook and rope counters and the rope's aim marker on
+// their own screen canvas.
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
