@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "GrapplingFixture.h"
+#include "abilities/core/zkDrawHideShooterWeapons.h"
+#include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/grappling/zkHookSpringRope.h"
 #include "engine/animation/Animator.h"
+#include "kits/third_person/combat/vShooterManager.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
 
 namespace grappletest {
 namespace {
@@ -157,6 +161,43 @@ TEST_F(HookTest, AnInterruptEndsThePullWithoutAnEvent) {
     EXPECT_TRUE(hero_.body->useGravity());
     hook_->Interrupt();  // idle: nothing
     EXPECT_EQ(hook_->GrapplingHookState(), HookState::None);
+}
+
+// The shooter hero's hook puts a drawn gun away at the throw and keeps its weapons locked to the end of
+// the pull; its rope locks them while it aims.
+TEST_F(HookTest, TheShooterHerosHookAndRopeLockItsWeaponsWhileTheyRun) {
+    hero_ = MakeHero(
+        {0, 0.05f, 0},
+        [&](World& world) {
+            target_ = AddTarget(world, "Target", {0, 8, 24}, {0, 0, 24});
+        },
+        scenes::world::HeroInput::ShooterMelee);
+    hook_ = hero_.grapplingHook;
+    auto& input = static_cast<zkShooterMeleeInput&>(*hero_.input);
+    auto* drawHide = hero_.object->GetComponent<zkDrawHideShooterWeapons>();
+    ASSERT_TRUE(dynamic_cast<zkGrapplingHookShooter*>(hook_) && drawHide);
+    SceneObject& gun = input.shooterManager->rWeapon->gameObject();
+    gun.SetActive(true);  // drawn
+    Step();
+    PressKey("Y");
+    EXPECT_FALSE(gun.activeSelf());
+    EXPECT_TRUE(input.lockShooterInput);
+    EXPECT_TRUE(input.lockMeleeInput);
+    EXPECT_TRUE(drawHide->lockDrawHideInput);
+    ASSERT_TRUE(StepUntil([&] { return hook_->isOnMoveAction; }, 1));
+    ASSERT_TRUE(StepUntil([&] { return !hook_->isOnMoveAction; }, 3));
+    EXPECT_FALSE(input.lockShooterInput);
+    EXPECT_FALSE(input.lockMeleeInput);
+    EXPECT_FALSE(drawHide->lockDrawHideInput);
+
+    zkGrapplingRope& rope = *hero_.grapplingRope;
+    ASSERT_TRUE(dynamic_cast<zkGrapplingRopeShooter*>(&rope));
+    rope.SetAimingMode(true, false);
+    EXPECT_TRUE(input.lockShooterInput);
+    EXPECT_TRUE(input.lockMeleeInput);
+    rope.Interrupt();
+    EXPECT_FALSE(input.lockShooterInput);
+    EXPECT_FALSE(input.lockMeleeInput);
 }
 
 }  // namespace
