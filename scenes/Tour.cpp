@@ -106,6 +106,31 @@ at 67 tap EnterBike     # and on again, as its enter button does it
 at 69 wait
 )";
 
+constexpr const char* kGrappling = R"(at 1 tap ExitBike       # off the motorbike
+at 3 axis Horizontal 1  # east, through the hook pick-up
+at 4 axis Horizontal 0
+at 5 tap GrapplingHook  # the hook at the tower's target, the nearest in sight: thrown, then the pull
+at 8 axis "Mouse X" 1   # on the tower, the view turns east...
+at 8.5 axis "Mouse X" 0
+at 8.6 axis "Mouse Y" -1  # ...and down, the crosshair on the low building's roof
+at 8.717 axis "Mouse Y" 0
+at 9.5 tap ThrowRope    # aim; 0.3 s later the throw, then the pull along the curve
+at 12.5 axis "Mouse Y" 1  # on the roof, the view level again and turned back west
+at 12.617 axis "Mouse Y" 0
+at 13 axis "Mouse X" -1
+at 14 axis "Mouse X" 0
+at 14.5 tap Fly         # take off toward the tower...
+at 16.3 tap GrapplingHook  # ...and the hook from the flight: the pull ends it
+at 21 axis "Mouse X" 1  # on the tower again, east
+at 22 axis "Mouse X" 0
+at 22.5 tap Fly         # take off toward the low building...
+at 23.5 axis "Mouse Y" -1  # ...the view down on its roof, and the rope from the flight
+at 23.667 axis "Mouse Y" 0
+at 24 tap ThrowRope
+at 25.7 tap Fly         # land on the roof, where the pull left the flight
+at 30 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -114,6 +139,7 @@ constexpr TourSegment kSegments[] = {
     {"traffic", "onto the northern road and along its lane among the cars", kTraffic},
     {"lock-on", "lock, cycle through the dummies, and punch the locked one until it falls", kLockOn},
     {"motorcycle", "a walk to the bike, on, a ride through the gears, a jump, off and on again", kMotorcycle},
+    {"grappling", "the hook onto the tower and the rope onto a roof, then each again from a flight", kGrappling},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -7,6 +7,9 @@
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/grappling/GrapplingAnimator.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
@@ -26,6 +29,7 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, zkAnimatorParameters::kDeclared);
     AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
+    AddAnimatorParameters(controller, GrapplingAnimator::kParameters);
     AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
     AddAnimatorParameters(controller, vMeleeCombatAnimator::kParameters);
 }
@@ -110,6 +114,55 @@ void AddFlying(engine::AnimatorControllerLayer& base) {
         true;
 }
 
+using Hook = zkGrapplingHook::GrapplingHookStateType;
+using Rope = zkGrapplingRope::GrapplingRopeStateType;
+
+engine::AnimatorStateTransition& WhenState(engine::AnimatorStateTransition& transition, const vAnimatorParameter& state,
+                                           int value) {
+    transition.When(std::string(state.name), engine::AnimatorConditionMode::Equals, static_cast<float>(value));
+    transition.duration = 0.1f;
+    return transition;
+}
+
+// Leaves a grappling state for the body's locomotion once its ability is back to None.
+void BackWhenNone(engine::AnimatorState& state, const vAnimatorParameter& parameter) {
+    WhenState(state.AddTransition("Free Locomotion"), parameter, 0);
+}
+
+engine::AnimatorState& AddThrow(engine::AnimatorControllerLayer& base, const vAnimatorStateName& name, float seconds,
+                                float throwEvent, const char* throwCall, float readyEvent, const char* readyCall) {
+    engine::AnimatorState& state = base.AddState(std::string(name.name), seconds);
+    state.AddEvent(throwEvent, throwCall);
+    state.AddEvent(readyEvent, readyCall);
+    return state;
+}
+
+// The hook's throw follows "GrapplingHookState" 1 from anywhere; the hook cross-fades into its pull's
+// state itself. The rope aims at 1, throws at 2 and cross-fades into its pull.
+void AddGrappling(engine::AnimatorControllerLayer& base) {
+    using A = GrapplingAnimator;
+    WhenState(base.AddAnyStateTransition(std::string(A::GrapplingHookThrow.name)), A::GrapplingHookState,
+              static_cast<int>(Hook::Throw))
+        .duration = 0;
+    BackWhenNone(AddThrow(base, A::GrapplingHookThrow, A::kHookThrowSeconds, A::kHookThrowEvent, "ThrowHook",
+                          A::kHookReadyEvent, "ReadyToGrapple"),
+                 A::GrapplingHookState);
+    for (const vAnimatorStateName& pull : A::kHookPullStates)
+        BackWhenNone(base.AddState(std::string(pull.name), 1.0f, true), A::GrapplingHookState);
+
+    WhenState(base.AddAnyStateTransition(std::string(A::GrapplingRopeAiming.name)), A::GrapplingRopeState,
+              static_cast<int>(Rope::Aiming));
+    engine::AnimatorState& aiming = base.AddState(std::string(A::GrapplingRopeAiming.name), 1.0f, true);
+    WhenState(aiming.AddTransition(std::string(A::GrapplingRopeThrow.name)), A::GrapplingRopeState,
+              static_cast<int>(Rope::Throw))
+        .duration = 0;
+    BackWhenNone(aiming, A::GrapplingRopeState);
+    BackWhenNone(AddThrow(base, A::GrapplingRopeThrow, A::kRopeThrowSeconds, A::kRopeThrowEvent, "ThrowRope",
+                          A::kRopeReadyEvent, "ReadyToGrappleRope"),
+                 A::GrapplingRopeState);
+    BackWhenNone(base.AddState(std::string(A::GrapplingRopeMove.name), 1.0f, true), A::GrapplingRopeState);
+}
+
 using Riding = zkMotorcycleRider::MotorcycleRidingState;
 
 void WhenRider(engine::AnimatorState& from, std::string_view to, Riding state) {
@@ -160,6 +213,7 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     AddLocomotion(base);
     AddMeleeAttacks(base);
     AddFlying(base);
+    AddGrappling(base);
     AddMotorcycleRiding(base);
     return controller;
 }

@@ -6,14 +6,21 @@
 #include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
+#include "abilities/grappling/zkHookSpringRope.h"
+#include "abilities/grappling/zkSpringRope.h"
 #include "abilities/lockon/zkLockOnVariants.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/character/vHeadTrack.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "kits/third_person/combat/vMeleeManager.h"
 #include "kits/third_person/combat/vShooterManager.h"
@@ -73,6 +80,56 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
+// The hands the grappling lines leave from: the humanoid rig's hand bones.
+void AddHands(engine::World& world, engine::SceneObject& hero) {
+    world.CreateObject("LeftHand", &hero.transform()).transform().SetLocalPosition({-0.35f, 1.3f, 0.15f});
+    world.CreateObject("RightHand", &hero.transform()).transform().SetLocalPosition({0.35f, 1.3f, 0.15f});
+}
+
+// A grappling line under the hero: its line renderer, the audio source of its sounds, and the line.
+template <class Line>
+Line& AddLine(engine::World& world, engine::SceneObject& hero, const char* name) {
+    engine::SceneObject& object = world.CreateObject(name, &hero.transform());
+    object.AddComponent<engine::LineRenderer>();
+    object.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+    return object.AddComponent<Line>();
+}
+
+// The hook and the rope of the input's kind: plain, melee or shooter.
+template <class Ability, class Plain, class Melee, class Shooter>
+Ability& AddOfInput(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<Plain>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<Melee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<Shooter>();
+}
+
+// The throw button is the on-screen "GrapplingHook" (and "Y" on a keyboard), which also cancels a pull.
+void SetUpGrapplingHook(engine::World& world, Hero& hero, HeroInput input) {
+    auto& hook =
+        AddOfInput<zkGrapplingHook, zkGrapplingHook, zkGrapplingHookMelee, zkGrapplingHookShooter>(*hero.object, input);
+    hook.springRope = &AddLine<zkHookSpringRope>(world, *hero.object, "HookSpringRope");
+    hook.throwInput = GenericInput("Y", "", "GrapplingHook");
+    hook.cancelInput = GenericInput("Y", "", "GrapplingHook");
+    hero.grapplingHook = &hook;
+}
+
+// The hub's throw-rope button presses "ThrowRope" (and "T" on a keyboard) to aim; cancel is "Y".
+void SetUpGrapplingRope(engine::World& world, Hero& hero, HeroInput input) {
+    hero.object->AddComponent<vHeadTrack>();
+    auto& rope = AddOfInput<zkGrapplingRope, zkGrapplingRopeBasic, zkGrapplingRopeMelee, zkGrapplingRopeShooter>(
+        *hero.object, input);
+    rope.springRope = &AddLine<zkSpringRope>(world, *hero.object, "SpringRope");
+    rope.aimInput = GenericInput("T", "", "ThrowRope");
+    rope.cancelInput = GenericInput("Y", "", "CancelRope");
+    hero.grapplingRope = &rope;
+}
+
 // The lock-on's form follows the input: the melee and shooter forms turn the camera and the hero
 // toward the target while attacking or aiming.
 zkLockOn& AddLockOnForm(engine::SceneObject& hero, HeroInput input) {
@@ -111,6 +168,8 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     world.CreateObject("Head", &object.transform()).transform().SetLocalPosition({0, 1.65f, 0});
     hero.animator = &object.AddComponent<engine::Animator>();
     hero.animator->SetController(MakeHeroAnimator());
+    hero.animator->SetHuman(true);
+    AddHands(world, object);
     hero.controller = &object.AddComponent<zkThirdPersonController>();
     hero.input = &AddInput(object, options.input);
     hero.ragdoll = &object.AddComponent<vRagdoll>();
@@ -149,7 +208,7 @@ zkMotorcycleRiderBasic& AddMotorcycleRider(engine::SceneObject& hero, HeroInput 
 }
 
 // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
-void AddAbilities(const HeroOptions& options, Hero& hero) {
+void AddAbilities(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = *hero.object;
     if (options.addComponents) options.addComponents(object);
     if (options.freeClimb) hero.freeClimb = &object.AddComponent<zkFreeClimb>();
@@ -157,6 +216,8 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
         hero.softFlying = &object.AddComponent<zkSoftFlying>();
         SetUpSoftFlying(*hero.softFlying);
     }
+    if (options.grapplingHook) SetUpGrapplingHook(world, hero, options.input);
+    if (options.grapplingRope) SetUpGrapplingRope(world, hero, options.input);
     if (options.motorcycleRider) hero.motorcycleRider = &AddMotorcycleRider(object, options.input);
     if (options.lockOn) hero.lockOn = &AddLockOn(object, options.input);
 }
@@ -174,6 +235,17 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     flying.maxDistance = 5.0f;
     flying.height = 1.0f;
     flying.right = 0.0f;
+    // Behind the hero, a little farther back, while the hook or the rope pulls it; over the shoulder
+    // while the rope aims.
+    for (const char* pull : {"GrapplingHookMove", "GrapplingRope"}) {
+        vThirdPersonCameraState& state = hero.camera->CameraStateList.tpCameraStates.emplace_back(pull);
+        state.defaultDistance = 3.5f;
+        state.maxDistance = 4.5f;
+        state.right = 0.0f;
+    }
+    vThirdPersonCameraState& aiming = hero.camera->CameraStateList.tpCameraStates.emplace_back("Aiming");
+    aiming.defaultDistance = 1.5f;
+    aiming.right = 0.5f;
     // Farther back and higher while the hero rides the motorcycle (the bike's entries name it).
     vThirdPersonCameraState& riding = hero.camera->CameraStateList.tpCameraStates.emplace_back("Motorcycle");
     riding.defaultDistance = 3.5f;
@@ -187,7 +259,7 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
 Hero BuildHero(engine::World& world, const HeroOptions& options) {
     Hero hero;
     BuildBody(world, options, hero);
-    AddAbilities(options, hero);
+    AddAbilities(world, options, hero);
     if (options.camera) BuildCamera(world, options, hero);
     if (options.overrides) options.overrides(hero);
     return hero;

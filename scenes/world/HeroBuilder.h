@@ -13,6 +13,8 @@ class SuperHero_CharacterController;
 class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
+class zkGrapplingHook;
+class zkGrapplingRope;
 class zkMotorcycleRiderBasic;
 class zkLockOn;
 class zkSoftFlying;
@@ -47,6 +49,8 @@ struct Hero {
     SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
+    zkGrapplingHook* grapplingHook = nullptr;  // of the variant that matches the input
+    zkGrapplingRope* grapplingRope = nullptr;
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;  // the form that goes with the input
     zkLockOn* lockOn = nullptr;                         // the form that goes with the input
     vThirdPersonCamera* camera = nullptr;
@@ -59,6 +63,8 @@ struct HeroOptions {
     // The hero's own abilities.
     bool freeClimb = true;
     bool softFlying = true;
+    bool grapplingHook = true;
+    bool grapplingRope = true;
     bool motorcycleRider = true;
     bool lockOn = true;
     // The third-person camera that follows the hero.

@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
@@ -13,9 +15,7 @@
 
 namespace scenes::world {
 
-namespace {
-
-engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch = 0) {
+engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch) {
     auto& object = world.CreateObject(block.name, &parent);
     object.SetTag(block.tag);
     object.SetLayer(block.layer);
@@ -24,6 +24,8 @@ engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine
     collider.SetSize(block.size);
     return collider;
 }
+
+namespace {
 
 // The ground kinds on the ground, the patches and the ramp, and the parked motorbike.
 engine::SceneObject& BuildMotorbikeTrack(engine::World& world, engine::Transform& level, engine::BoxCollider& ground) {
@@ -49,8 +51,12 @@ void BuildGameWorld(engine::World& world) {
     PlaceBlock(world, kTargetWall, level.transform());
     const TargetRange targets = BuildTargetRange(world);
     for (const TargetDummy& dummy : kTargetDummies) BuildTargetDummy(world, dummy, targets);
-    const Hero hero = BuildHero(world);
-    BuildGameplayHub(world, hero, motorbike);
+    BuildGrapplingYard(world, level.transform());
+    HeroOptions options;
+    options.overrides = CountGrapplingUses;
+    const Hero hero = BuildHero(world, options);
+    // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
+    BuildGameplayHub(world, hero, motorbike).RopeBool = true;
     BuildTraffic(world, hero.object->transform());
 }
 

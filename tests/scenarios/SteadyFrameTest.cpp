@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkLockOn.h"
 #include "app/Runner.h"
 #include "app/Script.h"
@@ -13,6 +15,7 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "scenes/SceneRegistry.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
@@ -39,6 +42,50 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
     before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+}
+
+TEST_F(SteadyFrame, TheHooksPullDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({60, 0.05f, 160});  // by the tower's hook target
+    StepSeconds(1);
+    auto* hook = hero->GetComponent<zkGrapplingHook>();
+    ASSERT_NE(hook, nullptr);
+    Tap("GrapplingHook");
+    for (int i = 0; i < 60 && !hook->isOnMoveAction; ++i) Step();
+    ASSERT_TRUE(hook->isOnMoveAction);
+    Step(5);  // the camera takes the pull's state
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_TRUE(hook->isOnMoveAction);
+}
+
+TEST_F(SteadyFrame, TheRopesAimAndPullDoNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({27, 8.05f, 70});  // on the tower, by its east edge
+    Step();
+    auto* camera = world().FindObjectOfType<vThirdPersonCamera>();
+    camera->mouseX = 90;  // east, and down on the low building's roof
+    camera->mouseY = 21;
+    StepSeconds(1);
+    auto* rope = hero->GetComponent<zkGrapplingRope>();
+    ASSERT_TRUE(rope && rope->THrowRopeBool);
+    std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "aiming at the roof";
+    Tap("ThrowRope");
+    for (int i = 0; i < 60 && !rope->isOnMoveAction; ++i) Step();
+    ASSERT_TRUE(rope->isOnMoveAction);
+    Step(5);  // the camera takes the pull's state
+    before = engine::testing::allocationCount;
+    int frames = 0;
+    for (; frames < 60 && rope->isOnMoveAction; ++frames) Step();
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "pulled";
+    EXPECT_GE(frames, 30);
 }
 
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {

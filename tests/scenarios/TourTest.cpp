@@ -5,6 +5,8 @@
 
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkTargetManager.h"
 #include "app/Runner.h"
 #include "app/Script.h"
@@ -207,6 +209,66 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
     }
     Play(scenes::BuiltInTour(), ride(69.5));
     EXPECT_TRUE(bike.isEngineOn);  // once the start clip has played
+}
+
+// Off the bike, the hero walks through a hook pick-up, hooks onto the tower (landing in a rope pick-up),
+// ropes down onto the low building's roof, takes off and hooks back onto the tower from the flight
+// (which the pull ends), takes off again and ropes onto the roof from the flight, and lands there.
+TEST_F(Tour, ThenTheHookAndTheRopeCarryTheHeroFromTheGroundAndFromAFlight) {
+    const auto at = [](double seconds) { return scenes::TourSegmentStart("grappling") + seconds; };
+    Play(scenes::BuiltInTour(), at(4.5));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    auto* hook = hero->GetComponent<zkGrapplingHook>();
+    auto* rope = hero->GetComponent<zkGrapplingRope>();
+    auto* flying = hero->GetComponent<zkSoftFlying>();
+    auto* health = hero->GetComponent<vHealthController>();
+    ASSERT_TRUE(hook && rope && flying && health);
+    const float healthBefore = health->currentHealth;
+    EXPECT_EQ(hook->hookAmount, 4);  // three, and the pick-up on the way
+    enum Place { Ground, Tower, Roof, Air };
+    struct Stage {
+        double until;
+        bool hookRuns, ropeRuns, flies;
+        Place place;
+        int hooks, ropes;
+    };
+    for (const Stage& stage : {
+             Stage{5.3, true, false, false, Ground, 3, 3},
+             Stage{8.5, false, false, false, Tower, 3, 4},
+             Stage{9.7, false, true, false, Tower, 3, 4},
+             Stage{12.5, false, false, false, Roof, 3, 3},
+             Stage{16.6, true, false, true, Air, 2, 3},
+             Stage{19.5, false, false, false, Tower, 2, 3},
+             Stage{24.5, false, true, true, Air, 2, 2},
+             Stage{29.5, false, false, false, Roof, 2, 2},
+         }) {
+        Play(scenes::BuiltInTour(), at(stage.until));
+        SCOPED_TRACE(stage.until);
+        EXPECT_EQ(hook->isOnAction, stage.hookRuns);
+        EXPECT_EQ(rope->IsOnAction(), stage.ropeRuns);
+        EXPECT_EQ(flying->isOnAction, stage.flies);
+        EXPECT_EQ(hook->hookAmount, stage.hooks);
+        EXPECT_EQ(rope->ropeAmount, stage.ropes);
+        const engine::Vector3 position = hero->transform().position();
+        switch (stage.place) {
+            case Ground:
+                EXPECT_LT(position.y, 0.5f);
+                break;
+            case Tower:  // its top, 8 m up over x 22..28
+                EXPECT_NEAR(position.y, 8, 0.05f);
+                EXPECT_NEAR(position.x, 25, 3);
+                break;
+            case Roof:  // the low building's, 4 m up over x 30..47
+                EXPECT_NEAR(position.y, 4, 0.05f);
+                EXPECT_NEAR(position.x, 38.5f, 8.5f);
+                break;
+            case Air:
+                EXPECT_GT(position.y, 4.5f);
+                break;
+        }
+    }
+    EXPECT_EQ(health->currentHealth, healthBefore);  // no fall along the way hurt
 }
 
 }  // namespace

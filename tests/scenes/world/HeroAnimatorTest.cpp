@@ -12,6 +12,7 @@
 #include "abilities/core/FreeClimbAnimator.h"
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/flying/SoftFlyingAnimator.h"
+#include "abilities/grappling/GrapplingAnimator.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/combat/vMeleeCombatAnimator.h"
@@ -33,6 +34,7 @@ const Vocabulary kHeroVocabulary[] = {
     {"the pack", zkAnimatorParameters::kDeclared, {}},
     {"free climb", FreeClimbAnimator::kParameters, {}},
     {"soft flying", SoftFlyingAnimator::kParameters, SoftFlyingAnimator::kStates},
+    {"the grappling hook and rope", GrapplingAnimator::kParameters, GrapplingAnimator::kStates},
     {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
     {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
 };
