@@ -10,6 +10,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
+#include "vehicles/riding/VehicleRiderAnimator.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace scenes::world {
 
@@ -22,6 +24,7 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, zkAnimatorParameters::kDeclared);
     AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
+    AddAnimatorParameters(controller, VehicleRiderAnimator::kParameters);
 }
 
 void AddLocomotion(engine::AnimatorControllerLayer& base) {
@@ -81,6 +84,22 @@ void AddFlying(engine::AnimatorControllerLayer& base) {
         true;
 }
 
+// Getting into a car ends seated; getting out ends on foot. The seat is left for the feet when the
+// ride ends at once (an interrupt or a throw).
+void AddVehicleRiding(engine::AnimatorControllerLayer& base) {
+    constexpr const char* kSeated = "VehicleSeated";
+    base.AddState(kSeated, 1.0f, true)
+        .AddTransition("Free Locomotion")
+        .When(std::string(VehicleRiderAnimator::VehicleRiderState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(VehicleRidingState::None));
+    for (int i = 0; i < static_cast<int>(VehicleRiderAnimator::kStates.size()); ++i) {
+        const bool enter = VehicleRiderAnimator::IsEnterState(i);
+        base.AddState(std::string(VehicleRiderAnimator::kStates[i].name), enter ? 1.2f : 1.0f)
+            .AddTransition(enter ? kSeated : "Free Locomotion")
+            .hasExitTime = true;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
@@ -90,6 +109,7 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     base.ikPass = true;  // the climbing hands
     AddLocomotion(base);
     AddFlying(base);
+    AddVehicleRiding(base);
     return controller;
 }
 

@@ -17,6 +17,7 @@
 #include "kits/third_person/combat/vShooterManager.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/WorldFloor.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace scenes::world {
 
@@ -70,6 +71,11 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
+// The door check looks a little over a metre ahead at the height of the hero's hips and chest.
+void SetUpVehicleRider(zkVehicleRider& rider) {
+    rider.doorCheckCaster = zkZRKCapsuleCast({0, 0.6f, 0}, {0, 1.4f, 0}, 0.25f, 1.2f);
+}
+
 void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = world.CreateObject("Hero");
     hero.object = &object;
@@ -100,6 +106,10 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
         hero.softFlying = &object.AddComponent<zkSoftFlying>();
         SetUpSoftFlying(*hero.softFlying);
     }
+    if (options.vehicleRider) {
+        hero.vehicleRider = &object.AddComponent<zkVehicleRider>();
+        SetUpVehicleRider(*hero.vehicleRider);
+    }
 }
 
 void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
@@ -115,6 +125,11 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     flying.maxDistance = 5.0f;
     flying.height = 1.0f;
     flying.right = 0.0f;
+    // Closer while the hero gets into or out of a car.
+    vThirdPersonCameraState& boarding = hero.camera->CameraStateList.tpCameraStates.emplace_back("CarRider_Boarding");
+    boarding.defaultDistance = 3.0f;
+    boarding.maxDistance = 3.5f;
+    boarding.height = 1.4f;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class zkFreeClimb;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
+class zkVehicleRider;
 
 namespace engine {
 class Animator;
@@ -43,6 +44,7 @@ struct Hero {
     vRagdoll* ragdoll = nullptr;
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
+    zkVehicleRider* vehicleRider = nullptr;
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -53,6 +55,7 @@ struct HeroOptions {
     // The hero's own abilities.
     bool freeClimb = true;
     bool softFlying = true;
+    bool vehicleRider = true;  // gets into cars by their doors
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;
