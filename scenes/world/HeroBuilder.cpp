@@ -17,7 +17,7 @@
 #include "kits/third_person/combat/vShooterManager.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/WorldFloor.h"
-#include "vehicles/riding/zkVehicleRider.h"
+#include "vehicles/riding/zkVehicleRiderShooter.h"
 
 namespace scenes::world {
 
@@ -72,7 +72,7 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
 }
 
 // The door check looks a little over a metre ahead at the height of the hero's hips and chest.
-void SetUpVehicleRider(zkVehicleRider& rider) {
+void SetUpVehicleRider(zkVehicleRiderShooter& rider) {
     rider.doorCheckCaster = zkZRKCapsuleCast({0, 0.6f, 0}, {0, 1.4f, 0}, 0.25f, 1.2f);
 }
 
@@ -107,8 +107,9 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
         SetUpSoftFlying(*hero.softFlying);
     }
     if (options.vehicleRider) {
-        hero.vehicleRider = &object.AddComponent<zkVehicleRider>();
-        SetUpVehicleRider(*hero.vehicleRider);
+        auto& rider = object.AddComponent<zkVehicleRiderShooter>();
+        SetUpVehicleRider(rider);
+        hero.vehicleRider = &rider;
     }
 }
 

@@ -187,6 +187,8 @@ protected:
     // Along the seat's spline at t (entering) or 1 - t (leaving), turned by the seat's curve.
     virtual void MatchTarget(bool enter, float normalizedTime);
 
+    // Entering, seated or leaving: an interrupt has something to end.
+    bool InVehicle() const;
     zkThirdPersonController* Controller() const;
     engine::Animator* CharacterAnimator() const;
     engine::CapsuleCollider* Capsule() const;

@@ -209,8 +209,10 @@ void zkVehicleRider::ExitActionState(bool /*byRagdoll*/) {
     OnFinishAction.Invoke();
 }
 
+bool zkVehicleRider::InVehicle() const { return isOnAction || VehicleRiderState() != VehicleRidingState::None; }
+
 void zkVehicleRider::Interrupt() {
-    if (!isOnAction && VehicleRiderState() == VehicleRidingState::None) return;
+    if (!InVehicle()) return;
     isOnAction = false;
     zkVehicleAssistant* vehicle = vehicleAssistant.get();
     const Vector3 vehicleVelocity = vehicle && vehicle->rb ? vehicle->rb->velocity() : Vector3::zero;
