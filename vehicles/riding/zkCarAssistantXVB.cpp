@@ -55,11 +55,13 @@ void zkCarAssistantXVB::Update() {
     RocketLaunchInput();
 }
 
-// The damage of the throw is worked out for this crash; the record stays as the scene set it.
+// Only a car fast enough to crash looks ahead. The damage of the throw is worked out for this crash;
+// the record stays as the scene set it.
 void zkCarAssistantXVB::DetectCrash() {
+    if (!useCrashRagdoll || speed < crashVelocity.origin) return;
     crashCaster.Cast(*tr, tr->forward(), tr->rotation(), tr->lossyScale(), obstacleLayerMask,
                      QueryTriggerInteraction::Ignore, this);
-    if (!crashCaster.isDetected || !useCrashRagdoll || speed < crashVelocity.origin) return;
+    if (!crashCaster.isDetected) return;
     crashVelocity.current = speed;
     const float k = crashVelocity.origin == 0 ? 0.0f : engine::Mathf::Clamp01(speed / crashVelocity.origin);
     vDamage damage = crashDamage;
