@@ -8,6 +8,8 @@
 #include "engine/scenes/Scenes.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
+#include "vehicles/riding/zkVehicleAssistant.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace scenes {
 
@@ -71,6 +73,10 @@ bool HeroProbe::Read(HeroState& state) {
     state.health = health_ ? health_->currentHealth : std::numeric_limits<float>::quiet_NaN();
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
+    const zkVehicleRider* rider = motor_ ? motor_->zrkVehicleRider.get() : nullptr;
+    const zkVehicleAssistant* vehicle = rider && rider->isOnAction ? rider->vehicleAssistant.get() : nullptr;
+    state.vehicle = vehicle ? std::string_view(vehicle->gameObject().name()) : std::string_view{};
+    state.vehicleSpeed = vehicle ? vehicle->Speed() : 0.0f;
     return true;
 }
 

@@ -48,6 +48,9 @@ void DescribeRun(nlohmann::json& summary) {
                        {"position", FiniteNumbers(hero.position)},
                        {"health", FiniteNumber(hero.health)},
                        {"action", hero.action ? nlohmann::json(hero.action) : nlohmann::json(nullptr)}};
+    summary["vehicle"] = hero.vehicle.empty()
+                             ? nlohmann::json(nullptr)
+                             : nlohmann::json{{"name", hero.vehicle}, {"speed", FiniteNumber(hero.vehicleSpeed)}};
 }
 
 }  // namespace scenes

@@ -57,11 +57,23 @@ at 20 axis Horizontal 0
 at 21 wait
 )";
 
+constexpr const char* kCar = R"(at 1 axis Vertical 1    # off the road, north past the parked car's tail
+at 3.4 axis Vertical 0
+at 3.4 axis Horizontal 1  # east along its left side, to the driver's door
+at 4.95 axis Horizontal 0
+at 5 axis Vertical -1   # face the door
+at 5.25 axis Vertical 0
+at 6 key down E         # in through the door
+at 6.1 key up E
+at 9 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"the splash and the menu: the second character and its skin 3 chosen, then the loading panel", kIntoTheWorld},
     {"on foot: a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
     {"soft flying: take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
     {"road traffic: onto the northern road and along its lane among the cars", kTraffic},
+    {"a car by its doors", kCar},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

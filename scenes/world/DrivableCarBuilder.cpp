@@ -7,12 +7,14 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "kits/car_physics/XVB_CarBuilder.h"
 #include "kits/car_physics/XVB_CarController.h"
 #include "kits/minimap/MiniMapItem.h"
 #include "kits/traffic/TrafficObstacle.h"
 #include "modes/population/CarHandler.h"
 #include "vehicles/riding/zkCarAssistantXVB.h"
+#include "vehicles/riding/zkVehicleCamera.h"
 #include "vehicles/riding/zkVehicleEntryTrigger.h"
 
 namespace scenes::world {
@@ -43,8 +45,9 @@ constexpr Vector3 kDoorSize{0.08f, 0.9f, 1.1f};
 constexpr float kDoorOpenAngle = 70;  // degrees, outward
 constexpr float kDoorSeconds = 0.5f;
 constexpr Vector3 kExitPoint{1.7f, 0, 0.1f};  // clear of the shell by a person's width
-constexpr Vector3 kTriggerCentre{1.5f, 0.5f, 0.2f};
-constexpr Vector3 kTriggerSize{1.2f, 1.8f, 1.6f};
+// Beside the door, its centre just outside the shell: a rider at the door faces it.
+constexpr Vector3 kTriggerCentre{1.0f, 0.5f, 0.2f};
+constexpr Vector3 kTriggerSize{1.8f, 1.8f, 1.6f};
 constexpr int kTriggerLayer = 2;           // no ray, no exit check sees it
 constexpr float kTrafficClearance = 2.5f;  // m: traffic stops short of the car
 
@@ -139,6 +142,15 @@ DrivableCar BuildDrivableCar(engine::World& world, const DrivableCarOptions& opt
         root.GetComponent<engine::RigidBody>()->SetIsKinematic(true);
     }
     return car;
+}
+
+zkVehicleCamera& BuildVehicleCamera(engine::World& world) {
+    engine::SceneObject& rig = world.CreateObject("VehicleCamera");
+    rig.SetTag("MainCamera");
+    auto& camera = rig.AddComponent<zkVehicleCamera>();
+    camera.localCamera = &rig.AddComponent<engine::Camera>();
+    rig.SetActive(false);
+    return camera;
 }
 
 }  // namespace scenes::world

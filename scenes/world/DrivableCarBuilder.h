@@ -9,6 +9,7 @@
 class CarHandler;
 class XVB_CarController;
 class zkCarAssistantXVB;
+class zkVehicleCamera;
 
 namespace engine {
 class SceneObject;
@@ -41,5 +42,8 @@ struct DrivableCarOptions {
 
 // Builds the car into `world`; call it inside the scene's or a test's build.
 DrivableCar BuildDrivableCar(engine::World& world, const DrivableCarOptions& options = {});
+
+// The scene's one vehicle camera rig, switched off until a car hands it a rider's view.
+zkVehicleCamera& BuildVehicleCamera(engine::World& world);
 
 }  // namespace scenes::world

@@ -77,6 +77,12 @@ inline constexpr std::array kRamps{
     SlopedBlock{{"LedgeRamp", "Untagged", 0, {0, 4.3f, 20}, {6, 0.4f, 22}}, -24.2f},
 };
 
+// The drivable car, parked facing east on the shoulder of the northern road (z 170), clear of its
+// lanes (1.75 m either side of the centre line), a little ahead of where the hero's walk along the
+// road ends. East of it the road runs on to the district's eastern wall.
+inline constexpr engine::Vector3 kParkedCar{66, 0, 176};
+inline constexpr float kParkedCarHeading = 90;  // degrees: facing +X
+
 // The hero's first place in the world, facing +Z toward the ramp.
 inline constexpr engine::Vector3 kHeroSpawn{0, 0.05f, 0};
 // The camera starts behind the hero.

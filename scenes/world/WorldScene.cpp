@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "scenes/world/DrivableCarBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/WorldLayout.h"
@@ -30,6 +31,11 @@ void BuildGameWorld(engine::World& world) {
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
     BuildHero(world);
     BuildTraffic(world, world.FindWithTag("Player")->transform());
+    DrivableCarOptions car;
+    car.position = kParkedCar;
+    car.heading = kParkedCarHeading;
+    BuildDrivableCar(world, car);
+    BuildVehicleCamera(world);
 }
 
 }  // namespace scenes::world
