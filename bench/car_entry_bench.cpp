@@ -46,7 +46,6 @@ void DrivenCarsPhysicsStep(benchmark::State& state) {
                 scenes::world::DrivableCarOptions options;
                 options.position = PlaceOf(i);
                 options.parked = false;
-                options.entryTriggers = false;
                 const scenes::world::DrivableCar car = scenes::world::BuildDrivableCar(world, options);
                 cars.push_back(car.controller);
                 assistants.push_back(car.assistant);

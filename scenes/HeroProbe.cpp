@@ -8,6 +8,9 @@
 #include "engine/scenes/Scenes.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
+#include "vehicles/motorcycle/zkMotorcycleInput.h"
+#include "vehicles/motorcycle/zkMotorcycleRider.h"
 #include "vehicles/riding/zkVehicleAssistant.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
@@ -46,6 +49,19 @@ const char* ActionName(const zkThirdPersonMotor& motor) {
     return nullptr;
 }
 
+// The motorcycle under a seated rider, or null.
+const zkMotorcycle* RiddenMotorcycle(const zkThirdPersonMotor& motor) {
+    if (!motor.IsRiderOnAction()) return nullptr;
+    const zkMotorcycleInput* bike = motor.zrkRider->vcInput.get();
+    return bike ? bike->vc.get() : nullptr;
+}
+
+// The vehicle a rider is getting into, sits in or is getting out of, or null.
+const zkVehicleAssistant* BoardedVehicle(const zkThirdPersonMotor& motor) {
+    const zkVehicleRider* rider = motor.zrkVehicleRider.get();
+    return rider && rider->isOnAction ? rider->vehicleAssistant.get() : nullptr;
+}
+
 }  // namespace
 
 bool HeroProbe::Find() {
@@ -73,10 +89,15 @@ bool HeroProbe::Read(HeroState& state) {
     state.health = health_ ? health_->currentHealth : std::numeric_limits<float>::quiet_NaN();
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
-    const zkVehicleRider* rider = motor_ ? motor_->zrkVehicleRider.get() : nullptr;
-    const zkVehicleAssistant* vehicle = rider && rider->isOnAction ? rider->vehicleAssistant.get() : nullptr;
-    state.vehicle = vehicle ? std::string_view(vehicle->gameObject().name()) : std::string_view{};
-    state.vehicleSpeed = vehicle ? vehicle->Speed() : 0.0f;
+    const zkMotorcycle* bike = motor_ ? RiddenMotorcycle(*motor_) : nullptr;
+    const zkVehicleAssistant* car = motor_ ? BoardedVehicle(*motor_) : nullptr;
+    if (bike) {
+        state.vehicle = bike->gameObject().name();
+        state.vehicleSpeed = bike->rb ? bike->rb->velocity().magnitude() * 3.6f : 0.0f;
+    } else {
+        state.vehicle = car ? std::string_view(car->gameObject().name()) : std::string_view();
+        state.vehicleSpeed = car ? car->Speed() * 3.6f : 0.0f;
+    }
     return true;
 }
 

@@ -25,10 +25,10 @@ struct HeroState {
     // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat") or the ability in action ("SoftFlying",
     // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), or null.
     const char* action = nullptr;
-    // The vehicle the hero is getting into, sits in or is getting out of (its object's name, valid
-    // while it stands), and that vehicle's speed; empty and 0 on foot.
+    // The vehicle the hero rides (a motorcycle it sits on, or a car it is getting into, sits in or is
+    // getting out of): its object's name (valid until it goes), empty on foot, and its speed in km/h.
     std::string_view vehicle;
-    float vehicleSpeed = 0;  // m/s
+    float vehicleSpeed = 0;
 };
 
 // The hero is the active object tagged "Player" in the game scene. The probe looks it up once per scene

@@ -57,6 +57,34 @@ at 20 axis Horizontal 0
 at 21 wait
 )";
 
+constexpr const char* kMotorcycle =
+    R"(at 1 key down LeftShift  # back south beside the road, sprinting while the stamina lasts
+at 1 axis Vertical -1
+at 8 key up LeftShift
+at 26 axis Horizontal -0.5566  # then across the district to the parked motorbike
+at 26 axis Vertical -0.8314
+at 47.6 axis Horizontal 0
+at 47.6 axis Vertical 0
+at 48 key down E        # on from the right
+at 48.1 key up E
+at 50 axis Vertical -1  # a little way back in reverse
+at 51.5 axis Vertical 0  # neutral
+at 52 axis Vertical 1   # then drive, up to its top speed
+at 55 axis Horizontal 0.3  # a weave over the grass
+at 55.6 axis Horizontal -0.3
+at 56.8 axis Horizontal 0.3
+at 57.4 axis Horizontal 0
+at 58.5 key down LeftShift  # boost over the sand and up the ramp
+at 60.2 key up LeftShift
+at 61 axis Vertical -1  # once landed, brake
+at 61 key down Space    # with the hand brake: the rear wheel skids, and holds the bike still
+at 63 axis Vertical 0
+at 64.8 key up Space
+at 65 tap ExitBike      # off, as the hub's exit button does it
+at 67 tap EnterBike     # and on again, as its enter button does it
+at 69 wait
+)";
+
 constexpr const char* kCar = R"(at 1 axis Vertical 1    # off the road, north past the parked car's tail
 at 3.4 axis Vertical 0
 at 3.4 axis Horizontal 1  # east along its left side, to the driver's door
@@ -73,6 +101,7 @@ constexpr TourSegment kSegments[] = {
     {"on foot: a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
     {"soft flying: take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
     {"road traffic: onto the northern road and along its lane among the cars", kTraffic},
+    {"the motorcycle: a walk to the bike, on, a ride through the gears, a jump, off and on again", kMotorcycle},
     {"a car by its doors", kCar},
 };
 

@@ -10,6 +10,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
+#include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
+#include "vehicles/motorcycle/zkMotorcycleRider.h"
 #include "vehicles/riding/VehicleRiderAnimator.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
@@ -24,6 +26,7 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, zkAnimatorParameters::kDeclared);
     AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
+    AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
     AddAnimatorParameters(controller, VehicleRiderAnimator::kParameters);
 }
 
@@ -84,6 +87,46 @@ void AddFlying(engine::AnimatorControllerLayer& base) {
         true;
 }
 
+using Riding = zkMotorcycleRider::MotorcycleRidingState;
+
+void WhenRider(engine::AnimatorState& from, std::string_view to, Riding state) {
+    from.AddTransition(std::string(to))
+        .When(std::string(MotorcycleRiderAnimator::RiderState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(state))
+        .duration = 0.2f;
+}
+
+// The clips' lengths in seconds: getting on from near, from far, and getting off; the dummy states
+// stand for getting on and off without animation.
+struct RidingClip {
+    vAnimatorStateName state;
+    float length;
+};
+constexpr RidingClip kGetOnClips[] = {
+    {MotorcycleRiderAnimator::GetOnNearLeft, 1.0f}, {MotorcycleRiderAnimator::GetOnNearRight, 1.0f},
+    {MotorcycleRiderAnimator::GetOnFarLeft, 1.4f},  {MotorcycleRiderAnimator::GetOnFarRight, 1.4f},
+    {MotorcycleRiderAnimator::GetOnDummy, 0.1f},
+};
+constexpr RidingClip kGetOffClips[] = {
+    {MotorcycleRiderAnimator::GetOffLeft, 0.9f},
+    {MotorcycleRiderAnimator::GetOffRight, 0.9f},
+    {MotorcycleRiderAnimator::GetOffDummy, 0.1f},
+};
+
+// The rider cross-fades into a get-on or get-off state; "RiderState" takes the hero on to the seat,
+// and back on foot once the rider is off (a forced exit leaves the seat or the get-on at once).
+void AddMotorcycleRiding(engine::AnimatorControllerLayer& base) {
+    const std::string riding(MotorcycleRiderAnimator::Riding.name);
+    for (const RidingClip& getOn : kGetOnClips) {
+        engine::AnimatorState& state = base.AddState(std::string(getOn.state.name), getOn.length);
+        WhenRider(state, riding, Riding::Riding);
+        WhenRider(state, "Free Locomotion", Riding::None);
+    }
+    WhenRider(base.AddState(riding, 1.0f, true), "Free Locomotion", Riding::None);
+    for (const RidingClip& getOff : kGetOffClips)
+        WhenRider(base.AddState(std::string(getOff.state.name), getOff.length), "Free Locomotion", Riding::None);
+}
+
 // Getting into a car ends seated; getting out ends on foot. The seat is left for the feet when the
 // ride ends at once (an interrupt or a throw).
 void AddVehicleRiding(engine::AnimatorControllerLayer& base) {
@@ -106,9 +149,10 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     auto controller = std::make_shared<engine::AnimatorController>("Hero");
     AddParameters(*controller);
     engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-    base.ikPass = true;  // the climbing hands
+    base.ikPass = true;  // the climbing hands, the rider's hands and feet
     AddLocomotion(base);
     AddFlying(base);
+    AddMotorcycleRiding(base);
     AddVehicleRiding(base);
     return controller;
 }

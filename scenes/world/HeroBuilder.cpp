@@ -11,12 +11,14 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "hero/controller/SuperHero_CharacterController.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "kits/third_person/combat/vMeleeManager.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/WorldFloor.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/riding/zkVehicleRiderShooter.h"
 
 namespace scenes::world {
@@ -95,6 +97,16 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     hero.input = &AddInput(object, options.input);
     hero.ragdoll = &object.AddComponent<vRagdoll>();
     if (options.weapons) AddWeapons(world, object);
+    // The super powers, with the contact zone the gameplay hub switches on.
+    hero.powers = &object.AddComponent<SuperHero_CharacterController>();
+    hero.powers->CollsionDetection = &world.CreateObject("CollsionDetection", &object.transform());
+}
+
+// The gameplay hub's motorbike controls press the virtual buttons "EnterBike" and "ExitBike"; on a
+// keyboard "E" gets on and off.
+void SetUpMotorcycleRider(zkMotorcycleRiderBasic& rider) {
+    rider.enterInput = GenericInput("E", "", "EnterBike");
+    rider.exitInput = GenericInput("E", "", "ExitBike");
 }
 
 // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
@@ -105,6 +117,10 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
     if (options.softFlying) {
         hero.softFlying = &object.AddComponent<zkSoftFlying>();
         SetUpSoftFlying(*hero.softFlying);
+    }
+    if (options.motorcycleRider) {
+        hero.motorcycleRider = &object.AddComponent<zkMotorcycleRiderBasic>();
+        SetUpMotorcycleRider(*hero.motorcycleRider);
     }
     if (options.vehicleRider) {
         auto& rider = object.AddComponent<zkVehicleRiderShooter>();
@@ -126,6 +142,12 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     flying.maxDistance = 5.0f;
     flying.height = 1.0f;
     flying.right = 0.0f;
+    // Farther back and higher while the hero rides the motorcycle (the bike's entries name it).
+    vThirdPersonCameraState& riding = hero.camera->CameraStateList.tpCameraStates.emplace_back("Motorcycle");
+    riding.defaultDistance = 3.5f;
+    riding.maxDistance = 4.5f;
+    riding.height = 1.6f;
+    riding.right = 0.0f;
     // Closer while the hero gets into or out of a car.
     vThirdPersonCameraState& boarding = hero.camera->CameraStateList.tpCameraStates.emplace_back("CarRider_Boarding");
     boarding.defaultDistance = 3.0f;

@@ -9,9 +9,11 @@
 #include "engine/math/Vector3.h"
 #include "scenes/world/WorldLayout.h"
 
+class SuperHero_CharacterController;
 class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
+class zkMotorcycleRiderBasic;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -42,8 +44,10 @@ struct Hero {
     zkThirdPersonController* controller = nullptr;
     zkThirdPersonInput* input = nullptr;  // of the class `HeroOptions::input` names
     vRagdoll* ragdoll = nullptr;
+    SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
+    zkMotorcycleRiderBasic* motorcycleRider = nullptr;
     zkVehicleRider* vehicleRider = nullptr;
     vThirdPersonCamera* camera = nullptr;
 };
@@ -55,6 +59,7 @@ struct HeroOptions {
     // The hero's own abilities.
     bool freeClimb = true;
     bool softFlying = true;
+    bool motorcycleRider = true;
     bool vehicleRider = true;  // gets into cars by their doors
     // The third-person camera that follows the hero.
     bool camera = true;

@@ -77,6 +77,21 @@ inline constexpr std::array kRamps{
     SlopedBlock{{"LedgeRamp", "Untagged", 0, {0, 4.3f, 20}, {6, 0.4f, 22}}, -24.2f},
 };
 
+// The motorcycle's track runs north along x 10, between the ledge and Building_A: the bike parked
+// near the hero's start, a stretch of grass and one of sand across the track (the rest of the ground
+// is asphalt), and a jump ramp, about a metre high at its lip, well before the northern road.
+inline constexpr engine::Vector3 kMotorbikeParking{10, 0, -18};  // facing +Z
+
+enum class Surface { Grass, Sand };
+struct GroundPatch {
+    Block block;  // its top 1 cm above the ground
+    Surface surface;
+};
+inline constexpr std::array kGroundPatches{
+    GroundPatch{{"GrassPatch", "Untagged", 0, {10, -0.49f, 2}, {10, 1, 14}}, Surface::Grass},
+    GroundPatch{{"SandPatch", "Untagged", 0, {10, -0.49f, 16}, {10, 1, 10}}, Surface::Sand},
+};
+inline constexpr SlopedBlock kBikeRamp{{"BikeRamp", "Untagged", 0, {10, 0.227f, 42}, {3, 0.6f, 5}}, -12.0f};
 // The drivable car, parked facing east on the shoulder of the northern road (z 170), clear of its
 // lanes (1.75 m either side of the centre line), a little ahead of where the hero's walk along the
 // road ends. East of it the road runs on to the district's eastern wall.

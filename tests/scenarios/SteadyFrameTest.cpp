@@ -13,6 +13,9 @@
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
 #include "scenes/SceneRegistry.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
+#include "vehicles/motorcycle/zkMotorcycleInput.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 
 namespace {
 
@@ -35,6 +38,24 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
     before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+}
+
+TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    Step(2);
+    KeyDown("E");  // the parked bike is in reach from the hero's start
+    Step();
+    KeyUp("E");
+    StepSeconds(2.5);
+    auto* rider = world().FindWithTag("Player")->GetComponent<zkMotorcycleRiderBasic>();
+    ASSERT_TRUE(rider && rider->isOnAction);
+    SetAxis("Vertical", 1);
+    StepSeconds(3);
+    ASSERT_TRUE(rider->vcBikeInput->vc->isEngineOn);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "riding";
 }
 
 TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {

@@ -8,11 +8,21 @@
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/Tour.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
+#include "vehicles/motorcycle/zkMotorcycleWheel.h"
+#include "vehicles/motorcycle/zkSkidmark.h"
+#include "vehicles/motorcycle/zkSkidmarkManager.h"
 
 namespace {
 
@@ -94,6 +104,69 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     EXPECT_NEAR(hero->transform().position().y, 0, 0.1f);
     EXPECT_LT(health->currentHealth, afterTheLedge);
     EXPECT_FALSE(health->isDead);
+}
+
+// The tour's last segment, from 55 s in the world: the walk back to the parked motorbike, on from its right side,
+// reverse, neutral and drive, a weave, boost and the ramp, the brakes, off by the hub's exit button and
+// on again by its enter button. The hub's report of the dismount puts the on-foot HUD back.
+TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) {
+    using Riding = zkMotorcycleRider::MotorcycleRidingState;
+    Play(scenes::BuiltInTour(), InTheWorld(102));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    auto* rider = hero->GetComponent<zkMotorcycleRiderBasic>();
+    auto* animator = hero->GetComponent<engine::Animator>();
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    ASSERT_TRUE(rider && animator && hub && hub->MotorbikePrefab);
+    zkMotorcycle& bike = *hub->MotorbikePrefab->GetComponent<zkMotorcycle>();
+    struct Stage {
+        double until;
+        Riding state;
+        int gear;
+        float minKmh, maxKmh;  // the bike's speed
+        bool airborne = false;
+    };
+    for (const Stage& stage : {
+             Stage{102.5, Riding::None, 0, 0, 0.1f},                                          // walking up to it
+             Stage{103.3, Riding::Enter, 0, 0, 0.1f},                                         // getting on
+             Stage{104.8, Riding::Riding, 0, 0, 1}, Stage{106.4, Riding::Riding, -1, 3, 7},   // reversing
+             Stage{110, Riding::Riding, 1, 25, 32}, Stage{114.9, Riding::Riding, 1, 33, 60},  // boosting
+             Stage{115.5, Riding::Riding, 1, 30, 60, true},
+             Stage{119.8, Riding::Riding, 0, 0, 0.1f},  // braked to a stop, held by the hand brake
+             Stage{120.4, Riding::Exit, 0, 0, 0.1f}, Stage{121.6, Riding::None, 0, 0, 0.1f},
+             Stage{123.5, Riding::Riding, 0, 0, 0.1f},  // back on
+         }) {
+        Play(scenes::BuiltInTour(), InTheWorld(stage.until));
+        SCOPED_TRACE(stage.until);
+        EXPECT_EQ(rider->RiderState(), stage.state);
+        EXPECT_EQ(animator->GetInteger("RiderState"), static_cast<int>(stage.state));
+        EXPECT_EQ(hero->transform().parent() != nullptr, stage.state == Riding::Enter || stage.state == Riding::Riding);
+        if (stage.state == Riding::Riding) {
+            EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(MotorcycleRiderAnimator::Riding.name));
+            EXPECT_EQ(bike.gear, stage.gear);
+            EXPECT_EQ(!bike.isGrounded, stage.airborne);
+        }
+        const float kmh = bike.rb->velocity().magnitude() * 3.6f;
+        EXPECT_GE(kmh, stage.minKmh);
+        EXPECT_LE(kmh, stage.maxKmh);
+        if (stage.until == 119.8) {
+            const zkMotorcycleWheel& rear = *bike.wheelList[1];
+            EXPECT_GT(rear.skidmarkManager->skidmarks[0]->numMarks, 0);  // laid on the asphalt
+            EXPECT_GT(bike.transform().position().z, 55);                // landed beyond the ramp
+            EXPECT_LT(bike.transform().position().z, 75);                // and stopped short of the road
+        }
+        if (stage.until == 121.6) {
+            // The hub's report of the dismount.
+            EXPECT_FALSE(bike.isEngineOn);
+            EXPECT_TRUE(hub->PlayerCanvas->activeSelf());
+            EXPECT_FALSE(hub->MotorCycleCanvas->activeSelf());
+            EXPECT_FALSE(hub->SpwanRobotButton->activeSelf() || hub->GorillaButton->activeSelf());
+            EXPECT_FALSE(hub->_vThirdPersonCamera->autoBehindTarget);
+            EXPECT_FALSE(hero->GetComponent<engine::RigidBody>()->isKinematic());
+        }
+    }
+    Play(scenes::BuiltInTour(), InTheWorld(124.5));
+    EXPECT_TRUE(bike.isEngineOn);  // once the start clip has played
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "engine/core/World.h"
-#include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/riding/zkVehicleAssistant.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
@@ -76,7 +76,7 @@ TEST_F(MotorHubTest, FindsEveryAbilityOnceAndReportsThemReadyFromTheSecondFrame)
         object.AddComponent<Delayed<zkGrapplingRope>>();
         object.AddComponent<Delayed<zkLandingRoll>>();
         object.AddComponent<Delayed<zkLockOn>>();
-        object.AddComponent<Delayed<zkMotorcycleRider>>();
+        object.AddComponent<Delayed<zkMotorcycleRiderBasic>>();
         object.AddComponent<Delayed<zkMultiJump>>();
         flying = &object.AddComponent<Delayed<zkSoftFlying>>();
         swimming = &object.AddComponent<Delayed<zkSwimming>>();
@@ -370,7 +370,7 @@ TEST_F(MotorHubTest, GroundCheckAndCapsuleHeightAreLeftToTheAbilitiesThatSetThem
     auto hero = MakeHero<zkThirdPersonInput>({0, 0.05f, 0}, [&](SceneObject& object) {
         flying = &object.AddComponent<zkSoftFlying>();
         swimming = &object.AddComponent<zkSwimming>();
-        rider = &object.AddComponent<zkMotorcycleRider>();
+        rider = &object.AddComponent<zkMotorcycleRiderBasic>();
         vehicleRider = &object.AddComponent<zkVehicleRider>();
         wallRun = &object.AddComponent<zkWallRun>();
     });

@@ -15,6 +15,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "scenes/world/HeroAnimator.h"
+#include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 #include "vehicles/riding/VehicleRiderAnimator.h"
 
 namespace {
@@ -32,6 +33,7 @@ const Vocabulary kHeroVocabulary[] = {
     {"the pack", zkAnimatorParameters::kDeclared, {}},
     {"free climb", FreeClimbAnimator::kParameters, {}},
     {"soft flying", SoftFlyingAnimator::kParameters, SoftFlyingAnimator::kStates},
+    {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
     {"vehicle riding", VehicleRiderAnimator::kParameters, VehicleRiderAnimator::kStates},
 };
 
