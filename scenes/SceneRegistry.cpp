@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "abilities/lockon/zkTargetManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scenes/Scenes.h"
@@ -23,6 +25,15 @@ nlohmann::json FiniteNumber(double value) { return std::isfinite(value) ? nlohma
 
 nlohmann::json FiniteNumbers(const engine::Vector3& v) {
     return nlohmann::json::array({FiniteNumber(v.x), FiniteNumber(v.y), FiniteNumber(v.z)});
+}
+
+// The lock-on's current target (by the name its indicator shows, else its object's), whether it is
+// locked, and how many enemies are registered.
+nlohmann::json LockOnState(const zkTargetManager& manager) {
+    const zkTarget* target = manager.CurrentTarget();
+    nlohmann::json name;
+    if (target) name = target->targetName.empty() ? target->gameObject().name() : target->targetName;
+    return {{"target", name}, {"locked", target && target->isLocked}, {"enemies", manager.EnemyCount()}};
 }
 
 }  // namespace
@@ -51,6 +62,7 @@ void DescribeRun(nlohmann::json& summary) {
     summary["vehicle"] = hero.vehicle.empty()
                              ? nlohmann::json(nullptr)
                              : nlohmann::json{{"name", hero.vehicle}, {"speed", FiniteNumber(hero.vehicleSpeed)}};
+    if (const zkTargetManager* targets = zkTargetManager::Instance()) summary["lockOn"] = LockOnState(*targets);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ namespace scenes {
 namespace {
 
 struct TourSegment {
-    const char* feature;
+    const char* feature;  // its short name, for TourSegmentStart
+    const char* what;     // what it shows, as a comment in the tour
     const char* script;
 };
 
@@ -55,6 +57,25 @@ at 5 axis Vertical 0
 at 5 axis Horizontal 1  # and along its lane: the traffic behind waits, the traffic ahead passes
 at 20 axis Horizontal 0
 at 21 wait
+)";
+
+constexpr const char* kLockOn = R"(at 1 tap LockOn         # lock on the nearest dummy ahead
+at 2 tap LockOn         # the next one, farther: the dummy behind the wall is never chosen
+at 3 tap LockOn
+at 4 tap LockOn
+at 5 tap LockOn         # after the farthest, back to the nearest
+at 6 axis Vertical 1    # up to it
+at 8.5 axis Vertical 0
+at 9 key down Mouse0    # punches until it falls and leaves the targets
+at 9.1 key up Mouse0
+at 10 key down Mouse0
+at 10.1 key up Mouse0
+at 11 key down Mouse0
+at 11.1 key up Mouse0
+at 12 tap LockOn        # the nearest one left takes the lock
+at 13 axis Vertical -1  # and back to the road, where the walk along it ended
+at 15.258 axis Vertical 0
+at 16 wait
 )";
 
 constexpr const char* kMotorcycle =
@@ -97,12 +118,14 @@ at 9 wait
 )";
 
 constexpr TourSegment kSegments[] = {
-    {"the splash and the menu: the second character and its skin 3 chosen, then the loading panel", kIntoTheWorld},
-    {"on foot: a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
-    {"soft flying: take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
-    {"road traffic: onto the northern road and along its lane among the cars", kTraffic},
-    {"the motorcycle: a walk to the bike, on, a ride through the gears, a jump, off and on again", kMotorcycle},
-    {"a car by its doors", kCar},
+    {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
+     kIntoTheWorld},
+    {"on foot", "a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
+    {"soft flying", "take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
+    {"traffic", "onto the northern road and along its lane among the cars", kTraffic},
+    {"lock-on", "lock, cycle through the dummies, and punch the locked one until it falls", kLockOn},
+    {"motorcycle", "a walk to the bike, on, a ride through the gears, a jump, off and on again", kMotorcycle},
+    {"car", "a walk to the parked car, in by its driver's door, a drive, a turn and a stop, out by the door, then in again and thrown out by a crash into a wall", kCar},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.
@@ -124,23 +147,35 @@ double AppendShifted(std::string& tour, std::string_view script, double start) {
     return last;
 }
 
-std::string JoinSegments() {
-    std::string tour = "# The built-in tour, a segment per feature.\n";
+struct JoinedTour {
+    std::string script = "# The built-in tour, a segment per feature.\n";
+    double starts[std::size(kSegments)] = {};
+};
+
+JoinedTour JoinSegments() {
+    JoinedTour tour;
     double start = 0;
-    for (const TourSegment& segment : kSegments) {
-        tour += "# ";
-        tour += segment.feature;
-        tour += '\n';
-        start += AppendShifted(tour, segment.script, start);
+    for (std::size_t i = 0; i < std::size(kSegments); ++i) {
+        tour.starts[i] = start;
+        tour.script += fmt::format("# {}: {}\n", kSegments[i].feature, kSegments[i].what);
+        start += AppendShifted(tour.script, kSegments[i].script, start);
     }
+    return tour;
+}
+
+const JoinedTour& Joined() {
+    static const JoinedTour tour = JoinSegments();
     return tour;
 }
 
 }  // namespace
 
-const char* BuiltInTour() {
-    static const std::string tour = JoinSegments();
-    return tour.c_str();
+const char* BuiltInTour() { return Joined().script.c_str(); }
+
+double TourSegmentStart(std::string_view feature) {
+    for (std::size_t i = 0; i < std::size(kSegments); ++i)
+        if (feature == kSegments[i].feature) return Joined().starts[i];
+    return -1;
 }
 
 }  // namespace scenes

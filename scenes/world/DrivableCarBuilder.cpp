@@ -49,7 +49,7 @@ constexpr Vector3 kExitPoint{1.7f, 0, 0.1f};  // clear of the shell by a person'
 constexpr Vector3 kTriggerCentre{1.0f, 0.5f, 0.2f};
 constexpr Vector3 kTriggerSize{1.8f, 1.8f, 1.6f};
 constexpr int kTriggerLayer = 2;           // no ray, no exit check sees it
-constexpr float kTrafficClearance = 2.5f;  // m: traffic stops short of the car
+constexpr float kTrafficClearance = 1.0f;  // m: on a lane, traffic stops short of the car; beside one, it passes
 
 Vector3 Mirrored(const Vector3& v, float side) { return {v.x * side, v.y, v.z}; }
 

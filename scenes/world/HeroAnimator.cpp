@@ -10,6 +10,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
+#include "kits/third_person/combat/vMeleeAttackControl.h"
+#include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
 #include "vehicles/riding/VehicleRiderAnimator.h"
@@ -27,6 +29,7 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
     AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
+    AddAnimatorParameters(controller, vMeleeCombatAnimator::kParameters);
     AddAnimatorParameters(controller, VehicleRiderAnimator::kParameters);
 }
 
@@ -39,6 +42,29 @@ void AddLocomotion(engine::AnimatorControllerLayer& base) {
     engine::AnimatorState& action = base.AddState("Action", 0.5f);
     action.AddBehaviour<vAnimatorTag>(vAnimatorTag({"CustomAction"}));
     action.AddTransition("Free Locomotion").hasExitTime = true;
+}
+
+// A punch and a kick from standing or walking: each hits once, a little into its clip, and gives the
+// way back to locomotion when it ends.
+void AddMeleeAttacks(engine::AnimatorControllerLayer& base) {
+    struct Attack {
+        const vAnimatorStateName& state;
+        const vAnimatorParameter& trigger;
+        float length;      // s
+        float multiplier;  // of the hit's damage
+    };
+    for (const Attack& attack :
+         {Attack{vMeleeCombatAnimator::WeakAttackState, vMeleeCombatAnimator::WeakAttack, 0.6f, 1},
+          Attack{vMeleeCombatAnimator::StrongAttackState, vMeleeCombatAnimator::StrongAttack, 0.9f, 2}}) {
+        engine::AnimatorState& state = base.AddState(std::string(attack.state.name), attack.length);
+        state.AddBehaviour<vAnimatorTag>(vAnimatorTag({vMeleeCombatAnimator::kAttackTag}));
+        state.AddBehaviour<vMeleeAttackControl>(vMeleeAttackControl(0.4f, attack.multiplier));
+        state.AddTransition("Free Locomotion").hasExitTime = true;
+        base.FindState("Free Locomotion")
+            ->AddTransition(std::string(attack.state.name))
+            .When(std::string(attack.trigger.name), engine::AnimatorConditionMode::If)
+            .duration = 0.05f;
+    }
 }
 
 using Flight = zkSoftFlying::FlyingAnimatorState;
@@ -151,6 +177,7 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
     base.ikPass = true;  // the climbing hands, the rider's hands and feet
     AddLocomotion(base);
+    AddMeleeAttacks(base);
     AddFlying(base);
     AddMotorcycleRiding(base);
     AddVehicleRiding(base);

@@ -6,6 +6,7 @@
 #include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/lockon/zkLockOnVariants.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -73,9 +74,46 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
-// The door check looks a little over a metre ahead at the height of the hero's hips and chest.
-void SetUpVehicleRider(zkVehicleRiderShooter& rider) {
+// The lock-on's form follows the input: the melee and shooter forms turn the camera and the hero
+// toward the target while attacking or aiming.
+zkLockOn& AddLockOnForm(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<zkLockOnBasic>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<zkLockOnMelee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<zkLockOnShooter>();
+}
+
+// The on-screen lock control presses "LockOn".
+zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
+    zkLockOn& lockOn = AddLockOnForm(hero, input);
+    lockOn.lockOnInput = GenericInput("Mouse2", "", "LockOn");
+    return lockOn;
+}
+
+// The vehicle rider's form follows the input, as the lock-on's does: the melee and shooter forms put
+// the weapons away while the hero rides. The door check looks a little over a metre ahead at the
+// height of the hero's hips and chest.
+zkVehicleRider& AddVehicleRiderForm(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<zkVehicleRider>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<zkVehicleRiderMelee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<zkVehicleRiderShooter>();
+}
+
+zkVehicleRider& AddVehicleRider(engine::SceneObject& hero, HeroInput input) {
+    zkVehicleRider& rider = AddVehicleRiderForm(hero, input);
     rider.doorCheckCaster = zkZRKCapsuleCast({0, 0.6f, 0}, {0, 1.4f, 0}, 0.25f, 1.2f);
+    return rider;
 }
 
 void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
@@ -91,6 +129,8 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     floor.spawnPoint = options.position;
     hero.capsule = &object.AddComponent<engine::CapsuleCollider>();
     SetUpCapsule(*hero.capsule);
+    // The head, where the lock-on sees targets from.
+    world.CreateObject("Head", &object.transform()).transform().SetLocalPosition({0, 1.65f, 0});
     hero.animator = &object.AddComponent<engine::Animator>();
     hero.animator->SetController(MakeHeroAnimator());
     hero.controller = &object.AddComponent<zkThirdPersonController>();
@@ -122,11 +162,8 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
         hero.motorcycleRider = &object.AddComponent<zkMotorcycleRiderBasic>();
         SetUpMotorcycleRider(*hero.motorcycleRider);
     }
-    if (options.vehicleRider) {
-        auto& rider = object.AddComponent<zkVehicleRiderShooter>();
-        SetUpVehicleRider(rider);
-        hero.vehicleRider = &rider;
-    }
+    if (options.lockOn) hero.lockOn = &AddLockOn(object, options.input);
+    if (options.vehicleRider) hero.vehicleRider = &AddVehicleRider(object, options.input);
 }
 
 void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {

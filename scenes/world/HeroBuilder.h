@@ -14,6 +14,7 @@ class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
 class zkMotorcycleRiderBasic;
+class zkLockOn;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -48,6 +49,7 @@ struct Hero {
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;
+    zkLockOn* lockOn = nullptr;  // the form that goes with the input
     zkVehicleRider* vehicleRider = nullptr;
     vThirdPersonCamera* camera = nullptr;
 };
@@ -60,6 +62,7 @@ struct HeroOptions {
     bool freeClimb = true;
     bool softFlying = true;
     bool motorcycleRider = true;
+    bool lockOn = true;
     bool vehicleRider = true;  // gets into cars by their doors
     // The third-person camera that follows the hero.
     bool camera = true;

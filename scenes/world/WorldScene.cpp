@@ -6,6 +6,7 @@
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
@@ -46,6 +47,9 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
     engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
+    PlaceBlock(world, kTargetWall, level.transform());
+    const TargetRange targets = BuildTargetRange(world);
+    for (const TargetDummy& dummy : kTargetDummies) BuildTargetDummy(world, dummy, targets);
     const Hero hero = BuildHero(world);
     BuildGameplayHub(world, hero, motorbike);
     BuildTraffic(world, hero.object->transform());

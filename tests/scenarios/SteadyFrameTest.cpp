@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/lockon/zkLockOn.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "app/Trace.h"
@@ -56,6 +57,23 @@ TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
     const std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "riding";
+}
+
+TEST_F(SteadyFrame, LockedOnWithTheIndicatorsShowingDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({60, 0.05f, 174});  // in sight of the training dummies
+    StepSeconds(1);
+    Tap("LockOn");
+    SetAxis("Vertical", 0.5f);  // walking on: every distance and screen point changes
+    StepSeconds(1);
+    auto* lockOn = hero->GetComponent<zkLockOn>();
+    ASSERT_TRUE(lockOn && lockOn->HasLockOnTarget());
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_TRUE(lockOn->HasLockOnTarget());
 }
 
 TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {

@@ -14,6 +14,7 @@
 #include "abilities/flying/SoftFlyingAnimator.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
+#include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "scenes/world/HeroAnimator.h"
 #include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 #include "vehicles/riding/VehicleRiderAnimator.h"
@@ -34,6 +35,7 @@ const Vocabulary kHeroVocabulary[] = {
     {"free climb", FreeClimbAnimator::kParameters, {}},
     {"soft flying", SoftFlyingAnimator::kParameters, SoftFlyingAnimator::kStates},
     {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
+    {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
     {"vehicle riding", VehicleRiderAnimator::kParameters, VehicleRiderAnimator::kStates},
 };
 
