@@ -125,7 +125,10 @@ constexpr TourSegment kSegments[] = {
     {"traffic", "onto the northern road and along its lane among the cars", kTraffic},
     {"lock-on", "lock, cycle through the dummies, and punch the locked one until it falls", kLockOn},
     {"motorcycle", "a walk to the bike, on, a ride through the gears, a jump, off and on again", kMotorcycle},
-    {"car", "a walk to the parked car, in by its driver's door, a drive, a turn and a stop, out by the door, then in again and thrown out by a crash into a wall", kCar},
+    {"car",
+     "a walk to the parked car, in by its driver's door, a drive, a turn and a stop, out by the door, then in again "
+     "and thrown out by a crash into a wall",
+     kCar},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

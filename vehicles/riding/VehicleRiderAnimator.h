@@ -1,8 +1,8 @@
 #pragma once
 // What the vehicle rider shares with the character's animator controller: the parameters it writes
-// and reads, and the enter and exit states it plays by name: one per EnterAnimation value but None,
-// then one per ExitAnimation value but None, in the values' order. The states of an entry's match
-// targets are the scene's own.
+// (it reads the motorcycle rider's "RiderState" too), and the enter and exit states it plays by name: one per
+// EnterAnimation value but None, then one per ExitAnimation value but None, in the values' order. The states of an
+// entry's match targets are the scene's own.
 #include <array>
 #include <string_view>
 
@@ -13,9 +13,8 @@ struct VehicleRiderAnimator {
     using Type = engine::AnimatorControllerParameterType;
     static constexpr vAnimatorParameter VehicleRidingMode{"VehicleRidingMode", Type::Float};  // a VehicleRidingMode
     static constexpr vAnimatorParameter VehicleRiderState{"VehicleRiderState", Type::Int};    // a VehicleRidingState
-    static constexpr vAnimatorParameter RiderState{"RiderState", Type::Int};  // the motorcycle rider's; read only
     static constexpr vAnimatorParameter RotationMagnitude{"RotationMagnitude", Type::Float};  // the head's yaw
-    static constexpr std::array kParameters{VehicleRidingMode, VehicleRiderState, RiderState, RotationMagnitude};
+    static constexpr std::array kParameters{VehicleRidingMode, VehicleRiderState, RotationMagnitude};
 
     static constexpr int kAnimationCount = 12;  // values of each enumeration but None
     static constexpr std::array kStates{

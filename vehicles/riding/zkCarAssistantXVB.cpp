@@ -2,6 +2,7 @@
 
 #include "abilities/core/ZRKVector.h"
 #include "abilities/core/zkThirdPersonInput.h"
+#include "abilities/lockon/zkTargetManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -11,9 +12,14 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hud/HeroUIManager.h"
+#include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/car_physics/XVB_CarController.h"
 #include "kits/car_physics/XVB_Settings.h"
+#include "kits/minimap/MiniMapItem.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "modes/population/CarHandler.h"
 #include "vehicles/riding/zkVehicleCamera.h"
 #include "vehicles/riding/zkVehicleRider.h"
 #include "vehicles/weapons/zkVWLauncher.h"
@@ -137,19 +143,24 @@ void zkCarAssistantXVB::SetVehicleController(zkVehicleRider* rider, bool enable,
 
 void zkCarAssistantXVB::SetVehicleCameraController(zkVehicleRider* rider, bool enable) {
     if (enable) {
-        if (rider && rider->isPlayer) GiveCamera(*rider);
-    } else {
-        if (rider && rider->isPlayer) TakeCameraBack(*rider);
-        if (vehicleCamera) {
-            vehicleCamera->SetMainTarget(nullptr, VehicleCameraMode::None, nullptr, nullptr, nullptr, nullptr, nullptr);
-            vehicleCamera->gameObject().SetActive(false);
-        }
+        if (rider && rider->isPlayer && GiveCamera(*rider)) HandToCarHud();
+        return;
     }
-    if (!enable) vehicleCamera.Reset();
+    if (rider && rider->isPlayer) TakeCameraBack(*rider);
+    if (vehicleCamera) {
+        vehicleCamera->SetMainTarget(nullptr, VehicleCameraMode::None, nullptr, nullptr, nullptr, nullptr, nullptr);
+        vehicleCamera->gameObject().SetActive(false);
+    }
+    TakeBackFromCarHud();
+    vehicleCamera.Reset();
 }
 
-void zkCarAssistantXVB::GiveCamera(zkVehicleRider& rider) {
-    if (!vehicleCamera && !FindVehicleCamera()) return;
+bool zkCarAssistantXVB::GiveCamera(zkVehicleRider& rider) {
+    if (!vehicleCamera && !FindVehicleCamera()) return false;
+    if (zkTargetManager* lockOn = zkTargetManager::Instance()) {
+        oldLockOnCamera = lockOn->mainCamera;
+        lockOn->mainCamera = vehicleMainCamera;
+    }
     if (rb) rb->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
     const VehicleEntrySeat* seat = rider.Seat();
     vehicleCamera->SetMainTarget(tr.get(), defaultCameraMode, seat ? seat->cameraPivot.get() : nullptr,
@@ -164,15 +175,49 @@ void zkCarAssistantXVB::GiveCamera(zkVehicleRider& rider) {
         rider.SetHeadTrackCamera(vehicleMainCamera.get());
         rider.SetPalomirCamera(vehicleMainCamera.get());
     }
+    return true;
 }
 
 void zkCarAssistantXVB::TakeCameraBack(zkVehicleRider& rider) {
+    zkTargetManager* lockOn = zkTargetManager::Instance();
+    if (lockOn && oldLockOnCamera) lockOn->mainCamera = oldLockOnCamera;
+    oldLockOnCamera.Reset();
     if (rb) rb->SetInterpolation(engine::RigidbodyInterpolation::None);
     if (rider.tpInput && rider.tpInput->tpCamera) rider.tpInput->tpCamera->gameObject().SetActive(true);
     if (vehicleMainCamera) {
         rider.ResetHeadTrackCamera();
         rider.ResetPalomirCamera();
     }
+}
+
+// The game's car HUD drives the car with its own camera, shown while the car is driven.
+void zkCarAssistantXVB::HandToCarHud() {
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    if (!hud || !hud->UseXvbCamera || !hud->XVB_Camera) return;
+    engine::SceneObject& car = gameObject();
+    hud->CurrentXvbCar = &car;
+    if (rb) rb->SetIsKinematic(false);
+    hud->XVB_Camera->SetTarget(tr.get());
+    hud->XVB_Camera->gameObject().SetActive(true);
+    if (auto* controller = car.GetComponent<XVB_CarController>()) controller->SetEnabled(true);
+    if (vehicleCamera) vehicleCamera->gameObject().SetActive(false);
+    if (auto* item = car.GetComponent<MiniMapItem>()) item->SetEnabled(false);
+    SetUseVehicleWeapon(true);
+    if (CarHandler* handler = car.GetComponent<CarHandler>()) {
+        if (handler->TankBool) handler->EnableCollision = true;
+        const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+        if (hub && hub->CarShootingButton) hub->CarShootingButton->SetActive(handler->EnableWeapon);
+    }
+}
+
+void zkCarAssistantXVB::TakeBackFromCarHud() {
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    if (!hud || !hud->UseXvbCamera) return;
+    if (XVB_CarCamera* camera = hud->XVB_Camera.get()) {
+        camera->RemoveTarget();
+        camera->gameObject().SetActive(false);
+    }
+    hud->CurrentXvbCar.Reset();
 }
 
 // A dead car loses its wheels and its controller: it is a wreck from then on.

@@ -69,6 +69,9 @@ public:
 private:
     void DetectGround();
     void DetectCrash();
-    void GiveCamera(zkVehicleRider& rider);
+    // The vehicle camera for the player; false without one in the scene.
+    bool GiveCamera(zkVehicleRider& rider);
     void TakeCameraBack(zkVehicleRider& rider);
+    void HandToCarHud();
+    void TakeBackFromCarHud();
 };

@@ -13,8 +13,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "kits/third_person/character/vHeadTrack.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "kits/third_person/inventory/vInventory.h"
+#include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
+#include "vehicles/motorcycle/zkMotorcycleRider.h"
 #include "vehicles/riding/VehicleEntryExtension.h"
 #include "vehicles/riding/VehicleRiderAnimator.h"
 #include "vehicles/riding/zkVehicleAssistant.h"
@@ -31,8 +34,12 @@ constexpr ChainRule<zkVehicleRider> kChainedActions[] = {
     {ChainedAbilities::WallRun, &zkVehicleRider::allowFromWallRun},
 };
 
-// The motorcycle rider is getting on or off (its states WaitingAutoEnter 1, Enter 2, Exit 4).
-bool MotorcycleBusy(int riderState) { return riderState == 1 || riderState == 2 || riderState == 4; }
+// The motorcycle rider is getting on or off.
+bool MotorcycleBusy(int riderState) {
+    using Riding = zkMotorcycleRider::MotorcycleRidingState;
+    const auto state = static_cast<Riding>(riderState);
+    return state == Riding::WaitingAutoEnter || state == Riding::Enter || state == Riding::Exit;
+}
 
 }  // namespace
 
@@ -82,7 +89,7 @@ void zkVehicleRider::SetVehicleRiderState(VehicleRidingState value) {
 
 int zkVehicleRider::RiderState() const {
     const engine::Animator* animator = CharacterAnimator();
-    return animator ? animator->GetInteger(VehicleRiderAnimator::RiderState.id) : 0;
+    return animator ? animator->GetInteger(MotorcycleRiderAnimator::RiderState.id) : 0;
 }
 
 // ---- the entry in use
@@ -136,6 +143,12 @@ engine::Routine zkVehicleRider::StartupRoutine() {
     isPlayer = true;
     hasInterrupted = false;
     ragdoll = GetComponent<vRagdoll>();
+    headTrack = GetComponent<vHeadTrack>();
+    if (const vHeadTrack* head = headTrack.get()) {
+        oldHeadTrackFreeBodyWeight = head->freeBodyWeight;
+        oldHeadTrackStrafeBodyWeight = head->strafeBodyWeight;
+        oldHeadTrackAimingBodyWeight = head->aimingBodyWeight;
+    }
     palomirCamera = tpInput->cameraMain;
     if (const vInventory* inventory = gameObject().GetComponentInChildren<vInventory>(true)) {
         const engine::Transform* holder = inventory->transform().parent();
@@ -208,8 +221,11 @@ bool zkVehicleRider::FindEntry() {
     }
     if (!doorCheckCaster.useCast) return false;
     doorCheckCaster.Cast(*tr, tr->forward(), doorLayerMask, engine::QueryTriggerInteraction::Collide, this);
-    const engine::SceneObject* door = nullptr;
-    if (doorCheckCaster.isDetected && doorCheckCaster.hit.collider) door = &doorCheckCaster.hit.collider->gameObject();
+    const engine::SceneObject* door = doorCheckCaster.isDetected && doorCheckCaster.hit.collider
+                                          ? &doorCheckCaster.hit.collider->gameObject()
+                                          : nullptr;
+    // A door the HUD saw touched is taken only when its vehicle would take a rider at a door ahead.
+    if (!door) door = LastTouchedDoor();
     zkVehicleAssistant* vehicle = door ? AcceptingVehicle(*door) : nullptr;
     vehicleAssistant = vehicle;
     vehicleEntry.Reset();
@@ -341,6 +357,10 @@ void zkVehicleRider::ResetPalomirCamera() {
     if (tpInput) tpInput->SetMainCamera(palomirCamera.get());
 }
 
-void zkVehicleRider::SetHeadTrackCamera(engine::Camera*) {}
+void zkVehicleRider::SetHeadTrackCamera(engine::Camera* camera) {
+    if (camera && headTrack) headTrack->SetMainCamera(camera);
+}
 
-void zkVehicleRider::ResetHeadTrackCamera() {}
+void zkVehicleRider::ResetHeadTrackCamera() {
+    if (headTrack) headTrack->SetMainCamera(palomirCamera.get());
+}

@@ -26,8 +26,10 @@ class Animator;
 class Camera;
 class CapsuleCollider;
 class Collider;
+class SceneObject;
 class Transform;
 }  // namespace engine
+class vHeadTrack;
 class vRagdoll;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -100,6 +102,7 @@ public:
     engine::Ref<zkThirdPersonInput> tpInput;
     engine::Ref<engine::Transform> tr;
     engine::Ref<vRagdoll> ragdoll;
+    engine::Ref<vHeadTrack> headTrack;
     std::vector<engine::Ref<engine::Collider>> colliders;  // the character's own, found as it wakes
     engine::Ref<zkVehicleAssistant> vehicleAssistant;      // the vehicle being entered, ridden or left
     zkVehicleEntryRef vehicleEntry;                        // the door being used
@@ -107,6 +110,9 @@ public:
     engine::Vector3 exitPosition;               // the ground below the exit point, as last found
     engine::Quaternion exitRotation;            // facing away from the vehicle there
     engine::Ref<engine::Camera> palomirCamera;  // the input's main camera at start
+    float oldHeadTrackFreeBodyWeight = 0;       // head tracking's body weights, as found at start
+    float oldHeadTrackStrafeBodyWeight = 0;
+    float oldHeadTrackAimingBodyWeight = 0;
     engine::Ref<engine::Camera> inventoryCamera;
     int oldCullingMask = 0;
     engine::Vector3 oldInventoryCameraPosition;
@@ -200,6 +206,10 @@ protected:
     // The animator state by name, and whether the base layer plays it.
     void PlayState(std::string_view state);
     bool Playing(std::string_view state) const;
+    // The door the car HUD last saw touched, when the door check meets none.
+    const engine::SceneObject* LastTouchedDoor() const;
+    // A thrown-out player is on foot again for the hub and the car HUD.
+    void ResetHubAfterForcedExit();
 
 private:
     void MatchEnter(engine::Animator& animator, float t);

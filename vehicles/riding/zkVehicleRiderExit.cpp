@@ -11,6 +11,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/character/vHeadTrack.h"
 #include "vehicles/riding/VehicleEntryExtension.h"
 #include "vehicles/riding/VehicleRiderAnimator.h"
 #include "vehicles/riding/zkVehicleAssistant.h"
@@ -75,6 +76,11 @@ void zkVehicleRider::RestoreController() {
         body->SetUseGravity(true);
         body->SetIsKinematic(false);
     }
+    if (vHeadTrack* head = headTrack.get()) {
+        head->freeBodyWeight = oldHeadTrackFreeBodyWeight;
+        head->strafeBodyWeight = oldHeadTrackStrafeBodyWeight;
+        head->aimingBodyWeight = oldHeadTrackAimingBodyWeight;
+    }
     if (inventoryCamera) {
         inventoryCamera->SetCullingMask(oldCullingMask);
         inventoryCamera->transform().SetLocalPosition(oldInventoryCameraPosition);
@@ -97,6 +103,7 @@ void zkVehicleRider::EnterActionState() {
     tr->SetLocalPosition(Vector3::zero);
     tr->SetLocalRotation(Quaternion::identity);
     const VehicleEntrySeat* seat = Seat();
+    if (vHeadTrack* head = headTrack.get()) head->freeBodyWeight = head->strafeBodyWeight = head->aimingBodyWeight = 0;
     if (inventoryCamera) {
         if (const int layer = engine::LayerMask::NameToLayer("Vehicle"); layer >= 0)
             inventoryCamera->SetCullingMask(inventoryCamera->cullingMask() | (1 << layer));
@@ -133,6 +140,7 @@ void zkVehicleRider::ExitVehicle() {
         forceExitDamage.sender = vehicleAssistant->tr;
         forceExitDamage.activeRagdoll = true;
         ExitByRagdoll(forceExitDamage, direction, exitRagdollForce);
+        ResetHubAfterForcedExit();
         return;
     }
     if (ok) ExitEntry(true);

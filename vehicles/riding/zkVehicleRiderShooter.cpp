@@ -6,7 +6,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "kits/car_physics/XVB_CarController.h"
+#include "kits/third_person/character/vHeadTrack.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 #include "vehicles/riding/VehicleRiderAnimator.h"
@@ -52,6 +55,7 @@ void zkVehicleRiderShooter::Update() {
     zkVehicleRiderMelee::Update();
     if (!IsAvailable() || !tpInput || !tpInput->enabled() || !isOnAction) return;
     if (VehicleRiderState() == VehicleRidingState::Riding) {
+        UpdateHeadTrackAngle();
         SetLockMeleeInput(true);
         if (shooterMeleeInput) {
             const std::string& adjust = shooterMeleeInput->IsAiming() ? ikAdjustRidingAiming : ikAdjustRiding;
@@ -62,6 +66,15 @@ void zkVehicleRiderShooter::Update() {
         }
     }
     ToggleWeaponInput();
+}
+
+// Both yaws as 0..360 angles, their difference clamped as it stands.
+void zkVehicleRiderShooter::UpdateHeadTrackAngle() {
+    const vHeadTrack* head = headTrack.get();
+    if (!head) return;
+    const float lookYaw = engine::Quaternion::LookRotation(head->currentLookPosition() - HeadPoint()).eulerAngles().y;
+    const float yaw = lookYaw - transform().eulerAngles().y;
+    SetRotationMagnitude(engine::Mathf::Clamp(yaw, head->minAngleX, head->maxAngleX));
 }
 
 void zkVehicleRiderShooter::ToggleWeaponInput() {

@@ -43,6 +43,8 @@ public:
     // The hand that does not hold the gun stays on the wheel.
     virtual void OnIKHandsShooting(engine::Animator& animator);
     virtual void ToggleWeaponInput();
+    // The head's yaw toward head tracking's look from the character's facing, within its limits.
+    virtual void UpdateHeadTrackAngle();
 
 protected:
     engine::Routine StartupRoutine() override;

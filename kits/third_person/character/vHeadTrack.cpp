@@ -1,0 +1,13 @@
+#include "kits/third_person/character/vHeadTrack.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+void vHeadTrack::SetMainCamera(engine::Camera* camera) { mainCamera_ = camera; }
+
+engine::Camera* vHeadTrack::mainCamera() const { return mainCamera_ ? mainCamera_.get() : engine::Camera::main(); }
+
+engine::Vector3 vHeadTrack::currentLookPosition() const {
+    const engine::Transform& from = mainCamera() ? mainCamera()->transform() : transform();
+    return from.position() + from.forward() * lookDistance;
+}
