@@ -106,15 +106,27 @@ at 67 tap EnterBike     # and on again, as its enter button does it
 at 69 wait
 )";
 
-constexpr const char* kCar = R"(at 1 axis Vertical 1    # off the road, north past the parked car's tail
-at 3.4 axis Vertical 0
-at 3.4 axis Horizontal 1  # east along its left side, to the driver's door
-at 4.95 axis Horizontal 0
-at 5 axis Vertical -1   # face the door
-at 5.25 axis Vertical 0
-at 6 key down E         # in through the door
-at 6.1 key up E
-at 9 wait
+constexpr const char* kCar = R"(at 1 tap ExitBike       # off the motorbike
+at 3 axis Horizontal 0.838  # across to the parked car's driver's door
+at 3 axis Vertical 0.545
+at 4.88 axis Horizontal 0
+at 4.88 axis Vertical 0
+at 5 axis Vertical 1    # face the door
+at 5.2 axis Vertical 0
+at 6 tap EnterCar       # in through the door, as the car HUD's enter control does it
+at 9 axis Throttle 0.6  # west along the road's shoulder
+at 13.15 axis Steering -1  # a turn to the left, off the road
+at 14.95 axis Steering 0
+at 14.95 axis Throttle 0
+at 14.95 axis Brake 1   # brake to a stop (held at a standstill, the brake would reverse)
+at 16.05 axis Brake 0
+at 17.5 tap ExitCar     # out by the door
+at 20 axis Vertical 1   # face the car again
+at 20.2 axis Vertical 0
+at 21 tap EnterCar      # in again
+at 24 axis Throttle 1   # and straight on into the wall
+at 32 axis Throttle 0
+at 34 wait
 )";
 
 constexpr TourSegment kSegments[] = {

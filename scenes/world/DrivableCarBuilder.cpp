@@ -110,7 +110,7 @@ void SetUpAssistant(engine::World& world, engine::SceneObject& car, zkCarAssista
     assistant.vehicleType = VehicleType::Car;
     assistant.groundCaster = zkZRKBoxCast({0, -0.2f, 0}, {0.8f, 0.05f, 1.8f}, 1);
     assistant.crashCaster = zkZRKBoxCast({0, 0.2f, 2.2f}, {0.8f, 0.25f, 0.1f}, 0.8f);
-    assistant.crashVelocity = zkFloatOrigin(15, 15);  // m/s: a city car's crash
+    assistant.crashVelocity = zkFloatOrigin(10, 10);  // m/s: from 36 km/h a crash throws a city car's riders out
     assistant.outsidePivot = &Child(world, car, "OutsidePivot", {0, 2.2f, -6}).transform();
     assistant.insideModeData = std::make_shared<zkInsideModeData>();
     assistant.outsideModeData = std::make_shared<zkOutsideModeData>();

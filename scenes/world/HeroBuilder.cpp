@@ -96,8 +96,10 @@ zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
 }
 
 // The vehicle rider's form follows the input, as the lock-on's does: the melee and shooter forms put
-// the weapons away while the hero rides. The door check looks a little over a metre ahead at the
-// height of the hero's hips and chest.
+// the weapons away while the hero rides. The car HUD's enter and exit controls press "EnterCar" and
+// "ExitCar" (the keyboard's E also asks the motorcycle rider, so near the motorbike E may take the
+// hero onto the bike instead). The door check looks a little over a metre ahead at the height of
+// the hero's hips and chest.
 zkVehicleRider& AddVehicleRiderForm(engine::SceneObject& hero, HeroInput input) {
     switch (input) {
         case HeroInput::ThirdPerson:
@@ -112,6 +114,8 @@ zkVehicleRider& AddVehicleRiderForm(engine::SceneObject& hero, HeroInput input) 
 
 zkVehicleRider& AddVehicleRider(engine::SceneObject& hero, HeroInput input) {
     zkVehicleRider& rider = AddVehicleRiderForm(hero, input);
+    rider.enterInput = GenericInput("E", "", "EnterCar");
+    rider.exitInput = GenericInput("Q", "", "ExitCar");
     rider.doorCheckCaster = zkZRKCapsuleCast({0, 0.6f, 0}, {0, 1.4f, 0}, 0.25f, 1.2f);
     return rider;
 }

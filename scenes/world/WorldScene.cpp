@@ -46,6 +46,7 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
+    PlaceBlock(world, kCrashWall, level.transform());
     engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
     PlaceBlock(world, kTargetWall, level.transform());
     const TargetRange targets = BuildTargetRange(world);
