@@ -160,6 +160,7 @@ bool zkCarAssistantXVB::GiveCamera(zkVehicleRider& rider) {
     if (zkTargetManager* lockOn = zkTargetManager::Instance()) {
         oldLockOnCamera = lockOn->mainCamera;
         lockOn->mainCamera = vehicleMainCamera;
+        lockOnCameraTaken_ = true;
     }
     if (rb) rb->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
     const VehicleEntrySeat* seat = rider.Seat();
@@ -179,8 +180,11 @@ bool zkCarAssistantXVB::GiveCamera(zkVehicleRider& rider) {
 }
 
 void zkCarAssistantXVB::TakeCameraBack(zkVehicleRider& rider) {
+    // The lock-on gets back the camera it had, also when that was none (it then takes the scene's
+    // main camera again, not the vehicle camera switched off).
     zkTargetManager* lockOn = zkTargetManager::Instance();
-    if (lockOn && oldLockOnCamera) lockOn->mainCamera = oldLockOnCamera;
+    if (lockOn && lockOnCameraTaken_) lockOn->mainCamera = oldLockOnCamera;
+    lockOnCameraTaken_ = false;
     oldLockOnCamera.Reset();
     if (rb) rb->SetInterpolation(engine::RigidbodyInterpolation::None);
     if (rider.tpInput && rider.tpInput->tpCamera) rider.tpInput->tpCamera->gameObject().SetActive(true);

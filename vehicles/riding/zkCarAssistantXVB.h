@@ -74,4 +74,6 @@ private:
     void TakeCameraBack(zkVehicleRider& rider);
     void HandToCarHud();
     void TakeBackFromCarHud();
+
+    bool lockOnCameraTaken_ = false;  // the lock-on's camera is the vehicle camera's for this ride
 };

@@ -54,6 +54,10 @@ TEST_F(AssistantTest, ASingleDoorStaysOpenUntilItsRiderSitsAGroupDoorUntilEveryR
     EXPECT_EQ(group.doorOperationState, DoorOperationState::Closed);
 }
 
+TEST_F(AssistantTest, TheCarGoesBackToTheMassItStartedWith) {
+    EXPECT_FLOAT_EQ(assistant().originMass, carBody().mass());
+}
+
 TEST_F(AssistantTest, ARefusedEntryLeavesTheRiderAsItWas) {
     zkVehicleEntry stranger;
     zkVehicleRider& other = Passenger(*this, 0);

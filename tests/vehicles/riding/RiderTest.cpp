@@ -2,12 +2,15 @@
 // interrupted.
 #include <gtest/gtest.h>
 
+#include "abilities/core/zkDrawHideShooterWeapons.h"
+#include "abilities/core/zkShooterMeleeInput.h"
 #include "engine/log/LogLevel.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "tests/vehicles/riding/RidingFixture.h"
+#include "vehicles/riding/zkVehicleRiderShooter.h"
 
 namespace ridingtest {
 namespace {
@@ -133,6 +136,47 @@ TEST_F(RiderTest, AnInterruptWhileEnteringGivesTheHeroBackAtOnce) {
     EXPECT_TRUE(Physics::GetIgnoreCollision(*hero.capsule, shell));
     StepSeconds(0.6);
     EXPECT_FALSE(Physics::GetIgnoreCollision(*hero.capsule, shell));
+}
+
+class ShooterRiderTest : public RidingTest {
+protected:
+    void SetUp() override {
+        scenes::world::DrivableCarOptions options;
+        options.entryTriggers = false;
+        BuildWorld(options, {}, true);
+    }
+};
+
+TEST_F(ShooterRiderTest, TheHerosWeaponsStayLockedWhileSeatedAndAreFreeOnceOut) {
+    auto& shooter = static_cast<zkVehicleRiderShooter&>(rider());
+    shooter.lockShooterWeaponsOnBoard = true;
+    auto& input = static_cast<zkShooterMeleeInput&>(*hero.input);
+    Board();
+    EXPECT_TRUE(input.LockMeleeInput());
+    EXPECT_TRUE(input.LockShooterInput());
+    EXPECT_TRUE(shooter.drawHideShooterWeapons->lockDrawHideInput);
+    PressExit();
+    StepSeconds(2);
+    ASSERT_EQ(rider().VehicleRiderState(), VehicleRidingState::None);
+    EXPECT_FALSE(input.LockMeleeInput());
+    EXPECT_FALSE(input.LockShooterInput());
+    EXPECT_FALSE(shooter.drawHideShooterWeapons->lockDrawHideInput);
+}
+
+TEST_F(RiderTest, AnAnimationTheAnimatorNeverPlaysEndsItsStepByItsLength) {
+    driverSeat().enterAnimation = EnterAnimation::None;  // nothing to play
+    driverSeat().exitAnimation = ExitAnimation::None;
+    PressEnter();
+    ASSERT_EQ(rider().VehicleRiderState(), VehicleRidingState::Enter);
+    StepSeconds(0.5);
+    EXPECT_EQ(rider().VehicleRiderState(), VehicleRidingState::Riding);
+    EXPECT_EQ(driverSeat().seatState, VehicleSeatState::Occupied);
+    PressExit();
+    ASSERT_EQ(rider().VehicleRiderState(), VehicleRidingState::Exit);
+    StepSeconds(0.5);
+    EXPECT_EQ(rider().VehicleRiderState(), VehicleRidingState::None);
+    const Vector3 exitPoint = driverEntry().exitCheckPoint->position();
+    EXPECT_NEAR(hero.object->transform().position().x, exitPoint.x, 0.1);  // out, where the animation would end
 }
 
 }  // namespace

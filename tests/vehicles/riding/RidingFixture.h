@@ -38,11 +38,12 @@ protected:
     scenes::world::DrivableCar car;
 
     void BuildWorld(const scenes::world::DrivableCarOptions& carOptions = {},
-                    const std::function<void(World&)>& more = {}) {
+                    const std::function<void(World&)>& more = {}, bool weapons = false) {
         Block("Road", {0, -0.5f, 0}, {200, 1, 200});
         scenes::world::HeroOptions options;
         options.position = kBesideDriverDoor;
-        options.weapons = options.freeClimb = options.softFlying = options.camera = false;
+        options.freeClimb = options.softFlying = options.motorcycleRider = options.lockOn = options.camera = false;
+        options.weapons = weapons;
         Build([&](World& world) {
             hero = scenes::world::BuildHero(world, options);
             hero.object->transform().SetRotation(Quaternion::Euler(0, 90, 0));
