@@ -26,7 +26,7 @@ enum class VehicleSeatState { None = 0, Reserved = 1, Enter = 2, Occupied = 3, E
 enum class DoorOperation { None = 0, Hinge = 1, Sliding = 2 };
 enum class DoorOperationState { Closed = 0, Opened = 1 };
 
-// The name of each value (but None) is the animator state the rider plays (RidingAnimator).
+// The name of each value (but None) is the animator state the rider plays (VehicleRiderAnimator).
 enum class EnterAnimation {
     None,
     Low_Enter_L,

@@ -4,7 +4,7 @@
 // or driven, and takes it out again: by the exit button with an exit animation, thrown out as a
 // ragdoll when the vehicle is too fast, or at once when another ability interrupts the ride. Each
 // step calls the vehicle's assistant (zkVehicleAssistant), which owns the entries and seats. The
-// rider's state lives in the character's animator ("VehicleRiderState", RidingAnimator).
+// rider's state lives in the character's animator ("VehicleRiderState", VehicleRiderAnimator).
 #include <string>
 #include <vector>
 

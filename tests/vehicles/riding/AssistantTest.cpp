@@ -68,6 +68,14 @@ TEST_F(AssistantTest, ARefusedEntryLeavesTheRiderAsItWas) {
     EXPECT_FALSE(rider().isOnAction);
     EXPECT_EQ(driverSeat().seatState, VehicleSeatState::None);
     EXPECT_EQ(hero.object->transform().parent(), nullptr);
+
+    assistant().SetAvailable(true);
+    EXPECT_TRUE(assistant().EnterEntryCondition());
+    car.object->transform().SetRotation(Quaternion::Euler(0, 0, 180));  // on its roof
+    EXPECT_FALSE(assistant().EnterEntryCondition());
+    car.object->transform().SetRotation(Quaternion::identity);
+    assistant().ChangeHealth(0);
+    EXPECT_FALSE(assistant().EnterEntryCondition());
 }
 
 TEST_F(AssistantTest, AHitFromThirtyMetresASecondThrowsTheRidersOut) {
