@@ -131,6 +131,28 @@ at 25.7 tap Fly         # land on the roof, where the pull left the flight
 at 30 wait
 )";
 
+constexpr const char* kCar = R"(at 1 axis Horizontal 1  # off the low building's roof to the south (the view looks east)
+at 2.9 axis Horizontal 0
+at 3 axis Vertical -1   # west along its south side, past the tower
+at 9.81 axis Vertical 0
+at 10 axis Horizontal -1  # north, up to the parked car's driver's door
+at 12.7 axis Horizontal 0
+at 13 tap EnterCar       # in through the door, as the car HUD's enter control does it
+at 16 axis Throttle 0.6  # west along the road's shoulder
+at 20.15 axis Steering -1  # a turn to the left, off the road
+at 21.95 axis Steering 0
+at 21.95 axis Throttle 0
+at 21.95 axis Brake 1   # brake to a stop (held at a standstill, the brake would reverse)
+at 23.05 axis Brake 0
+at 24.5 tap ExitCar     # out by the door
+at 27 axis Vertical 1   # face the car again
+at 27.2 axis Vertical 0
+at 28 tap EnterCar      # in again
+at 31 axis Throttle 1   # and straight on into the wall
+at 39 axis Throttle 0
+at 41 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -140,6 +162,10 @@ constexpr TourSegment kSegments[] = {
     {"lock-on", "lock, cycle through the dummies, and punch the locked one until it falls", kLockOn},
     {"motorcycle", "a walk to the bike, on, a ride through the gears, a jump, off and on again", kMotorcycle},
     {"grappling", "the hook onto the tower and the rope onto a roof, then each again from a flight", kGrappling},
+    {"car",
+     "a walk to the parked car, in by its driver's door, a drive, a turn and a stop, out by the door, then in again "
+     "and thrown out by a crash into a wall",
+     kCar},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

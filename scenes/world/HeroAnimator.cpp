@@ -17,6 +17,8 @@
 #include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/riding/VehicleRiderAnimator.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace scenes::world {
 
@@ -32,6 +34,7 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, GrapplingAnimator::kParameters);
     AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
     AddAnimatorParameters(controller, vMeleeCombatAnimator::kParameters);
+    AddAnimatorParameters(controller, VehicleRiderAnimator::kParameters);
 }
 
 void AddLocomotion(engine::AnimatorControllerLayer& base) {
@@ -203,6 +206,22 @@ void AddMotorcycleRiding(engine::AnimatorControllerLayer& base) {
         WhenRider(base.AddState(std::string(getOff.state.name), getOff.length), "Free Locomotion", Riding::None);
 }
 
+// Getting into a car ends seated; getting out ends on foot. The seat is left for the feet when the
+// ride ends at once (an interrupt or a throw).
+void AddVehicleRiding(engine::AnimatorControllerLayer& base) {
+    constexpr const char* kSeated = "VehicleSeated";
+    base.AddState(kSeated, 1.0f, true)
+        .AddTransition("Free Locomotion")
+        .When(std::string(VehicleRiderAnimator::VehicleRiderState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(VehicleRidingState::None));
+    for (int i = 0; i < static_cast<int>(VehicleRiderAnimator::kStates.size()); ++i) {
+        const bool enter = VehicleRiderAnimator::IsEnterState(i);
+        base.AddState(std::string(VehicleRiderAnimator::kStates[i].name), enter ? 1.2f : 1.0f)
+            .AddTransition(enter ? kSeated : "Free Locomotion")
+            .hasExitTime = true;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
@@ -215,6 +234,7 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     AddFlying(base);
     AddGrappling(base);
     AddMotorcycleRiding(base);
+    AddVehicleRiding(base);
     return controller;
 }
 

@@ -27,6 +27,7 @@
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/WorldFloor.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderShooter.h"
+#include "vehicles/riding/zkVehicleRiderShooter.h"
 
 namespace scenes::world {
 
@@ -151,6 +152,31 @@ zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
     return lockOn;
 }
 
+// The vehicle rider's form follows the input, as the lock-on's does: the melee and shooter forms put
+// the weapons away while the hero rides. The car HUD's enter and exit controls press "EnterCar" and
+// "ExitCar" (the keyboard's E also asks the motorcycle rider, so near the motorbike E may take the
+// hero onto the bike instead). The door check looks a little over a metre ahead at the height of
+// the hero's hips and chest.
+zkVehicleRider& AddVehicleRiderForm(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<zkVehicleRider>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<zkVehicleRiderMelee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<zkVehicleRiderShooter>();
+}
+
+zkVehicleRider& AddVehicleRider(engine::SceneObject& hero, HeroInput input) {
+    zkVehicleRider& rider = AddVehicleRiderForm(hero, input);
+    rider.enterInput = GenericInput("E", "", "EnterCar");
+    rider.exitInput = GenericInput("Q", "", "ExitCar");
+    rider.doorCheckCaster = zkZRKCapsuleCast({0, 0.6f, 0}, {0, 1.4f, 0}, 0.25f, 1.2f);
+    return rider;
+}
+
 void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = world.CreateObject("Hero");
     hero.object = &object;
@@ -220,6 +246,7 @@ void AddAbilities(engine::World& world, const HeroOptions& options, Hero& hero) 
     if (options.grapplingRope) SetUpGrapplingRope(world, hero, options.input);
     if (options.motorcycleRider) hero.motorcycleRider = &AddMotorcycleRider(object, options.input);
     if (options.lockOn) hero.lockOn = &AddLockOn(object, options.input);
+    if (options.vehicleRider) hero.vehicleRider = &AddVehicleRider(object, options.input);
 }
 
 void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
@@ -252,6 +279,11 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     riding.maxDistance = 4.5f;
     riding.height = 1.6f;
     riding.right = 0.0f;
+    // Closer while the hero gets into or out of a car.
+    vThirdPersonCameraState& boarding = hero.camera->CameraStateList.tpCameraStates.emplace_back("CarRider_Boarding");
+    boarding.defaultDistance = 3.0f;
+    boarding.maxDistance = 3.5f;
+    boarding.height = 1.4f;
 }
 
 }  // namespace

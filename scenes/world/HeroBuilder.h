@@ -20,6 +20,7 @@ class zkLockOn;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
+class zkVehicleRider;
 
 namespace engine {
 class Animator;
@@ -53,6 +54,7 @@ struct Hero {
     zkGrapplingRope* grapplingRope = nullptr;
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;  // the form that goes with the input
     zkLockOn* lockOn = nullptr;                         // the form that goes with the input
+    zkVehicleRider* vehicleRider = nullptr;
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -67,6 +69,7 @@ struct HeroOptions {
     bool grapplingRope = true;
     bool motorcycleRider = true;
     bool lockOn = true;
+    bool vehicleRider = true;  // gets into cars by their doors
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;

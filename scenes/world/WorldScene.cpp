@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "scenes/world/DrivableCarBuilder.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
@@ -47,6 +48,7 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
+    PlaceBlock(world, kCrashWall, level.transform());
     engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
     PlaceBlock(world, kTargetWall, level.transform());
     const TargetRange targets = BuildTargetRange(world);
@@ -58,6 +60,11 @@ void BuildGameWorld(engine::World& world) {
     // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
     BuildGameplayHub(world, hero, motorbike).RopeBool = true;
     BuildTraffic(world, hero.object->transform());
+    DrivableCarOptions car;
+    car.position = kParkedCar;
+    car.heading = kParkedCarHeading;
+    BuildDrivableCar(world, car);
+    BuildVehicleCamera(world);
 }
 
 }  // namespace scenes::world

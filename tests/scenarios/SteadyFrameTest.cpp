@@ -20,6 +20,7 @@
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace {
 
@@ -104,6 +105,29 @@ TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
     const std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "riding";
+}
+
+TEST_F(SteadyFrame, TheHeroDrivingTheCarDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    engine::SceneObject* car = world().Find("PlayerCar");
+    ASSERT_TRUE(hero && car);
+    // Beside the driver's door (the car's left), facing it.
+    const engine::Transform& door = car->transform();
+    hero->transform().SetPositionAndRotation(door.position() - door.right() * 1.25f - engine::Vector3::up * 0.4f,
+                                             engine::Quaternion::LookRotation(door.right()));
+    StepSeconds(1);
+    Tap("EnterCar");
+    StepSeconds(2.5);
+    auto* rider = hero->GetComponent<zkVehicleRider>();
+    ASSERT_TRUE(rider && rider->VehicleRiderState() == VehicleRidingState::Riding);
+    SetAxis("Throttle", 0.5f);
+    SetAxis("Steering", 0.3f);  // circling: every wheel, the camera and the doors' checks change
+    StepSeconds(3);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "driving";
 }
 
 TEST_F(SteadyFrame, LockedOnWithTheIndicatorsShowingDoesNotAllocate) {

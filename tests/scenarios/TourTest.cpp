@@ -17,6 +17,8 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hud/HeroUIManager.h"
+#include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
@@ -26,6 +28,8 @@
 #include "vehicles/motorcycle/zkMotorcycleWheel.h"
 #include "vehicles/motorcycle/zkSkidmark.h"
 #include "vehicles/motorcycle/zkSkidmarkManager.h"
+#include "vehicles/riding/zkCarAssistantXVB.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace {
 
@@ -269,6 +273,61 @@ TEST_F(Tour, ThenTheHookAndTheRopeCarryTheHeroFromTheGroundAndFromAFlight) {
         }
     }
     EXPECT_EQ(health->currentHealth, healthBefore);  // no fall along the way hurt
+}
+
+TEST_F(Tour, ThenTheHeroDrivesTheCarGetsOutByTheDoorAndIsThrownOutByACrash) {
+    using State = VehicleRidingState;
+    const auto drive = [](double seconds) { return scenes::TourSegmentStart("car") + seconds; };
+    Play(scenes::BuiltInTour(), drive(12.9));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    engine::SceneObject* car = world().Find("PlayerCar");
+    ASSERT_TRUE(hero && car);
+    auto* rider = hero->GetComponent<zkVehicleRider>();
+    auto* assistant = car->GetComponent<zkCarAssistantXVB>();
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    ASSERT_TRUE(rider && assistant && hud && hud->XVB_Camera);
+    const auto kmh = [&] { return car->GetComponent<engine::RigidBody>()->velocity().magnitude() * 3.6f; };
+    const engine::Vector3 parked = car->transform().position();
+    struct Stage {
+        double until;
+        State state;
+        float minKmh, maxKmh;  // the car's speed
+    };
+    for (const Stage& stage : {
+             Stage{12.9, State::None, 0, 0.1f},    // at the driver's door
+             Stage{13.5, State::Enter, 0, 0.1f},   // getting in
+             Stage{15.5, State::Riding, 0, 0.1f},  // at the wheel
+             Stage{20, State::Riding, 25, 45},     // along the road's shoulder
+             Stage{23.1, State::Riding, 0, 5},     // turned and braked to a stop
+             Stage{25, State::Exit, 0, 4},         // getting out
+             Stage{27, State::None, 0, 4},         // out
+             Stage{30, State::Riding, 0, 4},       // in again
+             Stage{34.8, State::Riding, 36, 60},   // toward the wall
+             Stage{35.5, State::None, 0, 60},      // thrown out by the crash
+         }) {
+        Play(scenes::BuiltInTour(), drive(stage.until));
+        SCOPED_TRACE(stage.until);
+        EXPECT_EQ(rider->VehicleRiderState(), stage.state);
+        EXPECT_GE(kmh(), stage.minKmh);
+        EXPECT_LE(kmh(), stage.maxKmh);
+        const nlohmann::json summary = herocity::Summarize(engine(), {});
+        if (stage.state == State::Riding) {
+            // Driven through the car HUD and its camera; the summary names the car and its speed.
+            EXPECT_EQ(hud->CurrentXvbCar.get(), car);
+            EXPECT_TRUE(hud->XVB_Camera->gameObject().activeSelf());
+            EXPECT_EQ(hud->XVB_Camera->target(), &car->transform());
+            EXPECT_EQ(summary["vehicle"]["name"], "PlayerCar");
+            EXPECT_NEAR(summary["vehicle"]["speed"].get<double>(), kmh(), 1.0);
+        }
+        if (stage.until == 27) {
+            EXPECT_EQ(summary["vehicle"], nullptr);
+            EXPECT_EQ(hero->transform().parent(), nullptr);
+            EXPECT_FALSE(hud->XVB_Camera->gameObject().activeSelf());
+            EXPECT_GT(engine::Vector3::Distance(car->transform().position(), parked), 15);  // it was driven
+        }
+    }
+    EXPECT_TRUE(rider->HasInterrupted());
+    EXPECT_LT(car->transform().position().z, 40);  // at the wall
 }
 
 }  // namespace

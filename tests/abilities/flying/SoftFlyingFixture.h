@@ -53,8 +53,8 @@ protected:
         scenes::world::HeroOptions options;
         options.position = position;
         options.input = scenes::world::HeroInput::ThirdPerson;
-        options.weapons = options.freeClimb = options.motorcycleRider = options.grapplingHook = options.grapplingRope =
-            false;
+        options.weapons = options.freeClimb = options.motorcycleRider = options.vehicleRider = options.grapplingHook =
+            options.grapplingRope = false;
         options.cameraPosition = position + Vector3(0, 2, -3);
         options.addComponents = extra;
         options.overrides = [](scenes::world::Hero& hero) {

@@ -18,6 +18,7 @@
 #include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "scenes/world/HeroAnimator.h"
 #include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
+#include "vehicles/riding/VehicleRiderAnimator.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const Vocabulary kHeroVocabulary[] = {
     {"the grappling hook and rope", GrapplingAnimator::kParameters, GrapplingAnimator::kStates},
     {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
     {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
+    {"vehicle riding", VehicleRiderAnimator::kParameters, VehicleRiderAnimator::kStates},
 };
 
 TEST(HeroAnimator, HoldsEveryDeclaredNameWithItsTypeAndNothingUndeclared) {
