@@ -153,6 +153,54 @@ at 39 axis Throttle 0
 at 41 wait
 )";
 
+constexpr const char* kVehicleWeapons = R"(at 1 axis Horizontal 1  # off the car's roof, to its driver's side
+at 1.6 axis Horizontal 0
+at 2.5 axis Horizontal -1  # face the driver's door
+at 2.7 axis Horizontal 0
+at 3.5 tap EnterCar
+at 7 axis Brake 1       # back away from the wall, the nose swinging round to the north
+at 7 axis Steering 1
+at 9 axis Steering 0
+at 9 axis Brake 0
+at 9 axis Throttle 1
+at 9.4 axis Throttle 0.7  # north past Building_B
+at 12.5 axis Steering -1  # and round to the west
+at 14 axis Steering 0
+at 14 axis Throttle 0
+at 14 axis Brake 1
+at 14.9 axis Brake 0
+at 15.5 key down CapsLock  # the car's weapons instead of the hero's
+at 15.6 key up CapsLock
+at 16 tap LockOn        # the target car straight ahead
+at 17 key down Mouse1   # a rocket at it
+at 17.1 key up Mouse1
+at 19 key down Mouse0   # the roof gun
+at 20.5 key up Mouse0
+at 22 tap ExitCar
+at 25 axis Horizontal -0.925  # east, to the motorbike
+at 25 axis Vertical -0.38
+at 32.5 axis Horizontal 0
+at 32.5 axis Vertical 0
+at 33 tap EnterBike
+at 36 axis Vertical 1   # ride, turning west
+at 36 axis Horizontal -1
+at 37.5 axis Horizontal 0
+at 37.5 axis "Mouse X" 1  # the view turned ahead and raised
+at 38 axis "Mouse X" 0
+at 38 axis "Mouse Y" 1
+at 38.2 axis "Mouse Y" 0
+at 39 tap LockOn        # the turret ahead
+at 39.5 key down CapsLock  # the bike's gun instead of the hero's
+at 39.6 key up CapsLock
+at 40 press BikeGun
+at 40.6 axis Vertical -1  # brake, short of the turret, which fires back
+at 40.6 key down Space
+at 41.5 release BikeGun
+at 42.5 axis Vertical 0
+at 42.5 key up Space
+at 50 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -166,6 +214,7 @@ constexpr TourSegment kSegments[] = {
      "a walk to the parked car, in by its driver's door, a drive, a turn and a stop, out by the door, then in again "
      "and thrown out by a crash into a wall",
      kCar},
+    {"vehicle weapons", "scratch", kVehicleWeapons},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -7,25 +7,27 @@
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficObstacle.h"
 #include "scenes/world/TrafficLayout.h"
+#include "scenes/world/VehicleWeaponsBuilder.h"
 
 namespace scenes::world {
 
 namespace {
 
 // A city car, with the pack's health so that the hero's powers and the vehicle weapons can wreck it.
-engine::SceneObject& BuildCarTemplate(engine::World& world) {
+engine::SceneObject& BuildCarTemplate(engine::World& world, const WeaponTemplates* weapons) {
     engine::SceneObject& templates = world.CreateObject("TrafficTemplates");
     engine::SceneObject& car = world.CreateObject("TrafficCar", &templates.transform());
     BuildTrafficCar(car);
     car.AddComponent<zkHealthController>();
+    if (weapons) AddDeadExplosion(car, *weapons);
     templates.SetActive(false);
     return car;
 }
 
 }  // namespace
 
-void BuildTraffic(engine::World& world, engine::Transform& hero) {
-    engine::SceneObject& car = BuildCarTemplate(world);
+void BuildTraffic(engine::World& world, engine::Transform& hero, const WeaponTemplates* weapons) {
+    engine::SceneObject& car = BuildCarTemplate(world, weapons);
     auto& traffic = world.CreateObject("TrafficComponenet").AddComponent<TrafficManager>();
     for (const engine::Vector3& junction : kJunctions) traffic.roads.AddJunction(junction);
     for (const RoadRow& road : kRoads) traffic.roads.AddRoad(road.from, road.to, road.speed);

@@ -8,6 +8,9 @@ class World;
 
 namespace scenes::world {
 
-void BuildTraffic(engine::World& world, engine::Transform& hero);
+struct WeaponTemplates;
+
+// With weapon templates, a wrecked car explodes, flies and leaves the traffic.
+void BuildTraffic(engine::World& world, engine::Transform& hero, const WeaponTemplates* weapons = nullptr);
 
 }  // namespace scenes::world

@@ -10,6 +10,7 @@
 #include "scenes/world/MotorcycleBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
+#include "scenes/world/VehicleWeaponsBuilder.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -59,12 +60,18 @@ void BuildGameWorld(engine::World& world) {
     const Hero hero = BuildHero(world, options);
     // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
     BuildGameplayHub(world, hero, motorbike).RopeBool = true;
-    BuildTraffic(world, hero.object->transform());
+    const WeaponTemplates weapons = BuildWeaponTemplates(world);
+    BuildTraffic(world, hero.object->transform(), &weapons);
     DrivableCarOptions car;
     car.position = kParkedCar;
     car.heading = kParkedCarHeading;
-    BuildDrivableCar(world, car);
+    DrivableCar playerCar = BuildDrivableCar(world, car);
+    AddCarWeapons(world, playerCar, weapons);
+    AddDeadExplosion(*playerCar.object, weapons);
     BuildVehicleCamera(world);
+    BuildTargetCar(world, "TargetCar", kTargetCar, kTargetCarHeading, weapons, targets);
+    BuildRocketTurret(world, kRocketTurret, kRocketTurretHeading, weapons, targets);
+    BuildFlare(world, kFlareDecoy);
 }
 
 }  // namespace scenes::world

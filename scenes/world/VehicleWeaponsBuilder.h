@@ -1,0 +1,49 @@
+#pragma once
+// The vehicle weapons' scene data: the templates their shots and explosions copy, the car's roof gun,
+// rocket racks and ammunition panel, the rocket turret, the flare decoy and the target car. The game
+// world builds them at the places of WorldLayout; tests build what they need with the same recipes.
+#include "engine/math/Vector3.h"
+
+class zkTarget;
+class zkVWAITower;
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace scenes::world {
+
+struct DrivableCar;
+struct TargetRange;
+
+// The switched-off templates under "WeaponTemplates".
+struct WeaponTemplates {
+    engine::SceneObject* explosionFx = nullptr;   // the fire of a wreck
+    engine::SceneObject* bullet = nullptr;        // a car gun's bullet
+    engine::SceneObject* playerRocket = nullptr;  // a homing rocket that passes the hero by
+    engine::SceneObject* enemyRocket = nullptr;   // a homing rocket that hits the hero
+};
+
+WeaponTemplates BuildWeaponTemplates(engine::World& world);
+
+// On the car's roof a gun turning toward the lock-on's target ("Car Gun"), two rocket racks
+// ("Car Rockets") and, on the car's canvas, the gun's ammunition panel.
+void AddCarWeapons(engine::World& world, DrivableCar& car, const WeaponTemplates& templates);
+
+// The death explosion on a vehicle (or any object with health): the wreck's fire is the templates'.
+void AddDeadExplosion(engine::SceneObject& vehicle, const WeaponTemplates& templates);
+
+// The rocket turret at `position` facing `heading` degrees about the vertical, with its aim point for
+// the lock-on.
+zkVWAITower& BuildRocketTurret(engine::World& world, const engine::Vector3& position, float heading,
+                               const WeaponTemplates& templates, const TargetRange& range);
+
+// A flare decoy: a trigger sphere tagged "Flare" that draws off the rockets flying through it.
+engine::SceneObject& BuildFlare(engine::World& world, const engine::Vector3& position);
+
+// A parked car to wreck: health, a kinematic body, the death explosion and a lock-on target.
+zkTarget& BuildTargetCar(engine::World& world, const char* name, const engine::Vector3& position, float heading,
+                         const WeaponTemplates& templates, const TargetRange& range);
+
+}  // namespace scenes::world
