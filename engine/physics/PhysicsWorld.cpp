@@ -191,8 +191,7 @@ void PhysicsWorld::RemoveRecord(ColliderRecord& record, bool live) {
             EraseValue(record.body->wheels, &record);
         }
     }
-    if (record.reshaped)
-        std::replace(reshaped_.begin(), reshaped_.end(), &record, static_cast<ColliderRecord*>(nullptr));
+    DropShapeChange(record);
     PhysicsAccess::Record(*record.collider) = nullptr;
     EraseRecord(colliders_, record);
 }
@@ -208,11 +207,19 @@ void PhysicsWorld::ShapeChanged(Collider& collider) {
     reshaped_.push_back(record);
 }
 
+// A record waiting for ApplyShapeChanges is in `reshaped_` exactly while its flag is up: one that is
+// rebuilt or removed before then leaves a blank there.
+void PhysicsWorld::DropShapeChange(ColliderRecord& record) {
+    if (!record.reshaped) return;
+    record.reshaped = false;
+    std::replace(reshaped_.begin(), reshaped_.end(), &record, static_cast<ColliderRecord*>(nullptr));
+}
+
 void PhysicsWorld::ApplyShapeChanges() {
     // By index: a rebuild may hand colliders to other bodies but never reshapes one.
     for (std::size_t i = 0; i < reshaped_.size(); ++i) {
         ColliderRecord* record = reshaped_[i];
-        if (!record || !record->reshaped) continue;  // gone, or rebuilt on the way
+        if (!record) continue;  // gone, or rebuilt on the way
         if (Reshape(*record)) continue;
         Detach(*record, true);  // a static one stays watched: a move made meanwhile is still due
         Build(*record);
@@ -226,7 +233,7 @@ void PhysicsWorld::ApplyShapeChanges() {
 bool PhysicsWorld::Reshape(ColliderRecord& record) {
     if (record.collider->isTrigger() != record.trigger) return false;  // its pairs change
     if (record.desc.kind == detail::ShapeKind::Mesh || !record.shape) return false;
-    record.reshaped = false;
+    DropShapeChange(record);
     record.shape.Rebuild(record.world, nullptr);
     record.shape->setUserPointer(&record);
     if (record.loose) {
@@ -265,7 +272,7 @@ void PhysicsWorld::ReadShape(ColliderRecord& record) {
 }
 
 void PhysicsWorld::Build(ColliderRecord& record) {
-    record.reshaped = false;
+    DropShapeChange(record);
     record.trigger = record.collider->isTrigger();
     if (record.desc.kind == detail::ShapeKind::Mesh && (!record.mesh || record.mesh->data != record.desc.mesh))
         record.mesh = detail::BuildMeshBackend(record.desc.mesh);

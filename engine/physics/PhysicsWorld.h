@@ -70,6 +70,7 @@ public:
     detail::QueryEngine& queries() { return *queries_; }
 
 private:
+    void DropShapeChange(detail::ColliderRecord& record);
     detail::BodyRecord* FindBody(const Collider& collider, const detail::BodyRecord* leaving = nullptr) const;
     // Attach: ReadShape (the collider's fields and transform), then Build (Bullet's side).
     void Attach(detail::ColliderRecord& record);

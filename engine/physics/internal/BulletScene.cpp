@@ -62,6 +62,12 @@ void Ensure(Array& array, int count) {
     if (array.capacity() < count + count / 2) array.reserve(2 * count);
 }
 
+// The contact manifolds a world holds before any of its arrays must grow: enough for the game's
+// scene (every character on the ground, the vehicles' bodies, what they bump into), so that a
+// steady world does not allocate when a contact first comes or a few more touch than ever before.
+constexpr int kReservedManifolds = 256;
+constexpr int kReservedTreeStack = 4096;
+
 }  // namespace
 
 // Pairs worth a narrowphase: at least one side moves with a body, never two parts of one body, and
@@ -89,6 +95,16 @@ struct BulletScene::PairFilter : btOverlapFilterCallback {
 // half as large again as the most the manifolds of a solve could ask for (their points bound them
 // all), so that it grows only when there are many more manifolds than ever before.
 class BulletScene::Solver final : public btSequentialImpulseConstraintSolver {
+public:
+    Solver() {
+        const int points = MANIFOLD_CACHE_SIZE * kReservedManifolds;
+        m_tmpSolverBodyPool.reserve(2 * kReservedManifolds);
+        m_tmpSolverContactConstraintPool.reserve(points);
+        m_orderTmpConstraintPool.reserve(points);
+        m_tmpSolverContactFrictionConstraintPool.reserve(2 * points);
+        m_orderFrictionConstraintPool.reserve(2 * points);
+    }
+
 protected:
     btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                                           int numManifolds, btTypedConstraint** constraints, int numConstraints,
@@ -106,13 +122,24 @@ protected:
     }
 };
 
+// Bullet's dispatcher, with room for the reserved manifolds from the start.
+class BulletScene::Dispatcher final : public btCollisionDispatcher {
+public:
+    explicit Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+        m_manifoldsPtr.reserve(kReservedManifolds);
+    }
+};
+
 // Runs our contact rules between the narrowphase and the solver: points between colliders that
 // may not touch (layers, ignored pairs) go, the others get their combined materials.
 class BulletScene::World : public btDiscreteDynamicsWorld {
 public:
     World(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
           btCollisionConfiguration* configuration, const CollisionRules& rules)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {}
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {
+        solverBodies_.reserve(2 * kReservedManifolds);
+        solverManifolds_.reserve(kReservedManifolds);
+    }
 
     // Bullet's own motion clamping sweeps a sphere and knows nothing of our rules (layers, ignored
     // pairs, triggers, compounds), so the clamp is asked instead. Bullet makes contacts only once shapes
@@ -207,11 +234,14 @@ private:
 BulletScene::BulletScene(const CollisionRules& rules)
     : rules_(rules),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<Solver>()),
       pairFilter_(std::make_unique<PairFilter>()) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    // The trees' walks keep their stacks between calls and double them when a walk goes deeper than
+    // ever before: room for deep walks from the start (two node pointers an entry).
+    for (btDbvt& tree : broadphase_->m_sets) tree.m_stkStack.reserve(kReservedTreeStack);
     world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get(), rules_);
     world_->setGravity(btVector3(0, 0, 0));  // gravity, like every force, is applied by the module
     world_->setForceUpdateAllAabbs(false);

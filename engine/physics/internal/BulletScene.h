@@ -49,6 +49,7 @@ public:
 private:
     class World;
     class Solver;
+    class Dispatcher;
     struct PairFilter;
 
     const CollisionRules& rules_;

@@ -202,6 +202,21 @@ TEST_F(Bodies, ALoneCapsuleRestsAsItIsTurnedAndTheBodyKeepsItsPose) {
     EXPECT_TRUE(body.rotation() == Quaternion::identity);
 }
 
+// A shape change waits for the next read of the world; a collider rebuilt meanwhile (its body went)
+// and then destroyed leaves nothing of it waiting.
+TEST_F(Bodies, AColliderReshapedThenRebuiltAndDestroyedBeforeTheStepIsForgotten) {
+    CapsuleCollider& capsule = Capsule("rider", {0, 1, 0}, 0.3f, 1.8f);
+    SceneObject& holder = At("holder", {0, 0, 0});
+    capsule.transform().SetParent(&holder.transform(), true);
+    RigidBody& body = Body(holder);
+    StepPhysics(1);
+    capsule.SetHeight(1.0f);  // waits for the next step
+    body.SetEnabled(false);   // the collider stands alone: built anew, as static geometry
+    Destroy(capsule.gameObject());
+    StepPhysics(2);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 1, 0}, 1.0f).empty());
+}
+
 // Static colliders are found where their transforms went after the next step, moved themselves or
 // by a parent, and so is a collider whose neighbour on the object left the world.
 TEST_F(Bodies, StaticCollidersFollowTheirTransformsAfterTheNextStep) {
