@@ -2,11 +2,14 @@
 
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkFreeClimb.h"
+#include "abilities/core/zkLandingRoll.h"
+#include "abilities/core/zkMultiJump.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkThirdPersonController.h"
-#include "abilities/flying/zkSoftFlying.h"
+#include "abilities/flying/zkSoftFlyingVariants.h"
 #include "abilities/lockon/zkLockOnVariants.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -14,10 +17,13 @@
 #include "engine/render/Camera.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/combat/vControlAimCanvas.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "kits/third_person/combat/vMeleeManager.h"
 #include "kits/third_person/combat/vShooterManager.h"
+#include "kits/third_person/combat/vThrowManager.h"
 #include "scenes/world/HeroAnimator.h"
+#include "scenes/world/WallRunDriver.h"
 #include "scenes/world/WorldFloor.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 
@@ -50,7 +56,8 @@ zkThirdPersonInput& AddInput(engine::SceneObject& hero, HeroInput input) {
     return hero.AddComponent<zkShooterMeleeInput>();
 }
 
-// The hero's gun, holstered (its object hidden) until it is drawn.
+// The hero's gun, holstered (its object hidden) until it is drawn, and the throwing kit and the aim
+// canvas under the hero.
 void AddWeapons(engine::World& world, engine::SceneObject& hero) {
     auto& gun = world.CreateObject("HeroGun", &hero.transform());
     gun.transform().SetLocalPosition({0.3f, 1.2f, 0.2f});
@@ -59,6 +66,22 @@ void AddWeapons(engine::World& world, engine::SceneObject& hero) {
     hero.AddComponent<vShooterManager>().rWeapon = engine::Ref<vShooterWeapon>(weapon);
     hero.AddComponent<vMeleeManager>();
     hero.AddComponent<zkDrawHideShooterWeapons>();
+    world.CreateObject("throwManager", &hero.transform()).AddComponent<vThrowManager>();
+    world.CreateObject("controlAimCanvas", &hero.transform()).AddComponent<vControlAimCanvas>();
+}
+
+// The flight's form follows the input: the melee and shooter forms put the weapons away and lock
+// the combat input while the hero flies.
+zkSoftFlying& AddSoftFlyingForm(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<zkSoftFlying>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<zkSoftFlyingMelee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<zkSoftFlyingShooter>();
 }
 
 // The on-screen fly control presses the virtual button "Fly", which is both the toggle and its
@@ -72,6 +95,21 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.fasterFlyingCaster = zkZRKBoxCast({0, 0, 0.5f}, {0.5f, 0.5f, 0.1f}, 8);
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
+
+// The on-screen jump and sprint controls ("Jump", "Sprint") also jump off a wall and sprint along
+// it. The run keeps going straight ahead once started (its basic input is locked); the scene's driver
+// carries the body.
+void SetUpWallRun(engine::SceneObject& hero, Hero& built) {
+    zkWallRun& run = hero.AddComponent<zkWallRun>();
+    run.wallJumpInput = GenericInput("Space", "X", "Jump");
+    run.sprintInput = GenericInput("LeftShift", "LeftStickClick", "Sprint");
+    run.OnStartAction.AddListener(&run, &zkWallRun::StartRun);
+    hero.AddComponent<WallRunDriver>().wallRun = &run;
+    built.wallRun = &run;
+}
+
+// The multi jump takes the on-screen jump control too.
+void SetUpMultiJump(zkMultiJump& jump) { jump.jumpInput = GenericInput("Space", "X", "Jump"); }
 
 // The lock-on's form follows the input: the melee and shooter forms turn the camera and the hero
 // toward the target while attacking or aiming.
@@ -133,8 +171,14 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
     if (options.addComponents) options.addComponents(object);
     if (options.freeClimb) hero.freeClimb = &object.AddComponent<zkFreeClimb>();
     if (options.softFlying) {
-        hero.softFlying = &object.AddComponent<zkSoftFlying>();
+        hero.softFlying = &AddSoftFlyingForm(object, options.input);
         SetUpSoftFlying(*hero.softFlying);
+    }
+    if (options.wallRun) SetUpWallRun(object, hero);
+    if (options.landingRoll) hero.landingRoll = &object.AddComponent<zkLandingRoll>();
+    if (options.multiJump) {
+        hero.multiJump = &object.AddComponent<zkMultiJump>();
+        SetUpMultiJump(*hero.multiJump);
     }
     if (options.motorcycleRider) {
         hero.motorcycleRider = &object.AddComponent<zkMotorcycleRiderBasic>();
@@ -156,6 +200,13 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     flying.maxDistance = 5.0f;
     flying.height = 1.0f;
     flying.right = 0.0f;
+    // Beside the hero, off the wall, while it runs along a wall on its left or its right.
+    for (const auto& [name, side] : {std::pair{"WallRunL", 1.0f}, std::pair{"WallRunR", -1.0f}}) {
+        vThirdPersonCameraState& wall = hero.camera->CameraStateList.tpCameraStates.emplace_back(name);
+        wall.defaultDistance = 3.0f;
+        wall.maxDistance = 4.0f;
+        wall.right = side;
+    }
     // Farther back and higher while the hero rides the motorcycle (the bike's entries name it).
     vThirdPersonCameraState& riding = hero.camera->CameraStateList.tpCameraStates.emplace_back("Motorcycle");
     riding.defaultDistance = 3.5f;

@@ -13,11 +13,14 @@ class SuperHero_CharacterController;
 class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
+class zkLandingRoll;
 class zkMotorcycleRiderBasic;
 class zkLockOn;
+class zkMultiJump;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
+class zkWallRun;
 
 namespace engine {
 class Animator;
@@ -46,7 +49,10 @@ struct Hero {
     vRagdoll* ragdoll = nullptr;
     SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
-    zkSoftFlying* softFlying = nullptr;
+    zkSoftFlying* softFlying = nullptr;  // of the form that matches the input
+    zkWallRun* wallRun = nullptr;
+    zkLandingRoll* landingRoll = nullptr;
+    zkMultiJump* multiJump = nullptr;
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;
     zkLockOn* lockOn = nullptr;  // the form that goes with the input
     vThirdPersonCamera* camera = nullptr;
@@ -59,6 +65,9 @@ struct HeroOptions {
     // The hero's own abilities.
     bool freeClimb = true;
     bool softFlying = true;
+    bool wallRun = true;  // with the scene's driver that carries the body along the wall
+    bool landingRoll = true;
+    bool multiJump = true;
     bool motorcycleRider = true;
     bool lockOn = true;
     // The third-person camera that follows the hero.

@@ -71,6 +71,7 @@ protected:
         options.input = InputOf<Input>();
         options.weapons = weapons;
         options.freeClimb = options.softFlying = options.motorcycleRider = options.lockOn = options.camera = false;
+        options.wallRun = options.landingRoll = options.multiJump = false;
         options.addComponents = abilities;
         scenes::world::Hero built;
         Build([&](World& world) { built = scenes::world::BuildHero(world, options); });

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "abilities/core/FreeClimbAnimator.h"
+#include "abilities/core/LandingRollAnimator.h"
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/flying/SoftFlyingAnimator.h"
+#include "abilities/wallrun/WallRunAnimator.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/combat/vMeleeCombatAnimator.h"
@@ -33,6 +35,8 @@ const Vocabulary kHeroVocabulary[] = {
     {"the pack", zkAnimatorParameters::kDeclared, {}},
     {"free climb", FreeClimbAnimator::kParameters, {}},
     {"soft flying", SoftFlyingAnimator::kParameters, SoftFlyingAnimator::kStates},
+    {"wall run", WallRunAnimator::kParameters, {}},
+    {"landing roll", {}, LandingRollAnimator::kStates},
     {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
     {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
 };
