@@ -105,6 +105,7 @@ void zkWallRun::PhysicsUpdate() {
     const zkThirdPersonInput* input = tpInput.get();
     if (!IsAvailable() || !input || !input->enabled()) return;
     CountDownTimers(engine::Time::fixedDeltaTime());
+    if (landBeforeNextRun_ && HeroMotor().isGrounded) landBeforeNextRun_ = false;
     const bool hasMoveInput = HasMoveInput();
     // Straight ahead of the hero, wherever it stands in the world.
     engine::RaycastHit ahead;
@@ -116,10 +117,13 @@ void zkWallRun::PhysicsUpdate() {
     if (!ahead.collider->gameObject().CompareTag(wallRunTag)) return;
     if (isOnAction) {
         const bool timeLeft = wallRunTime <= 0 || wallRunTimer >= 0;
-        if (hasMoveInput && timeLeft && (hasLeftWall || hasRightWall) && StaminaConsumption())
+        if (hasMoveInput && timeLeft && (hasLeftWall || hasRightWall) && StaminaConsumption()) {
             WallRunControl();
-        else
-            ExitActionState(true);
+            return;
+        }
+        // A run whose time is up does not start again until the hero has been on the ground.
+        if (!timeLeft) landBeforeNextRun_ = true;
+        ExitActionState(true);
     } else if (hasMoveInput && WallRunStartCondition()) {
         EnterActionState(true);
     } else {
@@ -226,6 +230,8 @@ bool zkWallRun::WallRunStartCondition() {
     const engine::Animator* animator = LiveAnimator();
     if (animator && animator->GetCurrentAnimatorStateInfo(0).IsTag(vMeleeCombatAnimator::kAttackTag)) return false;
     if (motor->isCrouching) return false;
+    // A run with no stamina left would end in its first step, and start again in the next.
+    if (motor->currentStamina <= 0 || landBeforeNextRun_) return false;
     canStartAction = MayStartFrom(*this, *motor, kChainedActions);
     return canStartAction;
 }

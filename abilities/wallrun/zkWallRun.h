@@ -132,7 +132,8 @@ public:
     // Looks for a tagged wall to the left-front and right-front, and starts a run along the one found.
     virtual void CheckForWall();
     virtual void StartWallRun();
-    // Whether a run may start now; also stored in canStartAction.
+    // Whether a run may start now; also stored in canStartAction. It needs stamina, and after a run
+    // whose time ran out, a landing first.
     virtual bool WallRunStartCondition();
     // Interrupts the hook or the rope that a starting run replaces.
     virtual void CheckChainedAction();
@@ -180,4 +181,6 @@ private:
     void KeepWallDistance(float step);
     bool RunMustEnd();
     void SetHeroHeld(bool held);
+
+    bool landBeforeNextRun_ = false;  // the last run's time ran out, and the hero has not landed since
 };
