@@ -131,7 +131,8 @@ void AddWallRun(engine::AnimatorControllerLayer& base) {
         const char* state;
         WallRun value;
     };
-    for (const Run& run : {Run{"WallRunL", WallRun::RunL}, Run{"WallRunR", WallRun::RunR}, Run{"WallJump", WallRun::Jump}}) {
+    for (const Run& run :
+         {Run{"WallRunL", WallRun::RunL}, Run{"WallRunR", WallRun::RunR}, Run{"WallJump", WallRun::Jump}}) {
         engine::AnimatorState& state = base.AddState(run.state, 1.0f, run.value != WallRun::Jump);
         WhenWallRun(state.AddTransition("Free Locomotion"), WallRun::None);
         WhenWallRun(base.AddAnyStateTransition(run.state), run.value);

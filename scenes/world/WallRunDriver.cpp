@@ -4,9 +4,7 @@
 
 namespace scenes::world {
 
-void WallRunDriver::BindMethods(engine::MethodBinder& bind) {
-    bind("FinishWallJump", &WallRunDriver::FinishWallJump);
-}
+void WallRunDriver::BindMethods(engine::MethodBinder& bind) { bind("FinishWallJump", &WallRunDriver::FinishWallJump); }
 
 void WallRunDriver::Update() {
     if (zkWallRun* run = wallRun.get(); run && run->isOnAction) run->WallJumpInput();
