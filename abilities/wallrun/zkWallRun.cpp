@@ -329,6 +329,8 @@ void zkWallRun::EnterActionState(bool triggeredByJoystick) {
     SetHeroHeld(true);
     zkThirdPersonMotor& motor = HeroMotor();
     motor.RotateToDirection(wallRunDirection, true);
+    // A turn the controller asked of the body in this step would otherwise undo the run's.
+    if (engine::RigidBody* body = motor._rigidbody.get()) body->MoveRotation(transform().rotation());
     wallRunTargetHeight = transform().position().y + wallRunHeight;
     wallRunTimer = wallRunTime;
     wallExitTimer = wallExitTime;

@@ -4,14 +4,17 @@
 #include "abilities/core/zkFreeClimb.h"
 #include "abilities/core/zkLandingRoll.h"
 #include "abilities/core/zkMultiJump.h"
+#include "abilities/core/zkParticleEmitter.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlyingVariants.h"
+#include "abilities/flying/zkSoftFlyingWindFxManager.h"
 #include "abilities/lockon/zkLockOnVariants.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -96,6 +99,16 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
+// Wind streaks around the hero that thicken and speed up as it flies faster.
+void AddWindEffect(engine::SceneObject& hero) {
+    engine::SceneObject& wind = hero.world().CreateObject("WindFx", &hero.transform());
+    wind.transform().SetLocalPosition({0, 1, 0});
+    auto& streaks = wind.AddComponent<engine::ParticleSystem>();
+    streaks.main().startLifetime = 0.5f;
+    wind.AddComponent<zkParticleEmitter>();
+    wind.AddComponent<zkSoftFlyingWindFxManager>();
+}
+
 // The on-screen jump and sprint controls ("Jump", "Sprint") also jump off a wall and sprint along
 // it. The run keeps going straight ahead once started (its basic input is locked); the scene's driver
 // carries the body.
@@ -173,6 +186,7 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
     if (options.softFlying) {
         hero.softFlying = &AddSoftFlyingForm(object, options.input);
         SetUpSoftFlying(*hero.softFlying);
+        AddWindEffect(object);
     }
     if (options.wallRun) SetUpWallRun(object, hero);
     if (options.landingRoll) hero.landingRoll = &object.AddComponent<zkLandingRoll>();

@@ -7,6 +7,8 @@
 #include "scenes/world/MotorcycleBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
+#include "scenes/world/TraversalTally.h"
+#include "scenes/world/WallRunLayout.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -45,11 +47,14 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
+    for (const Block& wall : kWallRunStreet) PlaceBlock(world, wall, level.transform());
+    PlaceBlock(world, kRollDeck, level.transform());
     engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
     PlaceBlock(world, kTargetWall, level.transform());
     const TargetRange targets = BuildTargetRange(world);
     for (const TargetDummy& dummy : kTargetDummies) BuildTargetDummy(world, dummy, targets);
     const Hero hero = BuildHero(world);
+    hero.object->AddComponent<TraversalTally>();
     BuildGameplayHub(world, hero, motorbike);
     BuildTraffic(world, hero.object->transform());
 }

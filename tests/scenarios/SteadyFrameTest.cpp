@@ -6,10 +6,13 @@
 
 #include "abilities/flying/zkSoftFlying.h"
 #include "abilities/lockon/zkLockOn.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "app/Trace.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
@@ -39,6 +42,21 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
     before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+}
+
+TEST_F(SteadyFrame, TheHeroRunningAlongAWallDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    // In the wall-run street beside its south wall, facing west along it.
+    hero->transform().SetPositionAndRotation({-17, 0.05f, 60.6f}, engine::Quaternion::Euler(0, 270, 0));
+    StepSeconds(0.3);
+    auto* run = hero->GetComponent<zkWallRun>();
+    ASSERT_TRUE(run && run->isOnAction);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_TRUE(run->isOnAction);
 }
 
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
