@@ -11,6 +11,8 @@
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/riding/zkVehicleAssistant.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace scenes {
 
@@ -54,6 +56,12 @@ const zkMotorcycle* RiddenMotorcycle(const zkThirdPersonMotor& motor) {
     return bike ? bike->vc.get() : nullptr;
 }
 
+// The vehicle a rider is getting into, sits in or is getting out of, or null.
+const zkVehicleAssistant* BoardedVehicle(const zkThirdPersonMotor& motor) {
+    const zkVehicleRider* rider = motor.zrkVehicleRider.get();
+    return rider && rider->isOnAction ? rider->vehicleAssistant.get() : nullptr;
+}
+
 }  // namespace
 
 bool HeroProbe::Find() {
@@ -82,8 +90,14 @@ bool HeroProbe::Read(HeroState& state) {
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
     const zkMotorcycle* bike = motor_ ? RiddenMotorcycle(*motor_) : nullptr;
-    state.vehicle = bike ? std::string_view(bike->gameObject().name()) : std::string_view();
-    state.vehicleSpeed = bike && bike->rb ? bike->rb->velocity().magnitude() * 3.6f : 0.0f;
+    const zkVehicleAssistant* car = motor_ ? BoardedVehicle(*motor_) : nullptr;
+    if (bike) {
+        state.vehicle = bike->gameObject().name();
+        state.vehicleSpeed = bike->rb ? bike->rb->velocity().magnitude() * 3.6f : 0.0f;
+    } else {
+        state.vehicle = car ? std::string_view(car->gameObject().name()) : std::string_view();
+        state.vehicleSpeed = car ? car->Speed() * 3.6f : 0.0f;
+    }
     return true;
 }
 

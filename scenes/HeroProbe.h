@@ -25,8 +25,8 @@ struct HeroState {
     // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat") or the ability in action ("SoftFlying",
     // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), or null.
     const char* action = nullptr;
-    // The vehicle the hero sits on: its object's name (valid until it goes), empty on foot, and its
-    // speed in km/h.
+    // The vehicle the hero rides (a motorcycle it sits on, or a car it is getting into, sits in or is
+    // getting out of): its object's name (valid until it goes), empty on foot, and its speed in km/h.
     std::string_view vehicle;
     float vehicleSpeed = 0;
 };

@@ -13,6 +13,7 @@
 #include "scenes/menu/ChoiceSummary.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/WorldScene.h"
 #include "services/Services.h"
@@ -53,6 +54,7 @@ void DescribeRun(nlohmann::json& summary) {
         summary["traffic"] = {{"cars", traffic->vehiclesInTraffic()},
                               {"removed", traffic->removedCount()},
                               {"readded", traffic->readdedCount()}};
+    world::DescribeGrappling(summary);
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;

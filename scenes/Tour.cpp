@@ -130,13 +130,60 @@ at 20.4 axis Horizontal 0
 at 22.5 axis Vertical -1  # off its edge: a landing roll takes the fall
 at 24.8 axis Vertical 0
 at 26 axis Horizontal 1  # back east
-at 38.5 axis Horizontal 0
-at 39 key down H        # the gun drawn
-at 39.1 key up H
+at 39.05 axis Horizontal 0
+at 39.1 key down H      # the gun drawn
+at 39.2 key up H
 at 40 tap Fly           # a flight puts it away; the wind streaks follow the speed
 at 42.9 tap Fly         # down beside the motorbike
 at 44.5 tap EnterBike   # and on it again, where the segment began
 at 46 wait
+)";
+
+constexpr const char* kGrappling = R"(at 1 tap ExitBike       # off the motorbike
+at 3 axis Horizontal 1  # east, through the hook pick-up
+at 4 axis Horizontal 0
+at 5 tap GrapplingHook  # the hook at the tower's target, the nearest in sight: thrown, then the pull
+at 8 axis "Mouse X" 1   # on the tower, the view turns east...
+at 8.5 axis "Mouse X" 0
+at 8.6 axis "Mouse Y" -1  # ...and down, the crosshair on the low building's roof
+at 8.717 axis "Mouse Y" 0
+at 9.5 tap ThrowRope    # aim; 0.3 s later the throw, then the pull along the curve
+at 12.5 axis "Mouse Y" 1  # on the roof, the view level again and turned back west
+at 12.617 axis "Mouse Y" 0
+at 13 axis "Mouse X" -1
+at 14 axis "Mouse X" 0
+at 14.5 tap Fly         # take off toward the tower...
+at 16.3 tap GrapplingHook  # ...and the hook from the flight: the pull ends it
+at 21 axis "Mouse X" 1  # on the tower again, east
+at 22 axis "Mouse X" 0
+at 22.5 tap Fly         # take off toward the low building...
+at 23.5 axis "Mouse Y" -1  # ...the view down on its roof, and the rope from the flight
+at 23.667 axis "Mouse Y" 0
+at 24 tap ThrowRope
+at 25.7 tap Fly         # land on the roof, where the pull left the flight
+at 30 wait
+)";
+
+constexpr const char* kCar = R"(at 1 axis Horizontal 1  # off the low building's roof to the south (the view looks east)
+at 2.9 axis Horizontal 0
+at 3 axis Vertical -1   # west along its south side, past the tower
+at 9.81 axis Vertical 0
+at 10 axis Horizontal -1  # north, up to the parked car's driver's door
+at 12.7 axis Horizontal 0
+at 13 tap EnterCar       # in through the door, as the car HUD's enter control does it
+at 16 axis Throttle 0.6  # west along the road's shoulder
+at 20.15 axis Steering -1  # a turn to the left, off the road
+at 21.95 axis Steering 0
+at 21.95 axis Throttle 0
+at 21.95 axis Brake 1   # brake to a stop (held at a standstill, the brake would reverse)
+at 23.05 axis Brake 0
+at 24.5 tap ExitCar     # out by the door
+at 27 axis Vertical 1   # face the car again
+at 27.2 axis Vertical 0
+at 28 tap EnterCar      # in again
+at 31 axis Throttle 1   # and straight on into the wall
+at 39 axis Throttle 0
+at 41 wait
 )";
 
 constexpr TourSegment kSegments[] = {
@@ -151,6 +198,11 @@ constexpr TourSegment kSegments[] = {
      "off the bike, a run along a wall, a jump across to the other and a drop off it, a double and a triple "
      "jump, a landing roll, a flight with the gun drawn, and on the bike again",
      kWallRun},
+    {"grappling", "the hook onto the tower and the rope onto a roof, then each again from a flight", kGrappling},
+    {"car",
+     "a walk to the parked car, in by its driver's door, a drive, a turn and a stop, out by the door, then in again "
+     "and thrown out by a crash into a wall",
+     kCar},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -345,11 +345,14 @@ void zkWallRun::ExitActionState(bool /*triggeredByJoystick*/) {
     SetAnimationSpeed(1);
     wallRunTimer = wallExitTimer = 0;
     SetWallRunState(State::None);
-    SetHeroHeld(false);
     // The next run looks for its wall again.
     hasLeftWall = hasRightWall = false;
-    tpInput->ResetCameraState();
-    SetCapsuleCollider(false);
+    // A run set going without the hero's input has nothing of the hero to give back.
+    if (zkThirdPersonInput* input = tpInput.get(); input && input->cc) {
+        SetHeroHeld(false);
+        input->ResetCameraState();
+        SetCapsuleCollider(false);
+    }
     OnFinishAction.Invoke();
 }
 

@@ -8,6 +8,9 @@
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/grappling/GrapplingAnimator.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/wallrun/WallRunAnimator.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/AnimatorController.h"
@@ -17,6 +20,8 @@
 #include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/riding/VehicleRiderAnimator.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace scenes::world {
 
@@ -29,9 +34,11 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, zkAnimatorParameters::kDeclared);
     AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
+    AddAnimatorParameters(controller, GrapplingAnimator::kParameters);
     AddAnimatorParameters(controller, WallRunAnimator::kParameters);
     AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
     AddAnimatorParameters(controller, vMeleeCombatAnimator::kParameters);
+    AddAnimatorParameters(controller, VehicleRiderAnimator::kParameters);
 }
 
 void AddLocomotion(engine::AnimatorControllerLayer& base) {
@@ -114,6 +121,55 @@ void AddFlying(engine::AnimatorControllerLayer& base) {
         true;
 }
 
+using Hook = zkGrapplingHook::GrapplingHookStateType;
+using Rope = zkGrapplingRope::GrapplingRopeStateType;
+
+engine::AnimatorStateTransition& WhenState(engine::AnimatorStateTransition& transition, const vAnimatorParameter& state,
+                                           int value) {
+    transition.When(std::string(state.name), engine::AnimatorConditionMode::Equals, static_cast<float>(value));
+    transition.duration = 0.1f;
+    return transition;
+}
+
+// Leaves a grappling state for the body's locomotion once its ability is back to None.
+void BackWhenNone(engine::AnimatorState& state, const vAnimatorParameter& parameter) {
+    WhenState(state.AddTransition("Free Locomotion"), parameter, 0);
+}
+
+engine::AnimatorState& AddThrow(engine::AnimatorControllerLayer& base, const vAnimatorStateName& name, float seconds,
+                                float throwEvent, const char* throwCall, float readyEvent, const char* readyCall) {
+    engine::AnimatorState& state = base.AddState(std::string(name.name), seconds);
+    state.AddEvent(throwEvent, throwCall);
+    state.AddEvent(readyEvent, readyCall);
+    return state;
+}
+
+// The hook's throw follows "GrapplingHookState" 1 from anywhere; the hook cross-fades into its pull's
+// state itself. The rope aims at 1, throws at 2 and cross-fades into its pull.
+void AddGrappling(engine::AnimatorControllerLayer& base) {
+    using A = GrapplingAnimator;
+    WhenState(base.AddAnyStateTransition(std::string(A::GrapplingHookThrow.name)), A::GrapplingHookState,
+              static_cast<int>(Hook::Throw))
+        .duration = 0;
+    BackWhenNone(AddThrow(base, A::GrapplingHookThrow, A::kHookThrowSeconds, A::kHookThrowEvent, "ThrowHook",
+                          A::kHookReadyEvent, "ReadyToGrapple"),
+                 A::GrapplingHookState);
+    for (const vAnimatorStateName& pull : A::kHookPullStates)
+        BackWhenNone(base.AddState(std::string(pull.name), 1.0f, true), A::GrapplingHookState);
+
+    WhenState(base.AddAnyStateTransition(std::string(A::GrapplingRopeAiming.name)), A::GrapplingRopeState,
+              static_cast<int>(Rope::Aiming));
+    engine::AnimatorState& aiming = base.AddState(std::string(A::GrapplingRopeAiming.name), 1.0f, true);
+    WhenState(aiming.AddTransition(std::string(A::GrapplingRopeThrow.name)), A::GrapplingRopeState,
+              static_cast<int>(Rope::Throw))
+        .duration = 0;
+    BackWhenNone(aiming, A::GrapplingRopeState);
+    BackWhenNone(AddThrow(base, A::GrapplingRopeThrow, A::kRopeThrowSeconds, A::kRopeThrowEvent, "ThrowRope",
+                          A::kRopeReadyEvent, "ReadyToGrappleRope"),
+                 A::GrapplingRopeState);
+    BackWhenNone(base.AddState(std::string(A::GrapplingRopeMove.name), 1.0f, true), A::GrapplingRopeState);
+}
+
 using WallRun = zkWallRun::WallRunStateType;
 
 void WhenWallRun(engine::AnimatorStateTransition& transition, WallRun state) {
@@ -189,6 +245,22 @@ void AddMotorcycleRiding(engine::AnimatorControllerLayer& base) {
         WhenRider(base.AddState(std::string(getOff.state.name), getOff.length), "Free Locomotion", Riding::None);
 }
 
+// Getting into a car ends seated; getting out ends on foot. The seat is left for the feet when the
+// ride ends at once (an interrupt or a throw).
+void AddVehicleRiding(engine::AnimatorControllerLayer& base) {
+    constexpr const char* kSeated = "VehicleSeated";
+    base.AddState(kSeated, 1.0f, true)
+        .AddTransition("Free Locomotion")
+        .When(std::string(VehicleRiderAnimator::VehicleRiderState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(VehicleRidingState::None));
+    for (int i = 0; i < static_cast<int>(VehicleRiderAnimator::kStates.size()); ++i) {
+        const bool enter = VehicleRiderAnimator::IsEnterState(i);
+        base.AddState(std::string(VehicleRiderAnimator::kStates[i].name), enter ? 1.2f : 1.0f)
+            .AddTransition(enter ? kSeated : "Free Locomotion")
+            .hasExitTime = true;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
@@ -199,9 +271,11 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     AddLocomotion(base);
     AddMeleeAttacks(base);
     AddFlying(base);
+    AddGrappling(base);
     AddWallRun(base);
     AddLandingRoll(base);
     AddMotorcycleRiding(base);
+    AddVehicleRiding(base);
     return controller;
 }
 

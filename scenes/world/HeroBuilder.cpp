@@ -10,16 +10,23 @@
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlyingVariants.h"
 #include "abilities/flying/zkSoftFlyingWindFxManager.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
+#include "abilities/grappling/zkHookSpringRope.h"
+#include "abilities/grappling/zkSpringRope.h"
 #include "abilities/lockon/zkLockOnVariants.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/character/vHeadTrack.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "kits/third_person/combat/vControlAimCanvas.h"
 #include "kits/third_person/combat/vMeleeManager.h"
@@ -29,6 +36,7 @@
 #include "scenes/world/WallRunDriver.h"
 #include "scenes/world/WorldFloor.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
+#include "vehicles/riding/zkVehicleRiderShooter.h"
 
 namespace scenes::world {
 
@@ -73,20 +81,6 @@ void AddWeapons(engine::World& world, engine::SceneObject& hero) {
     world.CreateObject("controlAimCanvas", &hero.transform()).AddComponent<vControlAimCanvas>();
 }
 
-// The flight's form follows the input: the melee and shooter forms put the weapons away and lock
-// the combat input while the hero flies.
-zkSoftFlying& AddSoftFlyingForm(engine::SceneObject& hero, HeroInput input) {
-    switch (input) {
-        case HeroInput::ThirdPerson:
-            return hero.AddComponent<zkSoftFlying>();
-        case HeroInput::MeleeCombat:
-            return hero.AddComponent<zkSoftFlyingMelee>();
-        case HeroInput::ShooterMelee:
-            break;
-    }
-    return hero.AddComponent<zkSoftFlyingShooter>();
-}
-
 // The on-screen fly control presses the virtual button "Fly", which is both the toggle and its
 // sub-input, so that one press starts or ends a flight; on a keyboard it is shift and space. Flying
 // into something head-on ends the flight (a crash at speed).
@@ -99,9 +93,58 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
+// The hands the grappling lines leave from: the humanoid rig's hand bones.
+void AddHands(engine::World& world, engine::SceneObject& hero) {
+    world.CreateObject("LeftHand", &hero.transform()).transform().SetLocalPosition({-0.35f, 1.3f, 0.15f});
+    world.CreateObject("RightHand", &hero.transform()).transform().SetLocalPosition({0.35f, 1.3f, 0.15f});
+}
+
+// A grappling line under the hero: its line renderer, the audio source of its sounds, and the line.
+template <class Line>
+Line& AddLine(engine::World& world, engine::SceneObject& hero, const char* name) {
+    engine::SceneObject& object = world.CreateObject(name, &hero.transform());
+    object.AddComponent<engine::LineRenderer>();
+    object.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+    return object.AddComponent<Line>();
+}
+
+// The flight, the hook and the rope of the input's kind: plain, melee or shooter.
+template <class Ability, class Plain, class Melee, class Shooter>
+Ability& AddOfInput(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<Plain>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<Melee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<Shooter>();
+}
+
+// The throw button is the on-screen "GrapplingHook" (and "Y" on a keyboard), which also cancels a pull.
+void SetUpGrapplingHook(engine::World& world, Hero& hero, HeroInput input) {
+    auto& hook =
+        AddOfInput<zkGrapplingHook, zkGrapplingHook, zkGrapplingHookMelee, zkGrapplingHookShooter>(*hero.object, input);
+    hook.springRope = &AddLine<zkHookSpringRope>(world, *hero.object, "HookSpringRope");
+    hook.throwInput = GenericInput("Y", "", "GrapplingHook");
+    hook.cancelInput = GenericInput("Y", "", "GrapplingHook");
+    hero.grapplingHook = &hook;
+}
+
+// The hub's throw-rope button presses "ThrowRope" (and "T" on a keyboard) to aim; cancel is "Y".
+void SetUpGrapplingRope(engine::World& world, Hero& hero, HeroInput input) {
+    hero.object->AddComponent<vHeadTrack>();
+    auto& rope = AddOfInput<zkGrapplingRope, zkGrapplingRopeBasic, zkGrapplingRopeMelee, zkGrapplingRopeShooter>(
+        *hero.object, input);
+    rope.springRope = &AddLine<zkSpringRope>(world, *hero.object, "SpringRope");
+    rope.aimInput = GenericInput("T", "", "ThrowRope");
+    rope.cancelInput = GenericInput("Y", "", "CancelRope");
+    hero.grapplingRope = &rope;
+}
 // Wind streaks around the hero that thicken and speed up as it flies faster.
-void AddWindEffect(engine::SceneObject& hero) {
-    engine::SceneObject& wind = hero.world().CreateObject("WindFx", &hero.transform());
+void AddWindEffect(engine::World& world, engine::SceneObject& hero) {
+    engine::SceneObject& wind = world.CreateObject("WindFx", &hero.transform());
     wind.transform().SetLocalPosition({0, 1, 0});
     auto& streaks = wind.AddComponent<engine::ParticleSystem>();
     streaks.main().startLifetime = 0.5f;
@@ -145,6 +188,31 @@ zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
     return lockOn;
 }
 
+// The vehicle rider's form follows the input, as the lock-on's does: the melee and shooter forms put
+// the weapons away while the hero rides. The car HUD's enter and exit controls press "EnterCar" and
+// "ExitCar" (the keyboard's E also asks the motorcycle rider, so near the motorbike E may take the
+// hero onto the bike instead). The door check looks a little over a metre ahead at the height of
+// the hero's hips and chest.
+zkVehicleRider& AddVehicleRiderForm(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<zkVehicleRider>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<zkVehicleRiderMelee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<zkVehicleRiderShooter>();
+}
+
+zkVehicleRider& AddVehicleRider(engine::SceneObject& hero, HeroInput input) {
+    zkVehicleRider& rider = AddVehicleRiderForm(hero, input);
+    rider.enterInput = GenericInput("E", "", "EnterCar");
+    rider.exitInput = GenericInput("Q", "", "ExitCar");
+    rider.doorCheckCaster = zkZRKCapsuleCast({0, 0.6f, 0}, {0, 1.4f, 0}, 0.25f, 1.2f);
+    return rider;
+}
+
 void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = world.CreateObject("Hero");
     hero.object = &object;
@@ -162,6 +230,8 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     world.CreateObject("Head", &object.transform()).transform().SetLocalPosition({0, 1.65f, 0});
     hero.animator = &object.AddComponent<engine::Animator>();
     hero.animator->SetController(MakeHeroAnimator());
+    hero.animator->SetHuman(true);
+    AddHands(world, object);
     hero.controller = &object.AddComponent<zkThirdPersonController>();
     hero.input = &AddInput(object, options.input);
     hero.ragdoll = &object.AddComponent<vRagdoll>();
@@ -179,14 +249,17 @@ void SetUpMotorcycleRider(zkMotorcycleRiderBasic& rider) {
 }
 
 // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
-void AddAbilities(const HeroOptions& options, Hero& hero) {
+void AddAbilities(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = *hero.object;
     if (options.addComponents) options.addComponents(object);
     if (options.freeClimb) hero.freeClimb = &object.AddComponent<zkFreeClimb>();
     if (options.softFlying) {
-        hero.softFlying = &AddSoftFlyingForm(object, options.input);
+        // Its form follows the input: the melee and shooter forms put the weapons away and lock the
+        // combat input while the hero flies.
+        hero.softFlying =
+            &AddOfInput<zkSoftFlying, zkSoftFlying, zkSoftFlyingMelee, zkSoftFlyingShooter>(object, options.input);
         SetUpSoftFlying(*hero.softFlying);
-        AddWindEffect(object);
+        AddWindEffect(world, object);
     }
     if (options.wallRun) SetUpWallRun(object, hero);
     if (options.landingRoll) hero.landingRoll = &object.AddComponent<zkLandingRoll>();
@@ -194,11 +267,14 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
         hero.multiJump = &object.AddComponent<zkMultiJump>();
         SetUpMultiJump(*hero.multiJump);
     }
+    if (options.grapplingHook) SetUpGrapplingHook(world, hero, options.input);
+    if (options.grapplingRope) SetUpGrapplingRope(world, hero, options.input);
     if (options.motorcycleRider) {
         hero.motorcycleRider = &object.AddComponent<zkMotorcycleRiderBasic>();
         SetUpMotorcycleRider(*hero.motorcycleRider);
     }
     if (options.lockOn) hero.lockOn = &AddLockOn(object, options.input);
+    if (options.vehicleRider) hero.vehicleRider = &AddVehicleRider(object, options.input);
 }
 
 void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
@@ -214,6 +290,17 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     flying.maxDistance = 5.0f;
     flying.height = 1.0f;
     flying.right = 0.0f;
+    // Behind the hero, a little farther back, while the hook or the rope pulls it; over the shoulder
+    // while the rope aims.
+    for (const char* pull : {"GrapplingHookMove", "GrapplingRope"}) {
+        vThirdPersonCameraState& state = hero.camera->CameraStateList.tpCameraStates.emplace_back(pull);
+        state.defaultDistance = 3.5f;
+        state.maxDistance = 4.5f;
+        state.right = 0.0f;
+    }
+    vThirdPersonCameraState& aiming = hero.camera->CameraStateList.tpCameraStates.emplace_back("Aiming");
+    aiming.defaultDistance = 1.5f;
+    aiming.right = 0.5f;
     // Beside the hero, off the wall, while it runs along a wall on its left or its right.
     for (const auto& [name, side] : {std::pair{"WallRunL", 1.0f}, std::pair{"WallRunR", -1.0f}}) {
         vThirdPersonCameraState& wall = hero.camera->CameraStateList.tpCameraStates.emplace_back(name);
@@ -227,6 +314,11 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     riding.maxDistance = 4.5f;
     riding.height = 1.6f;
     riding.right = 0.0f;
+    // Closer while the hero gets into or out of a car.
+    vThirdPersonCameraState& boarding = hero.camera->CameraStateList.tpCameraStates.emplace_back("CarRider_Boarding");
+    boarding.defaultDistance = 3.0f;
+    boarding.maxDistance = 3.5f;
+    boarding.height = 1.4f;
 }
 
 }  // namespace
@@ -234,7 +326,7 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
 Hero BuildHero(engine::World& world, const HeroOptions& options) {
     Hero hero;
     BuildBody(world, options, hero);
-    AddAbilities(options, hero);
+    AddAbilities(world, options, hero);
     if (options.camera) BuildCamera(world, options, hero);
     if (options.overrides) options.overrides(hero);
     return hero;

@@ -13,6 +13,8 @@ class SuperHero_CharacterController;
 class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
+class zkGrapplingHook;
+class zkGrapplingRope;
 class zkLandingRoll;
 class zkMotorcycleRiderBasic;
 class zkLockOn;
@@ -20,6 +22,7 @@ class zkMultiJump;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
+class zkVehicleRider;
 class zkWallRun;
 
 namespace engine {
@@ -49,12 +52,15 @@ struct Hero {
     vRagdoll* ragdoll = nullptr;
     SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
-    zkSoftFlying* softFlying = nullptr;  // of the form that matches the input
+    zkSoftFlying* softFlying = nullptr;        // of the form that matches the input
+    zkGrapplingHook* grapplingHook = nullptr;  // of the variant that matches the input
+    zkGrapplingRope* grapplingRope = nullptr;
     zkWallRun* wallRun = nullptr;
     zkLandingRoll* landingRoll = nullptr;
     zkMultiJump* multiJump = nullptr;
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;
     zkLockOn* lockOn = nullptr;  // the form that goes with the input
+    zkVehicleRider* vehicleRider = nullptr;
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -65,11 +71,14 @@ struct HeroOptions {
     // The hero's own abilities.
     bool freeClimb = true;
     bool softFlying = true;
+    bool grapplingHook = true;
+    bool grapplingRope = true;
     bool wallRun = true;  // with the scene's driver that carries the body along the wall
     bool landingRoll = true;
     bool multiJump = true;
     bool motorcycleRider = true;
     bool lockOn = true;
+    bool vehicleRider = true;  // gets into cars by their doors
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;

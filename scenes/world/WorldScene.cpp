@@ -2,6 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "scenes/world/DrivableCarBuilder.h"
+#include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
@@ -15,9 +18,7 @@
 
 namespace scenes::world {
 
-namespace {
-
-engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch = 0) {
+engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch) {
     auto& object = world.CreateObject(block.name, &parent);
     object.SetTag(block.tag);
     object.SetLayer(block.layer);
@@ -26,6 +27,8 @@ engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine
     collider.SetSize(block.size);
     return collider;
 }
+
+namespace {
 
 // The ground kinds on the ground, the patches and the ramp, and the parked motorbike.
 engine::SceneObject& BuildMotorbikeTrack(engine::World& world, engine::Transform& level, engine::BoxCollider& ground) {
@@ -47,16 +50,26 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
+    PlaceBlock(world, kCrashWall, level.transform());
     for (const Block& wall : kWallRunStreet) PlaceBlock(world, wall, level.transform());
     PlaceBlock(world, kRollDeck, level.transform());
     engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
     PlaceBlock(world, kTargetWall, level.transform());
     const TargetRange targets = BuildTargetRange(world);
     for (const TargetDummy& dummy : kTargetDummies) BuildTargetDummy(world, dummy, targets);
-    const Hero hero = BuildHero(world);
+    BuildGrapplingYard(world, level.transform());
+    HeroOptions options;
+    options.overrides = CountGrapplingUses;
+    const Hero hero = BuildHero(world, options);
     hero.object->AddComponent<TraversalTally>();
-    BuildGameplayHub(world, hero, motorbike);
+    // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
+    BuildGameplayHub(world, hero, motorbike).RopeBool = true;
     BuildTraffic(world, hero.object->transform());
+    DrivableCarOptions car;
+    car.position = kParkedCar;
+    car.heading = kParkedCarHeading;
+    BuildDrivableCar(world, car);
+    BuildVehicleCamera(world);
 }
 
 }  // namespace scenes::world

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkLockOn.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
@@ -16,10 +18,12 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "scenes/SceneRegistry.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace {
 
@@ -42,6 +46,50 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
     before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+}
+
+TEST_F(SteadyFrame, TheHooksPullDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({60, 0.05f, 160});  // by the tower's hook target
+    StepSeconds(1);
+    auto* hook = hero->GetComponent<zkGrapplingHook>();
+    ASSERT_NE(hook, nullptr);
+    Tap("GrapplingHook");
+    for (int i = 0; i < 60 && !hook->isOnMoveAction; ++i) Step();
+    ASSERT_TRUE(hook->isOnMoveAction);
+    Step(5);  // the camera takes the pull's state
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_TRUE(hook->isOnMoveAction);
+}
+
+TEST_F(SteadyFrame, TheRopesAimAndPullDoNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({27, 8.05f, 70});  // on the tower, by its east edge
+    Step();
+    auto* camera = world().FindObjectOfType<vThirdPersonCamera>();
+    camera->mouseX = 90;  // east, and down on the low building's roof
+    camera->mouseY = 21;
+    StepSeconds(1);
+    auto* rope = hero->GetComponent<zkGrapplingRope>();
+    ASSERT_TRUE(rope && rope->THrowRopeBool);
+    std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "aiming at the roof";
+    Tap("ThrowRope");
+    for (int i = 0; i < 60 && !rope->isOnMoveAction; ++i) Step();
+    ASSERT_TRUE(rope->isOnMoveAction);
+    Step(5);  // the camera takes the pull's state
+    before = engine::testing::allocationCount;
+    int frames = 0;
+    for (; frames < 60 && rope->isOnMoveAction; ++frames) Step();
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "pulled";
+    EXPECT_GE(frames, 30);
 }
 
 TEST_F(SteadyFrame, TheHeroRunningAlongAWallDoesNotAllocate) {
@@ -75,6 +123,29 @@ TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
     const std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "riding";
+}
+
+TEST_F(SteadyFrame, TheHeroDrivingTheCarDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    engine::SceneObject* car = world().Find("PlayerCar");
+    ASSERT_TRUE(hero && car);
+    // Beside the driver's door (the car's left), facing it.
+    const engine::Transform& door = car->transform();
+    hero->transform().SetPositionAndRotation(door.position() - door.right() * 1.25f - engine::Vector3::up * 0.4f,
+                                             engine::Quaternion::LookRotation(door.right()));
+    StepSeconds(1);
+    Tap("EnterCar");
+    StepSeconds(2.5);
+    auto* rider = hero->GetComponent<zkVehicleRider>();
+    ASSERT_TRUE(rider && rider->VehicleRiderState() == VehicleRidingState::Riding);
+    SetAxis("Throttle", 0.5f);
+    SetAxis("Steering", 0.3f);  // circling: every wheel, the camera and the doors' checks change
+    StepSeconds(3);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "driving";
 }
 
 TEST_F(SteadyFrame, LockedOnWithTheIndicatorsShowingDoesNotAllocate) {

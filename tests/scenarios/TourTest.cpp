@@ -6,6 +6,8 @@
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlyingVariants.h"
+#include "abilities/grappling/zkGrapplingHook.h"
+#include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkTargetManager.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
@@ -18,6 +20,8 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hud/HeroUIManager.h"
+#include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
@@ -29,6 +33,8 @@
 #include "vehicles/motorcycle/zkMotorcycleWheel.h"
 #include "vehicles/motorcycle/zkSkidmark.h"
 #include "vehicles/motorcycle/zkSkidmarkManager.h"
+#include "vehicles/riding/zkCarAssistantXVB.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace {
 
@@ -287,6 +293,121 @@ TEST_F(Tour, ThenTheHeroRunsAlongAWallJumpsAcrossLeapsUpADeckRollsOffItAndFliesA
     EXPECT_EQ(hero->GetComponent<zkMotorcycleRiderBasic>()->RiderState(),
               zkMotorcycleRider::MotorcycleRidingState::Riding);
     EXPECT_LT((hero->transform().position() - start).magnitude(), 0.1f);
+}
+
+// Off the bike, the hero walks through a hook pick-up, hooks onto the tower (landing in a rope pick-up),
+// ropes down onto the low building's roof, takes off and hooks back onto the tower from the flight
+// (which the pull ends), takes off again and ropes onto the roof from the flight, and lands there.
+TEST_F(Tour, ThenTheHookAndTheRopeCarryTheHeroFromTheGroundAndFromAFlight) {
+    const auto at = [](double seconds) { return scenes::TourSegmentStart("grappling") + seconds; };
+    Play(scenes::BuiltInTour(), at(4.5));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    auto* hook = hero->GetComponent<zkGrapplingHook>();
+    auto* rope = hero->GetComponent<zkGrapplingRope>();
+    auto* flying = hero->GetComponent<zkSoftFlying>();
+    auto* health = hero->GetComponent<vHealthController>();
+    ASSERT_TRUE(hook && rope && flying && health);
+    const float healthBefore = health->currentHealth;
+    EXPECT_EQ(hook->hookAmount, 4);  // three, and the pick-up on the way
+    enum Place { Ground, Tower, Roof, Air };
+    struct Stage {
+        double until;
+        bool hookRuns, ropeRuns, flies;
+        Place place;
+        int hooks, ropes;
+    };
+    for (const Stage& stage : {
+             Stage{5.3, true, false, false, Ground, 3, 3},
+             Stage{8.5, false, false, false, Tower, 3, 4},
+             Stage{9.7, false, true, false, Tower, 3, 4},
+             Stage{12.5, false, false, false, Roof, 3, 3},
+             Stage{16.6, true, false, true, Air, 2, 3},
+             Stage{19.5, false, false, false, Tower, 2, 3},
+             Stage{24.5, false, true, true, Air, 2, 2},
+             Stage{29.5, false, false, false, Roof, 2, 2},
+         }) {
+        Play(scenes::BuiltInTour(), at(stage.until));
+        SCOPED_TRACE(stage.until);
+        EXPECT_EQ(hook->isOnAction, stage.hookRuns);
+        EXPECT_EQ(rope->IsOnAction(), stage.ropeRuns);
+        EXPECT_EQ(flying->isOnAction, stage.flies);
+        EXPECT_EQ(hook->hookAmount, stage.hooks);
+        EXPECT_EQ(rope->ropeAmount, stage.ropes);
+        const engine::Vector3 position = hero->transform().position();
+        switch (stage.place) {
+            case Ground:
+                EXPECT_LT(position.y, 0.5f);
+                break;
+            case Tower:  // its top, 8 m up over x 22..28
+                EXPECT_NEAR(position.y, 8, 0.05f);
+                EXPECT_NEAR(position.x, 25, 3);
+                break;
+            case Roof:  // the low building's, 4 m up over x 30..47
+                EXPECT_NEAR(position.y, 4, 0.05f);
+                EXPECT_NEAR(position.x, 38.5f, 8.5f);
+                break;
+            case Air:
+                EXPECT_GT(position.y, 4.5f);
+                break;
+        }
+    }
+    EXPECT_EQ(health->currentHealth, healthBefore);  // no fall along the way hurt
+}
+
+TEST_F(Tour, ThenTheHeroDrivesTheCarGetsOutByTheDoorAndIsThrownOutByACrash) {
+    using State = VehicleRidingState;
+    const auto drive = [](double seconds) { return scenes::TourSegmentStart("car") + seconds; };
+    Play(scenes::BuiltInTour(), drive(12.9));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    engine::SceneObject* car = world().Find("PlayerCar");
+    ASSERT_TRUE(hero && car);
+    auto* rider = hero->GetComponent<zkVehicleRider>();
+    auto* assistant = car->GetComponent<zkCarAssistantXVB>();
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    ASSERT_TRUE(rider && assistant && hud && hud->XVB_Camera);
+    const auto kmh = [&] { return car->GetComponent<engine::RigidBody>()->velocity().magnitude() * 3.6f; };
+    const engine::Vector3 parked = car->transform().position();
+    struct Stage {
+        double until;
+        State state;
+        float minKmh, maxKmh;  // the car's speed
+    };
+    for (const Stage& stage : {
+             Stage{12.9, State::None, 0, 0.1f},    // at the driver's door
+             Stage{13.5, State::Enter, 0, 0.1f},   // getting in
+             Stage{15.5, State::Riding, 0, 0.1f},  // at the wheel
+             Stage{20, State::Riding, 25, 45},     // along the road's shoulder
+             Stage{23.1, State::Riding, 0, 5},     // turned and braked to a stop
+             Stage{25, State::Exit, 0, 4},         // getting out
+             Stage{27, State::None, 0, 4},         // out
+             Stage{30, State::Riding, 0, 4},       // in again
+             Stage{34.8, State::Riding, 36, 60},   // toward the wall
+             Stage{35.5, State::None, 0, 60},      // thrown out by the crash
+         }) {
+        Play(scenes::BuiltInTour(), drive(stage.until));
+        SCOPED_TRACE(stage.until);
+        EXPECT_EQ(rider->VehicleRiderState(), stage.state);
+        EXPECT_GE(kmh(), stage.minKmh);
+        EXPECT_LE(kmh(), stage.maxKmh);
+        const nlohmann::json summary = herocity::Summarize(engine(), {});
+        if (stage.state == State::Riding) {
+            // Driven through the car HUD and its camera; the summary names the car and its speed.
+            EXPECT_EQ(hud->CurrentXvbCar.get(), car);
+            EXPECT_TRUE(hud->XVB_Camera->gameObject().activeSelf());
+            EXPECT_EQ(hud->XVB_Camera->target(), &car->transform());
+            EXPECT_EQ(summary["vehicle"]["name"], "PlayerCar");
+            EXPECT_NEAR(summary["vehicle"]["speed"].get<double>(), kmh(), 1.0);
+        }
+        if (stage.until == 27) {
+            EXPECT_EQ(summary["vehicle"], nullptr);
+            EXPECT_EQ(hero->transform().parent(), nullptr);
+            EXPECT_FALSE(hud->XVB_Camera->gameObject().activeSelf());
+            EXPECT_GT(engine::Vector3::Distance(car->transform().position(), parked), 15);  // it was driven
+        }
+    }
+    EXPECT_TRUE(rider->HasInterrupted());
+    EXPECT_LT(car->transform().position().z, 40);  // at the wall
 }
 
 }  // namespace

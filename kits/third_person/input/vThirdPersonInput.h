@@ -79,6 +79,9 @@ public:
     virtual void SetLockCameraInput(bool value);
     virtual void SetLockAllInput(bool value);
     virtual void SetLockUpdateMoveDirection(bool value);
+    // Holds the controller in strafe movement, its strafe button locked, or lets it go back to free
+    // movement with the button working again.
+    virtual void SetStrafeLocomotion(bool value);
     virtual void ChangeCameraState(std::string_view cameraState, bool useLerp);
     virtual void ResetCameraState();
 

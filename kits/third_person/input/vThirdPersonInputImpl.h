@@ -184,6 +184,14 @@ void vThirdPersonInput<Controller>::SetLockUpdateMoveDirection(bool value) {
 }
 
 template <class Controller>
+void vThirdPersonInput<Controller>::SetStrafeLocomotion(bool value) {
+    Controller* controller = cc.get();
+    if (!controller) return;
+    controller->lockStrafe = value;
+    controller->isStrafing = value;
+}
+
+template <class Controller>
 void vThirdPersonInput<Controller>::ChangeCameraState(std::string_view cameraState, bool useLerp) {
     const bool changed = !changeCameraState || customCameraState != cameraState;
     changeCameraState = true;

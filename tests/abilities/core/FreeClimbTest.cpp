@@ -22,8 +22,8 @@ protected:
         BuildWorld();
         // Facing the climb block's face (z 10) from half a metre away.
         hero_ = MakeHero<zkThirdPersonInput>({0, 0.05f, 9.5f}, [&](SceneObject& object) {
-            hook_ = &object.AddComponent<zkGrapplingHook>();
-            rope_ = &object.AddComponent<zkGrapplingRope>();
+            hook_ = &object.AddComponent<Posed<zkGrapplingHook>>();
+            rope_ = &object.AddComponent<Posed<zkGrapplingRope>>();
             flying_ = &object.AddComponent<zkSoftFlying>();
             swimming_ = &object.AddComponent<zkSwimming>();
             climb_ = &object.AddComponent<zkFreeClimb>();

@@ -37,6 +37,18 @@ private:
     }
 };
 
+// An ability whose flags a test sets by hand: it never starts and its own steps never run, so that
+// only what others do to it (its stop operation) changes them.
+template <class Ability>
+class Posed : public Ability {
+    ENGINE_COMPONENT(Posed)
+public:
+    void Start() override {}
+    void Update() override {}
+    void PhysicsUpdate() override {}
+    void LateUpdate() override {}
+};
+
 template <class Input>
 struct Hero {
     SceneObject* object = nullptr;
@@ -70,7 +82,8 @@ protected:
         options.position = position;
         options.input = InputOf<Input>();
         options.weapons = weapons;
-        options.freeClimb = options.softFlying = options.motorcycleRider = options.lockOn = options.camera = false;
+        options.freeClimb = options.softFlying = options.motorcycleRider = options.vehicleRider = options.lockOn =
+            options.grapplingHook = options.grapplingRope = options.camera = false;
         options.wallRun = options.landingRoll = options.multiJump = false;
         options.addComponents = abilities;
         scenes::world::Hero built;

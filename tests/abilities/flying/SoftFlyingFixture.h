@@ -54,7 +54,8 @@ protected:
         scenes::world::HeroOptions options;
         options.position = position;
         options.input = scenes::world::HeroInput::ThirdPerson;
-        options.weapons = options.freeClimb = options.motorcycleRider = false;
+        options.weapons = options.freeClimb = options.motorcycleRider = options.vehicleRider = options.grapplingHook =
+            options.grapplingRope = false;
         options.wallRun = options.landingRoll = options.multiJump = false;
         options.cameraPosition = position + Vector3(0, 2, -3);
         options.addComponents = extra;
