@@ -48,7 +48,7 @@ at 7 tap Fly            # land
 at 9 tap Fly            # take off again
 at 10.5 axis Vertical -1  # nose up: a steep climb
 at 12 axis Vertical 0
-at 15 tap Fly           # let go high up: the hero drops, and the fall hurts
+at 15 tap Fly           # let go high up: the hero drops, and a landing roll takes the fall
 at 19 wait
 )";
 
@@ -189,8 +189,8 @@ at 41 wait
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
-    {"on foot", "a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
-    {"soft flying", "take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
+    {"on foot", "a walk up the ramp, a sprint, a jump and a landing roll off the ledge", kOnFoot},
+    {"soft flying", "take-off, boost, air brake, landing, a steep climb and a drop into a landing roll", kSoftFlying},
     {"traffic", "onto the northern road and along its lane among the cars", kTraffic},
     {"lock-on", "lock, cycle through the dummies, and punch the locked one until it falls", kLockOn},
     {"motorcycle", "a walk to the bike, on, a ride through the gears, a jump, off and on again", kMotorcycle},
