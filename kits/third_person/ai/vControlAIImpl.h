@@ -13,6 +13,9 @@
 namespace vAIDetail {
 
 inline constexpr float kTargetHeight = 1.0f;  // the point of a target looked and aimed at, above its feet
+// A far destination may move farther before the walk is planned again: by this share of the way to
+// it (the first corners of the plan hardly change), and by repathDistance at least.
+inline constexpr float kRepathShareOfDistance = 0.1f;
 
 // Whether `part` is `whole` or lies under it.
 inline bool IsPartOf(const engine::Transform* part, const engine::Transform& whole) {
@@ -204,7 +207,9 @@ template <class Base>
 void vControlAI<Base>::RepathIfDue() {
     engine::NavMeshAgent& agent = *navMeshAgent;
     pathTimer_ -= engine::Time::deltaTime();
-    const bool moved = (destination_ - plannedDestination_).sqrMagnitude() > repathDistance * repathDistance;
+    const float away = vAIDetail::Level(plannedDestination_ - this->transform().position()).magnitude();
+    const float allowed = engine::Mathf::Max(repathDistance, vAIDetail::kRepathShareOfDistance * away);
+    const bool moved = (destination_ - plannedDestination_).sqrMagnitude() > allowed * allowed;
     if (planned_ && agent.hasPath() && !(moved && pathTimer_ <= 0)) return;
     planned_ = agent.SetDestination(destination_);
     plannedDestination_ = destination_;
