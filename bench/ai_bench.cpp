@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "abilities/core/zkControlAIMelee.h"
+#include "bench/Measure.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
@@ -19,7 +20,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "kits/third_person/ai/vStandardAI.h"
 
@@ -112,14 +112,7 @@ void EnemiesChasing(benchmark::State& state) {
     for (AI* enemy : enemies) enemy->SetCurrentTarget(&runner);
     test.Step(300);  // every enemy on its way; every buffer at its steady size
 
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
-        test.Step();
-        allocations += engine::testing::allocationCount - before;
-        ++frames;
-    }
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(); });
     int chasing = 0;
     for (const AI* enemy : enemies) chasing += enemy->CurrentTarget() && !enemy->isInCombat;
     // Seconds per enemy per frame, printed with an SI prefix.

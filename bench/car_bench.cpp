@@ -3,11 +3,11 @@
 // step, which should be none.
 #include <benchmark/benchmark.h>
 
+#include "bench/Measure.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "kits/car_physics/XVB_CarBuilder.h"
 #include "kits/car_physics/XVB_CarController.h"
@@ -16,22 +16,13 @@ namespace {
 
 using namespace engine;
 
-class PhysicsSteps : public Behaviour {
-    ENGINE_COMPONENT(PhysicsSteps)
-public:
-    int steps = 0;
-    void PhysicsUpdate() override { ++steps; }
-};
-
 constexpr int kColumns = 10;
 constexpr float kSpacing = 40.0f;  // metres between the cars' circles
 
 void CarsPhysicsStep(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     testing::TestEngine test;
-    PhysicsSteps* steps = nullptr;
     test.Build([&](World& world) {
-        steps = &world.CreateObject("steps").AddComponent<PhysicsSteps>();
         world.CreateObject("Road").AddComponent<BoxCollider>().SetSize({kColumns * kSpacing + 100, 1, 400});
         world.Find("Road")->transform().SetPosition({0, -0.5f, 0});
         for (int i = 0; i < count; ++i) {
@@ -46,15 +37,7 @@ void CarsPhysicsStep(benchmark::State& state) {
     });
     test.Step(300);  // settled and circling; every queue at its steady size
 
-    std::size_t allocations = 0;
-    std::int64_t physicsSteps = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
-        const int target = steps->steps + 1;
-        while (steps->steps < target) test.Step();
-        allocations += engine::testing::allocationCount - before;
-        ++physicsSteps;
-    }
+    const auto [physicsSteps, allocations] = bench::MeasureIterations(state, [&] { test.StepPhysics(1); });
     // Seconds per car per physics step (frames included), printed with an SI prefix.
     state.counters["per_car_step"] = benchmark::Counter(static_cast<double>(physicsSteps) * count,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

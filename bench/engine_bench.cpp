@@ -2,9 +2,9 @@
 // a crowd in which most behaviours override one phase only; and the copy of a template.
 #include <benchmark/benchmark.h>
 
+#include "bench/Measure.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 
 namespace {
@@ -49,14 +49,7 @@ void RunFrames(benchmark::State& state, int count, Build build) {
     test.Build(build);
     test.Step(120);  // warm up: every queue reaches its steady size
 
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
-        test.Step();
-        allocations += engine::testing::allocationCount - before;
-        ++frames;
-    }
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(); });
     CountPerBehaviourFrame(state, frames, count, allocations);
 }
 
@@ -138,15 +131,10 @@ void InstantiateTemplate(benchmark::State& state) {
     });
     test.Step();
     engine::World& world = test.world();
-    std::size_t allocations = 0;
-    std::int64_t copies = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
+    const auto [copies, allocations] = bench::MeasureIterations(state, [&] {
         world.Destroy(world.Instantiate(*original));
         world.ReleaseDestroyed();
-        allocations += engine::testing::allocationCount - before;
-        ++copies;
-    }
+    });
     state.counters["per_copy"] =
         benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_copy"] = static_cast<double>(allocations) / static_cast<double>(copies);

@@ -6,22 +6,15 @@
 #include <vector>
 
 #include "bench/Crowd.h"
+#include "bench/Measure.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 
 namespace {
 
 using namespace engine;
-
-class PhysicsSteps : public Behaviour {
-    ENGINE_COMPONENT(PhysicsSteps)
-public:
-    int steps = 0;
-    void PhysicsUpdate() override { ++steps; }
-};
 
 // A flat grid of triangles, `cells` squares of `size` metres each way, centred on the origin.
 void BuildGround(World& world, int cells, float size) {
@@ -41,10 +34,8 @@ void BuildGround(World& world, int cells, float size) {
 void CrowdPhysicsStep(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     testing::TestEngine test;
-    PhysicsSteps* steps = nullptr;
     const auto animatorController = bench::MakeCrowdAnimator();
     test.Build([&](World& world) {
-        steps = &world.CreateObject("steps").AddComponent<PhysicsSteps>();
         BuildGround(world, 40, 5.0f);
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         for (int i = 0; i < count; ++i) {
@@ -54,15 +45,7 @@ void CrowdPhysicsStep(benchmark::State& state) {
     });
     test.Step(120);  // settled on the ground and walking; every queue at its steady size
 
-    std::size_t allocations = 0;
-    std::int64_t physicsSteps = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
-        const int target = steps->steps + 1;
-        while (steps->steps < target) test.Step();
-        allocations += engine::testing::allocationCount - before;
-        ++physicsSteps;
-    }
+    const auto [physicsSteps, allocations] = bench::MeasureIterations(state, [&] { test.StepPhysics(1); });
     // Seconds per character per physics step (frames included), printed with an SI prefix.
     state.counters["per_character_step"] = benchmark::Counter(
         static_cast<double>(physicsSteps) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -8,11 +8,11 @@
 
 #include <cmath>
 
+#include "bench/Measure.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scenes/Scenes.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "kits/traffic/TrafficCarBuilder.h"
 #include "kits/traffic/TrafficManager.h"
@@ -86,14 +86,7 @@ void TrafficFrame(benchmark::State& state) {
     const Scene scene = BuildTraffic(test, count, state.range(1) != 0, side, 1e6f);
     test.Step(120);  // every car added, the queues at their steady sizes
     if (scene.traffic->vehiclesInTraffic() != count) state.SkipWithError("not every car found a spot");
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
-        test.Step();
-        allocations += engine::testing::allocationCount - before;
-        ++frames;
-    }
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(); });
     Report(state, count, frames, allocations);
 }
 
@@ -110,16 +103,9 @@ void TrafficFrameFollowingAMovingTarget(benchmark::State& state) {
         scene.target->SetPosition({x, 0, 3});
     };
     for (int frame = 0; frame < 3000; ++frame, test.Step()) move();  // every car made
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
     const int readdedBefore = scene.traffic->readdedCount();
-    for (auto _ : state) {
-        move();
-        const std::size_t before = engine::testing::allocationCount;
-        test.Step();
-        allocations += engine::testing::allocationCount - before;
-        ++frames;
-    }
+    const auto [frames, allocations] = bench::MeasureIterations(
+        state, [&] { test.Step(); }, [&] { move(); });
     Report(state, count, frames, allocations);
     state.counters["readded_per_frame"] =
         static_cast<double>(scene.traffic->readdedCount() - readdedBefore) / static_cast<double>(frames);
@@ -134,14 +120,7 @@ void GameSceneFrame(benchmark::State& state) {
     if (!traffic) return state.SkipWithError("the game scene has no traffic");
     traffic->vehicleCount = static_cast<int>(state.range(0));
     test.Step(600);  // the cars added and driving, the pool at its steady size
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
-        test.Step();
-        allocations += engine::testing::allocationCount - before;
-        ++frames;
-    }
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(); });
     state.counters["cars"] = traffic->vehiclesInTraffic();
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }

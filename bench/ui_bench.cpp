@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
+#include "bench/Measure.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -95,14 +95,7 @@ Hud& BuildHud(World& world) {
 template <class Frame>
 void Measure(benchmark::State& state, Frame&& frame) {
     for (int i = 0; i < 60; ++i) frame();  // warm up: every buffer reaches its steady size
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
-        frame();
-        allocations += engine::testing::allocationCount - before;
-        ++frames;
-    }
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { frame(); });
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Crowd.h"
+#include "bench/Measure.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "scenes/SceneRegistry.h"
 
@@ -31,14 +31,7 @@ void WorldFrame(benchmark::State& state) {
     });
     test.Step(180);  // settled on the ground and walking; every queue at its steady size
 
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = engine::testing::allocationCount;
-        test.Step();
-        allocations += engine::testing::allocationCount - before;
-        ++frames;
-    }
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(); });
     state.counters["extra_characters"] = extra;
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }

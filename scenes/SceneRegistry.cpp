@@ -8,6 +8,7 @@
 #include "engine/scenes/Scenes.h"
 #include "kits/traffic/TrafficManager.h"
 #include "scenes/HeroProbe.h"
+#include "scenes/menu/ChoiceSummary.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/world/WorldScene.h"
@@ -34,6 +35,7 @@ void RegisterScenes(engine::Scenes& scenes) {
 
 void DescribeRun(nlohmann::json& summary) {
     if (const auto* services = engine::Engine::Current().FindModule<services::Services>()) services->Describe(summary);
+    menu::DescribeChoice(summary);
     if (const auto* traffic =
             engine::World::current ? engine::World::current->FindObjectOfType<TrafficManager>() : nullptr)
         summary["traffic"] = {{"cars", traffic->vehiclesInTraffic()},

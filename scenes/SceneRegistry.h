@@ -14,9 +14,10 @@ constexpr int kGameWorld = 2;
 
 void RegisterScenes(engine::Scenes& scenes);
 
-// What the end-of-run summary says of the running scene beyond its index and name: in the game scene,
-// "body" with the hero's name, position, health and ride or ability in action (see HeroProbe); a value
-// that is not finite is null.
+// What the end-of-run summary says of the run beyond the scene's index and name: once the menu has run,
+// the chosen "character" and its "skin" (see menu/ChoiceSummary); in the game scene, "body" with the
+// hero's name, position, health and ride or ability in action (see HeroProbe); a value that is not
+// finite is null.
 void DescribeRun(nlohmann::json& summary);
 
 }  // namespace scenes

@@ -20,8 +20,12 @@ struct TourSegment {
 };
 
 constexpr const char* kIntoTheWorld =
-    R"(at 20 wait              # the splash hands over to the menu (its first app-open ad pauses it 5 s)
-at 23 wait              # the menu hands over to the world
+    R"(at 20 wait                        # the splash hands over to the menu (its first app-open ad pauses it 5 s)
+at 21 click PlayButton            # the selection opens
+at 22 click SelectCharacter_1     # the second character spins
+at 23 click SelectSkin_3
+at 24 click SelectFinalCharacter  # stored; the loading panel, and at 33 s an interstitial of 5 s
+at 43 wait                        # 14 s of game time after the choice the menu hands over to the world
 )";
 
 constexpr const char* kOnFoot = R"(at 1 axis Vertical 1    # walk toward the ramp
@@ -54,7 +58,7 @@ at 21 wait
 )";
 
 constexpr TourSegment kSegments[] = {
-    {"the splash and the menu", kIntoTheWorld},
+    {"the splash and the menu: the second character and its skin 3 chosen, then the loading panel", kIntoTheWorld},
     {"on foot: a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
     {"soft flying: take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
     {"road traffic: onto the northern road and along its lane among the cars", kTraffic},

@@ -269,6 +269,17 @@ void ReadRemoteValues(Reader& reader, const json& parent, const std::string& pat
     }
 }
 
+// An address that is not a web page's keeps its default: the game opens nothing else.
+void ReadLink(Reader& reader, const json& links, const char* key, std::string& out) {
+    std::string read = out;
+    reader.Text(links, "links", key, read);
+    if (read.starts_with("https://") || read.starts_with("http://")) {
+        out = read;
+    } else {
+        reader.Warn(Reader::Join("links", key), "must be an http or https address", "\"" + out + "\"");
+    }
+}
+
 void ReadServices(Reader& reader, const json& root, ServiceSettings& out) {
     static constexpr std::array kReachabilities = {Reachability::NotReachable,
                                                    Reachability::ReachableViaCarrierDataNetwork,
@@ -292,6 +303,11 @@ void ReadServices(Reader& reader, const json& root, ServiceSettings& out) {
         reader.Number(*remote, path, "fetchSeconds", r.fetchSeconds, 0, kLongestWait);
         reader.Number(*remote, path, "throttleSeconds", r.throttleSeconds, 0, 7 * 24 * kLongestWait);
         ReadRemoteValues(reader, *remote, path, r.values);
+    }
+    if (const json* links = reader.Object(root, "", "links")) {
+        ReadLink(reader, *links, "privacyPolicy", out.links.privacyPolicy);
+        ReadLink(reader, *links, "moreGames", out.links.moreGames);
+        ReadLink(reader, *links, "rateUs", out.links.rateUs);
     }
 }
 
@@ -368,6 +384,7 @@ ServiceSettings DefaultServiceSettings() {
     set(n.formats[2], 2, 5, 0.006);
     set(n.formats[4], 2, 5, 0.003);
 
+    s.links = {"https://herocity.example/privacy", "https://herocity.example/games", "https://herocity.example/rate"};
     s.remoteConfig.values = {{"morvaleOccurance", "2"},
                              {"morvaleNeedAppOpen", "true"},
                              {"morvale_revenue_multiplier", "1"},
@@ -406,6 +423,8 @@ std::string SerializeServiceSettings(const ServiceSettings& s) {
     root["remote-config"] = {
         {"available", r.available},       {"checkSeconds", r.checkSeconds},       {"fetch", FetchName(r.fetch)},
         {"fetchSeconds", r.fetchSeconds}, {"throttleSeconds", r.throttleSeconds}, {"values", values}};
+    root["links"] = {
+        {"privacyPolicy", s.links.privacyPolicy}, {"moreGames", s.links.moreGames}, {"rateUs", s.links.rateUs}};
     return root.dump(2) + "\n";
 }
 

@@ -70,6 +70,13 @@ struct RemoteConfigSettings {
     std::map<std::string, std::string> values;  // the service's values, as text
 };
 
+// The pages the menu's link buttons open: http or https addresses.
+struct LinkSettings {
+    std::string privacyPolicy;  // the maker's privacy page
+    std::string moreGames;      // the maker's store page
+    std::string rateUs;         // the game's store page
+};
+
 struct ServiceSettings {
     engine::NetworkReachability internet = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     int memoryMB = 4096;  // the device's memory: a phone's, whatever machine runs the game
@@ -78,6 +85,7 @@ struct ServiceSettings {
     NetworkSettings network;
     AnalyticsSettings analytics;
     RemoteConfigSettings remoteConfig;
+    LinkSettings links;
 
     // A setting's value by its name: an ad unit or the SDK key; empty when there is none.
     const std::string& Unit(std::string_view name) const;

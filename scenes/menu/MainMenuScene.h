@@ -1,5 +1,6 @@
 #pragma once
-// The builder of the main menu (scene 1): it hands over to the game world after a while.
+// The main menu (scene 1): the menu, exit, selection and loading panels with their buttons, the two
+// cameras and the character models, wired to the menu's handler.
 namespace engine {
 class World;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The builder of the splash (scene 0): it hands over to the main menu after a while.
+// The splash (scene 0): the ad manager's object (kept from here on), the game's logo with its pictures
+// swapping, and the manager that opens the menu.
 namespace engine {
 class World;
 }

@@ -20,7 +20,9 @@ TEST(ServicesScenario, AMinuteOfTheGameLogsEveryServiceCallAndTheSummaryCountsTh
     herocity::ScriptError error;
     const auto script = herocity::ParseScript(
         "at 30 focus lost   # the player looks at another app\n"
-        "at 31 focus gained\n",
+        "at 31 focus gained\n"
+        "at 32 click PlayButton\n"
+        "at 33 click SelectFinalCharacter  # into the world through the loading panel and its interstitial\n",
         "test", error);
     ASSERT_TRUE(script) << error.Describe();
     herocity::RunOptions options;

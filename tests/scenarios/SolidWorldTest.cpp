@@ -30,9 +30,13 @@ struct Watched {
 
 class SolidWorld : public engine::testing::EngineTest {
 protected:
+    // The game world from 23 s of the run's clock on (after the splash and its ads), the scripts' times
+    // below count from there.
     void SetUp() override {
         scenes::RegisterScenes(engine().scenes());
         engine().scenes().LoadNow(scenes::kSplash, world());
+        Step(23 * 60);
+        engine().scenes().LoadNow(scenes::kGameWorld, world());
     }
 
     engine::SceneObject* Hero() { return world().FindWithTag("Player"); }

@@ -1,6 +1,8 @@
 // The real scenes, driven the way the app drives them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "app/Runner.h"
@@ -28,19 +30,24 @@ protected:
     }
 };
 
-TEST_F(Tour, TheSplashLeadsToTheMenuAndTheMenuIntoTheWorld) {
-    EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kSplash);
-    StepSeconds(14.9);
-    EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kSplash);
-    StepSeconds(0.2);
+// Seconds of the run, counted from the tour's entry into the world.
+double InTheWorld(double seconds) { return scenes::kTourWorldEntry + seconds; }
+
+TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
+    Play(scenes::BuiltInTour(), 20.1);
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kMainMenu);
-    StepSeconds(3.1);
+    Play(scenes::BuiltInTour(), scenes::kTourWorldEntry - 0.1);
+    EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kMainMenu);
+    Play(scenes::BuiltInTour(), InTheWorld(0.1));
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     EXPECT_EQ(engine::Scenes::activeSceneName(), "GamePlay");
+    const nlohmann::json summary = herocity::Summarize(engine(), {});
+    EXPECT_EQ(summary["character"], (nlohmann::json{{"index", 1}, {"name", "Female"}}));
+    EXPECT_EQ(summary["skin"], 3);
 }
 
 TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
-    Play(scenes::BuiltInTour(), 38);
+    Play(scenes::BuiltInTour(), InTheWorld(15));
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
@@ -57,7 +64,7 @@ TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
 
 TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     using Flight = zkSoftFlying::FlyingAnimatorState;
-    Play(scenes::BuiltInTour(), 38);
+    Play(scenes::BuiltInTour(), InTheWorld(15));
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* flying = hero->GetComponent<zkSoftFlying>();
@@ -72,11 +79,11 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
         float above = -0.1f;  // the least height: by default on the ground or above it
     };
     for (const Stage& stage :
-         {Stage{39.3, Flight::JumpToFlyng}, Stage{40.5, Flight::Flying, false, 1}, Stage{41.6, Flight::Flying, true, 1},
-          Stage{43.5, Flight::AirBrake}, Stage{44.8, Flight::Flying}, Stage{45.2, Flight::Landing},
-          Stage{46.0, Flight::None}, Stage{52.0, Flight::Flying, false, 15}, Stage{54.0, Flight::Landing},
-          Stage{57.0, Flight::None}}) {
-        Play(scenes::BuiltInTour(), stage.until);
+         {Stage{16.3, Flight::JumpToFlyng}, Stage{17.5, Flight::Flying, false, 1}, Stage{18.6, Flight::Flying, true, 1},
+          Stage{20.5, Flight::AirBrake}, Stage{21.8, Flight::Flying}, Stage{22.2, Flight::Landing},
+          Stage{23.0, Flight::None}, Stage{29.0, Flight::Flying, false, 15}, Stage{31.0, Flight::Landing},
+          Stage{34.0, Flight::None}}) {
+        Play(scenes::BuiltInTour(), InTheWorld(stage.until));
         SCOPED_TRACE(stage.until);
         EXPECT_EQ(flying->flyingState, stage.flight);
         EXPECT_EQ(animator->GetInteger("FlyingState"), static_cast<int>(stage.flight));

@@ -19,6 +19,8 @@ namespace {
 
 class WorldTraffic : public engine::testing::EngineTest {
 protected:
+    // Seconds of the run, counted from the tour's entry into the world.
+    static double InTheWorld(double seconds) { return scenes::kTourWorldEntry + seconds; }
     void Play(double until) {
         herocity::ScriptError error;
         auto script = herocity::ParseScript(scenes::BuiltInTour(), "tour", error);
@@ -43,18 +45,18 @@ protected:
 TEST_F(WorldTraffic, TheToursWalkAlongTheRoadMeetsTrafficThatKeepsClearOfTheHero) {
     scenes::RegisterScenes(engine().scenes());
     engine().scenes().LoadNow(scenes::kSplash, world());
-    Play(62);
+    Play(InTheWorld(39));
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     const engine::Transform& hero = world().FindWithTag("Player")->transform();
     float nearest = INFINITY;
-    for (double t = 62; t < 77; t += 1.0 / 60) {
+    for (double t = InTheWorld(39); t < InTheWorld(54); t += 1.0 / 60) {
         Play(t);
         const float now = NearestCar(hero.position());
         ASSERT_GT(now, 2.5f) << "at " << t << " s";
         nearest = std::min(nearest, now);
     }
     EXPECT_LT(nearest, 15.0f);
-    Play(78);
+    Play(InTheWorld(55));
     nlohmann::json summary;
     scenes::DescribeRun(summary);
     EXPECT_EQ(summary["traffic"]["cars"], 40);

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/LogSystem.h"
 #include "engine/log/MemoryLogSink.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/testing/TestEngine.h"
 #include "scenes/shell/AdsManagerBuilder.h"
 #include "services/Services.h"
@@ -62,10 +62,12 @@ TEST(ServiceSettingsFile, ADamagedFileWarnsByKeyKeepsItsDefaultsAndTouchesNoPref
         {"wrong types",
          R"({"internet": 5, "memoryMB": "lots", "consent": "yes", "analytics": {"available": false},
              "ads-mediation": {"interstitial": {"loadSeconds": -3}, "units": {"LovinBanner": {"id": "secret-xyz"}}},
-             "remote-config": {"values": {"morvale_needBanner": [1]}}})",
+             "remote-config": {"values": {"morvale_needBanner": [1]}},
+             "links": {"privacyPolicy": "file:///etc/passwd", "rateUs": 7}})",
          {"\"internet\" must be one of", "\"memoryMB\" must be a whole number", "\"consent\" must be true or false",
           "\"ads-mediation.interstitial.loadSeconds\" must be a number",
-          "\"ads-mediation.units.LovinBanner.id\" must be", "\"remote-config.values.morvale_needBanner\" must be"}},
+          "\"ads-mediation.units.LovinBanner.id\" must be", "\"remote-config.values.morvale_needBanner\" must be",
+          "\"links.privacyPolicy\" must be an http or https address", "\"links.rateUs\" must be a text"}},
         {"huge", huge, {"is larger than"}},
     };
     for (const Row& row : rows) {
@@ -86,6 +88,8 @@ TEST(ServiceSettingsFile, ADamagedFileWarnsByKeyKeepsItsDefaultsAndTouchesNoPref
         EXPECT_EQ(settings.mediation.formats[static_cast<int>(services::AdFormat::Interstitial)].loadSeconds, 2);
         EXPECT_EQ(settings.Unit("LovinBanner").size(), 16u);
         EXPECT_EQ(settings.remoteConfig.values.at("morvale_needBanner"), "true");
+        EXPECT_EQ(settings.links.privacyPolicy, "https://herocity.example/privacy");
+        EXPECT_EQ(settings.links.rateUs, "https://herocity.example/rate");
         EXPECT_EQ(settings.analytics.available, row.text.find("\"available\": false") == std::string::npos);
 
         PlayAds(run);
