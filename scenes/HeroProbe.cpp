@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "abilities/core/zkLadderAction.h"
 #include "abilities/core/zkThirdPersonMotor.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -55,6 +56,7 @@ bool HeroProbe::Find() {
     rigidBody_ = body->GetComponent<engine::RigidBody>();
     health_ = body->GetComponent<vHealthController>();
     motor_ = body->GetComponent<zkThirdPersonMotor>();
+    ladder_ = body->GetComponent<zkLadderAction>();
     return true;
 }
 
@@ -71,6 +73,7 @@ bool HeroProbe::Read(HeroState& state) {
     state.health = health_ ? health_->currentHealth : std::numeric_limits<float>::quiet_NaN();
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
+    if (!state.action && ladder_ && ladder_->enterLadderStarted) state.action = "Ladder";
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "abilities/core/zkControlAI.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scenes/Scenes.h"
@@ -25,6 +27,22 @@ nlohmann::json FiniteNumbers(const engine::Vector3& v) {
     return nlohmann::json::array({FiniteNumber(v.x), FiniteNumber(v.y), FiniteNumber(v.z)});
 }
 
+// The enemies of the world: how many, how many are hunting the hero (chasing or fighting it) and how
+// many have been beaten.
+nlohmann::json DescribeEnemies(const engine::World& world) {
+    std::vector<engine::SceneObject*> enemies;
+    world.FindGameObjectsWithTag("Enemy", enemies);
+    int hunting = 0, beaten = 0;
+    for (const engine::SceneObject* enemy : enemies) {
+        const zkControlAI* ai = enemy->GetComponent<zkControlAI>();
+        if (!ai || ai->isDead)
+            ++beaten;
+        else if (ai->CurrentTarget())
+            ++hunting;
+    }
+    return {{"count", enemies.size()}, {"hunting", hunting}, {"beaten", beaten}};
+}
+
 }  // namespace
 
 void RegisterScenes(engine::Scenes& scenes) {
@@ -41,6 +59,8 @@ void DescribeRun(nlohmann::json& summary) {
         summary["traffic"] = {{"cars", traffic->vehiclesInTraffic()},
                               {"removed", traffic->removedCount()},
                               {"readded", traffic->readdedCount()}};
+    if (const engine::World* world = engine::World::current; world && world->FindWithTag("Enemy"))
+        summary["enemies"] = DescribeEnemies(*world);
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;

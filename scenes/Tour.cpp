@@ -57,11 +57,26 @@ at 20 axis Horizontal 0
 at 21 wait
 )";
 
+constexpr const char* kEnemyYard = R"(at 1 axis Vertical 1    # north off the road into the enemy yard
+at 3.2 axis Vertical 0  # stop in it: the guard has seen the hero and comes for it
+at 3.4 key down Mouse1  # aim: the gun comes out
+at 3.8 key down Mouse0  # and fire until the guard is down
+at 7 key up Mouse0
+at 7.2 key up Mouse1
+at 8 axis Vertical 1    # on to the depot's wall, where its ladder stands
+at 12 key down E        # up the ladder
+at 12.1 key up E
+at 16.2 axis Vertical 0  # on the roof
+at 18 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"the splash and the menu: the second character and its skin 3 chosen, then the loading panel", kIntoTheWorld},
     {"on foot: a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
     {"soft flying: take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
     {"road traffic: onto the northern road and along its lane among the cars", kTraffic},
+    {"the enemy yard: a guard that sees the hero, comes for it and is shot down, and the ladder up the depot",
+     kEnemyYard},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/WorldLayout.h"
@@ -28,6 +29,7 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
+    BuildEnemyYard(world, level.transform());
     BuildHero(world);
     BuildTraffic(world, world.FindWithTag("Player")->transform());
 }

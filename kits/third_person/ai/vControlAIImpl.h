@@ -199,7 +199,10 @@ bool vControlAI<Base>::isInDestination() const {
 template <class Base>
 float vControlAI<Base>::remainingDistance() const {
     const engine::NavMeshAgent* agent = navMeshAgent.get();
-    if (useNavMeshAgent && agent && planned_ && agent->hasPath()) return agent->remainingDistance();
+    // The plan may be for where the destination was (until it is planned again): the rest of the
+    // plan and the destination's move since.
+    if (useNavMeshAgent && agent && planned_ && agent->hasPath())
+        return agent->remainingDistance() + vAIDetail::Level(destination_ - plannedDestination_).magnitude();
     return vAIDetail::Level(destination_ - this->transform().position()).magnitude();
 }
 

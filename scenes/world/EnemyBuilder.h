@@ -1,0 +1,13 @@
+#pragma once
+// The enemy yard: its walkable ground, the depot with its ladder, and the enemies that patrol it,
+// see the hero, chase and strike it, and can be shot down.
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
+
+namespace scenes::world {
+
+void BuildEnemyYard(engine::World& world, engine::Transform& level);
+
+}  // namespace scenes::world

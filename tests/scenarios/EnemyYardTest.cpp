@@ -1,0 +1,76 @@
+// The enemy yard in the real game scene, as the tour meets it: a guard that sees the hero, comes
+// for it and strikes it, is shot down; the others patrol; the hero climbs the depot's ladder.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "abilities/core/zkControlAIMelee.h"
+#include "abilities/core/zkLadderAction.h"
+#include "app/Runner.h"
+#include "app/Script.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/testing/EngineTest.h"
+#include "kits/third_person/health/vHealthController.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/Tour.h"
+
+namespace {
+
+using engine::Vector3;
+
+class EnemyYard : public engine::testing::EngineTest {
+protected:
+    // Seconds of the run, counted from the start of the tour's yard segment.
+    static double InTheYard(double seconds) { return scenes::kTourWorldEntry + 55 + seconds; }
+    void SetUp() override {
+        scenes::RegisterScenes(engine().scenes());
+        engine().scenes().LoadNow(scenes::kSplash, world());
+    }
+    void Play(double until) {
+        herocity::ScriptError error;
+        auto script = herocity::ParseScript(scenes::BuiltInTour(), "tour", error);
+        ASSERT_TRUE(script) << error.Describe();
+        herocity::PlayScript(engine(), *script, until);
+    }
+    zkControlAIMelee* Enemy(const char* name) { return world().Find(name)->GetComponent<zkControlAIMelee>(); }
+};
+
+TEST_F(EnemyYard, TheGuardComesForTheHeroAndIsShotDownThenTheHeroClimbsTheDepot) {
+    Play(InTheYard(0));
+    ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
+    engine::SceneObject& hero = *world().FindWithTag("Player");
+    auto& health = *hero.GetComponent<vHealthController>();
+    const float atTheStart = health.currentHealth;
+    zkControlAIMelee* patrol = Enemy("YardPatrol_West");
+    const Vector3 patrolStart = patrol->transform().position();
+
+    Play(InTheYard(5));
+    zkControlAIMelee* guard = Enemy("YardGuard");
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->CurrentTarget(), &hero.transform());
+    EXPECT_TRUE(guard->isInCombat);
+
+    Play(InTheYard(7.5));
+    EXPECT_EQ(Enemy("YardGuard"), nullptr);       // dead, and its AI gone with its body's collider
+    EXPECT_LT(health.currentHealth, atTheStart);  // struck before it fell
+    EXPECT_FALSE(health.isDead);
+    nlohmann::json summary;
+    scenes::DescribeRun(summary);
+    EXPECT_EQ(summary["enemies"], (nlohmann::json{{"count", 4}, {"hunting", 0}, {"beaten", 1}}));
+
+    Play(InTheYard(13));
+    EXPECT_TRUE(hero.GetComponent<zkLadderAction>()->isUsingLadder);
+    scenes::DescribeRun(summary);
+    EXPECT_EQ(summary["body"]["action"], "Ladder");
+
+    Play(InTheYard(18));
+    EXPECT_NEAR(hero.transform().position().y, 6, 0.05f);  // on the depot's roof
+    EXPECT_GT(Vector3::Distance(patrol->transform().position(), patrolStart), 5);
+    // The markers over the enemies face the way the camera looks.
+    const engine::Transform& marker = *world().Find("YardPatrol_West")->transform().Find("EnemyMarker");
+    EXPECT_TRUE(marker.forward() == engine::Camera::main()->transform().forward());
+}
+
+}  // namespace
