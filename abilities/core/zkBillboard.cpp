@@ -10,6 +10,6 @@ void zkBillboard::LateUpdate() {
     const engine::Camera* camera = mainCamera.get();
     engine::Transform* self = tr.get();
     if (!camera || !self) return;
-    const engine::Transform& view = camera->transform();
-    self->LookAt(self->position() + view.forward(), view.up());
+    // Looking along the camera's forward with the camera's up is taking the camera's rotation.
+    self->SetRotation(camera->transform().rotation());
 }

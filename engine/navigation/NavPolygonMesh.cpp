@@ -148,25 +148,28 @@ int NavPolygonMesh::CellOf(float coordinate, float origin, int cells) const {
 void NavPolygonMesh::SearchCell(int cx, int cz, const Vector3& point, int areaMask, float& bestSq, int& best,
                                 Vector3& nearest) const {
     const int cell = cz * cellsX_ + cx;
-    for (int i = cellStart_[static_cast<std::size_t>(cell)]; i < cellStart_[static_cast<std::size_t>(cell) + 1]; ++i) {
-        const int p = cellItems_[static_cast<std::size_t>(i)];
-        std::uint32_t& seen = seen_[static_cast<std::size_t>(p)];
-        if (seen == seenStamp_) continue;
-        seen = seenStamp_;
-        const NavPolygon& polygon = polygons_[static_cast<std::size_t>(p)];
-        if ((areaMask & polygon.areaBit) == 0) continue;
-        // Nothing of the triangle is nearer than its reach allows: most are left out before the
-        // exact test once a near one is known.
-        const float outside = LevelDistance(point, polygon.centroid) - polygon.reach;
-        if (outside > 0 && outside * outside > bestSq) continue;
-        const Vector3 on =
-            ClosestOnTriangle(point, vertex(polygon.vertex[0]), vertex(polygon.vertex[1]), vertex(polygon.vertex[2]));
-        const float distanceSq = (on - point).sqrMagnitude();
-        if (distanceSq > bestSq || (best >= 0 && distanceSq == bestSq && p > best)) continue;
-        bestSq = distanceSq;
-        best = p;
-        nearest = on;
-    }
+    for (int i = cellStart_[static_cast<std::size_t>(cell)]; i < cellStart_[static_cast<std::size_t>(cell) + 1]; ++i)
+        TryPolygon(cellItems_[static_cast<std::size_t>(i)], point, areaMask, bestSq, best, nearest);
+}
+
+void NavPolygonMesh::TryPolygon(int p, const Vector3& point, int areaMask, float& bestSq, int& best,
+                                Vector3& nearest) const {
+    std::uint32_t& seen = seen_[static_cast<std::size_t>(p)];
+    if (seen == seenStamp_) return;
+    seen = seenStamp_;
+    const NavPolygon& polygon = polygons_[static_cast<std::size_t>(p)];
+    if ((areaMask & polygon.areaBit) == 0) return;
+    // Nothing of the triangle is nearer than its reach allows: most are left out before the exact
+    // test once a near one is known.
+    const float outside = LevelDistance(point, polygon.centroid) - polygon.reach;
+    if (outside > 0 && outside * outside > bestSq) return;
+    const Vector3 on =
+        ClosestOnTriangle(point, vertex(polygon.vertex[0]), vertex(polygon.vertex[1]), vertex(polygon.vertex[2]));
+    const float distanceSq = (on - point).sqrMagnitude();
+    if (distanceSq > bestSq || (best >= 0 && distanceSq == bestSq && p > best)) return;
+    bestSq = distanceSq;
+    best = p;
+    nearest = on;
 }
 
 int NavPolygonMesh::FindNearest(const Vector3& point, float maxDistance, int areaMask, Vector3& nearest) const {

@@ -43,6 +43,8 @@ private:
     // The polygons of one cell that are nearer than `bestSq`: updates the best.
     void SearchCell(int cx, int cz, const Vector3& point, int areaMask, float& bestSq, int& best,
                     Vector3& nearest) const;
+    // Tests one polygon (once per query); updates the best.
+    void TryPolygon(int p, const Vector3& point, int areaMask, float& bestSq, int& best, Vector3& nearest) const;
 
     std::vector<Vector3> vertices_;
     std::vector<NavPolygon> polygons_;

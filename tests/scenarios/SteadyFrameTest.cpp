@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "abilities/core/zkControlAIMelee.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "app/Runner.h"
 #include "app/Script.h"
@@ -35,6 +36,19 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
     before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+}
+
+TEST_F(SteadyFrame, TheYardsGuardHuntingTheHeroAndItsPatrolsDoNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    Step();
+    world().FindWithTag("Player")->transform().SetPosition({60, 0.05f, 178});  // in the guard's sight
+    StepSeconds(1);
+    auto* guard = world().Find("YardGuard")->GetComponent<zkControlAIMelee>();
+    ASSERT_TRUE(guard && guard->CurrentTarget());
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
 }
 
 TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {
