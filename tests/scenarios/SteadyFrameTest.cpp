@@ -13,6 +13,7 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
+#include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -38,17 +39,20 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
 }
 
-TEST_F(SteadyFrame, TheYardsGuardHuntingTheHeroAndItsPatrolsDoNotAllocate) {
+TEST_F(SteadyFrame, TheYardsGuardStrikingTheHeroAndItsPatrolsDoNotAllocate) {
     scenes::RegisterScenes(engine().scenes());
     engine().scenes().LoadNow(scenes::kGameWorld, world());
     Step();
-    world().FindWithTag("Player")->transform().SetPosition({60, 0.05f, 178});  // in the guard's sight
-    StepSeconds(1);
+    engine::SceneObject& hero = *world().FindWithTag("Player");
+    hero.transform().SetPosition({60, 0.05f, 178});  // in the guard's sight
+    StepSeconds(3);
     auto* guard = world().Find("YardGuard")->GetComponent<zkControlAIMelee>();
-    ASSERT_TRUE(guard && guard->CurrentTarget());
+    ASSERT_TRUE(guard && guard->isInCombat);
+    const float health = hero.GetComponent<vHealthController>()->currentHealth;
     const std::size_t before = engine::testing::allocationCount;
-    Step(60);
+    Step(150);  // a strike comes every one to two seconds
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_LT(hero.GetComponent<vHealthController>()->currentHealth, health);
 }
 
 TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {
