@@ -15,7 +15,7 @@ const char* const kUsage = R"(usage: herocity [options]
   --data-dir DIR     preferences, service settings and event log (default: ~/.local/share/herocity);
                      an empty DIR stores nothing
   --seed N           seed of the game's random numbers (default 1)
-  --log LEVEL        console log level: info, warning, error or off (default info)
+  --log LEVEL        console log level: debug, info, warning, error or off (default info)
   --summary FILE     write a JSON summary of the run at its end
   --trace FILE       write a JSON line every few frames: the frame, the time and the hero's state
   --trace-every N    frames between two trace lines, 1 or more (default 10)
@@ -51,7 +51,7 @@ bool ReadOption(std::string_view option, std::string_view value, CommandLine& co
     } else if (option == "--seed") {
         if (!ParseNumber(value, options.seed)) error = "--seed needs a whole number from 0 to 4294967295";
     } else if (option == "--log") {
-        if (!engine::ParseLogLevel(value, options.logLevel)) error = "--log needs info, warning, error or off";
+        if (!engine::ParseLogLevel(value, options.logLevel)) error = "--log needs debug, info, warning, error or off";
     } else if (option == "--summary") {
         options.summaryFile = std::filesystem::path(value);
     } else if (option == "--trace") {

@@ -1,6 +1,6 @@
 // The game world as the app runs it, with its enemy yard holding the enemies it is built with (4) or
-// 30 (copies of its patrols spread along the yard), and the hero standing in the yard, where the
-// nearest of them hunt it: the time of a whole frame and its heap allocations, to hold against the
+// 30 (copies of a patrol spread over the yard, walking its route), and the hero standing in the yard,
+// where the guard hunts it: the time of a whole frame and its heap allocations, to hold against the
 // frame budget (167 us, 1% of a 60 Hz frame).
 #include <benchmark/benchmark.h>
 
@@ -24,17 +24,19 @@ void WorldWithEnemies(benchmark::State& state) {
     test.engine().scenes().LoadNow(scenes::kGameWorld, test.world());
     test.Build([&](World& world) {
         const SceneObject& patrol = *world.Find("YardPatrol_West");
+        Transform& enemiesParent = world.Find(scenes::world::kYardEnemies)->transform();
         const int extra = enemies - static_cast<int>(scenes::world::kEnemies.size());
         for (int i = 0; i < extra; ++i) {
-            const float x = -170.0f + static_cast<float>(i) * 330.0f / static_cast<float>(extra);
-            world.Instantiate(patrol, Vector3(x, 0, 180.0f + static_cast<float>(i % 4) * 4), Quaternion::identity);
+            const float x = -52.0f + static_cast<float>(i) * 92.0f / static_cast<float>(extra);
+            world.Instantiate(patrol, Vector3(x, 0, 120.0f + static_cast<float>(i % 4) * 10), Quaternion::identity,
+                              &enemiesParent);
         }
     });
     SceneObject& hero = *test.world().FindWithTag("Player");
     hero.GetComponent<vHealthController>()->maxHealth = 1000000;
     hero.GetComponent<vHealthController>()->ResetHealth();
-    hero.transform().SetPosition({60, 0.05f, 178});  // in the guard's sight
-    test.Step(180);                                  // hunting, patrolling; every buffer at its steady size
+    hero.transform().SetPosition({9.5f, 0.05f, 90});  // in the guard's sight
+    test.Step(180);                                   // hunting, patrolling; every buffer at its steady size
 
     const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(); });
     int hunting = 0;

@@ -9,6 +9,9 @@
 #include "engine/scenes/Scenes.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
+#include "vehicles/motorcycle/zkMotorcycleInput.h"
+#include "vehicles/motorcycle/zkMotorcycleRider.h"
 
 namespace scenes {
 
@@ -45,6 +48,13 @@ const char* ActionName(const zkThirdPersonMotor& motor) {
     return nullptr;
 }
 
+// The motorcycle under a seated rider, or null.
+const zkMotorcycle* RiddenMotorcycle(const zkThirdPersonMotor& motor) {
+    if (!motor.IsRiderOnAction()) return nullptr;
+    const zkMotorcycleInput* bike = motor.zrkRider->vcInput.get();
+    return bike ? bike->vc.get() : nullptr;
+}
+
 }  // namespace
 
 bool HeroProbe::Find() {
@@ -74,6 +84,9 @@ bool HeroProbe::Read(HeroState& state) {
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
     if (!state.action && ladder_ && ladder_->enterLadderStarted) state.action = "Ladder";
+    const zkMotorcycle* bike = motor_ ? RiddenMotorcycle(*motor_) : nullptr;
+    state.vehicle = bike ? std::string_view(bike->gameObject().name()) : std::string_view();
+    state.vehicleSpeed = bike && bike->rb ? bike->rb->velocity().magnitude() * 3.6f : 0.0f;
     return true;
 }
 

@@ -27,6 +27,10 @@ struct HeroState {
     // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), else
     // "Ladder" on a ladder, or null.
     const char* action = nullptr;
+    // The vehicle the hero sits on: its object's name (valid until it goes), empty on foot, and its
+    // speed in km/h.
+    std::string_view vehicle;
+    float vehicleSpeed = 0;
 };
 
 // The hero is the active object tagged "Player" in the game scene. The probe looks it up once per scene

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "abilities/core/zkControlAI.h"
+#include "abilities/lockon/zkTargetManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scenes/Scenes.h"
@@ -13,6 +15,7 @@
 #include "scenes/menu/ChoiceSummary.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/world/EnemyLayout.h"
 #include "scenes/world/WorldScene.h"
 #include "services/Services.h"
 
@@ -27,20 +30,27 @@ nlohmann::json FiniteNumbers(const engine::Vector3& v) {
     return nlohmann::json::array({FiniteNumber(v.x), FiniteNumber(v.y), FiniteNumber(v.z)});
 }
 
-// The enemies of the world: how many, how many are hunting the hero (chasing or fighting it) and how
-// many have been beaten.
-nlohmann::json DescribeEnemies(const engine::World& world) {
-    std::vector<engine::SceneObject*> enemies;
-    world.FindGameObjectsWithTag("Enemy", enemies);
+// The yard's enemies: how many, how many are hunting the hero (chasing or fighting it) and how many
+// have been beaten (a beaten one keeps its body, without its AI).
+nlohmann::json DescribeEnemies(const engine::Transform& enemies) {
     int hunting = 0, beaten = 0;
-    for (const engine::SceneObject* enemy : enemies) {
-        const zkControlAI* ai = enemy->GetComponent<zkControlAI>();
+    for (std::size_t i = 0; i < enemies.childCount(); ++i) {
+        const zkControlAI* ai = enemies.GetChild(i)->gameObject().GetComponent<zkControlAI>();
         if (!ai || ai->isDead)
             ++beaten;
         else if (ai->CurrentTarget())
             ++hunting;
     }
-    return {{"count", enemies.size()}, {"hunting", hunting}, {"beaten", beaten}};
+    return {{"count", enemies.childCount()}, {"hunting", hunting}, {"beaten", beaten}};
+}
+
+// The lock-on's current target (by the name its indicator shows, else its object's), whether it is
+// locked, and how many enemies are registered.
+nlohmann::json LockOnState(const zkTargetManager& manager) {
+    const zkTarget* target = manager.CurrentTarget();
+    nlohmann::json name;
+    if (target) name = target->targetName.empty() ? target->gameObject().name() : target->targetName;
+    return {{"target", name}, {"locked", target && target->isLocked}, {"enemies", manager.EnemyCount()}};
 }
 
 }  // namespace
@@ -59,8 +69,9 @@ void DescribeRun(nlohmann::json& summary) {
         summary["traffic"] = {{"cars", traffic->vehiclesInTraffic()},
                               {"removed", traffic->removedCount()},
                               {"readded", traffic->readdedCount()}};
-    if (const engine::World* world = engine::World::current; world && world->FindWithTag("Enemy"))
-        summary["enemies"] = DescribeEnemies(*world);
+    if (const engine::SceneObject* enemies =
+            engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
+        summary["enemies"] = DescribeEnemies(enemies->transform());
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;
@@ -68,6 +79,10 @@ void DescribeRun(nlohmann::json& summary) {
                        {"position", FiniteNumbers(hero.position)},
                        {"health", FiniteNumber(hero.health)},
                        {"action", hero.action ? nlohmann::json(hero.action) : nlohmann::json(nullptr)}};
+    summary["vehicle"] = hero.vehicle.empty()
+                             ? nlohmann::json(nullptr)
+                             : nlohmann::json{{"name", hero.vehicle}, {"speed", FiniteNumber(hero.vehicleSpeed)}};
+    if (const zkTargetManager* targets = zkTargetManager::Instance()) summary["lockOn"] = LockOnState(*targets);
 }
 
 }  // namespace scenes

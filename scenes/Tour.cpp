@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ namespace scenes {
 namespace {
 
 struct TourSegment {
-    const char* feature;
+    const char* feature;  // its short name, for TourSegmentStart
+    const char* what;     // what it shows, as a comment in the tour
     const char* script;
 };
 
@@ -57,25 +59,75 @@ at 20 axis Horizontal 0
 at 21 wait
 )";
 
-constexpr const char* kEnemyYard = R"(at 1 axis Vertical 1    # north off the road into the enemy yard
-at 3.2 axis Vertical 0  # stop in it: the guard has seen the hero and comes for it
-at 3.4 key down Mouse1  # aim: the gun comes out
-at 3.8 key down Mouse0  # and fire until the guard is down
-at 7 key up Mouse0
-at 7.2 key up Mouse1
-at 8 axis Vertical 1    # on to the depot's wall, where its ladder stands
-at 12 key down E        # up the ladder
-at 12.1 key up E
-at 16.2 axis Vertical 0  # on the roof
-at 18 wait
+constexpr const char* kLockOn = R"(at 1 tap LockOn         # lock on the nearest dummy ahead
+at 2 tap LockOn         # the next one, farther: the dummy behind the wall is never chosen
+at 3 tap LockOn
+at 4 tap LockOn
+at 5 tap LockOn         # after the farthest, back to the nearest
+at 6 axis Vertical 1    # up to it
+at 8.5 axis Vertical 0
+at 9 key down Mouse0    # punches until it falls and leaves the targets
+at 9.1 key up Mouse0
+at 10 key down Mouse0
+at 10.1 key up Mouse0
+at 11 key down Mouse0
+at 11.1 key up Mouse0
+at 12 tap LockOn        # the nearest one left takes the lock
+at 13 axis Vertical -1  # and back to the road, where the walk along it ended
+at 15.258 axis Vertical 0
+at 16 wait
+)";
+
+constexpr const char* kMotorcycle =
+    R"(at 1 key down LeftShift  # back south beside the road, sprinting while the stamina lasts
+at 1 axis Vertical -1
+at 8 key up LeftShift
+at 26 axis Horizontal -0.5566  # then across the district to the parked motorbike
+at 26 axis Vertical -0.8314
+at 47.6 axis Horizontal 0
+at 47.6 axis Vertical 0
+at 48 key down E        # on from the right
+at 48.1 key up E
+at 50 axis Vertical -1  # a little way back in reverse
+at 51.5 axis Vertical 0  # neutral
+at 52 axis Vertical 1   # then drive, up to its top speed
+at 55 axis Horizontal 0.3  # a weave over the grass
+at 55.6 axis Horizontal -0.3
+at 56.8 axis Horizontal 0.3
+at 57.4 axis Horizontal 0
+at 58.5 key down LeftShift  # boost over the sand and up the ramp
+at 60.2 key up LeftShift
+at 61 axis Vertical -1  # once landed, brake
+at 61 key down Space    # with the hand brake: the rear wheel skids, and holds the bike still
+at 63 axis Vertical 0
+at 64.8 key up Space
+at 65 tap ExitBike      # off, as the hub's exit button does it
+at 67 tap EnterBike     # and on again, as its enter button does it
+at 69 wait
+)";
+
+constexpr const char* kEnemyYard = R"(at 1 tap ExitBike      # off the motorbike
+at 3 axis Vertical 1    # north, over the road and into the enemy yard
+at 8.25 axis Vertical 0  # stop in it: the guard has seen the hero and comes for it
+at 8.45 key down Mouse1  # aim: the gun comes out
+at 8.85 key down Mouse0  # and fire until the guard is down
+at 12.05 key up Mouse0
+at 12.25 key up Mouse1
+at 13.05 axis Vertical 1  # on to the depot's wall, where its ladder stands
+at 17.05 tap A          # up the ladder
+at 21.25 axis Vertical 0  # on the roof
+at 23 wait
 )";
 
 constexpr TourSegment kSegments[] = {
-    {"the splash and the menu: the second character and its skin 3 chosen, then the loading panel", kIntoTheWorld},
-    {"on foot: a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
-    {"soft flying: take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
-    {"road traffic: onto the northern road and along its lane among the cars", kTraffic},
-    {"the enemy yard: a guard that sees the hero, comes for it and is shot down, and the ladder up the depot",
+    {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
+     kIntoTheWorld},
+    {"on foot", "a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
+    {"soft flying", "take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
+    {"traffic", "onto the northern road and along its lane among the cars", kTraffic},
+    {"lock-on", "lock, cycle through the dummies, and punch the locked one until it falls", kLockOn},
+    {"motorcycle", "a walk to the bike, on, a ride through the gears, a jump, off and on again", kMotorcycle},
+    {"enemies", "the enemy yard: a guard that sees the hero, comes for it and is beaten, and the depot's ladder",
      kEnemyYard},
 };
 
@@ -98,23 +150,35 @@ double AppendShifted(std::string& tour, std::string_view script, double start) {
     return last;
 }
 
-std::string JoinSegments() {
-    std::string tour = "# The built-in tour, a segment per feature.\n";
+struct JoinedTour {
+    std::string script = "# The built-in tour, a segment per feature.\n";
+    double starts[std::size(kSegments)] = {};
+};
+
+JoinedTour JoinSegments() {
+    JoinedTour tour;
     double start = 0;
-    for (const TourSegment& segment : kSegments) {
-        tour += "# ";
-        tour += segment.feature;
-        tour += '\n';
-        start += AppendShifted(tour, segment.script, start);
+    for (std::size_t i = 0; i < std::size(kSegments); ++i) {
+        tour.starts[i] = start;
+        tour.script += fmt::format("# {}: {}\n", kSegments[i].feature, kSegments[i].what);
+        start += AppendShifted(tour.script, kSegments[i].script, start);
     }
+    return tour;
+}
+
+const JoinedTour& Joined() {
+    static const JoinedTour tour = JoinSegments();
     return tour;
 }
 
 }  // namespace
 
-const char* BuiltInTour() {
-    static const std::string tour = JoinSegments();
-    return tour.c_str();
+const char* BuiltInTour() { return Joined().script.c_str(); }
+
+double TourSegmentStart(std::string_view feature) {
+    for (std::size_t i = 0; i < std::size(kSegments); ++i)
+        if (feature == kSegments[i].feature) return Joined().starts[i];
+    return -1;
 }
 
 }  // namespace scenes

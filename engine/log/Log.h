@@ -13,10 +13,15 @@ namespace engine {
 // A message without arguments is written exactly as given (braces included).
 class Log {
 public:
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
+    template <typename First, typename... Rest>
+    static void Debug(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+        WriteFormatted(LogLevel::Debug, format, fmt::make_format_args(first, rest...));
+    }
     template <typename First, typename... Rest>
     static void Info(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
         WriteFormatted(LogLevel::Info, format, fmt::make_format_args(first, rest...));

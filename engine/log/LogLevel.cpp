@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kLevelNames{"info", "warning", "error", "off"};
+constexpr std::array<std::string_view, 5> kLevelNames{"debug", "info", "warning", "error", "off"};
 
 }  // namespace
 

@@ -4,10 +4,11 @@
 
 namespace engine {
 
-// Severity of a log line. `Off` is only a threshold: a minimum of `Off` lets nothing through.
-enum class LogLevel { Info, Warning, Error, Off };
+// Severity of a log line. `Debug` is for a component's own tracing of its steps, below what the console
+// shows by default. `Off` is only a threshold: a minimum of `Off` lets nothing through.
+enum class LogLevel { Debug, Info, Warning, Error, Off };
 
-// "info", "warning", "error", "off".
+// "debug", "info", "warning", "error", "off".
 std::string_view LogLevelName(LogLevel level);
 
 // Reads a level by its name (as given to `--log`); returns false and leaves `level` alone on an unknown name.

@@ -87,17 +87,10 @@ vWaypointArea& BuildPatrol(engine::World& world, engine::Transform& level, const
     return area;
 }
 
-// A marker over the enemy's head that faces the way the camera looks.
-void AddMarker(engine::World& world, engine::SceneObject& enemy) {
-    auto& marker = world.CreateObject("EnemyMarker", &enemy.transform());
-    marker.transform().SetLocalPosition({0, kEnemyMarkerHeight, 0});
-    marker.AddComponent<zkBillboard>().comment = "faces the camera over the enemy's head";
-}
-
-void BuildEnemy(engine::World& world, engine::Transform& level, const EnemyRow& row,
+void BuildEnemy(engine::World& world, engine::Transform& level, engine::Transform& enemies, const EnemyRow& row,
                 const std::shared_ptr<engine::AnimatorController>& animatorController) {
     vWaypointArea& patrol = BuildPatrol(world, level, row);
-    auto& enemy = world.CreateObject(row.name);
+    auto& enemy = world.CreateObject(row.name, &enemies);
     enemy.SetTag("Enemy");
     enemy.transform().SetPositionAndRotation(row.spawn, engine::Quaternion::Euler(0, row.yaw, 0));
     enemy.AddComponent<engine::RigidBody>().SetMass(70);
@@ -115,7 +108,7 @@ void BuildEnemy(engine::World& world, engine::Transform& level, const EnemyRow& 
     ai.waypointArea = &patrol;
     ai.removeComponentsAfterDie = true;  // a beaten enemy lies where it fell and blocks nobody
     enemy.AddComponent<vRagdoll>();
-    AddMarker(world, enemy);
+    AddMarker(world, enemy.transform(), kEnemyAimHeight + kMarkerHeight);
 }
 
 }  // namespace
@@ -124,7 +117,14 @@ void BuildEnemyYard(engine::World& world, engine::Transform& level) {
     BuildWalkableGround(world, level);
     BuildDepot(world, level);
     const auto animatorController = MakeEnemyAnimator();
-    for (const EnemyRow& row : kEnemies) BuildEnemy(world, level, row, animatorController);
+    engine::Transform& enemies = world.CreateObject(kYardEnemies).transform();
+    for (const EnemyRow& row : kEnemies) BuildEnemy(world, level, enemies, row, animatorController);
+}
+
+void AddMarker(engine::World& world, engine::Transform& over, float height) {
+    auto& marker = world.CreateObject("Marker", &over);
+    marker.transform().SetLocalPosition({0, height, 0});
+    marker.AddComponent<zkBillboard>().comment = "faces the way the camera looks, over the target's head";
 }
 
 }  // namespace scenes::world

@@ -10,4 +10,8 @@ namespace scenes::world {
 
 void BuildEnemyYard(engine::World& world, engine::Transform& level);
 
+// A marker `height` metres above `over` (a target's aim point, an enemy), facing the way the camera
+// looks, as a name tag would.
+void AddMarker(engine::World& world, engine::Transform& over, float height);
+
 }  // namespace scenes::world

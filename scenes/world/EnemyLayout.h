@@ -1,7 +1,7 @@
 #pragma once
-// The enemy yard, north of the northern road: the ground its enemies walk (a grid of 4 m squares),
-// a low depot with a ladder up its south wall, and the enemies with their patrol routes. Read by
-// the yard's builder.
+// The enemy yard, the block north of the district between its roads (x -60 to 50, z 80 to 170): the
+// ground its enemies walk (a grid of 4 m squares), a low depot with a ladder up its south wall, and
+// the enemies with their patrol routes. Read by the yard's builder.
 #include <array>
 
 #include "engine/math/Vector3.h"
@@ -9,13 +9,13 @@
 
 namespace scenes::world {
 
-// The walkable squares cover x -188..188 and z 176..196, but for the depot's.
+// The walkable squares keep clear of the roads round the block, and leave out the depot's.
 inline constexpr float kYardCell = 4;  // m
-inline constexpr float kYardMinX = -188, kYardMaxX = 188;
-inline constexpr float kYardMinZ = 176, kYardMaxZ = 196;
+inline constexpr float kYardMinX = -56, kYardMaxX = 44;
+inline constexpr float kYardMinZ = 88, kYardMaxZ = 164;
 
-// 6 m high, its south wall at z 188; on the grid, so that no walkable square reaches under it.
-inline constexpr Block kDepot{"Depot", "Buildings", 0, {60, 3, 192}, {8, 6, 8}};
+// 6 m high, its south wall at z 100; on the grid, so that no walkable square reaches under it.
+inline constexpr Block kDepot{"Depot", "Buildings", 0, {8, 3, 104}, {8, 6, 8}};
 
 struct LadderRow {
     const char* name;
@@ -25,10 +25,10 @@ struct LadderRow {
     engine::Vector3 exit;   // where it steps off at the top
 };
 
-// Up the depot's south wall, on the line the hero walks north from the road; the trigger reaches
-// the wall, so a hero that walks into the wall stands in it.
+// Up the depot's south wall, on the line the tour walks north from where it leaves the motorbike;
+// the trigger reaches the wall, so a hero that walks into the wall stands in it.
 inline constexpr LadderRow kDepotLadder{
-    "DepotLadder", {60, 0, 186}, {1.6f, 2, 4}, {60, 0, 187.6f}, {60, 6.05f, 189.5f}};
+    "DepotLadder", {9.54f, 0, 98}, {1.6f, 2, 4}, {9.54f, 0, 99.6f}, {9.54f, 6.05f, 101.5f}};
 
 struct WaypointRow {
     engine::Vector3 position;
@@ -38,22 +38,27 @@ struct WaypointRow {
 struct EnemyRow {
     const char* name;
     engine::Vector3 spawn;
-    float yaw;                          // degrees; 180 faces the road
+    float yaw;                          // degrees; 180 faces south
     float fieldOfView;                  // degrees
     std::array<WaypointRow, 2> patrol;  // walked in turn
 };
 
-// The guard stands in front of the depot, east of the hero's way to the ladder, and sees all
-// round; the others patrol the yard's far ends.
+// The guard stands in front of the depot, east of the tour's way to the ladder, and sees all round;
+// the others patrol the yard's far ends, on routes that never cross (enemies do not step aside).
 inline constexpr std::array kEnemies{
-    EnemyRow{"YardGuard", {62.5f, 0, 186}, 180, 360, {{{{62.5f, 0, 186}, 0}, {{62.5f, 0, 186}, 0}}}},
-    EnemyRow{"YardPatrol_West", {-40, 0, 184}, 90, 100, {{{{-50, 0, 184}, 2}, {{-30, 0, 184}, 2}}}},
-    EnemyRow{"YardPatrol_East", {140, 0, 190}, 270, 100, {{{{150, 0, 190}, 2}, {{125, 0, 182}, 2}}}},
-    EnemyRow{"YardPatrol_FarWest", {-150, 0, 180}, 0, 100, {{{{-150, 0, 180}, 4}, {{-150, 0, 194}, 4}}}},
+    EnemyRow{"YardGuard", {12.04f, 0, 98}, 180, 360, {{{{12.04f, 0, 98}, 0}, {{12.04f, 0, 98}, 0}}}},
+    EnemyRow{"YardPatrol_West", {-34, 0, 130}, 90, 100, {{{{-44, 0, 130}, 2}, {{-24, 0, 130}, 2}}}},
+    EnemyRow{"YardPatrol_East", {38, 0, 150}, 180, 100, {{{{38, 0, 150}, 2}, {{36, 0, 122}, 2}}}},
+    EnemyRow{"YardPatrol_FarWest", {-52, 0, 95}, 0, 100, {{{{-52, 0, 95}, 4}, {{-52, 0, 160}, 4}}}},
 };
 
-inline constexpr float kEnemyDetectDistance = 12;  // m
+// The object the yard's enemies stand under, by which the run's summary finds them.
+inline constexpr const char* kYardEnemies = "YardEnemies";
+
+// The tour's flight passes 12 m west of the guard; its walk stops 9 m from it.
+inline constexpr float kEnemyDetectDistance = 11;  // m
 inline constexpr int kEnemyDamage = 8;             // health a strike takes
-inline constexpr float kEnemyMarkerHeight = 2.3f;  // m above the feet: the marker over each enemy's head
+inline constexpr float kMarkerHeight = 0.8f;       // m above a target's aim point: the marker over its head
+inline constexpr float kEnemyAimHeight = 1.5f;     // m above an enemy's feet
 
 }  // namespace scenes::world

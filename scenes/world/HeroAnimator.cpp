@@ -10,6 +10,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
+#include "kits/third_person/combat/vMeleeAttackControl.h"
+#include "kits/third_person/combat/vMeleeCombatAnimator.h"
+#include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
+#include "vehicles/motorcycle/zkMotorcycleRider.h"
 
 namespace scenes::world {
 
@@ -22,6 +26,8 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, zkAnimatorParameters::kDeclared);
     AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
+    AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
+    AddAnimatorParameters(controller, vMeleeCombatAnimator::kParameters);
 }
 
 void AddLocomotion(engine::AnimatorControllerLayer& base) {
@@ -33,6 +39,29 @@ void AddLocomotion(engine::AnimatorControllerLayer& base) {
     engine::AnimatorState& action = base.AddState("Action", 0.5f);
     action.AddBehaviour<vAnimatorTag>(vAnimatorTag({"CustomAction"}));
     action.AddTransition("Free Locomotion").hasExitTime = true;
+}
+
+// A punch and a kick from standing or walking: each hits once, a little into its clip, and gives the
+// way back to locomotion when it ends.
+void AddMeleeAttacks(engine::AnimatorControllerLayer& base) {
+    struct Attack {
+        const vAnimatorStateName& state;
+        const vAnimatorParameter& trigger;
+        float length;      // s
+        float multiplier;  // of the hit's damage
+    };
+    for (const Attack& attack :
+         {Attack{vMeleeCombatAnimator::WeakAttackState, vMeleeCombatAnimator::WeakAttack, 0.6f, 1},
+          Attack{vMeleeCombatAnimator::StrongAttackState, vMeleeCombatAnimator::StrongAttack, 0.9f, 2}}) {
+        engine::AnimatorState& state = base.AddState(std::string(attack.state.name), attack.length);
+        state.AddBehaviour<vAnimatorTag>(vAnimatorTag({vMeleeCombatAnimator::kAttackTag}));
+        state.AddBehaviour<vMeleeAttackControl>(vMeleeAttackControl(0.4f, attack.multiplier));
+        state.AddTransition("Free Locomotion").hasExitTime = true;
+        base.FindState("Free Locomotion")
+            ->AddTransition(std::string(attack.state.name))
+            .When(std::string(attack.trigger.name), engine::AnimatorConditionMode::If)
+            .duration = 0.05f;
+    }
 }
 
 using Flight = zkSoftFlying::FlyingAnimatorState;
@@ -81,15 +110,57 @@ void AddFlying(engine::AnimatorControllerLayer& base) {
         true;
 }
 
+using Riding = zkMotorcycleRider::MotorcycleRidingState;
+
+void WhenRider(engine::AnimatorState& from, std::string_view to, Riding state) {
+    from.AddTransition(std::string(to))
+        .When(std::string(MotorcycleRiderAnimator::RiderState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(state))
+        .duration = 0.2f;
+}
+
+// The clips' lengths in seconds: getting on from near, from far, and getting off; the dummy states
+// stand for getting on and off without animation.
+struct RidingClip {
+    vAnimatorStateName state;
+    float length;
+};
+constexpr RidingClip kGetOnClips[] = {
+    {MotorcycleRiderAnimator::GetOnNearLeft, 1.0f}, {MotorcycleRiderAnimator::GetOnNearRight, 1.0f},
+    {MotorcycleRiderAnimator::GetOnFarLeft, 1.4f},  {MotorcycleRiderAnimator::GetOnFarRight, 1.4f},
+    {MotorcycleRiderAnimator::GetOnDummy, 0.1f},
+};
+constexpr RidingClip kGetOffClips[] = {
+    {MotorcycleRiderAnimator::GetOffLeft, 0.9f},
+    {MotorcycleRiderAnimator::GetOffRight, 0.9f},
+    {MotorcycleRiderAnimator::GetOffDummy, 0.1f},
+};
+
+// The rider cross-fades into a get-on or get-off state; "RiderState" takes the hero on to the seat,
+// and back on foot once the rider is off (a forced exit leaves the seat or the get-on at once).
+void AddMotorcycleRiding(engine::AnimatorControllerLayer& base) {
+    const std::string riding(MotorcycleRiderAnimator::Riding.name);
+    for (const RidingClip& getOn : kGetOnClips) {
+        engine::AnimatorState& state = base.AddState(std::string(getOn.state.name), getOn.length);
+        WhenRider(state, riding, Riding::Riding);
+        WhenRider(state, "Free Locomotion", Riding::None);
+    }
+    WhenRider(base.AddState(riding, 1.0f, true), "Free Locomotion", Riding::None);
+    for (const RidingClip& getOff : kGetOffClips)
+        WhenRider(base.AddState(std::string(getOff.state.name), getOff.length), "Free Locomotion", Riding::None);
+}
+
 }  // namespace
 
 std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     auto controller = std::make_shared<engine::AnimatorController>("Hero");
     AddParameters(*controller);
     engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-    base.ikPass = true;  // the climbing hands
+    base.ikPass = true;  // the climbing hands, the rider's hands and feet
     AddLocomotion(base);
+    AddMeleeAttacks(base);
     AddFlying(base);
+    AddMotorcycleRiding(base);
     return controller;
 }
 

@@ -9,11 +9,13 @@
 #include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlying.h"
+#include "abilities/lockon/zkLockOnVariants.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "hero/controller/SuperHero_CharacterController.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "kits/third_person/combat/vMeleeManager.h"
@@ -21,6 +23,7 @@
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/HeroStateEffects.h"
 #include "scenes/world/WorldFloor.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 
 namespace scenes::world {
 
@@ -74,6 +77,27 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
+// The lock-on's form follows the input: the melee and shooter forms turn the camera and the hero
+// toward the target while attacking or aiming.
+zkLockOn& AddLockOnForm(engine::SceneObject& hero, HeroInput input) {
+    switch (input) {
+        case HeroInput::ThirdPerson:
+            return hero.AddComponent<zkLockOnBasic>();
+        case HeroInput::MeleeCombat:
+            return hero.AddComponent<zkLockOnMelee>();
+        case HeroInput::ShooterMelee:
+            break;
+    }
+    return hero.AddComponent<zkLockOnShooter>();
+}
+
+// The on-screen lock control presses "LockOn".
+zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
+    zkLockOn& lockOn = AddLockOnForm(hero, input);
+    lockOn.lockOnInput = GenericInput("Mouse2", "", "LockOn");
+    return lockOn;
+}
+
 void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = world.CreateObject("Hero");
     hero.object = &object;
@@ -87,6 +111,8 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     floor.spawnPoint = options.position;
     hero.capsule = &object.AddComponent<engine::CapsuleCollider>();
     SetUpCapsule(*hero.capsule);
+    // The head, where the lock-on sees targets from.
+    world.CreateObject("Head", &object.transform()).transform().SetLocalPosition({0, 1.65f, 0});
     hero.animator = &object.AddComponent<engine::Animator>();
     auto animatorController = MakeHeroAnimator();
     AddHeroStateEffects(world, *animatorController);
@@ -95,6 +121,16 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     hero.input = &AddInput(object, options.input);
     hero.ragdoll = &object.AddComponent<vRagdoll>();
     if (options.weapons) AddWeapons(world, object);
+    // The super powers, with the contact zone the gameplay hub switches on.
+    hero.powers = &object.AddComponent<SuperHero_CharacterController>();
+    hero.powers->CollsionDetection = &world.CreateObject("CollsionDetection", &object.transform());
+}
+
+// The gameplay hub's motorbike controls press the virtual buttons "EnterBike" and "ExitBike"; on a
+// keyboard "E" gets on and off.
+void SetUpMotorcycleRider(zkMotorcycleRiderBasic& rider) {
+    rider.enterInput = GenericInput("E", "", "EnterBike");
+    rider.exitInput = GenericInput("E", "", "ExitBike");
 }
 
 // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
@@ -109,6 +145,11 @@ void AddAbilities(const HeroOptions& options, Hero& hero) {
         hero.softFlying = &object.AddComponent<zkSoftFlying>();
         SetUpSoftFlying(*hero.softFlying);
     }
+    if (options.motorcycleRider) {
+        hero.motorcycleRider = &object.AddComponent<zkMotorcycleRiderBasic>();
+        SetUpMotorcycleRider(*hero.motorcycleRider);
+    }
+    if (options.lockOn) hero.lockOn = &AddLockOn(object, options.input);
 }
 
 void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
@@ -124,6 +165,12 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     flying.maxDistance = 5.0f;
     flying.height = 1.0f;
     flying.right = 0.0f;
+    // Farther back and higher while the hero rides the motorcycle (the bike's entries name it).
+    vThirdPersonCameraState& riding = hero.camera->CameraStateList.tpCameraStates.emplace_back("Motorcycle");
+    riding.defaultDistance = 3.5f;
+    riding.maxDistance = 4.5f;
+    riding.height = 1.6f;
+    riding.right = 0.0f;
 }
 
 }  // namespace

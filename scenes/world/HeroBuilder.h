@@ -9,9 +9,12 @@
 #include "engine/math/Vector3.h"
 #include "scenes/world/WorldLayout.h"
 
+class SuperHero_CharacterController;
 class vRagdoll;
 class vThirdPersonCamera;
 class zkFreeClimb;
+class zkMotorcycleRiderBasic;
+class zkLockOn;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -41,8 +44,11 @@ struct Hero {
     zkThirdPersonController* controller = nullptr;
     zkThirdPersonInput* input = nullptr;  // of the class `HeroOptions::input` names
     vRagdoll* ragdoll = nullptr;
+    SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
     zkSoftFlying* softFlying = nullptr;
+    zkMotorcycleRiderBasic* motorcycleRider = nullptr;
+    zkLockOn* lockOn = nullptr;  // the form that goes with the input
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -54,6 +60,8 @@ struct HeroOptions {
     bool ladder = true;  // takes ladders
     bool freeClimb = true;
     bool softFlying = true;
+    bool motorcycleRider = true;
+    bool lockOn = true;
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;

@@ -77,6 +77,44 @@ inline constexpr std::array kRamps{
     SlopedBlock{{"LedgeRamp", "Untagged", 0, {0, 4.3f, 20}, {6, 0.4f, 22}}, -24.2f},
 };
 
+// The motorcycle's track runs north along x 10, between the ledge and Building_A: the bike parked
+// near the hero's start, a stretch of grass and one of sand across the track (the rest of the ground
+// is asphalt), and a jump ramp, about a metre high at its lip, well before the northern road.
+inline constexpr engine::Vector3 kMotorbikeParking{10, 0, -18};  // facing +Z
+
+enum class Surface { Grass, Sand };
+struct GroundPatch {
+    Block block;  // its top 1 cm above the ground
+    Surface surface;
+};
+inline constexpr std::array kGroundPatches{
+    GroundPatch{{"GrassPatch", "Untagged", 0, {10, -0.49f, 2}, {10, 1, 14}}, Surface::Grass},
+    GroundPatch{{"SandPatch", "Untagged", 0, {10, -0.49f, 16}, {10, 1, 10}}, Surface::Sand},
+};
+inline constexpr SlopedBlock kBikeRamp{{"BikeRamp", "Untagged", 0, {10, 0.227f, 42}, {3, 0.6f, 5}}, -12.0f};
+
+// Lock-on targets north of the northern road, ahead of where the tour's walk along it ends (about x 60,
+// z 168): dummies with health at several angles and distances, one behind a short wall, and a target
+// that is no enemy. A dummy's aim point is 1.5 m above its feet.
+struct TargetDummy {
+    const char* name;        // the dummy's object; its aim point becomes "<name>_ZRKTarget"
+    const char* targetName;  // shown on its indicator
+    bool enemy;              // tagged "Enemy" and lockable; otherwise only marked
+    engine::Vector3 position;
+    int health;        // 0: no health
+    bool useObscured;  // not chosen while a wall is in the way
+};
+
+inline constexpr std::array kTargetDummies{
+    TargetDummy{"TrainingDummy_A", "Dummy A", true, {60, 0, 178}, 30, false},
+    TargetDummy{"TrainingDummy_B", "Dummy B", true, {50, 0, 186}, 100, false},
+    TargetDummy{"TrainingDummy_C", "Dummy C", true, {72, 0, 188}, 100, false},
+    TargetDummy{"TrainingDummy_D", "Dummy D", true, {58, 0, 197}, 100, false},
+    TargetDummy{"TrainingDummy_Hidden", "Hidden Dummy", true, {66, 0, 184}, 100, true},
+    TargetDummy{"Signpost", "Signpost", false, {55, 0, 176}, 0, false},
+};
+inline constexpr Block kTargetWall{"TargetWall", "Untagged", 0, {65, 2, 181}, {4, 4, 0.5f}};
+
 // The hero's first place in the world, facing +Z toward the ramp.
 inline constexpr engine::Vector3 kHeroSpawn{0, 0.05f, 0};
 // The camera starts behind the hero.

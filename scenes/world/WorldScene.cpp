@@ -1,23 +1,42 @@
 #include "scenes/world/WorldScene.h"
 
+#include "abilities/lockon/zkTarget.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "scenes/world/EnemyBuilder.h"
+#include "scenes/world/EnemyLayout.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/HubBuilder.h"
+#include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
 
 namespace scenes::world {
 
 namespace {
 
-void PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch = 0) {
+engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine::Transform& parent, float pitch = 0) {
     auto& object = world.CreateObject(block.name, &parent);
     object.SetTag(block.tag);
     object.SetLayer(block.layer);
     object.transform().SetPositionAndRotation(block.centre, engine::Quaternion::Euler(pitch, 0, 0));
-    object.AddComponent<engine::BoxCollider>().SetSize(block.size);
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.SetSize(block.size);
+    return collider;
+}
+
+// The ground kinds on the ground, the patches and the ramp, and the parked motorbike.
+engine::SceneObject& BuildMotorbikeTrack(engine::World& world, engine::Transform& level, engine::BoxCollider& ground) {
+    const GroundKinds kinds = BuildGroundKinds(world);
+    ground.SetSharedMaterial(kinds.asphalt);
+    for (const GroundPatch& patch : kGroundPatches)
+        PlaceBlock(world, patch.block, level)
+            .SetSharedMaterial(patch.surface == Surface::Grass ? kinds.grass : kinds.sand);
+    PlaceBlock(world, kBikeRamp.block, level, kBikeRamp.pitch).SetSharedMaterial(kinds.asphalt);
+    return BuildMotorcycle(world, "Motorbike", kMotorbikeParking, engine::Quaternion::identity, kinds).gameObject();
 }
 
 }  // namespace
@@ -25,13 +44,19 @@ void PlaceBlock(engine::World& world, const Block& block, engine::Transform& par
 void BuildGameWorld(engine::World& world) {
     world.CreateObject("Ram3LevelToggle").AddComponent<Ram3LevelToggle>();
     auto& level = world.CreateObject("Level");
-    PlaceBlock(world, kGround, level.transform());
+    engine::BoxCollider& ground = PlaceBlock(world, kGround, level.transform());
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
     BuildEnemyYard(world, level.transform());
-    BuildHero(world);
-    BuildTraffic(world, world.FindWithTag("Player")->transform());
+    engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
+    PlaceBlock(world, kTargetWall, level.transform());
+    const TargetRange targets = BuildTargetRange(world);
+    for (const TargetDummy& dummy : kTargetDummies)
+        AddMarker(world, BuildTargetDummy(world, dummy, targets).transform(), kMarkerHeight);
+    const Hero hero = BuildHero(world);
+    BuildGameplayHub(world, hero, motorbike);
+    BuildTraffic(world, hero.object->transform());
 }
 
 }  // namespace scenes::world

@@ -59,7 +59,7 @@ TEST(CommandLine, RefusesValuesItCannotTake) {
         {{"--seconds", "nan"}, "--seconds needs a number above 0 and at most 86400 (24 h)"},
         {{"--seconds", "10s"}, "--seconds needs a number above 0 and at most 86400 (24 h)"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
-        {{"--log", "loud"}, "--log needs info, warning, error or off"},
+        {{"--log", "loud"}, "--log needs debug, info, warning, error or off"},
         {{"--trace", "t", "--trace-every", "0"}, "--trace-every needs a whole number of frames, 1 or more"},
         {{"--trace-every", "5"}, "--trace-every needs --trace FILE"},
         {{"--script"}, "missing value after --script"},

@@ -48,6 +48,10 @@ const AllowedUpward kAllowedUpward[] = {
      "an ability that starts during a ride may end it (a dismount)"},
     {"abilities/core/ChainedActions.cpp", "vehicles/riding/zkVehicleRider.h",
      "an ability that starts during a ride may end it"},
+    {"vehicles/motorcycle/zkMotorcycle.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
+     "the motorcycle reports every dismount to the gameplay hub"},
+    {"vehicles/motorcycle/zkMotorcycleRider.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
+     "the rider mounts only the motorbike the gameplay hub holds"},
 };
 
 // Rank of a top-level layer; folders of one rank may not include each other (kits and services).

@@ -2,6 +2,7 @@
 // for it and strikes it, is shot down; the others patrol; the hero climbs the depot's ladder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "abilities/core/zkControlAIMelee.h"
@@ -23,7 +24,7 @@ using engine::Vector3;
 class EnemyYard : public engine::testing::EngineTest {
 protected:
     // Seconds of the run, counted from the start of the tour's yard segment.
-    static double InTheYard(double seconds) { return scenes::kTourWorldEntry + 55 + seconds; }
+    static double InTheYard(double seconds) { return scenes::TourSegmentStart("enemies") + seconds; }
     void SetUp() override {
         scenes::RegisterScenes(engine().scenes());
         engine().scenes().LoadNow(scenes::kSplash, world());
@@ -45,14 +46,18 @@ TEST_F(EnemyYard, TheGuardComesForTheHeroAndIsShotDownThenTheHeroClimbsTheDepot)
     const float atTheStart = health.currentHealth;
     zkControlAIMelee* patrol = Enemy("YardPatrol_West");
     const Vector3 patrolStart = patrol->transform().position();
-
-    Play(InTheYard(5));
+    float patrolled = 0;  // the farthest the west patrol has gone from there, at the checks below
+    auto check = [&](double seconds) {
+        Play(InTheYard(seconds));
+        patrolled = std::max(patrolled, Vector3::Distance(patrol->transform().position(), patrolStart));
+    };
+    check(10.3);
     zkControlAIMelee* guard = Enemy("YardGuard");
     ASSERT_NE(guard, nullptr);
     EXPECT_EQ(guard->CurrentTarget(), &hero.transform());
     EXPECT_TRUE(guard->isInCombat);
 
-    Play(InTheYard(7.5));
+    check(12.55);
     EXPECT_EQ(Enemy("YardGuard"), nullptr);       // dead, and its AI gone with its body's collider
     EXPECT_LT(health.currentHealth, atTheStart);  // struck before it fell
     EXPECT_FALSE(health.isDead);
@@ -60,17 +65,18 @@ TEST_F(EnemyYard, TheGuardComesForTheHeroAndIsShotDownThenTheHeroClimbsTheDepot)
     scenes::DescribeRun(summary);
     EXPECT_EQ(summary["enemies"], (nlohmann::json{{"count", 4}, {"hunting", 0}, {"beaten", 1}}));
 
-    Play(InTheYard(13));
+    check(18.3);
     EXPECT_TRUE(hero.GetComponent<zkLadderAction>()->isUsingLadder);
     scenes::DescribeRun(summary);
     EXPECT_EQ(summary["body"]["action"], "Ladder");
 
-    Play(InTheYard(18));
+    check(23);
     EXPECT_NEAR(hero.transform().position().y, 6, 0.05f);  // on the depot's roof
-    EXPECT_GT(Vector3::Distance(patrol->transform().position(), patrolStart), 5);
+    EXPECT_GT(patrolled, 5);
     // The markers over the enemies face the way the camera looks.
-    const engine::Transform& marker = *world().Find("YardPatrol_West")->transform().Find("EnemyMarker");
-    EXPECT_TRUE(marker.forward() == engine::Camera::main()->transform().forward());
+    const engine::Transform& camera = engine::Camera::main()->transform();
+    EXPECT_TRUE(world().Find("YardPatrol_West")->transform().Find("Marker")->forward() == camera.forward());
+    EXPECT_TRUE(world().Find("TrainingDummy_B_ZRKTarget")->transform().Find("Marker")->forward() == camera.forward());
 }
 
 }  // namespace

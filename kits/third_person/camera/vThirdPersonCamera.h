@@ -69,6 +69,8 @@ public:
     // Looks at a target (aim lock): the camera turns toward it at `speed` per second.
     void SetLockTarget(engine::Transform* target, float heightOffset, float speed);
     void RemoveLockTarget();
+    // What the camera is locked on; null when it is not.
+    engine::Transform* LockTarget() const { return lockTarget_.get(); }
     // Moves the camera over the other shoulder.
     void SwitchRight();
 

@@ -2,20 +2,18 @@
 // Member definitions of vMeleeCombatInput; include only where an input is instantiated.
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "kits/third_person/combat/vMeleeCombatInput.h"
 #include "kits/third_person/combat/vMeleeManager.h"
 #include "kits/third_person/input/vThirdPersonInputImpl.h"
 
 namespace vMeleeDetail {
 
-inline constexpr int kWeakAttack = engine::AnimatorHash("WeakAttack");
-inline constexpr int kStrongAttack = engine::AnimatorHash("StrongAttack");
-inline constexpr int kAttackID = engine::AnimatorHash("AttackID");
-inline constexpr int kDefenseID = engine::AnimatorHash("DefenseID");
-inline constexpr int kIsBlocking = engine::AnimatorHash("IsBlocking");
-inline constexpr int kMoveSetID = engine::AnimatorHash("MoveSet_ID");
+using Vocabulary = vMeleeCombatAnimator;
 
-inline bool Has(const engine::Animator& animator, std::string_view name) { return animator.HasParameter(name); }
+inline bool Has(const engine::Animator& animator, const vAnimatorParameter& parameter) {
+    return animator.HasParameter(parameter.name);
+}
 
 }  // namespace vMeleeDetail
 
@@ -51,12 +49,14 @@ bool vMeleeCombatInput<Base>::MeleeAttackConditions() {
 
 template <class Base>
 void vMeleeCombatInput<Base>::MeleeWeakAttackInput() {
-    if (weakAttackInput.GetButtonDown() && this->cc->currentStamina > 0) TriggerAttack(vMeleeDetail::kWeakAttack);
+    if (weakAttackInput.GetButtonDown() && this->cc->currentStamina > 0)
+        TriggerAttack(vMeleeDetail::Vocabulary::WeakAttack.id);
 }
 
 template <class Base>
 void vMeleeCombatInput<Base>::MeleeStrongAttackInput() {
-    if (strongAttackInput.GetButtonDown() && this->cc->currentStamina > 0) TriggerAttack(vMeleeDetail::kStrongAttack);
+    if (strongAttackInput.GetButtonDown() && this->cc->currentStamina > 0)
+        TriggerAttack(vMeleeDetail::Vocabulary::StrongAttack.id);
 }
 
 template <class Base>
@@ -68,14 +68,15 @@ template <class Base>
 void vMeleeCombatInput<Base>::ResetAttackTriggers() {
     engine::Animator* animator = this->animator();
     if (!animator || !animator->isInitialized()) return;
-    if (vMeleeDetail::Has(*animator, "WeakAttack")) animator->ResetTrigger(vMeleeDetail::kWeakAttack);
-    if (vMeleeDetail::Has(*animator, "StrongAttack")) animator->ResetTrigger(vMeleeDetail::kStrongAttack);
+    for (const vAnimatorParameter& trigger :
+         {vMeleeDetail::Vocabulary::WeakAttack, vMeleeDetail::Vocabulary::StrongAttack})
+        if (vMeleeDetail::Has(*animator, trigger)) animator->ResetTrigger(trigger.id);
 }
 
 template <class Base>
 bool vMeleeCombatInput<Base>::isAttacking() const {
     const auto* controller = this->cc.get();
-    return controller && controller->animatorStateInfos.HasTag("Attack");
+    return controller && controller->animatorStateInfos.HasTag(vMeleeDetail::Vocabulary::kAttackTag);
 }
 
 template <class Base>
@@ -83,15 +84,17 @@ void vMeleeCombatInput<Base>::TriggerAttack(int triggerHash) {
     engine::Animator* animator = this->animator();
     if (!animator || !animator->isInitialized()) return;
     const vMeleeManager* manager = meleeManager.get();
-    if (manager && vMeleeDetail::Has(*animator, "AttackID"))
-        animator->SetInteger(vMeleeDetail::kAttackID, manager->GetAttackID());
-    if (vMeleeDetail::Has(*animator, "MoveSet_ID")) {
+    using Vocabulary = vMeleeDetail::Vocabulary;
+    if (manager && vMeleeDetail::Has(*animator, Vocabulary::AttackID))
+        animator->SetInteger(Vocabulary::AttackID.id, manager->GetAttackID());
+    if (vMeleeDetail::Has(*animator, Vocabulary::MoveSet_ID)) {
         const int moveSet = overrideWeaponMoveSetID || !manager ? defaultMoveSetID : manager->GetMoveSetID();
         // The move set is a float parameter of the character's controller, which soft flying writes too.
-        animator->SetFloat(vMeleeDetail::kMoveSetID, static_cast<float>(moveSet));
+        animator->SetFloat(Vocabulary::MoveSet_ID.id, static_cast<float>(moveSet));
     }
-    const bool weak = triggerHash == vMeleeDetail::kWeakAttack;
-    if (vMeleeDetail::Has(*animator, weak ? "WeakAttack" : "StrongAttack")) animator->SetTrigger(triggerHash);
+    const bool weak = triggerHash == Vocabulary::WeakAttack.id;
+    if (vMeleeDetail::Has(*animator, weak ? Vocabulary::WeakAttack : Vocabulary::StrongAttack))
+        animator->SetTrigger(triggerHash);
 }
 
 template <class Base>
@@ -99,8 +102,9 @@ void vMeleeCombatInput<Base>::SetBlocking(bool value) {
     isBlocking = value;
     engine::Animator* animator = this->animator();
     if (!animator || !animator->isInitialized()) return;
-    if (vMeleeDetail::Has(*animator, "IsBlocking")) animator->SetBool(vMeleeDetail::kIsBlocking, value);
+    using Vocabulary = vMeleeDetail::Vocabulary;
+    if (vMeleeDetail::Has(*animator, Vocabulary::IsBlocking)) animator->SetBool(Vocabulary::IsBlocking.id, value);
     const vMeleeManager* manager = meleeManager.get();
-    if (value && manager && vMeleeDetail::Has(*animator, "DefenseID"))
-        animator->SetInteger(vMeleeDetail::kDefenseID, manager->GetDefenseID());
+    if (value && manager && vMeleeDetail::Has(*animator, Vocabulary::DefenseID))
+        animator->SetInteger(Vocabulary::DefenseID.id, manager->GetDefenseID());
 }

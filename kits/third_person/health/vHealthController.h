@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in for the third-person controller package: the health controller (health, recovery,
-// damage intake, death), base of every character and of the pack's vehicles.
+// damage intake, death), base of every character and of the pack's vehicles, and on its own the
+// health of a prop or a training dummy. A subclass added as a component declares its own
+// ENGINE_COMPONENT, so that a copy keeps its class.
 #include "engine/core/Event.h"
 #include "kits/third_person/health/vDamage.h"
 #include "kits/third_person/vBehaviour.h"
@@ -10,6 +12,7 @@ class SceneObject;
 }
 
 class vHealthController : public vBehaviour, public vIDamageReceiver {
+    ENGINE_COMPONENT(vHealthController)
 public:
     int maxHealth = 100;
     float currentHealth = 100;

@@ -70,7 +70,7 @@ protected:
         options.position = position;
         options.input = InputOf<Input>();
         options.weapons = weapons;
-        options.freeClimb = options.softFlying = options.camera = false;
+        options.freeClimb = options.softFlying = options.motorcycleRider = options.lockOn = options.camera = false;
         options.addComponents = abilities;
         scenes::world::Hero built;
         Build([&](World& world) { built = scenes::world::BuildHero(world, options); });

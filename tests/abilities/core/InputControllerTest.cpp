@@ -16,7 +16,7 @@
 #include "abilities/wallrun/zkWallRun.h"
 #include "kits/third_person/combat/vMeleeManager.h"
 #include "kits/third_person/combat/vShooterManager.h"
-#include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
 namespace spinetest {
@@ -136,7 +136,7 @@ protected:
             [&](SceneObject& object) {
                 rider_ = &object.AddComponent<zkVehicleRider>();
                 rider_->isAvailable = true;
-                motorcycleRider_ = &object.AddComponent<zkMotorcycleRider>();
+                motorcycleRider_ = &object.AddComponent<zkMotorcycleRiderBasic>();
                 motorcycleRider_->isAvailable = true;
             },
             true);

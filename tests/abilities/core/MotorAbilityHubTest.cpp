@@ -16,10 +16,11 @@
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkLockOn.h"
+#include "abilities/lockon/zkTargetManager.h"
 #include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "engine/core/World.h"
-#include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/riding/zkVehicleAssistant.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
@@ -43,6 +44,13 @@ class CountingLandingRoll : public zkLandingRoll {
 public:
     int starts = 0;
     void StartAction() override { ++starts; }
+};
+
+// Never becomes available by itself: the test says when.
+class IdleLockOn : public zkLockOn {
+    ENGINE_COMPONENT(IdleLockOn)
+public:
+    void Start() override {}
 };
 
 class SwimmingAboveWater : public zkSwimming {
@@ -76,7 +84,7 @@ TEST_F(MotorHubTest, FindsEveryAbilityOnceAndReportsThemReadyFromTheSecondFrame)
         object.AddComponent<Delayed<zkGrapplingRope>>();
         object.AddComponent<Delayed<zkLandingRoll>>();
         object.AddComponent<Delayed<zkLockOn>>();
-        object.AddComponent<Delayed<zkMotorcycleRider>>();
+        object.AddComponent<Delayed<zkMotorcycleRiderBasic>>();
         object.AddComponent<Delayed<zkMultiJump>>();
         flying = &object.AddComponent<Delayed<zkSoftFlying>>();
         swimming = &object.AddComponent<Delayed<zkSwimming>>();
@@ -106,17 +114,22 @@ TEST_F(MotorHubTest, FindsEveryAbilityOnceAndReportsThemReadyFromTheSecondFrame)
 }
 
 TEST_F(MotorHubTest, OnActionAndSwimQueriesNeedTheAbilityReady) {
-    zkLockOn* lockOn = nullptr;
+    IdleLockOn* lockOn = nullptr;
     SwimmingAboveWater* swimming = nullptr;
     zkGrapplingHook* hook = nullptr;
     auto hero = MakeHero<zkThirdPersonInput>({0, 0.05f, 0}, [&](SceneObject& object) {
-        lockOn = &object.AddComponent<zkLockOn>();
+        lockOn = &object.AddComponent<IdleLockOn>();
         swimming = &object.AddComponent<SwimmingAboveWater>();
         hook = &object.AddComponent<zkGrapplingHook>();
     });
+    zkTargetManager* targets = nullptr;
+    Build([&](World& world) {
+        targets = &world.CreateObject("zkTargetManager").AddComponent<zkTargetManager>();
+        world.CreateObject("Enemy").AddComponent<zkTarget>();
+    });
     Step();
     const Motor& motor = *hero.controller;
-    lockOn->hasTarget = true;
+    targets->currentTarget = targets->enemyList.front();
     hook->isOnAction = true;
     hook->isOnMoveAction = true;
     EXPECT_FALSE(motor.IsLockOnHasTarget());
@@ -370,7 +383,7 @@ TEST_F(MotorHubTest, GroundCheckAndCapsuleHeightAreLeftToTheAbilitiesThatSetThem
     auto hero = MakeHero<zkThirdPersonInput>({0, 0.05f, 0}, [&](SceneObject& object) {
         flying = &object.AddComponent<zkSoftFlying>();
         swimming = &object.AddComponent<zkSwimming>();
-        rider = &object.AddComponent<zkMotorcycleRider>();
+        rider = &object.AddComponent<zkMotorcycleRiderBasic>();
         vehicleRider = &object.AddComponent<zkVehicleRider>();
         wallRun = &object.AddComponent<zkWallRun>();
     });

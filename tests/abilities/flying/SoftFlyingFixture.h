@@ -45,15 +45,15 @@ class SoftFlyingTest : public engine::testing::EngineTest {
 protected:
     SoftFlyingTest() { Block("Ground", {0, -0.5f, 0}, {400, 1, 400}); }
 
-    // The scene's hero with the pack's plain input, soft flying and the camera, without weapons or
-    // free climb; its flight's collision behaviour is left at its default, for a test to choose.
+    // The scene's hero with the pack's plain input, soft flying and the camera, without weapons, free
+    // climb or the motorcycle rider; its flight's collision behaviour is left at its default, for a test to choose.
     // `extra` adds components to the hero (other abilities) before soft flying, as the scene does.
     FlyingHero MakeHero(const Vector3& position = {0, 0.05f, 0},
                         const std::function<void(SceneObject&)>& extra = nullptr) {
         scenes::world::HeroOptions options;
         options.position = position;
         options.input = scenes::world::HeroInput::ThirdPerson;
-        options.weapons = options.freeClimb = false;
+        options.weapons = options.freeClimb = options.motorcycleRider = false;
         options.cameraPosition = position + Vector3(0, 2, -3);
         options.addComponents = extra;
         options.overrides = [](scenes::world::Hero& hero) {

@@ -10,14 +10,14 @@
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/zkWallRun.h"
-#include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
 namespace flytest {
 namespace {
 
 // Records how the rider was made to dismount.
-class RecordingRider : public zkMotorcycleRider {
+class RecordingRider : public zkMotorcycleRiderBasic {
     ENGINE_COMPONENT(RecordingRider)
 public:
     int dismounts = 0;

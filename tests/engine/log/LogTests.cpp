@@ -59,6 +59,7 @@ TEST_F(LogTest, ConsoleMinimumFiltersTheConsoleButNotTheSinks) {
         const char* expected;
     };
     const Case cases[] = {
+        {"debug", "[0.00] debug d\n[0.00] info i\n[0.00] warning w\n[0.00] error e\n"},
         {"info", "[0.00] info i\n[0.00] warning w\n[0.00] error e\n"},
         {"warning", "[0.00] warning w\n[0.00] error e\n"},
         {"error", "[0.00] error e\n"},
@@ -73,24 +74,25 @@ TEST_F(LogTest, ConsoleMinimumFiltersTheConsoleButNotTheSinks) {
         ASSERT_TRUE(ParseLogLevel(c.option, minimum));
         system_.SetConsoleLevel(minimum);
 
+        Log::Debug("d");
         Log::Info("i");
         Log::Warning("w");
         Log::Error("e");
 
         EXPECT_EQ(ReadAll(console), c.expected);
-        EXPECT_EQ(sink_.entries().size(), 3u);
+        EXPECT_EQ(sink_.entries().size(), 4u);
         system_.SetConsoleStream(console_);
         std::fclose(console);
     }
 }
 
-TEST(LogLevelTest, ParseKnowsOnlyTheFourNames) {
+TEST(LogLevelTest, ParseKnowsOnlyTheFiveNames) {
     LogLevel level = LogLevel::Error;
-    for (const char* bad : {"", "Info", "warn", "debug", "errors"}) {
+    for (const char* bad : {"", "Info", "warn", "Debug", "errors"}) {
         EXPECT_FALSE(ParseLogLevel(bad, level)) << bad;
         EXPECT_EQ(level, LogLevel::Error);
     }
-    for (LogLevel known : {LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
+    for (LogLevel known : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
         ASSERT_TRUE(ParseLogLevel(LogLevelName(known), level));
         EXPECT_EQ(level, known);
     }

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "ThirdPersonFixture.h"
+#include "engine/physics/SphereCollider.h"
 #include "kits/third_person/combat/vControlAimCanvas.h"
+#include "kits/third_person/combat/vMeleeAttackControl.h"
+#include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "kits/third_person/combat/vMeleeManager.h"
 #include "kits/third_person/combat/vMeleeWeapon.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
+#include "kits/third_person/health/vHealthController.h"
 #include "kits/third_person/input/GenericInput.h"
 
 namespace tptest {
@@ -155,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
 class CombatInputTest : public InputTest {
 protected:
     // A hero with the shooter-and-melee input, a melee manager with a right-hand weapon and a shooter
-    // manager whose gun is holstered (its object hidden) until shown.
-    void MakeFighter() {
+    // manager whose gun is holstered (its object hidden) until shown. With `attackState` its weak attack
+    // plays a state that hits half-way through.
+    void MakeFighter(bool attackState = false) {
         Build([&](World& world) {
             SceneObject& object = world.CreateObject("Fighter");
             object.transform().SetPosition({0, 0.05f, 0});
@@ -167,10 +173,8 @@ protected:
             fighter_.capsule->SetRadius(0.3f);
             fighter_.capsule->SetHeight(1.8f);
             auto controller = MakeHeroAnimator();
-            controller->AddTrigger("WeakAttack");
-            controller->AddTrigger("StrongAttack");
-            controller->AddInt("AttackID");
-            controller->AddBool("IsBlocking");
+            AddAnimatorParameters(*controller, vMeleeCombatAnimator::kParameters);
+            if (attackState) AddAttackState(*controller);
             fighter_.animator = &object.AddComponent<Animator>();
             fighter_.animator->SetController(controller);
             fighter_.controller = &object.AddComponent<vStandardController>();
@@ -189,6 +193,15 @@ protected:
             canvas_ = &world.CreateObject("AimCanvas").AddComponent<vControlAimCanvas>();
         });
         StepPhysics(3);
+    }
+
+    static void AddAttackState(AnimatorController& controller) {
+        AnimatorControllerLayer& base = controller.layers.front();
+        AnimatorState& attack = base.AddState("WeakAttack", 0.5f);
+        attack.AddBehaviour<vAnimatorTag>(vAnimatorTag({"Attack"}));
+        attack.AddBehaviour<vMeleeAttackControl>(vMeleeAttackControl(0.5f, 2));
+        attack.AddTransition("Idle").hasExitTime = true;
+        base.FindState("Idle")->AddTransition("WeakAttack").When("WeakAttack", AnimatorConditionMode::If).duration = 0;
     }
 
     Hero fighter_;
@@ -218,6 +231,39 @@ TEST_F(CombatInputTest, MeleeAttacksWithTheGunHolsteredAndNotWhenLocked) {
     Step();
     EXPECT_TRUE(input_->isBlocking);
     EXPECT_TRUE(fighter_.animator->GetBool("IsBlocking"));
+}
+
+TEST_F(CombatInputTest, AnAttackHitsOnceWhatItMayDamageInReachThroughItsHealth) {
+    MakeFighter(true);
+    struct Prop {
+        const char* name;
+        const char* tag;
+        Vector3 position;
+        float healthAfter;
+    };
+    // The hit sphere: 1 m ahead, 1 m up, 0.6 m round; the sword deals 15, twice over in this attack.
+    const Prop props[] = {{"Enemy", "Enemy", {0.3f, 1, 1}, 70},
+                          {"Neutral", "Untagged", {-0.3f, 1, 1}, 100},
+                          {"FarEnemy", "Enemy", {0, 1, 3}, 100}};
+    std::vector<vHealthController*> healths;
+    Build([&](World& world) {
+        for (const Prop& prop : props) {
+            SceneObject& object = world.CreateObject(prop.name);
+            object.SetTag(prop.tag);
+            object.transform().SetPosition(prop.position);
+            object.AddComponent<BoxCollider>().SetSize({0.3f, 0.3f, 0.3f});
+            // A second collider: the object still takes the hit once.
+            object.AddComponent<SphereCollider>().SetRadius(0.1f);
+            healths.push_back(&object.AddComponent<vHealthController>());
+        }
+    });
+    KeyDown("Mouse0");
+    Step();
+    KeyUp("Mouse0");
+    StepSeconds(1);
+    for (std::size_t i = 0; i < healths.size(); ++i)
+        EXPECT_EQ(healths[i]->currentHealth, props[i].healthAfter) << props[i].name;
+    EXPECT_EQ(fighter_.controller->currentHealth, fighter_.controller->MaxHealth());
 }
 
 TEST_F(CombatInputTest, AimsShootsAndReloadsWithTheGunInHand) {

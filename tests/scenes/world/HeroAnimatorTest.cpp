@@ -14,7 +14,9 @@
 #include "abilities/flying/SoftFlyingAnimator.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
+#include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "scenes/world/HeroAnimator.h"
+#include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ const Vocabulary kHeroVocabulary[] = {
     {"the pack", zkAnimatorParameters::kDeclared, {}},
     {"free climb", FreeClimbAnimator::kParameters, {}},
     {"soft flying", SoftFlyingAnimator::kParameters, SoftFlyingAnimator::kStates},
+    {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
+    {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
 };
 
 TEST(HeroAnimator, HoldsEveryDeclaredNameWithItsTypeAndNothingUndeclared) {

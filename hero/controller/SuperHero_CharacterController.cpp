@@ -1,0 +1,3 @@
+#include "hero/controller/SuperHero_CharacterController.h"
+
+void SuperHero_CharacterController::OnCreate() { instance = this; }

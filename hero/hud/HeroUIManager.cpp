@@ -1,0 +1,3 @@
+#include "hero/hud/HeroUIManager.h"
+
+void HeroUIManager::OnCreate() { instance = this; }

@@ -1,0 +1,122 @@
+#include "scenes/world/HubBuilder.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hud/HeroUIManager.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "scenes/world/HeroBuilder.h"
+
+using engine::SceneObject;
+using engine::Vector2;
+
+namespace scenes::world {
+
+namespace {
+
+// Where an element sits on its canvas: anchored at a corner (0..1 on each axis), x and y from it
+// in pixels, and its size.
+struct Placement {
+    Vector2 anchor;
+    Vector2 at;
+    Vector2 size;
+};
+
+constexpr Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopRight{1, 1}, kMiddle{0.5f, 0.5f};
+
+// The on-foot HUD.
+constexpr Placement kTouchPad{kBottomLeft, {260, 220}, {360, 300}};
+constexpr Placement kCrosshair{kMiddle, {0, 0}, {64, 64}};
+constexpr Placement kRopeImage{kMiddle, {0, 60}, {48, 48}};
+constexpr Placement kThrowRope{kBottomRight, {-160, 420}, {140, 140}};
+constexpr Placement kMotorCycleEnter{kBottomRight, {-340, 240}, {160, 160}};
+constexpr Placement kSummons[] = {
+    {kTopRight, {-100, -160}, {120, 120}},  // motorbike
+    {kTopRight, {-240, -160}, {120, 120}},  // robot
+    {kTopRight, {-380, -160}, {120, 120}},  // buffalo
+    {kTopRight, {-520, -160}, {120, 120}},  // gorilla
+    {kTopRight, {-660, -160}, {120, 120}},  // helicopter
+};
+// The motorbike's controls, and those of a driven vehicle.
+constexpr Placement kMotorCycleExit{kTopRight, {-100, -320}, {120, 120}};
+constexpr Placement kVehicleTouchPad{kBottomLeft, {260, 220}, {360, 300}};
+constexpr Placement kCarShooting{kBottomRight, {-160, 420}, {140, 140}};
+
+SceneObject& Canvas(engine::World& world, const char* name, bool shown) {
+    SceneObject& canvas = world.CreateObject(name);
+    canvas.AddComponent<engine::Canvas>();
+    canvas.SetActive(shown);
+    return canvas;
+}
+
+SceneObject& Element(SceneObject& parent, const char* name, const Placement& place) {
+    SceneObject& object = parent.world().CreateObject(name, &parent.transform());
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetAnchorMin(place.anchor);
+    rect.SetAnchorMax(place.anchor);
+    rect.SetSizeDelta(place.size);
+    rect.SetAnchoredPosition(place.at);
+    object.AddComponent<engine::Image>();
+    return object;
+}
+
+SceneObject& ButtonElement(SceneObject& parent, const char* name, const Placement& place, bool shown = true) {
+    SceneObject& object = Element(parent, name, place);
+    object.AddComponent<engine::Button>();
+    object.SetActive(shown);
+    return object;
+}
+
+void BuildOnFootHud(engine::World& world, HeroPlayerSkinsHandler& hub) {
+    SceneObject& canvas = Canvas(world, "PlayerCanvas", true);
+    hub.PlayerCanvas = &canvas;
+    hub.PlayerTouchPad = Element(canvas, "PlayerTouchPad", kTouchPad).GetComponent<engine::Image>();
+    SceneObject& crosshair = Element(canvas, "crosshair", kCrosshair);
+    hub.crosshair = crosshair.GetComponent<engine::RectTransform>();
+    hub.crosshairImage = crosshair.GetComponent<engine::Image>();
+    hub.crosshairSprite = engine::Sprite::Create("Crosshair");
+    hub.crosshairImage->SetSprite(hub.crosshairSprite);
+    hub.RopeImage = &Element(canvas, "RopeImage", kRopeImage);
+    hub.RopeImage->SetActive(false);
+    hub.ThrowRopeButton = &ButtonElement(canvas, "ThrowRopeButton", kThrowRope, false);
+    hub.MotorCycleEnterButton = &ButtonElement(canvas, "MotorCycleEnterButton", kMotorCycleEnter, false);
+    hub.MotorCycleSpwanButton = &ButtonElement(canvas, "MotorCycleSpwanButton", kSummons[0]);
+    hub.SpwanRobotButton = &ButtonElement(canvas, "SpwanRobotButton", kSummons[1]);
+    hub.SpwanBullButton = &ButtonElement(canvas, "SpwanBullButton", kSummons[2]);
+    hub.GorillaButton = &ButtonElement(canvas, "GorillaButton", kSummons[3]);
+    hub.HelicopterButton = &ButtonElement(canvas, "HelicopterButton", kSummons[4]);
+}
+
+void BuildVehicleHud(engine::World& world, HeroPlayerSkinsHandler& hub) {
+    SceneObject& motorcycle = Canvas(world, "MotorCycleCanvas", false);
+    hub.MotorCycleCanvas = &motorcycle;
+    hub.MotorCycleExitButton = &ButtonElement(motorcycle, "MotorCycleExitButton", kMotorCycleExit, false);
+    SceneObject& vehicle = Canvas(world, "VehicleCanvas", true);
+    hub.VehicleTouchPad = &Element(vehicle, "VehicleTouchPad", kVehicleTouchPad);
+    hub.VehicleTouchPad->SetActive(false);
+    hub.CarShootingButton = &ButtonElement(vehicle, "CarShootingButton", kCarShooting, false);
+}
+
+}  // namespace
+
+HeroPlayerSkinsHandler& BuildGameplayHub(engine::World& world, const Hero& hero, SceneObject& motorbike) {
+    // The vehicle HUD before the hub: the hub takes the HUD's instance when it is created.
+    world.CreateObject("HeroUIManager").AddComponent<HeroUIManager>();
+    auto& hub = world.CreateObject("HeroPlayerSkinsHandler").AddComponent<HeroPlayerSkinsHandler>();
+    hub._SuperHeroController = hero.powers;
+    hub._vThirdPersonCamera = hero.camera;
+    if (hero.camera) hub.targetCamera = hero.camera->gameObject().GetComponent<engine::Camera>();
+    hub.MotorbikePrefab = &motorbike;
+    BuildOnFootHud(world, hub);
+    BuildVehicleHud(world, hub);
+    return hub;
+}
+
+}  // namespace scenes::world

@@ -1,0 +1,230 @@
+// The hero's motorcycle rider on the gameplay hub's motorbike: which entry point it takes, when it
+// may get on, and how it leaves when something forces it off.
+#include <functional>
+
+#include "abilities/core/zkThirdPersonController.h"
+#include "abilities/swimming/zkSwimming.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/testing/EngineTest.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "kits/third_person/character/vRagdoll.h"
+#include "kits/third_person/health/vDamage.h"
+#include "scenes/world/HeroBuilder.h"
+#include "scenes/world/MotorcycleBuilder.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
+#include "vehicles/motorcycle/zkMotorcycleInput.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
+#include "vehicles/motorcycle/zkVehicleGetOnOff.h"
+#include "vehicles/riding/zkVehicleRider.h"
+
+namespace motorcycletest {
+namespace {
+
+using engine::Vector3;
+using Riding = zkMotorcycleRider::MotorcycleRidingState;
+
+class RiderTest : public engine::testing::EngineTest {
+protected:
+    // A bike at the origin facing +Z (getting on and off at once unless `animated`), the hub holding
+    // it, and the hero at `heroAt` with its rider; `extra` adds components to the hero.
+    void BuildScene(bool animated, const Vector3& heroAt = {-1.5f, 0.05f, -0.15f},
+                    const std::function<void(engine::SceneObject&)>& extra = {},
+                    const std::function<void(scenes::world::Hero&)>& overrides = {}) {
+        Build([&](engine::World& world) {
+            const auto grounds = scenes::world::BuildGroundKinds(world);
+            Block("Ground", {0, -5, 0}, {200, 10, 200}).SetSharedMaterial(grounds.asphalt);
+            bike = &scenes::world::BuildMotorcycle(world, "Motorbike", {0, 0, 0}, engine::Quaternion::identity, grounds,
+                                                   {.animatedEntries = animated, .effects = false});
+            scenes::world::HeroOptions options;
+            options.position = heroAt;
+            options.weapons = options.softFlying = options.freeClimb = options.camera = false;
+            options.addComponents = extra;
+            options.overrides = overrides;
+            hero = scenes::world::BuildHero(world, options);
+            hub = &world.CreateObject("HeroPlayerSkinsHandler").AddComponent<HeroPlayerSkinsHandler>();
+            hub->MotorbikePrefab = &bike->gameObject();
+        });
+        rider = hero.motorcycleRider;
+        holder = bike->gameObject().GetComponent<zkVehicleGetOnOff>();
+        Step(2);  // the rider is ready once its start routine has run
+        ASSERT_TRUE(rider->IsAvailable());
+    }
+    void Ride() {
+        Tap("EnterBike");
+        Step();
+        ASSERT_EQ(rider->RiderState(), Riding::Riding);
+        StepSeconds(1);  // the engine has started
+    }
+    // The keyboard's "E", down for one frame.
+    void PressE() {
+        KeyDown("E");
+        Step();
+        KeyUp("E");
+        Step();
+    }
+    EntryPoint& Point(int i) { return holder->entryPoints[static_cast<std::size_t>(i)]; }
+    engine::Transform& HeroTransform() { return hero.object->transform(); }
+
+    zkMotorcycle* bike = nullptr;
+    scenes::world::Hero hero;
+    zkMotorcycleRiderBasic* rider = nullptr;
+    HeroPlayerSkinsHandler* hub = nullptr;
+    zkVehicleGetOnOff* holder = nullptr;
+};
+
+// The left point stands at x -0.9 and the right at 0.9 (both at z -0.15): the hero stands to the left
+// at the squared distance given, or on the middle line between them.
+TEST_F(RiderTest, TheNearestFreePointIsChosenNearUpToTheNearDistanceWithTheFarHeightBeyondTheFarOne) {
+    BuildScene(false);
+    struct Case {
+        float squared;  // m^2 from the left point; below 0: on the middle line
+        int chosen;
+        bool near;
+        float proportion;
+    };
+    for (const Case& c : {Case{0, 0, true, 0}, Case{4, 0, true, 0}, Case{9, 0, false, 0}, Case{20, 0, false, 0.5f},
+                          Case{998, 0, false, 0.98998f}, Case{999, -1, false, 0}, Case{-1, 0, true, 0}}) {
+        SCOPED_TRACE(c.squared);
+        const Vector3 left = Point(0).point->position();
+        HeroTransform().SetPosition(c.squared < 0 ? Vector3{0, 0, left.z} : left - Vector3{std::sqrt(c.squared), 0, 0});
+        rider->entryPointIndex = -1;
+        Point(0).isNearGetOn = !c.near;
+        const EntryPoint* found = rider->FindEntryPoint();
+        EXPECT_EQ(found != nullptr, c.chosen >= 0);
+        EXPECT_EQ(rider->entryPointIndex, c.chosen);
+        if (!found) continue;
+        EXPECT_EQ(found->entryState, EntryState::GetOn);
+        EXPECT_EQ(found->isNearGetOn, c.near);
+        EXPECT_NEAR(rider->enterDistanceProportion, c.proportion, 1e-4f);
+    }
+    Point(0).hasTaken = true;  // a taken point is skipped
+    HeroTransform().SetPosition(Point(0).point->position());
+    EXPECT_EQ(rider->FindEntryPoint(), &Point(1));
+}
+
+TEST_F(RiderTest, ANearDistanceOfZeroOrLessBecomesThree) {
+    BuildScene(false, {-1.5f, 0.05f, 0}, {},
+               [](scenes::world::Hero& h) { h.motorcycleRider->maxEnterDistance.min = 0; });
+    EXPECT_FLOAT_EQ(rider->maxEnterDistance.min, 3);
+}
+
+TEST_F(RiderTest, SwimmingKeepsTheHeroOffAfterTheSearchAndABoardingVehicleRiderBeforeIt) {
+    zkSwimming* swimming = nullptr;
+    zkVehicleRider* vehicleRider = nullptr;
+    BuildScene(false, {-1.5f, 0.05f, -0.15f}, [&](engine::SceneObject& object) {
+        swimming = &object.AddComponent<zkSwimming>();
+        vehicleRider = &object.AddComponent<zkVehicleRider>();
+    });
+    swimming->isAvailable = swimming->isOnAction = true;
+    Tap("EnterBike");
+    Step();
+    EXPECT_EQ(rider->RiderState(), Riding::None);
+    EXPECT_EQ(Point(0).entryState, EntryState::GetOn);  // the search has marked its point
+
+    swimming->isOnAction = false;
+    Point(0).entryState = EntryState::None;
+    vehicleRider->isAvailable = true;
+    vehicleRider->vehicleRiderState = VehicleRidingState::Enter;
+    Tap("EnterBike");
+    Step();
+    EXPECT_EQ(rider->RiderState(), Riding::None);
+    EXPECT_EQ(Point(0).entryState, EntryState::None);  // no search at all
+
+    vehicleRider->vehicleRiderState = VehicleRidingState::None;
+    Tap("EnterBike");
+    Step();
+    EXPECT_EQ(rider->RiderState(), Riding::Riding);
+    EXPECT_TRUE(rider->isOnAction);
+    EXPECT_EQ(bike->rider.get(), rider);
+    EXPECT_TRUE(hero.body->isKinematic());
+    EXPECT_FLOAT_EQ(hero.capsule->height(), rider->riderHeight);
+}
+
+TEST_F(RiderTest, TurningOverThrowsTheRiderOffOnceWithRagdoll) {
+    BuildScene(false);
+    Ride();
+    int dismounts = 0;
+    bike->OnFinishAction.AddListener([&](engine::SceneObject*) { ++dismounts; });
+    bike->rb->SetVelocity({0, 0, 3});
+    bike->transform().SetRotation(engine::Quaternion::Euler(0, 0, 180));
+    StepPhysics(1);
+    EXPECT_TRUE(bike->isOverturned);
+    EXPECT_EQ(rider->RiderState(), Riding::None);
+    EXPECT_FALSE(rider->isOnAction);
+    EXPECT_TRUE(hero.ragdoll->isActive());
+    EXPECT_EQ(HeroTransform().parent(), nullptr);
+    EXPECT_FALSE(bike->isEngineOn);  // the hub's report of the dismount
+    StepPhysics(20);
+    EXPECT_EQ(dismounts, 1);
+    PressE();
+    EXPECT_EQ(rider->RiderState(), Riding::None);  // an overturned bike takes nobody
+}
+
+// Another ability taking over (no ragdoll) or a hit that throws the hero (ragdoll), on an entry point
+// with and without animation.
+TEST_F(RiderTest, AForcedExitFreesTheHeroAtOnceAndWithRagdollKeepsTheBikeInMind) {
+    for (const bool ragdoll : {false, true}) {
+        for (const bool animated : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "ragdoll " << ragdoll << ", animated " << animated);
+            BuildScene(animated);
+            if (animated) {
+                rider->SetIsPlayingAnimation(false);
+                rider->EnterEntry(*rider->FindEntryPoint());
+                rider->FinishEnterExitAction();  // as at the end of the get-on animation
+            } else {
+                Ride();
+            }
+            ASSERT_TRUE(rider->isOnAction);
+            bike->rb->SetVelocity({0, 0, 4});
+            int exitStates = 0;
+            rider->OnStartGetOff.AddListener([&] { exitStates += rider->RiderState() == Riding::Exit; });
+            rider->ExitByForce(ragdoll);
+            EXPECT_EQ(rider->RiderState(), Riding::None);
+            EXPECT_EQ(hero.animator->GetInteger("RiderState"), 0);
+            EXPECT_EQ(exitStates, !ragdoll && animated ? 1 : 0);  // "RiderState" 4 within the call
+            EXPECT_FALSE(rider->isOnAction);
+            EXPECT_EQ(HeroTransform().parent(), nullptr);
+            EXPECT_NEAR(HeroTransform().up().y, 1, 1e-4f);
+            EXPECT_FALSE(hero.body->isKinematic());
+            EXPECT_TRUE(hero.body->useGravity());
+            EXPECT_FLOAT_EQ(hero.body->velocity().z, 4);  // the bike's speed goes with the hero
+            EXPECT_FALSE(Point(0).hasTaken);
+            EXPECT_EQ(rider->vcInput.get() != nullptr, ragdoll);
+            EXPECT_EQ(rider->entryPointIndex, ragdoll ? 0 : -1);
+            EXPECT_EQ(hero.ragdoll->isActive(), ragdoll);
+            EXPECT_EQ(bike->rider.get(), nullptr);
+            world().Destroy(*hero.object);
+            world().Destroy(bike->gameObject());
+            world().Destroy(hub->gameObject());
+            Step();
+        }
+    }
+}
+
+TEST_F(RiderTest, AHitWithRagdollOrTheBikesDeathThrowsTheRiderOff) {
+    for (const bool bikeDies : {false, true}) {
+        SCOPED_TRACE(bikeDies);
+        BuildScene(false);
+        Ride();
+        if (bikeDies) {
+            bike->TakeDamage(vDamage(1000));
+        } else {
+            vDamage hit(5);
+            hit.activeRagdoll = true;
+            hero.controller->TakeDamage(hit);
+        }
+        EXPECT_EQ(rider->RiderState(), Riding::None);
+        EXPECT_TRUE(hero.ragdoll->isActive());
+        world().Destroy(*hero.object);
+        world().Destroy(bike->gameObject());
+        world().Destroy(hub->gameObject());
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace motorcycletest
