@@ -1,6 +1,7 @@
 // 1,000 bodies (boxes, spheres, capsules) settled on a static mesh among static pillars, with 2,000
 // rays and 500 sphere sweeps per physics step: microseconds per step and per query, and heap
-// allocations per steady step (allocs_per_step; it must stay 0).
+// allocations per steady step (allocs_per_step; it must stay 0). The step should cost about the same
+// among 1,000 pillars as among 100,000: only what moves is brought up to date.
 //
 // The pillars stand on a 4 m grid, so that 10,000 of them cover ten times the ground of 1,000 and
 // every query meets as many of them in both runs: what is left of the difference in cost per query
@@ -143,6 +144,24 @@ void BM_PhysicsStep(benchmark::State& state) {
     Report(state, engine::testing::allocationCount - before, steps);
 }
 
+// The rays alone, in the first-hit form (range 1 = 0) or into a buffer of four (range 1 = 1): the
+// first-hit form should cost no more than the buffer.
+void BM_PhysicsRays(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    const bool first = state.range(1) == 0;
+    int hits = 0;
+    for (auto _ : state) {
+        for (const Query& q : scene.rays) {
+            RaycastHit hit;
+            hits += first ? (Physics::Raycast(q.origin, q.direction, hit, 30.0f) ? 1 : 0)
+                          : Physics::RaycastNonAlloc(q.origin, q.direction, scene.buffer, 30.0f);
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["us_per_ray"] = benchmark::Counter(
+        static_cast<double>(kRays) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // The 2,500 queries of one step; us_per_query is the time of one of them in microseconds (shown
 // with an "s" for the inverted rate).
 void BM_PhysicsQueries(benchmark::State& state) {
@@ -180,8 +199,9 @@ void BM_PhysicsStepWithQueries(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsQueries)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsRays)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepWithQueries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -27,6 +27,7 @@ void Transform::Invalidate() {
     hasChanged = true;
     if (dirty_) return;
     dirty_ = true;
+    if (watcher_) watcher_->TransformMoved(*this);
     for (Transform* child : children_) child->Invalidate();
 }
 

@@ -13,6 +13,19 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Transform;
+
+// Told when a watched transform's world pose may have moved. The call comes from inside the write
+// (the transform's own or a parent's), once per move of a pose that was read since it last moved:
+// record the transform and read it later, touch no transform from here.
+class TransformWatcher {
+public:
+    virtual void TransformMoved(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform final : public Component {
     ENGINE_COMPONENT(Transform)
 public:
@@ -79,6 +92,10 @@ public:
     // Grows whenever the world pose of this transform may have changed (its own or a parent's write).
     std::uint64_t version() const { return version_; }
     bool hasChanged = false;
+    // One watcher per transform (the physics world watches its static colliders); a copy has none.
+    // Read the pose when setting one: a move is reported only for a pose read since its last move.
+    void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+    TransformWatcher* watcher() const { return watcher_; }
 
 private:
     friend class World;
@@ -93,6 +110,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 1;
+    TransformWatcher* watcher_ = nullptr;
 
     mutable bool dirty_ = true;
     mutable Matrix4x4 localToWorld_;

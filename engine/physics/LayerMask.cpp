@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

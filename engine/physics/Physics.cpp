@@ -20,14 +20,6 @@ PhysicsWorld& World() { return PhysicsWorld::Get(); }
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-detail::QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers) {
-    detail::QueryFilter filter;
-    filter.layerMask = layerMask;
-    filter.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? World().queriesHitTriggers()
-                                                                        : triggers == QueryTriggerInteraction::Collide;
-    return filter;
-}
-
 bool RefuseNonFinite(const char* query) {
     Log::Warning("Physics.{}: non-finite input; no hit.", query);
     return false;
@@ -54,11 +46,27 @@ bool Size(const char* query, Vector3& size) {
     return Size(query, size.x) && Size(query, size.y) && Size(query, size.z);
 }
 
+// The world a query reads, with the shape changes made since it was last read.
+PhysicsWorld& QueriedWorld() {
+    PhysicsWorld& world = World();
+    world.ApplyShapeChanges();
+    return world;
+}
+
+detail::QueryFilter Filter(const PhysicsWorld& world, int layerMask, QueryTriggerInteraction triggers) {
+    detail::QueryFilter filter;
+    filter.layerMask = layerMask;
+    filter.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? world.queriesHitTriggers()
+                                                                        : triggers == QueryTriggerInteraction::Collide;
+    return filter;
+}
+
 int CastRay(const char* query, const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
             QueryTriggerInteraction triggers, HitCollector collector) {
     Vector3 unit;
     if (!Direction(query, origin, direction, maxDistance, unit)) return 0;
-    World().queries().Ray(origin, unit, maxDistance, Filter(layerMask, triggers), collector);
+    PhysicsWorld& world = QueriedWorld();
+    world.queries().Ray(origin, unit, maxDistance, Filter(world, layerMask, triggers), collector);
     return collector.Finish();
 }
 
@@ -66,13 +74,15 @@ int CastShape(const char* query, const WorldShape& cast, const Vector3& directio
               QueryTriggerInteraction triggers, HitCollector collector) {
     Vector3 unit;
     if (!Direction(query, cast.center, direction, maxDistance, unit)) return 0;
-    World().queries().Sweep(cast, unit, maxDistance, Filter(layerMask, triggers), collector);
+    PhysicsWorld& world = QueriedWorld();
+    world.queries().Sweep(cast, unit, maxDistance, Filter(world, layerMask, triggers), collector);
     return collector.Finish();
 }
 
 int OverlapShape(const WorldShape& query, int layerMask, QueryTriggerInteraction triggers,
                  ColliderCollector collector) {
-    World().queries().Overlap(query, Filter(layerMask, triggers), collector);
+    PhysicsWorld& world = QueriedWorld();
+    world.queries().Overlap(query, Filter(world, layerMask, triggers), collector);
     return collector.Finish();
 }
 

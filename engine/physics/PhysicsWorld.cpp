@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -18,8 +17,28 @@
 #include "engine/physics/internal/QueryEngine.h"
 #include "engine/physics/internal/Records.h"
 #include "engine/physics/internal/ShapeFactory.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
+
+namespace detail {
+
+// The transforms of static colliders that moved since the last sync, as their transforms report.
+// A transform may be reported more than once; one that goes is blanked out.
+class MovedStatics final : public TransformWatcher {
+public:
+    MovedStatics() { moved_.reserve(64); }
+    void TransformMoved(Transform& transform) override { moved_.push_back(&transform); }
+    void Forget(Transform* transform) {
+        std::replace(moved_.begin(), moved_.end(), transform, static_cast<Transform*>(nullptr));
+    }
+    std::vector<Transform*>& moved() { return moved_; }
+
+private:
+    std::vector<Transform*> moved_;
+};
+
+}  // namespace detail
 
 using detail::BodyRecord;
 using detail::ColliderRecord;
@@ -63,7 +82,7 @@ detail::BulletScene::Clamped ClampMotion(detail::QueryEngine& queries, const det
     if (!(length > 0.0f) || !std::isfinite(length)) return clamped;
     const Vector3 direction = motion / length;
     // Where the solver has left the body so far in this step, against where its solids were read.
-    const btTransform read = body.pose * btTransform(btQuaternion::getIdentity(), detail::ToBullet(body.centerOfMass));
+    const btTransform read = body.pose * body.rigidOffset;
     const Vector3 moved = detail::FromBullet(body.rigid->getWorldTransform().getOrigin() - read.getOrigin());
     for (const ColliderRecord* solid : body.solids) {
         if (solid->world.kind == detail::ShapeKind::Mesh) continue;  // a moving mesh is not swept
@@ -100,9 +119,12 @@ PhysicsWorld::PhysicsWorld()
     : rules_(std::make_unique<detail::CollisionRules>()),
       scene_(std::make_unique<detail::BulletScene>(*rules_)),
       contacts_(std::make_unique<detail::ContactTracker>()),
-      queries_(std::make_unique<detail::QueryEngine>(*scene_, *rules_)) {
+      queries_(std::make_unique<detail::QueryEngine>(*scene_, *rules_)),
+      movedStatics_(std::make_unique<detail::MovedStatics>()) {
     colliders_.reserve(64);
     bodies_.reserve(32);
+    members_.reserve(16);
+    reshaped_.reserve(16);
     scene_->SetMotionClamp([this](const btRigidBody& rigid, const btVector3& motion) {
         const BodyRecord* body = detail::BodyOf(&rigid);
         return body ? ClampMotion(*queries_, *rules_, *body, detail::FromBullet(motion))
@@ -112,8 +134,10 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
     // The scene's components left before the module; take out whatever Bullet still holds.
-    for (auto& record : colliders_)
+    for (auto& record : colliders_) {
+        if (record->watched) record->watched->SetWatcher(nullptr);
         if (record->loose) scene_->Remove(*record->loose);
+    }
     for (auto& body : bodies_)
         if (body->inWorld) scene_->Remove(*body->rigid);
 }
@@ -159,6 +183,7 @@ void PhysicsWorld::RemoveRecord(ColliderRecord& record, bool live) {
         Detach(record);
     } else {
         // Torn down with the scene: no transform may be read any more.
+        Unwatch(record, false);
         if (record.loose) scene_->Remove(*record.loose);
         if (record.body) {
             detail::DropSolid(*record.body, record);
@@ -166,30 +191,92 @@ void PhysicsWorld::RemoveRecord(ColliderRecord& record, bool live) {
             EraseValue(record.body->wheels, &record);
         }
     }
+    DropShapeChange(record);
     PhysicsAccess::Record(*record.collider) = nullptr;
     EraseRecord(colliders_, record);
 }
 
+// The new shape is read at once, where the collider stands now (a later move of its transform is
+// a move like any other); only Bullet's side waits for the next read of the world.
 void PhysicsWorld::ShapeChanged(Collider& collider) {
     ColliderRecord* record = PhysicsAccess::Record(collider);
     if (!record) return;
-    Detach(*record);
-    Attach(*record);
+    ReadShape(*record);
+    if (record->reshaped) return;
+    record->reshaped = true;
+    reshaped_.push_back(record);
+}
+
+// A record waiting for ApplyShapeChanges is in `reshaped_` exactly while its flag is up: one that is
+// rebuilt or removed before then leaves a blank there.
+void PhysicsWorld::DropShapeChange(ColliderRecord& record) {
+    if (!record.reshaped) return;
+    record.reshaped = false;
+    std::replace(reshaped_.begin(), reshaped_.end(), &record, static_cast<ColliderRecord*>(nullptr));
+}
+
+void PhysicsWorld::ApplyShapeChanges() {
+    // By index: a rebuild may hand colliders to other bodies but never reshapes one.
+    for (std::size_t i = 0; i < reshaped_.size(); ++i) {
+        ColliderRecord* record = reshaped_[i];
+        if (!record) continue;  // gone, or rebuilt on the way
+        if (Reshape(*record)) continue;
+        Detach(*record, true);  // a static one stays watched: a move made meanwhile is still due
+        Build(*record);
+    }
+    reshaped_.clear();
+}
+
+// New sizes or a new place on its body, where the collider stays what it was (solid or trigger, the
+// same mesh): the shape is rebuilt where it is and the body's mass follows, with no object leaving
+// the world. False when the collider must be built anew.
+bool PhysicsWorld::Reshape(ColliderRecord& record) {
+    if (record.collider->isTrigger() != record.trigger) return false;  // its pairs change
+    if (record.desc.kind == detail::ShapeKind::Mesh || !record.shape) return false;
+    DropShapeChange(record);
+    record.shape.Rebuild(record.world, nullptr);
+    record.shape->setUserPointer(&record);
+    if (record.loose) {
+        PlaceLoose(record);
+        return true;
+    }
+    BodyRecord& body = *record.body;
+    detail::ReadBodyPose(body);
+    const bool newShape = detail::RefreshCompoundPoses(body);
+    detail::ApplyBodySettings(body);
+    detail::PlaceRigid(body, true);
+    body.version = CleanVersion(body.body->transform());
+    if (newShape && body.inWorld) {
+        RemoveBodyFromScene(body);  // the pairs of the old shape go
+        AddBodyToScene(body);
+    }
+    scene_->Place(*body.rigid);
+    return true;
 }
 
 void PhysicsWorld::Forget(Collider& collider) { rules_->Forget(collider); }
 
 void PhysicsWorld::Attach(ColliderRecord& record) {
-    Collider& collider = *record.collider;
+    ReadShape(record);
+    Build(record);
+}
+
+void PhysicsWorld::ReadShape(ColliderRecord& record) {
+    const Collider& collider = *record.collider;
     record.desc = collider.Describe();
-    record.trigger = collider.isTrigger();
-    if (record.desc.kind == detail::ShapeKind::Mesh && (!record.mesh || record.mesh->data != record.desc.mesh))
-        record.mesh = detail::BuildMeshBackend(record.desc.mesh);
     const Transform& transform = collider.transform();
-    record.world = detail::MakeWorldShape(record.desc, transform, record.mesh ? &record.mesh->bounds : nullptr);
+    const bool sameMesh = record.mesh && record.mesh->data == record.desc.mesh;
+    record.world = detail::MakeWorldShape(record.desc, transform, sameMesh ? &record.mesh->bounds : nullptr);
     record.scale = transform.lossyScale();
     record.version = CleanVersion(transform);
-    record.shape = detail::BuildShape(record.world, record.mesh.get());
+}
+
+void PhysicsWorld::Build(ColliderRecord& record) {
+    DropShapeChange(record);
+    record.trigger = record.collider->isTrigger();
+    if (record.desc.kind == detail::ShapeKind::Mesh && (!record.mesh || record.mesh->data != record.desc.mesh))
+        record.mesh = detail::BuildMeshBackend(record.desc.mesh);
+    record.shape.Rebuild(record.world, record.mesh.get());
     if (record.isWheel()) {
         if (record.body) record.body->wheels.push_back(&record);
         return;
@@ -212,10 +299,12 @@ void PhysicsWorld::Attach(ColliderRecord& record) {
     object.setWorldTransform(detail::ShapePose(record.world));
     if (record.body) record.body->triggers.push_back(&record);
     scene_->AddLoose(object, record.body != nullptr);
+    if (!record.body && !record.watched) Watch(record);
 }
 
-void PhysicsWorld::Detach(ColliderRecord& record) {
+void PhysicsWorld::Detach(ColliderRecord& record, bool rebuilding) {
     if (record.loose) {
+        if (!rebuilding) Unwatch(record, true);
         scene_->Remove(*record.loose);
         record.loose.reset();
     }
@@ -225,10 +314,34 @@ void PhysicsWorld::Detach(ColliderRecord& record) {
         auto solid = std::find(body->solids.begin(), body->solids.end(), &record);
         if (solid != body->solids.end()) {
             body->solids.erase(solid);
+            detail::ReleaseShape(*body, record);
             if (!body->rebuildHeld) RebuildBody(*body);
         }
     }
-    record.shape.reset();
+    record.shape.Reset();
+}
+
+// The transform's pose was read when the collider was placed, so its next move is reported.
+void PhysicsWorld::Watch(ColliderRecord& record) {
+    Transform& transform = record.collider->transform();
+    transform.SetWatcher(movedStatics_.get());
+    record.watched = &transform;
+}
+
+void PhysicsWorld::Unwatch(ColliderRecord& record, bool live) {
+    Transform* transform = record.watched;
+    if (!transform) return;
+    record.watched = nullptr;
+    if (live) {
+        // Another static collider of the object keeps the transform watched.
+        for (const auto& component : transform->gameObject().components()) {
+            const auto* other = dynamic_cast<const Collider*>(component.get());
+            const ColliderRecord* otherRecord = other ? PhysicsAccess::Record(*other) : nullptr;
+            if (otherRecord && otherRecord->watched == transform) return;
+        }
+        transform->SetWatcher(nullptr);
+    }
+    movedStatics_->Forget(transform);
 }
 
 void PhysicsWorld::Rehome(ColliderRecord& record, BodyRecord* body) {
@@ -272,10 +385,11 @@ void PhysicsWorld::Remove(RigidBody& body, bool live) {
 void PhysicsWorld::SettingsChanged(RigidBody& body) {
     BodyRecord* record = PhysicsAccess::Record(body);
     if (!record) return;
-    detail::RefreshCompoundPoses(*record);
+    ApplyShapeChanges();
+    const bool newShape = detail::RefreshCompoundPoses(*record);
     detail::PlaceRigid(*record, false);
-    if (detail::ApplyBodySettings(*record) && record->inWorld) {
-        RemoveBodyFromScene(*record);  // its pairs change with its kind
+    if ((detail::ApplyBodySettings(*record) || newShape) && record->inWorld) {
+        RemoveBodyFromScene(*record);  // its pairs change with its kind and its shape
         AddBodyToScene(*record);
     }
 }
@@ -330,6 +444,7 @@ void PhysicsWorld::RemoveBodyFromScene(BodyRecord& body) {
 // ---- The step ---------------------------------------------------------------------------------
 
 void PhysicsWorld::PhysicsStep(float step) {
+    ApplyShapeChanges();
     SyncBodies();
     SyncColliders();
     RunWheels(step);
@@ -341,9 +456,10 @@ void PhysicsWorld::PhysicsStep(float step) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    ApplyShapeChanges();
     SyncBodies();
     SyncColliders();
-    scene_->world().updateAabbs();
+    for (auto& body : bodies_) scene_->Place(*body->rigid);
 }
 
 void PhysicsWorld::SyncBodies() {
@@ -369,37 +485,19 @@ void PhysicsWorld::SyncBodies() {
 
 void PhysicsWorld::PlaceLoose(ColliderRecord& record) {
     record.loose->setWorldTransform(detail::ShapePose(record.world));
-    scene_->world().updateSingleAabb(record.loose.get());
+    scene_->Place(*record.loose);
 }
 
 void PhysicsWorld::SyncColliders() {
-    // By index: handing a collider to another body may move records around only through Rehome,
-    // which keeps every record in place.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        ColliderRecord& record = *colliders_[i];
-        const Transform& transform = record.collider->transform();
-        if (transform.version() == record.version) continue;
-        const bool leftBody = record.body && !transform.IsChildOf(record.body->body->transform());
-        BodyRecord* now = (leftBody || !record.body) ? FindBody(*record.collider) : record.body;
-        if (now != record.body) {
-            Rehome(record, now);
-            continue;
-        }
-        if (!(transform.lossyScale() == record.scale)) {
-            ShapeChanged(*record.collider);
-            continue;
-        }
-        record.world = detail::MakeWorldShape(record.desc, transform, record.mesh ? &record.mesh->bounds : nullptr);
-        record.version = CleanVersion(transform);
-        if (record.loose) {
-            PlaceLoose(record);
-        } else if (record.isSolidOnBody()) {
-            const btTransform local = record.body->inversePose * detail::ShapePose(record.world);
-            if (SamePose(local, record.localToBody)) continue;
-            record.localToBody = local;
-            record.body->childPosesMoved = true;
-        }
+    // The colliders of each body (a collider handed to another body may be read twice; the second
+    // time finds it up to date), then the static ones that moved.
+    for (auto& body : bodies_) {
+        members_.clear();
+        for (auto* list : {&body->solids, &body->triggers, &body->wheels})
+            members_.insert(members_.end(), list->begin(), list->end());
+        for (ColliderRecord* record : members_) SyncCollider(*record);
     }
+    SyncMovedStatics();
     for (auto& body : bodies_) {
         if (!body->childPosesMoved) continue;
         body->childPosesMoved = false;
@@ -407,11 +505,58 @@ void PhysicsWorld::SyncColliders() {
     }
 }
 
+void PhysicsWorld::SyncMovedStatics() {
+    // By index, skipping blanks: a collider that leaves the world on the way blanks its transform.
+    std::vector<Transform*>& moved = movedStatics_->moved();
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        Transform* transform = moved[i];
+        if (!transform) continue;
+        scratch_.clear();
+        transform->gameObject().GetComponents<Collider>(scratch_);
+        for (Collider* collider : scratch_)
+            if (ColliderRecord* record = PhysicsAccess::Record(*collider); record && record->watched == transform)
+                SyncCollider(*record);
+    }
+    moved.clear();
+}
+
+// A collider whose transform moved: handed to the body it now belongs to, rebuilt for a new scale,
+// or placed anew.
+void PhysicsWorld::SyncCollider(ColliderRecord& record) {
+    const Transform& transform = record.collider->transform();
+    if (transform.version() == record.version) return;
+    const bool leftBody = record.body && !transform.IsChildOf(record.body->body->transform());
+    BodyRecord* now = (leftBody || !record.body) ? FindBody(*record.collider) : record.body;
+    if (now != record.body) {
+        Rehome(record, now);
+        return;
+    }
+    if (!(transform.lossyScale() == record.scale)) {
+        Detach(record);  // rebuilt at once, for the new scale
+        Attach(record);
+        return;
+    }
+    record.world = detail::MakeWorldShape(record.desc, transform, record.mesh ? &record.mesh->bounds : nullptr);
+    record.version = CleanVersion(transform);
+    if (record.loose) {
+        PlaceLoose(record);
+    } else if (record.isSolidOnBody()) {
+        const btTransform local = record.body->inversePose * detail::ShapePose(record.world);
+        if (SamePose(local, record.localToBody)) return;
+        record.localToBody = local;
+        record.body->childPosesMoved = true;
+    }
+}
+
 void PhysicsWorld::UpdateChildPoses(BodyRecord& body) {
-    detail::RefreshCompoundPoses(body);
+    const bool newShape = detail::RefreshCompoundPoses(body);
     detail::ApplyBodySettings(body);
     detail::PlaceRigid(body, false);
-    scene_->world().updateSingleAabb(body.rigid.get());
+    if (newShape && body.inWorld) {
+        RemoveBodyFromScene(body);  // the pairs of the old shape go
+        AddBodyToScene(body);
+    }
+    scene_->Place(*body.rigid);
 }
 
 void PhysicsWorld::RunWheels(float step) {
@@ -472,8 +617,7 @@ void PhysicsWorld::WriteBack() {
         if (record.kinematic && !record.movedByTarget) continue;
         record.movedByTarget = false;
         btRigidBody& rigid = *record.rigid;
-        const btTransform pose = rigid.getWorldTransform() *
-                                 btTransform(btQuaternion::getIdentity(), -detail::ToBullet(record.centerOfMass));
+        const btTransform pose = rigid.getWorldTransform() * record.rigidOffset.inverse();
         const Vector3 position = detail::FromBullet(pose.getOrigin());
         const Quaternion rotation = detail::FromBullet(pose.getRotation());
         const Vector3 velocity = detail::FromBullet(rigid.getLinearVelocity());
@@ -496,6 +640,7 @@ void PhysicsWorld::WriteBack() {
     for (auto& record : bodies_) record->version = CleanVersion(record->body->transform());
 }
 
+// Bodies and the colliders they carry, where the step left them, for the queries until the next one.
 void PhysicsWorld::RefreshBodyColliders() {
     for (auto& body : bodies_) {
         for (auto* list : {&body->solids, &body->triggers, &body->wheels}) {
@@ -504,11 +649,13 @@ void PhysicsWorld::RefreshBodyColliders() {
                 record->world =
                     detail::MakeWorldShape(record->desc, transform, record->mesh ? &record->mesh->bounds : nullptr);
                 record->version = CleanVersion(transform);
-                if (record->loose) record->loose->setWorldTransform(detail::ShapePose(record->world));
+                if (!record->loose) continue;
+                record->loose->setWorldTransform(detail::ShapePose(record->world));
+                scene_->Place(*record->loose);
             }
         }
+        scene_->Place(*body->rigid);
     }
-    scene_->world().updateAabbs();
 }
 
 }  // namespace engine

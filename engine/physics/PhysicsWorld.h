@@ -5,7 +5,9 @@
 // A physics step: transforms moved by code since the last step move their bodies and colliders
 // (the transform wins over the body's own motion); wheels push their bodies; forces, gravity and
 // drag change the velocities; the simulation moves the bodies by exactly one step and writes their
-// poses back to their transforms; then trigger and collision callbacks run.
+// poses back to their transforms; then trigger and collision callbacks run. The step reads the
+// bodies and their colliders, and of the static colliders only those whose transforms were moved
+// (their transforms tell the world), so a large static level costs nothing while it stays put.
 #include <memory>
 #include <vector>
 
@@ -16,12 +18,14 @@ namespace engine {
 
 class Collider;
 class RigidBody;
+class Transform;
 
 namespace detail {
 class BulletScene;
 class CollisionRules;
 class ContactTracker;
 class QueryEngine;
+class MovedStatics;
 struct BodyRecord;
 struct ColliderRecord;
 }  // namespace detail
@@ -47,7 +51,11 @@ public:
     // `live` false: the object's memory is going (the scene is torn down), so no transform is read.
     void Add(Collider& collider);
     void Remove(Collider& collider, bool live);
+    // A collider's shape or trigger flag changed: its bounds follow at once, and Bullet's side is
+    // rebuilt once, however many fields change, before the world is next read (a step, a sync, a
+    // query, a body's settings or centre of mass).
     void ShapeChanged(Collider& collider);
+    void ApplyShapeChanges();
     void Add(RigidBody& body);
     void Remove(RigidBody& body, bool live);
     void SettingsChanged(RigidBody& body);
@@ -62,9 +70,15 @@ public:
     detail::QueryEngine& queries() { return *queries_; }
 
 private:
+    void DropShapeChange(detail::ColliderRecord& record);
     detail::BodyRecord* FindBody(const Collider& collider, const detail::BodyRecord* leaving = nullptr) const;
+    // Attach: ReadShape (the collider's fields and transform), then Build (Bullet's side).
     void Attach(detail::ColliderRecord& record);
-    void Detach(detail::ColliderRecord& record);
+    void ReadShape(detail::ColliderRecord& record);
+    void Build(detail::ColliderRecord& record);
+    bool Reshape(detail::ColliderRecord& record);
+    // rebuilding: Build follows at once, with the collider where it was (a static one stays watched).
+    void Detach(detail::ColliderRecord& record, bool rebuilding = false);
     void Rehome(detail::ColliderRecord& record, detail::BodyRecord* body);
     void ClaimColliders(detail::BodyRecord& body);
     void ReleaseColliders(detail::BodyRecord& body, bool live);
@@ -75,10 +89,15 @@ private:
     void RemoveBodyFromScene(detail::BodyRecord& body);
     void UpdateChildPoses(detail::BodyRecord& body);
     void PlaceLoose(detail::ColliderRecord& record);
+    // Static colliders are watched through their transforms; `live` false: the transform is going.
+    void Watch(detail::ColliderRecord& record);
+    void Unwatch(detail::ColliderRecord& record, bool live);
+    void SyncCollider(detail::ColliderRecord& record);
 
     // The steps of PhysicsStep.
     void SyncBodies();
     void SyncColliders();
+    void SyncMovedStatics();
     void RunWheels(float step);
     void IntegrateForces(float step);
     void WriteBack();
@@ -90,7 +109,10 @@ private:
     std::unique_ptr<detail::QueryEngine> queries_;
     std::vector<std::unique_ptr<detail::ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<detail::BodyRecord>> bodies_;
+    std::unique_ptr<detail::MovedStatics> movedStatics_;
     std::vector<Collider*> scratch_;
+    std::vector<detail::ColliderRecord*> members_;   // a body's colliders, while they are synced
+    std::vector<detail::ColliderRecord*> reshaped_;  // waiting for ApplyShapeChanges; blanks for those gone
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
 };

@@ -98,7 +98,12 @@ void RigidBody::SetMaxAngularVelocity(float value) {
     if (CheckedFinite(value, "maximum angular velocity")) maxAngularVelocity_ = std::max(value, 0.0f);
 }
 
-Vector3 RigidBody::centerOfMass() const { return record_ ? record_->centerOfMass : centerOfMass_; }
+// A body in the world has the centre of mass of its colliders as they are now.
+Vector3 RigidBody::centerOfMass() const {
+    if (!record_) return centerOfMass_;
+    PhysicsWorld::Get().ApplyShapeChanges();
+    return record_ ? record_->centerOfMass : centerOfMass_;
+}
 
 void RigidBody::SetCenterOfMass(const Vector3& local) {
     if (!CheckedFinite(local, "centre of mass")) return;
@@ -218,6 +223,7 @@ void RigidBody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 float RigidBody::DistanceToColliders(const Vector3& point) const {
+    if (record_) PhysicsWorld::Get().ApplyShapeChanges();
     if (!record_ || record_->solids.empty()) return (worldCenterOfMass() - point).magnitude();
     float nearest = Mathf::Infinity;
     for (const detail::ColliderRecord* solid : record_->solids)

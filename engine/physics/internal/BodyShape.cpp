@@ -46,10 +46,15 @@ btVector3 SolidInertia(const ColliderRecord& solid, float mass) {
     return inertia;
 }
 
-// The automatic centre of mass: the volume-weighted centre of the solids.
+// The automatic centre of mass: the volume-weighted centre of the solids (exactly the centre of a
+// lone solid).
 Vector3 VolumeCentre(const BodyRecord& body, float& totalVolume) {
     Vector3 weighted;
     totalVolume = 0.0f;
+    if (body.solids.size() == 1) {
+        totalVolume = Volume(body.solids.front()->world);
+        return FromBullet(body.solids.front()->localToBody.getOrigin());
+    }
     for (const ColliderRecord* solid : body.solids) {
         const float volume = Volume(solid->world);
         weighted += FromBullet(solid->localToBody.getOrigin()) * volume;
@@ -76,17 +81,54 @@ btVector3 UnitInertia(const BodyRecord& body, float totalVolume) {
     return total;
 }
 
+// A solid's turn on its body; a solid along the body's axes (on the body's own object, most often)
+// is taken as exactly so, not as the rounding left it.
+btQuaternion AxesOf(const ColliderRecord& solid) {
+    const btQuaternion turn = solid.localToBody.getRotation();
+    return std::fabs(turn.w()) > 1.0f - 1e-7f ? btQuaternion::getIdentity() : turn;
+}
+
+// A lone solid centred on the centre of mass (a mesh aside) is the body's shape, in its own frame.
+const ColliderRecord* LoneSolid(const BodyRecord& body) {
+    if (body.solids.size() != 1) return nullptr;
+    const ColliderRecord& solid = *body.solids.front();
+    if (solid.world.kind == ShapeKind::Mesh) return nullptr;
+    const bool centred = (solid.localToBody.getOrigin() - ToBullet(body.centerOfMass)).length2() < 1e-12f;
+    return centred ? &solid : nullptr;
+}
+
+// A lone solid's inertia is its own, exactly, in its own axes; a compound's is that of its solids in
+// the body's axes.
 void UpdateMassProperties(BodyRecord& body) {
     float totalVolume = 0.0f;
     const Vector3 automatic = VolumeCentre(body, totalVolume);
     const RigidBody& component = *body.body;
     body.centerOfMass =
         PhysicsAccess::customCenterOfMass(component) ? PhysicsAccess::customCenter(component) : automatic;
-    body.unitInertia = UnitInertia(body, totalVolume);
+    if (const ColliderRecord* lone = LoneSolid(body)) {
+        body.rigidOffset = btTransform(AxesOf(*lone), ToBullet(body.centerOfMass));
+        body.unitInertia = SolidInertia(*lone, 1.0f);
+    } else {
+        body.rigidOffset = btTransform(btQuaternion::getIdentity(), ToBullet(body.centerOfMass));
+        body.unitInertia = UnitInertia(body, totalVolume);
+    }
 }
 
 btTransform ChildPose(const BodyRecord& body, const ColliderRecord& solid) {
     return btTransform(btQuaternion::getIdentity(), -ToBullet(body.centerOfMass)) * solid.localToBody;
+}
+
+btCollisionShape* CollisionShape(const BodyRecord& body) {
+    const ColliderRecord* lone = LoneSolid(body);
+    return lone ? lone->shape.get() : body.compound.get();
+}
+
+// Returns true when the shape changed.
+bool UseCollisionShape(BodyRecord& body) {
+    btCollisionShape* shape = CollisionShape(body);
+    if (body.rigid->getCollisionShape() == shape) return false;
+    body.rigid->setCollisionShape(shape);
+    return true;
 }
 
 }  // namespace
@@ -104,14 +146,16 @@ void RebuildCompound(BodyRecord& body) {
     UpdateMassProperties(body);
     for (const ColliderRecord* solid : body.solids) compound.addChildShape(ChildPose(body, *solid), solid->shape.get());
     compound.recalculateLocalAabb();
+    UseCollisionShape(body);
 }
 
-void RefreshCompoundPoses(BodyRecord& body) {
+bool RefreshCompoundPoses(BodyRecord& body) {
     UpdateMassProperties(body);
     btCompoundShape& compound = *body.compound;
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
         compound.updateChildTransform(i, ChildPose(body, *body.solids[static_cast<std::size_t>(i)]), false);
     compound.recalculateLocalAabb();
+    return UseCollisionShape(body);
 }
 
 bool ApplyBodySettings(BodyRecord& body) {
@@ -147,7 +191,7 @@ bool ApplyBodySettings(BodyRecord& body) {
 }
 
 void PlaceRigid(BodyRecord& body, bool teleport) {
-    const btTransform pose = body.pose * btTransform(btQuaternion::getIdentity(), ToBullet(body.centerOfMass));
+    const btTransform pose = body.pose * body.rigidOffset;
     body.rigid->setWorldTransform(pose);
     if (teleport) body.rigid->setInterpolationWorldTransform(pose);
     body.rigid->updateInertiaTensor();
@@ -157,9 +201,14 @@ void DropSolid(BodyRecord& body, ColliderRecord& solid) {
     auto found = std::find(body.solids.begin(), body.solids.end(), &solid);
     if (found == body.solids.end()) return;
     const int index = static_cast<int>(found - body.solids.begin());
+    ReleaseShape(body, solid);
     body.compound->removeChildShapeByIndex(index);  // moves the last child into its place, like below
     *found = body.solids.back();
     body.solids.pop_back();
+}
+
+void ReleaseShape(BodyRecord& body, const ColliderRecord& solid) {
+    if (body.rigid->getCollisionShape() == solid.shape.get()) body.rigid->setCollisionShape(body.compound.get());
 }
 
 }  // namespace engine::detail

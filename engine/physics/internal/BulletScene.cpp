@@ -56,6 +56,18 @@ void SetCombinedMaterial(btManifoldPoint& point, const Collider& a, const Collid
     point.m_combinedRestitution = Combine(ma.bounciness, mb.bounciness, std::max(ma.bounceCombine, mb.bounceCombine));
 }
 
+// Keeps an array at least half as large again as `count`, so that it grows only past a new peak.
+template <class Array>
+void Ensure(Array& array, int count) {
+    if (array.capacity() < count + count / 2) array.reserve(2 * count);
+}
+
+// The contact manifolds a world holds before any of its arrays must grow: enough for the game's
+// scene (every character on the ground, the vehicles' bodies, what they bump into), so that a
+// steady world does not allocate when a contact first comes or a few more touch than ever before.
+constexpr int kReservedManifolds = 256;
+constexpr int kReservedTreeStack = 4096;
+
 }  // namespace
 
 // Pairs worth a narrowphase: at least one side moves with a body, never two parts of one body, and
@@ -77,16 +89,60 @@ struct BulletScene::PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Bullet's solver, with its work arrays grown ahead of need: they hold a few entries per contact
+// point, and Bullet grows them to the exact count each time it reaches a new peak, so that a
+// steady world would still allocate whenever contacts came and went. Here each is kept at least
+// half as large again as the most the manifolds of a solve could ask for (their points bound them
+// all), so that it grows only when there are many more manifolds than ever before.
+class BulletScene::Solver final : public btSequentialImpulseConstraintSolver {
+public:
+    Solver() {
+        const int points = MANIFOLD_CACHE_SIZE * kReservedManifolds;
+        m_tmpSolverBodyPool.reserve(2 * kReservedManifolds);
+        m_tmpSolverContactConstraintPool.reserve(points);
+        m_orderTmpConstraintPool.reserve(points);
+        m_tmpSolverContactFrictionConstraintPool.reserve(2 * points);
+        m_orderFrictionConstraintPool.reserve(2 * points);
+    }
+
+protected:
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                          int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                                          const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override {
+        const int points = MANIFOLD_CACHE_SIZE * numManifolds;      // the most the manifolds can hold
+        Ensure(m_tmpSolverBodyPool, numBodies + 1 + numManifolds);  // the island, kinematic partners, the ground
+        Ensure(m_tmpSolverContactConstraintPool, points);
+        Ensure(m_orderTmpConstraintPool, points);
+        Ensure(m_tmpSolverContactFrictionConstraintPool, 2 * points);  // one or two directions a point
+        Ensure(m_orderFrictionConstraintPool, 2 * points);
+        if (m_tmpSolverContactRollingFrictionConstraintPool.capacity() > 0)  // only once rolling friction is used
+            Ensure(m_tmpSolverContactRollingFrictionConstraintPool, 3 * points);
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+            bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+    }
+};
+
+// Bullet's dispatcher, with room for the reserved manifolds from the start.
+class BulletScene::Dispatcher final : public btCollisionDispatcher {
+public:
+    explicit Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+        m_manifoldsPtr.reserve(kReservedManifolds);
+    }
+};
+
 // Runs our contact rules between the narrowphase and the solver: points between colliders that
 // may not touch (layers, ignored pairs) go, the others get their combined materials.
 class BulletScene::World : public btDiscreteDynamicsWorld {
 public:
     World(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
           btCollisionConfiguration* configuration, const CollisionRules& rules)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {}
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {
+        solverBodies_.reserve(2 * kReservedManifolds);
+        solverManifolds_.reserve(kReservedManifolds);
+    }
 
-    // Bullet's own motion clamping sweeps only bodies of one convex shape, and ours are compounds
-    // filtered by our rules, so the clamp is asked instead. Bullet makes contacts only once shapes
+    // Bullet's own motion clamping sweeps a sphere and knows nothing of our rules (layers, ignored
+    // pairs, triggers, compounds), so the clamp is asked instead. Bullet makes contacts only once shapes
     // overlap, so a body stopped against a solid would go on at full speed into it in the next
     // step: it loses the part of its velocity that goes into the solid, as a contact would take it.
     void integrateTransforms(btScalar step) override {
@@ -113,6 +169,34 @@ public:
 
     MotionClamp clamp;
 
+    // Bullet's own version hands the solver one island at a time through arrays that grow each time
+    // an island is larger than any before. Islands never meet, so they are solved here in one
+    // call, their contacts in the order Bullet gives them (sorted by island), each island's
+    // constraints as Bullet would take them; the arrays are ours and kept ahead of need.
+    void solveConstraints(btContactSolverInfo& info) override {
+        btDispatcher& dispatcher = *m_dispatcher1;
+        Ensure(solverBodies_, m_collisionObjects.size());
+        Ensure(solverManifolds_, dispatcher.getNumManifolds());
+        solverBodies_.resize(0);
+        solverManifolds_.resize(0);
+        for (int i = 0; i < m_collisionObjects.size(); ++i)
+            if (m_collisionObjects[i]->isActive()) solverBodies_.push_back(m_collisionObjects[i]);
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            const btCollisionObject* a = manifold->getBody0();
+            const btCollisionObject* b = manifold->getBody1();
+            const bool awake = a->getActivationState() != ISLAND_SLEEPING || b->getActivationState() != ISLAND_SLEEPING;
+            if (awake && dispatcher.needsResponse(a, b)) solverManifolds_.push_back(manifold);
+        }
+        solverManifolds_.quickSort(ByIsland());
+        m_constraintSolver->prepareSolve(m_collisionObjects.size(), dispatcher.getNumManifolds());
+        if (solverBodies_.size() > 0)
+            m_constraintSolver->solveGroup(&solverBodies_[0], solverBodies_.size(),
+                                           solverManifolds_.size() > 0 ? &solverManifolds_[0] : nullptr,
+                                           solverManifolds_.size(), nullptr, 0, info, m_debugDrawer, m_dispatcher1);
+        m_constraintSolver->allSolved(info, m_debugDrawer);
+    }
+
     void performDiscreteCollisionDetection() override {
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
         btDispatcher& dispatcher = *getDispatcher();
@@ -120,6 +204,16 @@ public:
     }
 
 private:
+    struct ByIsland {
+        static int IslandOf(const btPersistentManifold* manifold) {
+            const int first = manifold->getBody0()->getIslandTag();
+            return first >= 0 ? first : manifold->getBody1()->getIslandTag();
+        }
+        bool operator()(const btPersistentManifold* a, const btPersistentManifold* b) const {
+            return IslandOf(a) < IslandOf(b);
+        }
+    };
+
     void FilterPoints(btPersistentManifold& manifold) const {
         for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
             btManifoldPoint& point = manifold.getContactPoint(i);
@@ -133,23 +227,29 @@ private:
     }
 
     const CollisionRules& rules_;
+    btAlignedObjectArray<btCollisionObject*> solverBodies_;
+    btAlignedObjectArray<btPersistentManifold*> solverManifolds_;
 };
 
 BulletScene::BulletScene(const CollisionRules& rules)
     : rules_(rules),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver_(std::make_unique<Solver>()),
       pairFilter_(std::make_unique<PairFilter>()) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    // The trees' walks keep their stacks between calls and double them when a walk goes deeper than
+    // ever before: room for deep walks from the start (two node pointers an entry).
+    for (btDbvt& tree : broadphase_->m_sets) tree.m_stkStack.reserve(kReservedTreeStack);
     world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get(), rules_);
     world_->setGravity(btVector3(0, 0, 0));  // gravity, like every force, is applied by the module
     world_->setForceUpdateAllAabbs(false);
 }
 
 BulletScene::~BulletScene() {
-    // Whatever is still in the world belongs to records that are going too.
+    // Whatever is still in the world belongs to records that are going too (and the records take
+    // their static objects out of the broadphase themselves).
     for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
         world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
 }
@@ -157,8 +257,17 @@ BulletScene::~BulletScene() {
 btDiscreteDynamicsWorld& BulletScene::world() { return *world_; }
 
 void BulletScene::AddLoose(btCollisionObject& object, bool followsBody) {
-    world_->addCollisionObject(&object);
-    object.setActivationState(followsBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (followsBody) {
+        world_->addCollisionObject(&object);
+        object.setActivationState(DISABLE_DEACTIVATION);
+        return;
+    }
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(broadphase_->createProxy(
+        min, max, object.getCollisionShape()->getShapeType(), &object, btBroadphaseProxy::StaticFilter,
+        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, dispatcher_.get()));
+    object.setActivationState(ISLAND_SLEEPING);  // never woken: only moving objects need contacts tested
 }
 
 void BulletScene::AddBody(btRigidBody& body) {
@@ -167,14 +276,26 @@ void BulletScene::AddBody(btRigidBody& body) {
     body.setGravity(btVector3(0, 0, 0));
 }
 
-void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObject(&object); }
+void BulletScene::Remove(btCollisionObject& object) {
+    if (object.getWorldArrayIndex() >= 0) {
+        world_->removeCollisionObject(&object);
+        return;
+    }
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    broadphase_->destroyProxy(proxy, dispatcher_.get());
+    object.setBroadphaseHandle(nullptr);
+}
+
+void BulletScene::Place(btCollisionObject& object) { world_->updateSingleAabb(&object); }
 
 void BulletScene::SetMotionClamp(MotionClamp clamp) { world_->clamp = std::move(clamp); }
 
 void BulletScene::Step(float step) { world_->stepSimulation(step, 0, step); }
 
 Bounds BulletScene::worldBounds() const {
-    if (world_->getNumCollisionObjects() == 0) return {};
+    if (!broadphase_->m_sets[0].m_root && !broadphase_->m_sets[1].m_root) return {};
     btVector3 min, max;
     broadphase_->getBroadphaseAabb(min, max);
     Bounds bounds;

@@ -23,11 +23,15 @@ public:
     btDbvtBroadphase& broadphase() { return *broadphase_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
 
-    // A static collider or a trigger. Objects that never move of themselves sleep, so that the
-    // world does not refresh their boxes every step.
+    // A static collider or a trigger. A static one joins the broadphase alone, outside the world's
+    // list of objects, so that no pass of the step over that list (boxes, islands, kinematic state)
+    // grows with the static level: its box is refreshed only when it is placed (Place). A trigger
+    // that follows a body is refreshed with the body.
     void AddLoose(btCollisionObject& object, bool followsBody);
     void AddBody(btRigidBody& body);
     void Remove(btCollisionObject& object);
+    // Brings the object's broadphase box up to its world transform.
+    void Place(btCollisionObject& object);
     // How much of its motion in this step a continuous body may make before it meets a solid in its
     // way (1 for all of it, 0 to stay where it is), and that solid's normal. Asked only for bodies
     // that move more than their motion threshold in the step.
@@ -44,6 +48,8 @@ public:
 
 private:
     class World;
+    class Solver;
+    class Dispatcher;
     struct PairFilter;
 
     const CollisionRules& rules_;

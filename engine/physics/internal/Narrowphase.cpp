@@ -4,15 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/physics/internal/RoundSweep.h"
 #include "engine/physics/internal/ShapeFactory.h"
 
 namespace engine::detail {
 
 namespace {
 
-// A sweep that starts closer than this to a collider starts touching it.
-constexpr float kTouching = 1e-5f;
 // How far short of a contact a sweep stops to read the contact.
 constexpr float kStandOff = 1e-3f;
 constexpr int kSweepIterations = 64;
@@ -187,7 +187,9 @@ bool RayMesh(const ColliderRecord& target, const Vector3& origin, const Vector3&
     return true;
 }
 
-// Conservative advancement: each move is as far as the shape can go before it could reach the
+bool IsRound(const WorldShape& shape) { return shape.kind == ShapeKind::Sphere || shape.kind == ShapeKind::Capsule; }
+
+// Box sweeps, by conservative advancement: each move is as far as the shape can go before it could reach the
 // plane that separates it from the target. It stops a little short, where the distance test still
 // gives witness points, and the last stretch is taken along the separating plane's normal.
 bool Advance(ConvexProxy& cast, const btVector3& start, const Vector3& direction, float maxDistance,
@@ -240,14 +242,20 @@ bool SweepMesh(const WorldShape& cast, const Vector3& direction, float maxDistan
                ContactResult& result) {
     if (!target.mesh) return false;
     const MeshFrame frame(target.world);
-    ConvexProxy proxy(cast);
-    const btVector3 start = proxy.pose.getOrigin();
+    const bool round = IsRound(cast);
+    const RoundShape roundCast = round ? RoundShape::Of(cast) : RoundShape{};
+    std::optional<ConvexProxy> proxy;
+    if (!round) proxy.emplace(cast);
+    const btVector3 start = proxy ? proxy->pose.getOrigin() : btVector3(0, 0, 0);
     bool found = false;
     auto visit = [&](const btVector3& a, const btVector3& b, const btVector3& c, int index) {
         if (found && result.startedInside) return;
-        const ConvexProxy triangle(a, b, c);
+        const float reach = found ? result.distance : maxDistance;
         ContactResult candidate;
-        if (!Advance(proxy, start, direction, found ? result.distance : maxDistance, triangle, candidate)) return;
+        const bool touched = round ? SweepRoundTriangle(roundCast, direction, reach, FromBullet(a), FromBullet(b),
+                                                        FromBullet(c), candidate)
+                                   : Advance(*proxy, start, direction, reach, ConvexProxy(a, b, c), candidate);
+        if (!touched) return;
         if (found && !candidate.startedInside && candidate.distance >= result.distance) return;
         result = candidate;
         result.triangleIndex = index;
@@ -308,6 +316,7 @@ bool SweepTest(const WorldShape& cast, const Vector3& direction, float maxDistan
                ContactResult& result) {
     if (target.world.kind == ShapeKind::Wheel) return false;
     if (target.world.kind == ShapeKind::Mesh) return SweepMesh(cast, direction, maxDistance, target, result);
+    if (IsRound(cast)) return SweepRound(RoundShape::Of(cast), direction, maxDistance, target.world, result);
     ConvexProxy proxy(cast);
     const ConvexProxy other(target.world);
     return Advance(proxy, proxy.pose.getOrigin(), direction, maxDistance, other, result);

@@ -1,6 +1,7 @@
 #pragma once
 // Exact tests of one query against one collider: rays (analytic for the primitives, the mesh's tree
-// for meshes), sweeps by conservative advancement on distance, and overlaps.
+// for meshes), sweeps (in closed form for spheres and capsules, by conservative advancement on
+// distance for boxes) and overlaps.
 #include "engine/physics/internal/Records.h"
 
 namespace engine::detail {

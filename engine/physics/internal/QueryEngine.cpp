@@ -36,7 +36,7 @@ RaycastHit MakeHit(const ColliderRecord& record, const ContactResult& contact, c
     return hit;
 }
 
-struct CandidateSink : btBroadphaseRayCallback {
+struct CandidateSink : btBroadphaseAabbCallback {
     explicit CandidateSink(std::vector<const btCollisionObject*>& out_) : out(out_) {}
     bool process(const btBroadphaseProxy* proxy) override {
         out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -51,8 +51,12 @@ void HitCollector::Add(const ColliderRecord& record, const ContactResult& contac
     switch (mode_) {
         case Mode::First: {
             if (contact.startedInside) return;  // the first-hit form leaves out what the sweep starts in
-            RaycastHit hit = MakeHit(record, contact, direction);
-            if (count_ == 0 || Nearer(hit, best_)) best_ = std::move(hit);
+            const bool nearer = count_ == 0 || contact.distance < bestContact_.distance ||
+                                (contact.distance == bestContact_.distance && record.order() < bestRecord_->order());
+            if (!nearer) return;
+            bestRecord_ = &record;
+            bestContact_ = contact;
+            direction_ = direction;
             count_ = 1;
             return;
         }
@@ -79,7 +83,7 @@ void HitCollector::Add(const ColliderRecord& record, const ContactResult& contac
 int HitCollector::Finish() {
     switch (mode_) {
         case Mode::First:
-            if (count_ > 0) *first_ = std::move(best_);
+            if (count_ > 0) *first_ = MakeHit(*bestRecord_, bestContact_, direction_);
             return count_;
         case Mode::All:
             std::sort(all_->begin(), all_->end(), Nearer);
@@ -88,6 +92,20 @@ int HitCollector::Finish() {
             return count_;
     }
     return 0;
+}
+
+float HitCollector::Reach(float length) const {
+    switch (mode_) {
+        case Mode::First:
+            return count_ > 0 ? bestContact_.distance : length;
+        case Mode::All:
+            return length;
+        case Mode::Buffer:
+            return count_ == static_cast<int>(buffer_.size()) && count_ > 0
+                       ? buffer_[static_cast<std::size_t>(count_ - 1)].distance
+                       : length;
+    }
+    return length;
 }
 
 void ColliderCollector::Add(Collider& collider) {
@@ -120,17 +138,73 @@ float QueryEngine::Reach(const Vector3& origin, float maxDistance, float extent)
     return (origin - world.center).magnitude() + world.extents.magnitude() + extent + 1.0f;
 }
 
-void QueryEngine::CollectAlong(const Vector3& from, const Vector3& direction, float length,
-                               const Vector3& halfExtents) {
-    candidates_.clear();
-    CandidateSink sink(candidates_);
-    for (int i = 0; i < 3; ++i) {
-        sink.m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
-        sink.m_signs[i] = sink.m_rayDirectionInverse[i] < 0.0f;
+namespace {
+
+// The path of a ray or a sweep through the broadphase: where it enters a box grown by the cast's
+// half extents, if it does so within reach.
+struct Path {
+    Path(const Vector3& from, const Vector3& direction, const Vector3& halfExtents)
+        : origin(ToBullet(from)), half(ToBullet(halfExtents)) {
+        for (int axis = 0; axis < 3; ++axis) {
+            flat[axis] = direction[axis] == 0.0f;
+            inverse[axis] = flat[axis] ? 0.0f : 1.0f / direction[axis];
+        }
     }
-    sink.m_lambda_max = length;
-    scene_.broadphase().rayTest(ToBullet(from), ToBullet(from + direction * length), sink, ToBullet(-halfExtents),
-                                ToBullet(halfExtents));
+    bool Enters(const btDbvtVolume& box, float reach, float& enter) const {
+        float near = 0.0f, far = reach;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = box.Mins()[axis] - half[axis], high = box.Maxs()[axis] + half[axis];
+            if (flat[axis]) {
+                if (origin[axis] < low || origin[axis] > high) return false;
+                continue;
+            }
+            float t0 = (low - origin[axis]) * inverse[axis];
+            float t1 = (high - origin[axis]) * inverse[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            near = std::max(near, t0);
+            far = std::min(far, t1);
+            if (near > far) return false;
+        }
+        enter = near;
+        return true;
+    }
+
+    btVector3 origin;
+    btVector3 half;
+    btVector3 inverse;
+    bool flat[3];
+};
+
+}  // namespace
+
+template <class Visit>
+void QueryEngine::WalkAlong(const Vector3& from, const Vector3& direction, const Vector3& halfExtents, float reach,
+                            Visit&& visit) {
+    const Path path(from, direction, halfExtents);
+    pending_.clear();
+    for (const btDbvt& tree : scene_.broadphase().m_sets) {
+        float enter = 0.0f;
+        if (tree.m_root && path.Enters(tree.m_root->volume, reach, enter)) pending_.push_back({tree.m_root, enter});
+    }
+    while (!pending_.empty()) {
+        const Pending next = pending_.back();
+        pending_.pop_back();
+        if (next.enter > reach) continue;  // a nearer hit has been found since it was queued
+        const btDbvtNode* node = next.node;
+        if (node->isleaf()) {
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+            reach = std::min(reach, visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), reach));
+            continue;
+        }
+        float enter[2] = {0.0f, 0.0f};
+        bool reached[2];
+        for (int i = 0; i < 2; ++i) reached[i] = path.Enters(node->childs[i]->volume, reach, enter[i]);
+        // The nearer child goes on top, to be walked first.
+        const int nearer = reached[0] && reached[1] ? (enter[1] < enter[0] ? 1 : 0) : (reached[0] ? 0 : 1);
+        const int farther = 1 - nearer;
+        if (reached[farther]) pending_.push_back({node->childs[farther], enter[farther]});
+        if (reached[nearer]) pending_.push_back({node->childs[nearer], enter[nearer]});
+    }
 }
 
 void QueryEngine::CollectIn(const Bounds& bounds) {
@@ -149,42 +223,51 @@ bool QueryEngine::Passes(const ColliderRecord& record, const QueryFilter& filter
 }
 
 template <class Test>
-void QueryEngine::ForEachCandidate(const QueryFilter& filter, Test&& test) {
-    for (const btCollisionObject* object : candidates_) {
-        if (const BodyRecord* body = BodyOf(object)) {
-            for (const ColliderRecord* record : body->solids)
-                if (Passes(*record, filter)) test(*record);
-        } else if (const ColliderRecord* record = ColliderOf(object, -1); record && Passes(*record, filter)) {
-            test(*record);
-        }
+void QueryEngine::ForEachCollider(const btCollisionObject* object, const QueryFilter& filter, Test&& test) {
+    if (const BodyRecord* body = BodyOf(object)) {
+        for (const ColliderRecord* record : body->solids)
+            if (Passes(*record, filter)) test(*record);
+    } else if (const ColliderRecord* record = ColliderOf(object, -1); record && Passes(*record, filter)) {
+        test(*record);
     }
 }
 
 void QueryEngine::Ray(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter,
                       HitCollector& out) {
     const float length = Reach(origin, maxDistance, 0.0f);
-    CollectAlong(origin, direction, length, Vector3::zero);
-    ForEachCandidate(filter, [&](const ColliderRecord& record) {
-        ContactResult contact;
-        if (RayTest(record, origin, direction, length, contact)) out.Add(record, contact, direction);
+    WalkAlong(origin, direction, Vector3::zero, length, [&](const btCollisionObject* object, float reach) {
+        ForEachCollider(object, filter, [&](const ColliderRecord& record) {
+            ContactResult contact;
+            if (RayTest(record, origin, direction, reach, contact)) {
+                out.Add(record, contact, direction);
+                reach = out.Reach(length);
+            }
+        });
+        return reach;
     });
 }
 
 void QueryEngine::Sweep(const WorldShape& cast, const Vector3& direction, float maxDistance, const QueryFilter& filter,
                         HitCollector& out) {
     const float length = Reach(cast.center, maxDistance, cast.bounds.extents.magnitude());
-    CollectAlong(cast.center, direction, length, cast.bounds.extents);
-    ForEachCandidate(filter, [&](const ColliderRecord& record) {
-        ContactResult contact;
-        if (SweepTest(cast, direction, length, record, contact)) out.Add(record, contact, direction);
+    WalkAlong(cast.center, direction, cast.bounds.extents, length, [&](const btCollisionObject* object, float reach) {
+        ForEachCollider(object, filter, [&](const ColliderRecord& record) {
+            ContactResult contact;
+            if (SweepTest(cast, direction, reach, record, contact)) {
+                out.Add(record, contact, direction);
+                reach = out.Reach(length);
+            }
+        });
+        return reach;
     });
 }
 
 void QueryEngine::Overlap(const WorldShape& query, const QueryFilter& filter, ColliderCollector& out) {
     CollectIn(query.bounds);
-    ForEachCandidate(filter, [&](const ColliderRecord& record) {
-        if (!out.satisfied() && OverlapTest(query, record)) out.Add(*record.collider);
-    });
+    for (const btCollisionObject* object : candidates_)
+        ForEachCollider(object, filter, [&](const ColliderRecord& record) {
+            if (!out.satisfied() && OverlapTest(query, record)) out.Add(*record.collider);
+        });
 }
 
 }  // namespace engine::detail

@@ -1,11 +1,15 @@
 #pragma once
-// Rays, sweeps and overlaps over the world: candidates from the broadphase tree, then the exact
-// test per collider, results kept in a deterministic order.
+// Rays, sweeps and overlaps over the world: candidates from the broadphase trees, then the exact
+// test per collider, results kept in a deterministic order. Rays and sweeps walk the trees nearest
+// box first and stop looking past the farthest hit a collector can still keep, so that a first-hit
+// query ends at its first hit.
 #include <span>
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/Narrowphase.h"
+
+struct btDbvtNode;
 
 namespace engine::detail {
 
@@ -35,6 +39,8 @@ public:
     void Add(const ColliderRecord& record, const ContactResult& contact, const Vector3& direction);
     // Puts the hits in order; the number of hits kept.
     int Finish();
+    // How far a hit may lie and still be kept (ties included): `length` until the collector is full.
+    float Reach(float length) const;
 
 private:
     enum class Mode { First, All, Buffer };
@@ -45,7 +51,10 @@ private:
     RaycastHit* first_;
     std::span<RaycastHit> buffer_;
     std::vector<RaycastHit>* all_;
-    RaycastHit best_;
+    // First: the nearest so far, made into a hit once at the end.
+    const ColliderRecord* bestRecord_ = nullptr;
+    ContactResult bestContact_;
+    Vector3 direction_;
     int count_ = 0;
 };
 
@@ -72,6 +81,7 @@ class QueryEngine {
 public:
     QueryEngine(BulletScene& scene, const CollisionRules& rules) : scene_(scene), rules_(rules) {
         candidates_.reserve(256);
+        pending_.reserve(256);
     }
 
     // direction: unit length. maxDistance may be infinite.
@@ -82,17 +92,28 @@ public:
     void Overlap(const WorldShape& query, const QueryFilter& filter, ColliderCollector& out);
 
 private:
+    struct Pending {
+        const btDbvtNode* node;
+        float enter;  // where the query's path first reaches the node's box
+    };
+
     // An infinite reach ends past everything in the world.
     float Reach(const Vector3& origin, float maxDistance, float extent) const;
-    void CollectAlong(const Vector3& from, const Vector3& direction, float length, const Vector3& halfExtents);
+    // Calls visit(object, reach) for each object whose box, grown by halfExtents, the path from
+    // `from` along the unit direction reaches within `reach`, nearest boxes first; visit returns the
+    // reach left (never more than it was given).
+    template <class Visit>
+    void WalkAlong(const Vector3& from, const Vector3& direction, const Vector3& halfExtents, float reach,
+                   Visit&& visit);
     void CollectIn(const Bounds& bounds);
     bool Passes(const ColliderRecord& record, const QueryFilter& filter) const;
     template <class Test>
-    void ForEachCandidate(const QueryFilter& filter, Test&& test);
+    void ForEachCollider(const btCollisionObject* object, const QueryFilter& filter, Test&& test);
 
     BulletScene& scene_;
     const CollisionRules& rules_;
-    std::vector<const btCollisionObject*> candidates_;  // reused by every query
+    std::vector<const btCollisionObject*> candidates_;  // reused by every overlap
+    std::vector<Pending> pending_;                      // reused by every ray and sweep
 };
 
 }  // namespace engine::detail

@@ -6,6 +6,7 @@
 
 #include "engine/physics/ShapeDesc.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderShape.h"
 #include "engine/physics/internal/WorldShape.h"
 
 class btBvhTriangleMeshShape;
@@ -14,6 +15,7 @@ class btTriangleIndexVertexArray;
 namespace engine {
 class Collider;
 class RigidBody;
+class Transform;
 class WheelCollider;
 }  // namespace engine
 
@@ -37,13 +39,15 @@ struct ColliderRecord {
     ShapeDesc desc;
     WorldShape world;
     BodyRecord* body = nullptr;
-    std::unique_ptr<btCollisionShape> shape;  // the simulated shape, in world scale
+    ColliderShape shape;  // the simulated shape, in world scale
     std::unique_ptr<MeshBackend> mesh;
     std::unique_ptr<btCollisionObject> loose;              // own object: static geometry and triggers
+    Transform* watched = nullptr;                          // a static collider's transform, told to report moves
     btTransform localToBody = btTransform::getIdentity();  // shape pose in the body's frame
     std::uint64_t version = 0;                             // of the collider's transform when last read
     Vector3 scale = Vector3::one;                          // lossy scale when the shape was built
-    bool trigger = false;                                  // as built
+    bool trigger = false;                                  // as built (the collider's flag may have changed since)
+    bool reshaped = false;                                 // changed since built: in the world's list to rebuild
     std::size_t index = 0;                                 // in the world's list
 
     bool isWheel() const { return desc.kind == ShapeKind::Wheel; }
@@ -53,13 +57,16 @@ struct ColliderRecord {
 
 struct BodyRecord {
     RigidBody* body = nullptr;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // of the solids; the rigid's shape unless one solid does
     std::unique_ptr<btRigidBody> rigid;
     std::vector<ColliderRecord*> solids;  // the compound's children, in order
     std::vector<ColliderRecord*> triggers;
     std::vector<ColliderRecord*> wheels;
     Vector3 centerOfMass;            // in use, in the body's frame
     btVector3 unitInertia{1, 1, 1};  // principal inertia for a mass of 1, about the centre of mass
+    // From the body's frame to Bullet's body frame: at the centre of mass, along the body's axes, or
+    // along the lone solid's when the body collides with that solid's shape (BodyShape.h).
+    btTransform rigidOffset = btTransform::getIdentity();
     std::uint64_t version = 0;
     bool kinematic = false;  // as built
     bool inWorld = false;

@@ -36,25 +36,39 @@ std::unique_ptr<MeshBackend> BuildMeshBackend(std::shared_ptr<const TriangleMesh
     return backend;
 }
 
-std::unique_ptr<btCollisionShape> BuildShape(const WorldShape& shape, MeshBackend* mesh) {
+void ColliderShape::Rebuild(const WorldShape& shape, MeshBackend* mesh) {
+    Reset();
     switch (shape.kind) {
         case ShapeKind::Box: {
-            auto box = std::make_unique<btBoxShape>(ToBullet(shape.halfExtents));
+            auto* box = new (storage_) btBoxShape(ToBullet(shape.halfExtents));
             const Vector3& h = shape.halfExtents;
             box->setMargin(std::min(kBoxMargin, 0.25f * std::min({h.x, h.y, h.z})));
-            return box;
+            shape_ = box;
+            break;
         }
         case ShapeKind::Sphere:
-            return std::make_unique<btSphereShape>(shape.radius);
+            shape_ = new (storage_) btSphereShape(shape.radius);
+            break;
         case ShapeKind::Capsule:
-            return std::make_unique<btCapsuleShape>(shape.radius, 2.0f * shape.halfSegment);
+            shape_ = new (storage_) btCapsuleShape(shape.radius, 2.0f * shape.halfSegment);
+            break;
         case ShapeKind::Mesh:
-            if (!mesh) return nullptr;
-            return std::make_unique<btScaledBvhTriangleMeshShape>(mesh->tree.get(), ToBullet(shape.scale));
+            if (mesh) shape_ = new btScaledBvhTriangleMeshShape(mesh->tree.get(), ToBullet(shape.scale));
+            return;
         case ShapeKind::Wheel:
-            return nullptr;
+            return;
     }
-    return nullptr;
+    inPlace_ = true;
+}
+
+void ColliderShape::Reset() {
+    if (!shape_) return;
+    if (inPlace_)
+        shape_->~btCollisionShape();
+    else
+        delete shape_;
+    shape_ = nullptr;
+    inPlace_ = false;
 }
 
 btTransform ShapePose(const WorldShape& shape) {

@@ -11,8 +11,6 @@ namespace engine::detail {
 
 // Null when the mesh has no triangle.
 std::unique_ptr<MeshBackend> BuildMeshBackend(std::shared_ptr<const TriangleMesh> mesh);
-// The simulated shape of a collider; null when there is nothing to simulate (a wheel, an empty mesh).
-std::unique_ptr<btCollisionShape> BuildShape(const WorldShape& shape, MeshBackend* mesh);
 // Where Bullet places the shape built for it.
 btTransform ShapePose(const WorldShape& shape);
 

@@ -180,6 +180,73 @@ TEST_F(Bodies, WithoutItsBodyAColliderStaysAsStaticGeometry) {
     EXPECT_EQ(hit.collider->attachedRigidbody(), nullptr);
 }
 
+// A body of one capsule collides with the capsule in its own axes: lying or turned upright, the
+// body's pose stays the transform's, and the capsule's new shape takes effect in the next step.
+TEST_F(Bodies, ALoneCapsuleRestsAsItIsTurnedAndTheBodyKeepsItsPose) {
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    CapsuleCollider& capsule = Capsule("log", {0, 1, 0}, 0.3f, 1.8f);
+    capsule.SetDirection(2);
+    RigidBody& body = Body(capsule.gameObject(), 1, true);
+    body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    StepPhysics(60);
+    EXPECT_NEAR(body.position().y, 0.3f, 0.02f);  // lying on the ground
+    EXPECT_TRUE(body.rotation() == Quaternion::identity);
+    EXPECT_NEAR(capsule.bounds().extents.z, 0.9f, 1e-4f);
+
+    capsule.SetDirection(1);
+    capsule.SetCenter({0, 0.6f, 0});
+    EXPECT_NEAR(capsule.bounds().extents.y, 0.9f, 1e-4f);  // the bounds follow at once
+    StepPhysics(60);
+    EXPECT_NEAR(body.position().y, 0.3f, 0.02f);  // standing on its lowered feet
+    EXPECT_TRUE(body.centerOfMass() == Vector3(0, 0.6f, 0));
+    EXPECT_TRUE(body.rotation() == Quaternion::identity);
+}
+
+// A shape change waits for the next read of the world; a collider rebuilt meanwhile (its body went)
+// and then destroyed leaves nothing of it waiting.
+TEST_F(Bodies, AColliderReshapedThenRebuiltAndDestroyedBeforeTheStepIsForgotten) {
+    CapsuleCollider& capsule = Capsule("rider", {0, 1, 0}, 0.3f, 1.8f);
+    SceneObject& holder = At("holder", {0, 0, 0});
+    capsule.transform().SetParent(&holder.transform(), true);
+    RigidBody& body = Body(holder);
+    StepPhysics(1);
+    capsule.SetHeight(1.0f);  // waits for the next step
+    body.SetEnabled(false);   // the collider stands alone: built anew, as static geometry
+    Destroy(capsule.gameObject());
+    StepPhysics(2);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 1, 0}, 1.0f).empty());
+}
+
+// Static colliders are found where their transforms went after the next step, moved themselves or
+// by a parent, and so is a collider whose neighbour on the object left the world.
+TEST_F(Bodies, StaticCollidersFollowTheirTransformsAfterTheNextStep) {
+    SceneObject& rack = At("rack", {0, 0, 0});
+    SceneObject& shelf = Create("shelf", &rack.transform());
+    shelf.transform().SetLocalPosition({0, 0, 5});
+    shelf.AddComponent<BoxCollider>();
+    SceneObject& pair = At("pair", {10, 0, 0});
+    auto& low = pair.AddComponent<BoxCollider>();
+    pair.AddComponent<BoxCollider>().SetCenter({0, 3, 0});
+    StepPhysics(1);
+    auto distance = [](const Vector3& from) {
+        RaycastHit hit;
+        return Physics::Raycast(from, Vector3::forward, hit, 100) ? hit.distance : -1.0f;
+    };
+    rack.transform().SetPosition({0, 0, 10});
+    EXPECT_NEAR(distance({0, 0, -5}), 9.5f, 1e-4f);  // not yet
+    StepPhysics(1);
+    EXPECT_NEAR(distance({0, 0, -5}), 19.5f, 1e-4f);
+
+    low.SetEnabled(false);
+    pair.transform().SetPosition({10, 0, 10});
+    StepPhysics(1);
+    EXPECT_NEAR(distance({10, 3, -5}), 14.5f, 1e-4f);
+    EXPECT_EQ(distance({10, 0, -5}), -1.0f);
+    low.SetEnabled(true);
+    StepPhysics(1);
+    EXPECT_NEAR(distance({10, 0, -5}), 14.5f, 1e-4f);
+}
+
 TEST_F(Bodies, NonFiniteInputIsRefusedAndTheBodyKeepsItsState) {
     RigidBody& ball = Ball({1, 2, 3});
     ball.SetVelocity({1, 0, 0});

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdlib>
 
 #include "PhysicsFixture.h"
 #include "engine/core/SceneObject.h"
@@ -60,6 +61,52 @@ TEST_F(PhysicsAllocation, SteadyStepsWithContactsWheelsAndBufferQueriesDoNotAllo
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
     EXPECT_GT(counter.stays, staysBefore);
     EXPECT_GT(seen, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The counter sees the C library's allocations as well as `new`, as Bullet's come through malloc.
+TEST(AllocationCounter, SeesTheWholeMallocFamily) {
+    static void* volatile kept;  // keeps the compiler from leaving a call out
+    const std::size_t before = engine::testing::allocationCount;
+    kept = std::malloc(24);
+    std::free(kept);
+    kept = std::calloc(3, 8);
+    kept = std::realloc(kept, 4096);
+    std::free(kept);
+    kept = std::aligned_alloc(64, 128);
+    std::free(kept);
+    kept = new int(3);
+    delete static_cast<int*>(kept);
+    EXPECT_EQ(engine::testing::allocationCount - before, 5u);
+}
+
+// Contacts that start and end over and over (two bodies meeting and parting, a capsule turned
+// between standing and lying as a flight turns it) cost no allocation once each has happened.
+TEST_F(PhysicsAllocation, ContactsThatComeAndGoAndCapsulesTurnedOnBodiesDoNotAllocate) {
+    Box("ground", {0, -0.5f, 0}, {100, 1, 100});
+    SphereCollider& resting = Sphere("resting", {0, 0.5f, 0}, 0.5f);
+    Body(resting.gameObject(), 1, true);
+    SphereCollider& visitor = Sphere("visitor", {0, 5, 0}, 0.5f);
+    RigidBody& visiting = Body(visitor.gameObject(), 1, false);
+    CapsuleCollider& capsule = Capsule("flyer", {10, 1, 0}, 0.3f, 1.8f);
+    Body(capsule.gameObject(), 70, true).SetConstraints(RigidbodyConstraints::FreezeRotation);
+    auto cycle = [&] {
+        for (int i = 0; i < 8; ++i) {
+            const bool touching = i < 4;
+            visiting.SetPosition({0, touching ? 1.45f : 5.0f, 0});  // just inside the resting ball, or clear
+            visiting.SetVelocity(Vector3::zero);
+            capsule.SetDirection(touching ? 2 : 1);
+            capsule.SetCenter(touching ? Vector3(0, 0.3f, 0) : Vector3::zero);
+            Step();
+        }
+    };
+    for (int i = 0; i < 10; ++i) cycle();
+    const std::size_t before = engine::testing::allocationCount;
+    for (int i = 0; i < 20; ++i) cycle();
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
 }
 
 }  // namespace
