@@ -1,6 +1,6 @@
 // The game world as the app runs it, with its enemy yard holding the enemies it is built with (4) or
-// 30 (copies of a patrol spread over the yard, walking its route), and the hero standing in the yard,
-// where the guard hunts it: the time of a whole frame and its heap allocations, to hold against the
+// 30 (copies of a patrol spread over the yard, each walking a route of its own), and the hero standing
+// in the yard, where the guard hunts it: the time of a whole frame and its heap allocations, to hold against the
 // frame budget (167 us, 1% of a 60 Hz frame).
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/TestEngine.h"
+#include "kits/third_person/ai/vWaypointArea.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/world/EnemyLayout.h"
@@ -27,9 +28,18 @@ void WorldWithEnemies(benchmark::State& state) {
         Transform& enemiesParent = world.Find(scenes::world::kYardEnemies)->transform();
         const int extra = enemies - static_cast<int>(scenes::world::kEnemies.size());
         for (int i = 0; i < extra; ++i) {
-            const float x = -52.0f + static_cast<float>(i) * 92.0f / static_cast<float>(extra);
-            world.Instantiate(patrol, Vector3(x, 0, 120.0f + static_cast<float>(i % 4) * 10), Quaternion::identity,
-                              &enemiesParent);
+            // A route of its own, 6 m long, so that the copies do not crowd one another.
+            const Vector3 at(-52.0f + static_cast<float>(i) * 92.0f / static_cast<float>(extra), 0,
+                             116.0f + static_cast<float>(i % 4) * 10);
+            auto& route = world.CreateObject("BenchPatrol").AddComponent<vWaypointArea>();
+            for (const Vector3& end : {at, at + Vector3(0, 0, 6)}) {
+                auto& waypoint = world.CreateObject("Waypoint", &route.transform()).AddComponent<vWaypoint>();
+                waypoint.transform().SetPosition(end);
+                waypoint.timeToStay = 1;
+                route.waypoints.emplace_back(&waypoint);
+            }
+            SceneObject& copy = world.Instantiate(patrol, at, Quaternion::identity, &enemiesParent);
+            copy.GetComponent<zkControlAIMelee>()->SetWaypointArea(&route);
         }
     });
     SceneObject& hero = *test.world().FindWithTag("Player");
