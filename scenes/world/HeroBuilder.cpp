@@ -1,7 +1,10 @@
 #include "scenes/world/HeroBuilder.h"
 
+#include <utility>
+
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkFreeClimb.h"
+#include "abilities/core/zkLadderAction.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkThirdPersonController.h"
@@ -25,6 +28,7 @@
 #include "kits/third_person/combat/vMeleeManager.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "scenes/world/HeroAnimator.h"
+#include "scenes/world/HeroStateEffects.h"
 #include "scenes/world/WorldFloor.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/riding/zkVehicleRiderShooter.h"
@@ -193,7 +197,9 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     // The head, where the lock-on sees targets from.
     world.CreateObject("Head", &object.transform()).transform().SetLocalPosition({0, 1.65f, 0});
     hero.animator = &object.AddComponent<engine::Animator>();
-    hero.animator->SetController(MakeHeroAnimator());
+    auto animatorController = MakeHeroAnimator();
+    AddHeroStateEffects(world, *animatorController);
+    hero.animator->SetController(std::move(animatorController));
     hero.animator->SetHuman(true);
     AddHands(world, object);
     hero.controller = &object.AddComponent<zkThirdPersonController>();
@@ -216,6 +222,9 @@ void SetUpMotorcycleRider(zkMotorcycleRiderBasic& rider) {
 void AddAbilities(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = *hero.object;
     if (options.addComponents) options.addComponents(object);
+    // Before the free climb: both take the enter button, and the ladder's entry, which locks the
+    // input that the climb's entry checks, wins it in front of a ladder.
+    if (options.ladder) object.AddComponent<zkLadderAction>();
     if (options.freeClimb) hero.freeClimb = &object.AddComponent<zkFreeClimb>();
     if (options.softFlying) {
         hero.softFlying = &object.AddComponent<zkSoftFlying>();
