@@ -186,6 +186,24 @@ at 39 axis Throttle 0
 at 41 wait
 )";
 
+constexpr const char* kEnemyYard = R"(at 1 axis "Mouse X" -1  # up from the crash: the view turned round to the north
+at 1.967 axis "Mouse X" 0
+at 2 axis Vertical 1    # north, past the ledge
+at 9.955 axis Vertical 0
+at 10 axis Horizontal 1  # east, to the motorbike's track
+at 15.22 axis Horizontal 0  # a metre past the track: the view looks a little west of north
+at 15.5 axis Vertical 1   # north beside the parked bike, over the road and into the enemy yard
+at 21.3 axis Vertical 0  # stop in it: the guard has seen the hero and comes for it
+at 21.5 key down Mouse1  # aim: the gun comes out
+at 21.9 key down Mouse0  # and fire until the guard is down
+at 25.1 key up Mouse0
+at 25.3 key up Mouse1
+at 26.1 axis Vertical 1  # on to the depot's wall, where its ladder stands
+at 30.1 tap A          # up the ladder
+at 34.3 axis Vertical 0  # on the roof
+at 36.05 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -203,6 +221,8 @@ constexpr TourSegment kSegments[] = {
      "a walk to the parked car, in by its driver's door, a drive, a turn and a stop, out by the door, then in again "
      "and thrown out by a crash into a wall",
      kCar},
+    {"enemies", "the enemy yard: a guard that sees the hero, comes for it and is beaten, and the depot's ladder",
+     kEnemyYard},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

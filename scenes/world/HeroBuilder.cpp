@@ -1,7 +1,10 @@
 #include "scenes/world/HeroBuilder.h"
 
+#include <utility>
+
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkFreeClimb.h"
+#include "abilities/core/zkLadderAction.h"
 #include "abilities/core/zkLandingRoll.h"
 #include "abilities/core/zkMultiJump.h"
 #include "abilities/core/zkParticleEmitter.h"
@@ -33,6 +36,7 @@
 #include "kits/third_person/combat/vShooterManager.h"
 #include "kits/third_person/combat/vThrowManager.h"
 #include "scenes/world/HeroAnimator.h"
+#include "scenes/world/HeroStateEffects.h"
 #include "scenes/world/WallRunDriver.h"
 #include "scenes/world/WorldFloor.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
@@ -229,7 +233,9 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     // The head, where the lock-on sees targets from.
     world.CreateObject("Head", &object.transform()).transform().SetLocalPosition({0, 1.65f, 0});
     hero.animator = &object.AddComponent<engine::Animator>();
-    hero.animator->SetController(MakeHeroAnimator());
+    auto animatorController = MakeHeroAnimator();
+    AddHeroStateEffects(world, *animatorController);
+    hero.animator->SetController(std::move(animatorController));
     hero.animator->SetHuman(true);
     AddHands(world, object);
     hero.controller = &object.AddComponent<zkThirdPersonController>();
@@ -252,6 +258,9 @@ void SetUpMotorcycleRider(zkMotorcycleRiderBasic& rider) {
 void AddAbilities(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = *hero.object;
     if (options.addComponents) options.addComponents(object);
+    // Before the free climb: both take the enter button, and the ladder's entry, which locks the
+    // input that the climb's entry checks, wins it in front of a ladder.
+    if (options.ladder) object.AddComponent<zkLadderAction>();
     if (options.freeClimb) hero.freeClimb = &object.AddComponent<zkFreeClimb>();
     if (options.softFlying) {
         // Its form follows the input: the melee and shooter forms put the weapons away and lock the

@@ -69,6 +69,7 @@ struct HeroOptions {
     HeroInput input = HeroInput::ShooterMelee;
     bool weapons = true;  // the holstered gun, the shooter and melee managers and the draw-and-hide
     // The hero's own abilities.
+    bool ladder = true;  // takes ladders
     bool freeClimb = true;
     bool softFlying = true;
     bool grapplingHook = true;

@@ -1,9 +1,12 @@
 #include "scenes/world/WorldScene.h"
 
+#include "abilities/lockon/zkTarget.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "scenes/world/DrivableCarBuilder.h"
+#include "scenes/world/EnemyBuilder.h"
+#include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
@@ -51,12 +54,14 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
     PlaceBlock(world, kCrashWall, level.transform());
+    BuildEnemyYard(world, level.transform());
     for (const Block& wall : kWallRunStreet) PlaceBlock(world, wall, level.transform());
     PlaceBlock(world, kRollDeck, level.transform());
     engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
     PlaceBlock(world, kTargetWall, level.transform());
     const TargetRange targets = BuildTargetRange(world);
-    for (const TargetDummy& dummy : kTargetDummies) BuildTargetDummy(world, dummy, targets);
+    for (const TargetDummy& dummy : kTargetDummies)
+        AddMarker(world, BuildTargetDummy(world, dummy, targets).transform(), kMarkerHeight);
     BuildGrapplingYard(world, level.transform());
     HeroOptions options;
     options.overrides = CountGrapplingUses;

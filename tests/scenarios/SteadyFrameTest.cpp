@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "abilities/core/zkControlAIMelee.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
@@ -19,6 +20,7 @@
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
@@ -90,6 +92,22 @@ TEST_F(SteadyFrame, TheRopesAimAndPullDoNotAllocate) {
     for (; frames < 60 && rope->isOnMoveAction; ++frames) Step();
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "pulled";
     EXPECT_GE(frames, 30);
+}
+
+TEST_F(SteadyFrame, TheYardsGuardStrikingTheHeroAndItsPatrolsDoNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    Step();
+    engine::SceneObject& hero = *world().FindWithTag("Player");
+    hero.transform().SetPosition({9.5f, 0.05f, 90});  // in the guard's sight
+    StepSeconds(3);
+    auto* guard = world().Find("YardGuard")->GetComponent<zkControlAIMelee>();
+    ASSERT_TRUE(guard && guard->isInCombat);
+    const float health = hero.GetComponent<vHealthController>()->currentHealth;
+    const std::size_t before = engine::testing::allocationCount;
+    Step(150);  // a strike comes every one to two seconds
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_LT(hero.GetComponent<vHealthController>()->currentHealth, health);
 }
 
 TEST_F(SteadyFrame, TheHeroRunningAlongAWallDoesNotAllocate) {
