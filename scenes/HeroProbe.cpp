@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "abilities/core/zkLadderAction.h"
 #include "abilities/core/zkThirdPersonMotor.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -73,6 +74,7 @@ bool HeroProbe::Find() {
     rigidBody_ = body->GetComponent<engine::RigidBody>();
     health_ = body->GetComponent<vHealthController>();
     motor_ = body->GetComponent<zkThirdPersonMotor>();
+    ladder_ = body->GetComponent<zkLadderAction>();
     return true;
 }
 
@@ -89,6 +91,7 @@ bool HeroProbe::Read(HeroState& state) {
     state.health = health_ ? health_->currentHealth : std::numeric_limits<float>::quiet_NaN();
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
+    if (!state.action && ladder_ && ladder_->enterLadderStarted) state.action = "Ladder";
     const zkMotorcycle* bike = motor_ ? RiddenMotorcycle(*motor_) : nullptr;
     const zkVehicleAssistant* car = motor_ ? BoardedVehicle(*motor_) : nullptr;
     if (bike) {

@@ -1,5 +1,8 @@
 #include "kits/third_person/health/vDamage.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
 
@@ -10,19 +13,18 @@ vDamage::vDamage(int value, bool ignoreReaction) : damageValue(value) {
     reaction_id = -1;
 }
 
+// The receivers there when the hit lands, in component order, with no list made: a hit may land every
+// frame. A component added meanwhile takes nothing; a destroyed one stays in place until the frame's end.
 int ApplyDamage(engine::SceneObject& receiver, const vDamage& damage) {
-    // By index over the components there when the delivery starts: a receiver may add components
-    // (which take nothing of this one) or destroy some (which are passed over), and a hit of many
-    // projectiles allocates nothing.
-    const auto& components = receiver.components();
+    const std::vector<std::unique_ptr<engine::Component>>& components = receiver.components();
     const std::size_t count = components.size();
-    int delivered = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    int taken = 0;
+    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
         engine::Component* component = components[i].get();
-        auto* target = component->destroyed() ? nullptr : dynamic_cast<vIDamageReceiver*>(component);
-        if (!target) continue;
-        ++delivered;
-        engine::Guarded(component, "TakeDamage", [&] { target->TakeDamage(damage); });
+        auto* r = component && !component->destroyed() ? dynamic_cast<vIDamageReceiver*>(component) : nullptr;
+        if (!r) continue;
+        ++taken;
+        engine::Guarded(component, "TakeDamage", [&] { r->TakeDamage(damage); });
     }
-    return delivered;
+    return taken;
 }
