@@ -222,24 +222,31 @@ at 37.5 axis "Mouse X" 1  # the view turned ahead and raised
 at 38 axis "Mouse X" 0
 at 38 axis "Mouse Y" 1
 at 38.2 axis "Mouse Y" 0
-at 39 tap LockOn        # the turret ahead
-at 39.5 key down CapsLock  # the bike's gun instead of the hero's
-at 39.6 key up CapsLock
-at 40 press BikeGun
-at 40.6 axis Vertical -1  # brake, short of the turret, which fires back
-at 40.6 key down Space
-at 41.5 release BikeGun
-at 42.5 axis Vertical 0
-at 42.5 key up Space
-at 50 wait
+at 38.4 key down CapsLock  # the bike's gun instead of the hero's
+at 38.5 key up CapsLock
+at 38.6 tap LockOn        # the turret ahead
+at 39 press BikeGun
+at 39.2 axis Vertical -1  # brake
+at 39.2 key down Space
+at 40.5 release BikeGun
+at 41 axis Vertical 0
+at 41 key up Space
+at 42 tap ExitBike
+at 43 axis "Mouse Y" -1  # the view lowered again
+at 43.2 axis "Mouse Y" 0
+at 44 axis Vertical 0.63   # north-west, into the turret's sight
+at 44 axis Horizontal 0.78
+at 46.54 axis Vertical 0
+at 46.54 axis Horizontal 0
+at 50.5 wait
 )";
 
-constexpr const char* kEnemyYard = R"(at 1 axis "Mouse X" -1  # up from the crash: the view turned round to the north
-at 1.967 axis "Mouse X" 0
-at 2 axis Vertical 1    # north, past the ledge
-at 9.955 axis Vertical 0
-at 10 axis Horizontal 1  # east, to the motorbike's track
-at 15.22 axis Horizontal 0  # a metre past the track: the view looks a little west of north
+constexpr const char* kEnemyYard = R"(at 0.3 axis Vertical -0.9535  # east, past the parked motorbike
+at 0.3 axis Horizontal -0.3013
+at 8.35 axis Vertical 0
+at 8.35 axis Horizontal 0
+at 9 axis "Mouse X" 0.982  # the view turned to the north
+at 9.5 axis "Mouse X" 0
 at 15.5 axis Vertical 1   # north beside the parked bike, over the road and into the enemy yard
 at 21.3 axis Vertical 0  # stop in it: the guard has seen the hero and comes for it
 at 21.5 key down Mouse1  # aim: the gun comes out
@@ -269,8 +276,13 @@ constexpr TourSegment kSegments[] = {
      "a walk to the parked car, in by its driver's door, a drive, a turn and a stop, out by the door, then in again "
      "and thrown out by a crash into a wall",
      kCar},
-    {"vehicle weapons", "scratch", kVehicleWeapons},
-    {"enemies", "the enemy yard: a guard that sees the hero, comes for it and is beaten, and the depot's ladder",
+    {"vehicle weapons",
+     "from the crash into the car again, a drive round to the target car, a rocket that wrecks it and the roof gun; "
+     "then on the motorbike, its gun at the locked turret, off, and a walk into the turret's sight, which fires",
+     kVehicleWeapons},
+    {"enemies",
+     "from the turret to the enemy yard: a guard that sees the hero, comes for it and is beaten, and the depot's "
+     "ladder",
      kEnemyYard},
 };
 

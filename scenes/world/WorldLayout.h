@@ -99,14 +99,15 @@ inline constexpr engine::Vector3 kParkedCar{16, 0, 74};
 inline constexpr float kParkedCarHeading = -90;  // degrees: facing -X
 inline constexpr Block kCrashWall{"CrashWall", "Untagged", 0, {-11, 1.5f, 31}, {12, 3, 2}};
 
-// The vehicle weapons on the open ground north-west of Building_B, where no earlier drive or walk
-// goes: a parked car to wreck; the rocket turret south of the road, facing east along it, out of reach
-// of the car's drives; and a flare decoy in front of the turret, off the way past it.
-inline constexpr engine::Vector3 kTargetCar{-40, 0, 55};
+// The vehicle weapons west of the district, where no earlier walk, ride or flight of the tour comes
+// near: a parked car to wreck, west of the gap between Building_B and the wall-run street; the rocket
+// turret north of the wall-run street, facing north across the road, so that whoever walks the street,
+// the deck or the bike's way along z 70 is behind it or beyond its reach; and a flare decoy beside it.
+inline constexpr engine::Vector3 kTargetCar{-52, 0, 54};
 inline constexpr float kTargetCarHeading = 0;  // degrees: broadside to the east
-inline constexpr engine::Vector3 kRocketTurret{-45, 0, 70};
-inline constexpr float kRocketTurretHeading = 90;  // degrees: facing +X
-inline constexpr engine::Vector3 kFlareDecoy{-44, 2, 60};
+inline constexpr engine::Vector3 kRocketTurret{-30, 0, 74};
+inline constexpr float kRocketTurretHeading = 0;  // degrees: facing +Z
+inline constexpr engine::Vector3 kFlareDecoy{-38, 2, 77};
 
 // Lock-on targets north of the northern road, ahead of where the tour's walk along it ends (about x 60,
 // z 168): dummies with health at several angles and distances, one behind a short wall, and a target
