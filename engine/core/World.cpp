@@ -309,7 +309,10 @@ void World::RunStarts() {
     MergeNewBehaviours();
     if (startQueue_.empty()) return;
     starting_.swap(startQueue_);
-    std::stable_sort(starting_.begin(), starting_.end(), RunsBefore);
+    // RunsBefore is a total order (the creation index breaks every tie), so the sort in place gives
+    // the order a stable sort would, without the stable sort's buffer: a component that starts when
+    // it is first shown (an indicator's slider) allocates nothing in that frame.
+    std::sort(starting_.begin(), starting_.end(), RunsBefore);
     for (Behaviour* behaviour : starting_) {
         behaviour->queuedForStart_ = false;
         if (behaviour->destroyed() || behaviour->started_) continue;

@@ -1,5 +1,9 @@
 #include "scenes/world/VehicleWeaponsBuilder.h"
 
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
 #include "abilities/core/zkHealthController.h"
 #include "abilities/lockon/zkTarget.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +26,7 @@
 #include "vehicles/weapons/zkVWAITower.h"
 #include "vehicles/weapons/zkVWDeadExplosion.h"
 #include "vehicles/weapons/zkVWGunLauncher.h"
+#include "vehicles/weapons/zkVWLauncher.h"
 #include "vehicles/weapons/zkVWRocketLauncher.h"
 #include "vehicles/weapons/zkVWRocketProjectile.h"
 #include "vehicles/weapons/zkVWRocketWeapon.h"
@@ -244,6 +249,17 @@ zkTarget& BuildTargetCar(engine::World& world, const char* name, const Vector3& 
     car.AddComponent<zkHealthController>().maxHealth = 100;
     AddDeadExplosion(car, templates);
     return AddAimPoint(world, car, "Target Car", 1.0f, range);
+}
+
+void DescribeVehicleWeapons(nlohmann::json& summary) {
+    const engine::World* world = engine::World::current;
+    if (!world) return;
+    std::vector<zkVWLauncher*> launchers;
+    world->FindObjectsOfType(launchers, true);
+    nlohmann::json ammo = nlohmann::json::object();
+    for (const zkVWLauncher* launcher : launchers)
+        if (launcher->isPlayer) ammo[launcher->weaponName] = launcher->remainAmmo;
+    if (!ammo.empty()) summary["vehicleWeapons"] = std::move(ammo);
 }
 
 }  // namespace scenes::world

@@ -2,6 +2,8 @@
 // The vehicle weapons' scene data: the templates their shots and explosions copy, the car's roof gun,
 // rocket racks and ammunition panel, the rocket turret, the flare decoy and the target car. The game
 // world builds them at the places of WorldLayout; tests build what they need with the same recipes.
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/math/Vector3.h"
 
 class zkTarget;
@@ -45,5 +47,9 @@ engine::SceneObject& BuildFlare(engine::World& world, const engine::Vector3& pos
 // A parked car to wreck: health, a kinematic body, the death explosion and a lock-on target.
 zkTarget& BuildTargetCar(engine::World& world, const char* name, const engine::Vector3& position, float heading,
                          const WeaponTemplates& templates, const TargetRange& range);
+
+// The run's summary: under "vehicleWeapons", the ammunition left by the name of every player's launcher
+// in the world (-1 for infinite); nothing without one.
+void DescribeVehicleWeapons(nlohmann::json& summary);
 
 }  // namespace scenes::world

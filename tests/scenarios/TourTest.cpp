@@ -130,7 +130,7 @@ TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilI
     Play(scenes::BuiltInTour(), lockOn(0));
     zkTargetManager* targets = zkTargetManager::Instance();
     ASSERT_NE(targets, nullptr);
-    EXPECT_EQ(targets->EnemyCount(), 5);
+    EXPECT_EQ(targets->EnemyCount(), 7);  // the five dummies, the target car and the rocket turret
     struct Stage {
         double until;
         const char* locked;  // the current target, locked
@@ -154,13 +154,13 @@ TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilI
     Play(scenes::BuiltInTour(), lockOn(12.5));
     EXPECT_TRUE(dummyHealth->isDead);
     EXPECT_EQ(world().Find("TrainingDummy_A_ZRKTarget"), nullptr);
-    EXPECT_EQ(targets->EnemyCount(), 4);
+    EXPECT_EQ(targets->EnemyCount(), 6);
 
     nlohmann::json summary;
     scenes::DescribeRun(summary);
     EXPECT_EQ(summary["lockOn"]["target"], "Dummy B");
     EXPECT_EQ(summary["lockOn"]["locked"], true);
-    EXPECT_EQ(summary["lockOn"]["enemies"], 4);
+    EXPECT_EQ(summary["lockOn"]["enemies"], 6);
 }
 
 // The motorcycle segment: the walk back to the parked motorbike, on from its right side,
