@@ -186,9 +186,10 @@ at 39 axis Throttle 0
 at 41 wait
 )";
 
-constexpr const char* kVehicleWeapons = R"(at 1 axis Horizontal 1  # off the car's roof, to its driver's side
+constexpr const char* kVehicleWeapons =
+    R"(at 1 axis Horizontal -1  # off the car's roof, to its driver's side (the view looks south)
 at 1.6 axis Horizontal 0
-at 2.5 axis Horizontal -1  # face the driver's door
+at 2.5 axis Horizontal 1  # face the driver's door
 at 2.7 axis Horizontal 0
 at 3.5 tap EnterCar
 at 7 axis Brake 1       # back away from the wall, the nose swinging round to the north
@@ -210,10 +211,10 @@ at 17.1 key up Mouse1
 at 19 key down Mouse0   # the roof gun
 at 20.5 key up Mouse0
 at 22 tap ExitCar
-at 25 axis Horizontal -0.925  # east, to the motorbike
-at 25 axis Vertical -0.38
-at 32.5 axis Horizontal 0
-at 32.5 axis Vertical 0
+at 25 axis Horizontal -0.885  # east, to the motorbike (the view looks south)
+at 25 axis Vertical -0.465
+at 32.74 axis Horizontal 0
+at 32.74 axis Vertical 0
 at 33 tap EnterBike
 at 36 axis Vertical 1   # ride, turning west
 at 36 axis Horizontal -1

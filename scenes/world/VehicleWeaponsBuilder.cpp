@@ -193,9 +193,11 @@ zkVWAITower& BuildRocketTurret(engine::World& world, const Vector3& position, fl
     SceneObject& turret = world.CreateObject("RocketTurret");
     turret.SetTag("Enemy");
     turret.transform().SetPositionAndRotation(position, engine::Quaternion::Euler(0, heading, 0));
+    // The body reaches over the aim point, so that shots at the aim point hit it; the turret's own
+    // sight starts there, inside the body, which a ray from inside does not meet.
     auto& base = turret.AddComponent<engine::BoxCollider>();
-    base.SetSize({1.6f, 2.4f, 1.6f});
-    base.SetCenter({0, 1.2f, 0});
+    base.SetSize({1.6f, 3, 1.6f});
+    base.SetCenter({0, 1.5f, 0});
     auto& tower = turret.AddComponent<zkVWAITower>();
     tower.maxHealth = 200;
     tower.targetDistance = {4, 25, 0};

@@ -19,6 +19,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Text.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
 #include "kits/car_physics/XVB_CarCamera.h"
@@ -30,11 +31,16 @@
 #include "scenes/Tour.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
+#include "vehicles/motorcycle/zkMotorcycleRiderShooter.h"
 #include "vehicles/motorcycle/zkMotorcycleWheel.h"
 #include "vehicles/motorcycle/zkSkidmark.h"
 #include "vehicles/motorcycle/zkSkidmarkManager.h"
 #include "vehicles/riding/zkCarAssistantXVB.h"
 #include "vehicles/riding/zkVehicleRider.h"
+#include "vehicles/weapons/zkVWAITower.h"
+#include "vehicles/weapons/zkVWDeadExplosion.h"
+#include "vehicles/weapons/zkVWRocketLauncher.h"
+#include "vehicles/weapons/zkXVBAmmo2DHUD.h"
 
 namespace {
 
@@ -408,6 +414,75 @@ TEST_F(Tour, ThenTheHeroDrivesTheCarGetsOutByTheDoorAndIsThrownOutByACrash) {
     }
     EXPECT_TRUE(rider->HasInterrupted());
     EXPECT_LT(car->transform().position().z, 40);  // at the wall
+}
+
+// From the crash the hero drives round to the target car, locks on, wrecks it with a rocket (it explodes
+// once and is thrown) and fires the roof gun, which the car's ammunition panel counts; then rides the
+// motorbike at the locked turret with the bike's gun, gets off, and walks into the turret's sight,
+// whose rocket hits the hero. The summary shows the ammunition left and the hero's health.
+TEST_F(Tour, ThenTheCarsRocketWrecksTheTargetCarTheBikesGunHitsTheTurretAndTheTurretHitsTheHero) {
+    const auto at = [](double seconds) { return scenes::TourSegmentStart("vehicle weapons") + seconds; };
+    Play(scenes::BuiltInTour(), at(0));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    engine::SceneObject* car = world().Find("PlayerCar");
+    engine::SceneObject* bike = world().Find("Motorbike");
+    engine::SceneObject* wreck = world().Find("TargetCar");
+    engine::SceneObject* turretObject = world().Find("RocketTurret");
+    ASSERT_TRUE(hero && car && bike && wreck && turretObject);
+    auto* health = hero->GetComponent<vHealthController>();
+    auto* assistant = car->GetComponent<zkCarAssistantXVB>();
+    auto* turret = turretObject->GetComponent<zkVWAITower>();
+    zkVWLauncher* bikeGun = bike->GetComponent<zkMotorcycle>()->gunLauncher.get();
+    ASSERT_TRUE(health && assistant && assistant->gunLauncher && assistant->rocketLauncher && turret && bikeGun);
+    zkVWLauncher& carGun = *assistant->gunLauncher;
+    zkVWLauncher& rockets = *assistant->rocketLauncher;
+    const int carGunAtStart = carGun.remainAmmo, rocketsAtStart = rockets.remainAmmo;
+    const int bikeGunAtStart = bikeGun->remainAmmo, turretAtStart = turret->rocketLauncher->remainAmmo;
+    int explosions = 0;
+    wreck->GetComponent<zkVWDeadExplosion>()->OnExplosion.AddListener([&] { ++explosions; });
+    zkTargetManager* targets = zkTargetManager::Instance();
+    ASSERT_NE(targets, nullptr);
+    const auto locked = [&] {
+        const zkTarget* target = targets->CurrentTarget();
+        return target && target->isLocked ? target->targetName : std::string();
+    };
+
+    Play(scenes::BuiltInTour(), at(16.5));
+    EXPECT_EQ(locked(), "Target Car");
+    Play(scenes::BuiltInTour(), at(19));
+    EXPECT_EQ(rockets.remainAmmo, rocketsAtStart - 1);
+    EXPECT_TRUE(wreck->GetComponent<vHealthController>()->isDead);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_GT(wreck->transform().position().y, 1);  // thrown
+
+    Play(scenes::BuiltInTour(), at(21));
+    EXPECT_EQ(explosions, 1);  // once, however many shots follow
+    EXPECT_LT(carGun.remainAmmo, carGunAtStart);
+    const zkXVBAmmo2DHUD* panel = world().Find("CarAmmoCanvas")->GetComponent<zkXVBAmmo2DHUD>();
+    ASSERT_TRUE(panel && panel->cannon && panel->cannon->amountText);
+    EXPECT_TRUE(panel->ammoPanel->gameObject().activeSelf());
+    EXPECT_EQ(panel->cannon->amountText->text(), std::to_string(carGun.remainAmmo));
+
+    Play(scenes::BuiltInTour(), at(41));
+    EXPECT_EQ(locked(), "Rocket Turret");
+    EXPECT_LT(bikeGun->remainAmmo, bikeGunAtStart);
+    EXPECT_LT(turret->currentHealth, turret->MaxHealth());  // the bike's bullets hit it
+    EXPECT_FALSE(turret->isDead);
+    Play(scenes::BuiltInTour(), at(44));
+    EXPECT_FALSE(hero->GetComponent<zkMotorcycleRiderShooter>()->isVehicleWeaponMode);  // off with the rider
+    EXPECT_FALSE(panel->ammoPanel->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(health->currentHealth, health->MaxHealth());  // the turret never saw the rider
+
+    Play(scenes::BuiltInTour(), at(50.5));
+    EXPECT_EQ(turret->rocketLauncher->remainAmmo, turretAtStart - 1);
+    EXPECT_LT(health->currentHealth, health->MaxHealth());
+    EXPECT_FALSE(health->isDead);
+    nlohmann::json summary;
+    scenes::DescribeRun(summary);
+    EXPECT_EQ(summary["vehicleWeapons"], (nlohmann::json{{"Bike Gun", bikeGun->remainAmmo},
+                                                         {"Car Gun", carGun.remainAmmo},
+                                                         {"Car Rockets", rockets.remainAmmo}}));
+    EXPECT_FLOAT_EQ(summary["body"]["health"].get<float>(), health->currentHealth);
 }
 
 }  // namespace
