@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/Records.h"
+#include "engine/physics/internal/RoundCollision.h"
 
 namespace engine::detail {
 
@@ -235,6 +236,7 @@ BulletScene::BulletScene(const CollisionRules& rules)
     : rules_(rules),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
+      roundContacts_(std::make_unique<RoundContacts>(*dispatcher_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<Solver>()),
       pairFilter_(std::make_unique<PairFilter>()) {

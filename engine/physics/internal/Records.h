@@ -22,12 +22,17 @@ class WheelCollider;
 namespace engine::detail {
 
 struct BodyRecord;
+class MeshTree;
 
-// Bullet's view of a triangle mesh: the index array over the mesh's own data and its tree.
+// Bullet's view of a triangle mesh (the index array over the mesh's own data and its tree), and the
+// tree that queries and the contacts of round shapes walk.
 struct MeshBackend {
+    MeshBackend();
+    ~MeshBackend();
     std::shared_ptr<const TriangleMesh> data;  // keeps the arrays alive while Bullet reads them
     std::unique_ptr<btTriangleIndexVertexArray> arrays;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
+    std::unique_ptr<MeshTree> triangles;
     Bounds bounds;
 };
 

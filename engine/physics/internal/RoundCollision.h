@@ -1,0 +1,26 @@
+#pragma once
+// Contacts of capsules with boxes, and of capsules and spheres with triangle meshes, in closed form.
+// A capsule is a segment grown by its radius and a sphere a point, so a contact is where that core
+// comes nearest the target's: Bullet's own way asks an iterative distance test of every such pair,
+// and of every triangle under a capsule, for the same points, normals and depths. Only a core that
+// reaches the target's core (a body pushed deep inside it) is left to Bullet's iterative test, as
+// before. Registered with a dispatcher, these take over those pairs for as long as they live.
+#include <memory>
+
+class btCollisionDispatcher;
+
+namespace engine::detail {
+
+class RoundContacts {
+public:
+    explicit RoundContacts(btCollisionDispatcher& dispatcher);
+    ~RoundContacts();
+    RoundContacts(const RoundContacts&) = delete;
+    RoundContacts& operator=(const RoundContacts&) = delete;
+
+private:
+    struct Create;
+    std::unique_ptr<Create> create_;
+};
+
+}  // namespace engine::detail
