@@ -1,12 +1,14 @@
-// A crowd of melee enemies chasing a runner over a navigation area with holes, on a mesh ground:
-// the time of one frame per enemy (which should stay flat from 50 to 500 enemies) and the heap
-// allocations of a steady frame (none).
+// A crowd of melee enemies chasing a runner over a navigation area with holes, on a mesh ground, as
+// the kit assembles them and as the pack does (its AI motor and control AI inserted): the time of one
+// frame per enemy (which should stay flat from 50 to 500 enemies) and the heap allocations of a
+// steady frame (none).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "abilities/core/zkControlAIMelee.h"
 #include "bench/Measure.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -72,11 +74,12 @@ std::shared_ptr<AnimatorController> MakeAnimatorController() {
     return controller;
 }
 
+template <class AI>
 void EnemiesChasing(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     testing::TestEngine test;
     const auto animatorController = MakeAnimatorController();
-    std::vector<vStandardControlAIMelee*> enemies;
+    std::vector<AI*> enemies;
     test.Build([&](World& world) {
         BuildGround(world);
         SceneObject& runner = world.CreateObject("Runner");
@@ -98,7 +101,7 @@ void EnemiesChasing(benchmark::State& state) {
             capsule.SetHeight(1.8f);
             enemy.AddComponent<Animator>().SetController(animatorController);
             enemy.AddComponent<NavMeshAgent>();
-            auto& ai = enemy.AddComponent<vStandardControlAIMelee>();
+            auto& ai = enemy.AddComponent<AI>();
             ai.lostTargetDistance = 1000;
             ai.attackDistance = 0.5f;
             enemies.push_back(&ai);
@@ -106,12 +109,12 @@ void EnemiesChasing(benchmark::State& state) {
     });
     test.Step(2);
     Transform& runner = test.world().Find("Runner")->transform();
-    for (vStandardControlAIMelee* enemy : enemies) enemy->SetCurrentTarget(&runner);
+    for (AI* enemy : enemies) enemy->SetCurrentTarget(&runner);
     test.Step(300);  // every enemy on its way; every buffer at its steady size
 
     const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(); });
     int chasing = 0;
-    for (const vStandardControlAIMelee* enemy : enemies) chasing += enemy->CurrentTarget() && !enemy->isInCombat;
+    for (const AI* enemy : enemies) chasing += enemy->CurrentTarget() && !enemy->isInCombat;
     // Seconds per enemy per frame, printed with an SI prefix.
     state.counters["per_enemy_frame"] = benchmark::Counter(static_cast<double>(frames) * count,
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -119,7 +122,16 @@ void EnemiesChasing(benchmark::State& state) {
     state.counters["chasing"] = chasing;
 }
 
-BENCHMARK(EnemiesChasing)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnemiesChasing<vStandardControlAIMelee>)
+    ->Name("EnemiesChasing")
+    ->Arg(50)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnemiesChasing<zkControlAIMelee>)
+    ->Name("PackEnemiesChasing")
+    ->Arg(50)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

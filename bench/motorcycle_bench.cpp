@@ -41,7 +41,7 @@ void MotorcyclesPhysicsStep(benchmark::State& state) {
                                                             {.animatedEntries = false}));
             scenes::world::HeroOptions options;
             options.position = at + Vector3{-1.2f, 0.05f, 0};
-            options.weapons = options.softFlying = options.freeClimb = options.camera = false;
+            options.weapons = options.softFlying = options.freeClimb = options.vehicleRider = options.camera = false;
             // Each rider its own enter button, so that each gets on its own bike.
             options.overrides = [i](scenes::world::Hero& hero) {
                 hero.motorcycleRider->enterInput = GenericInput("", "", "EnterBike" + std::to_string(i));

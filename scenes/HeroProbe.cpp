@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "abilities/core/zkLadderAction.h"
 #include "abilities/core/zkThirdPersonMotor.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -11,6 +12,8 @@
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/riding/zkVehicleAssistant.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace scenes {
 
@@ -54,6 +57,12 @@ const zkMotorcycle* RiddenMotorcycle(const zkThirdPersonMotor& motor) {
     return bike ? bike->vc.get() : nullptr;
 }
 
+// The vehicle a rider is getting into, sits in or is getting out of, or null.
+const zkVehicleAssistant* BoardedVehicle(const zkThirdPersonMotor& motor) {
+    const zkVehicleRider* rider = motor.zrkVehicleRider.get();
+    return rider && rider->isOnAction ? rider->vehicleAssistant.get() : nullptr;
+}
+
 }  // namespace
 
 bool HeroProbe::Find() {
@@ -65,6 +74,7 @@ bool HeroProbe::Find() {
     rigidBody_ = body->GetComponent<engine::RigidBody>();
     health_ = body->GetComponent<vHealthController>();
     motor_ = body->GetComponent<zkThirdPersonMotor>();
+    ladder_ = body->GetComponent<zkLadderAction>();
     return true;
 }
 
@@ -81,9 +91,16 @@ bool HeroProbe::Read(HeroState& state) {
     state.health = health_ ? health_->currentHealth : std::numeric_limits<float>::quiet_NaN();
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
+    if (!state.action && ladder_ && ladder_->enterLadderStarted) state.action = "Ladder";
     const zkMotorcycle* bike = motor_ ? RiddenMotorcycle(*motor_) : nullptr;
-    state.vehicle = bike ? std::string_view(bike->gameObject().name()) : std::string_view();
-    state.vehicleSpeed = bike && bike->rb ? bike->rb->velocity().magnitude() * 3.6f : 0.0f;
+    const zkVehicleAssistant* car = motor_ ? BoardedVehicle(*motor_) : nullptr;
+    if (bike) {
+        state.vehicle = bike->gameObject().name();
+        state.vehicleSpeed = bike->rb ? bike->rb->velocity().magnitude() * 3.6f : 0.0f;
+    } else {
+        state.vehicle = car ? std::string_view(car->gameObject().name()) : std::string_view();
+        state.vehicleSpeed = car ? car->Speed() * 3.6f : 0.0f;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 
 class vHealthController;
+class zkLadderAction;
 class zkThirdPersonMotor;
 
 namespace engine {
@@ -23,10 +24,11 @@ struct HeroState {
     float health = 0;          // not a number when the body has no health
     bool grounded = false;
     // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat") or the ability in action ("SoftFlying",
-    // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), or null.
+    // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), else
+    // "Ladder" on a ladder, or null.
     const char* action = nullptr;
-    // The vehicle the hero sits on: its object's name (valid until it goes), empty on foot, and its
-    // speed in km/h.
+    // The vehicle the hero rides (a motorcycle it sits on, or a car it is getting into, sits in or is
+    // getting out of): its object's name (valid until it goes), empty on foot, and its speed in km/h.
     std::string_view vehicle;
     float vehicleSpeed = 0;
 };
@@ -46,6 +48,7 @@ private:
     engine::Ref<engine::RigidBody> rigidBody_;
     engine::Ref<vHealthController> health_;
     engine::Ref<zkThirdPersonMotor> motor_;
+    engine::Ref<zkLadderAction> ladder_;
     std::size_t sceneLoad_ = 0;  // the scene load the references belong to
 };
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "abilities/core/zkControlAI.h"
 #include "abilities/lockon/zkTargetManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scenes/Scenes.h"
@@ -13,7 +15,9 @@
 #include "scenes/menu/ChoiceSummary.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
+#include "scenes/world/TraversalTally.h"
 #include "scenes/world/WorldScene.h"
 #include "services/Services.h"
 
@@ -26,6 +30,20 @@ nlohmann::json FiniteNumber(double value) { return std::isfinite(value) ? nlohma
 
 nlohmann::json FiniteNumbers(const engine::Vector3& v) {
     return nlohmann::json::array({FiniteNumber(v.x), FiniteNumber(v.y), FiniteNumber(v.z)});
+}
+
+// The yard's enemies: how many, how many are hunting the hero (chasing or fighting it) and how many
+// have been beaten (a beaten one keeps its body, without its AI).
+nlohmann::json DescribeEnemies(const engine::Transform& enemies) {
+    int hunting = 0, beaten = 0;
+    for (std::size_t i = 0; i < enemies.childCount(); ++i) {
+        const zkControlAI* ai = enemies.GetChild(i)->gameObject().GetComponent<zkControlAI>();
+        if (!ai || ai->isDead)
+            ++beaten;
+        else if (ai->CurrentTarget())
+            ++hunting;
+    }
+    return {{"count", enemies.childCount()}, {"hunting", hunting}, {"beaten", beaten}};
 }
 
 // The lock-on's current target (by the name its indicator shows, else its object's), whether it is
@@ -54,6 +72,9 @@ void DescribeRun(nlohmann::json& summary) {
                               {"removed", traffic->removedCount()},
                               {"readded", traffic->readdedCount()}};
     world::DescribeGrappling(summary);
+    if (const engine::SceneObject* enemies =
+            engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
+        summary["enemies"] = DescribeEnemies(enemies->transform());
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;
@@ -65,6 +86,12 @@ void DescribeRun(nlohmann::json& summary) {
                              ? nlohmann::json(nullptr)
                              : nlohmann::json{{"name", hero.vehicle}, {"speed", FiniteNumber(hero.vehicleSpeed)}};
     if (const zkTargetManager* targets = zkTargetManager::Instance()) summary["lockOn"] = LockOnState(*targets);
+    if (const auto* tally =
+            engine::World::current ? engine::World::current->FindObjectOfType<world::TraversalTally>() : nullptr)
+        summary["traversal"] = {{"wallRuns", tally->wallRuns},
+                                {"wallJumps", tally->wallJumps},
+                                {"landingRolls", tally->landingRolls},
+                                {"airJumps", tally->airJumps}};
 }
 
 }  // namespace scenes

@@ -71,17 +71,17 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
         Log::Warning("NavMeshAgent of \"{}\" is not on the navigation area; it cannot walk.", gameObject().name());
         return false;
     }
+    if (CalculatePath(target, path_)) return SetPath(path_);
+    ResetPath();  // the plan failed, the old walk with it
+    // The plan samples both ends; only a failed one is told apart, the destination first.
     NavMeshHit hit;
     if (!NavMesh::SamplePosition(target, hit, kDestinationReach, areaMask)) {
         Log::Warning("NavMeshAgent of \"{}\": no walkable point near {}.", gameObject().name(), target.ToString());
         return false;
     }
-    if (!CalculatePath(target, path_)) {
-        onNavMesh_ = false;
-        Log::Warning("NavMeshAgent of \"{}\" is not on the navigation area; it cannot walk.", gameObject().name());
-        return false;
-    }
-    return SetPath(path_);
+    onNavMesh_ = false;
+    Log::Warning("NavMeshAgent of \"{}\" is not on the navigation area; it cannot walk.", gameObject().name());
+    return false;
 }
 
 bool NavMeshAgent::CalculatePath(const Vector3& target, NavMeshPath& path) {

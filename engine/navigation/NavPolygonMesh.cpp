@@ -24,6 +24,11 @@ WeldKey KeyOf(const Vector3& v) {
     return {q(v.x), q(v.y), q(v.z)};
 }
 
+float LevelDistance(const Vector3& a, const Vector3& b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
 }  // namespace
 
 Vector3 NavPolygonMesh::ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
@@ -67,6 +72,9 @@ void NavPolygonMesh::Build(std::span<NavMeshSurface* const> surfaces) {
                 Vector3::Cross(triangles[i + 1] - triangles[i], triangles[i + 2] - triangles[i]).normalized();
             polygon.normal = normal.y < 0 ? -normal : normal;
             polygon.centroid = (triangles[i] + triangles[i + 1] + triangles[i + 2]) / 3.0f;
+            for (int k = 0; k < 3; ++k)
+                polygon.reach = std::max(polygon.reach,
+                                         LevelDistance(triangles[i + static_cast<std::size_t>(k)], polygon.centroid));
             polygon.areaBit = 1 << surface->area();
             polygons_.push_back(polygon);
         }
@@ -140,21 +148,28 @@ int NavPolygonMesh::CellOf(float coordinate, float origin, int cells) const {
 void NavPolygonMesh::SearchCell(int cx, int cz, const Vector3& point, int areaMask, float& bestSq, int& best,
                                 Vector3& nearest) const {
     const int cell = cz * cellsX_ + cx;
-    for (int i = cellStart_[static_cast<std::size_t>(cell)]; i < cellStart_[static_cast<std::size_t>(cell) + 1]; ++i) {
-        const int p = cellItems_[static_cast<std::size_t>(i)];
-        std::uint32_t& seen = seen_[static_cast<std::size_t>(p)];
-        if (seen == seenStamp_) continue;
-        seen = seenStamp_;
-        const NavPolygon& polygon = polygons_[static_cast<std::size_t>(p)];
-        if ((areaMask & polygon.areaBit) == 0) continue;
-        const Vector3 on =
-            ClosestOnTriangle(point, vertex(polygon.vertex[0]), vertex(polygon.vertex[1]), vertex(polygon.vertex[2]));
-        const float distanceSq = (on - point).sqrMagnitude();
-        if (distanceSq > bestSq || (best >= 0 && distanceSq == bestSq && p > best)) continue;
-        bestSq = distanceSq;
-        best = p;
-        nearest = on;
-    }
+    for (int i = cellStart_[static_cast<std::size_t>(cell)]; i < cellStart_[static_cast<std::size_t>(cell) + 1]; ++i)
+        TryPolygon(cellItems_[static_cast<std::size_t>(i)], point, areaMask, bestSq, best, nearest);
+}
+
+void NavPolygonMesh::TryPolygon(int p, const Vector3& point, int areaMask, float& bestSq, int& best,
+                                Vector3& nearest) const {
+    std::uint32_t& seen = seen_[static_cast<std::size_t>(p)];
+    if (seen == seenStamp_) return;
+    seen = seenStamp_;
+    const NavPolygon& polygon = polygons_[static_cast<std::size_t>(p)];
+    if ((areaMask & polygon.areaBit) == 0) return;
+    // Nothing of the triangle is nearer than its reach allows: most are left out before the exact
+    // test once a near one is known.
+    const float outside = LevelDistance(point, polygon.centroid) - polygon.reach;
+    if (outside > 0 && outside * outside > bestSq) return;
+    const Vector3 on =
+        ClosestOnTriangle(point, vertex(polygon.vertex[0]), vertex(polygon.vertex[1]), vertex(polygon.vertex[2]));
+    const float distanceSq = (on - point).sqrMagnitude();
+    if (distanceSq > bestSq || (best >= 0 && distanceSq == bestSq && p > best)) return;
+    bestSq = distanceSq;
+    best = p;
+    nearest = on;
 }
 
 int NavPolygonMesh::FindNearest(const Vector3& point, float maxDistance, int areaMask, Vector3& nearest) const {
@@ -176,12 +191,25 @@ int NavPolygonMesh::FindNearest(const Vector3& point, float maxDistance, int are
             if (z < 0 || z >= cellsZ_) continue;
             const bool edgeRow = z == cz - ring || z == cz + ring;
             for (int x = cx - ring; x <= cx + ring; x += (edgeRow || ring == 0) ? 1 : 2 * ring) {
-                if (x < 0 || x >= cellsX_) continue;
+                if (x < 0 || x >= cellsX_ || CellDistanceSq(x, z, point) > bestSq) continue;
                 SearchCell(x, z, point, areaMask, bestSq, best, nearest);
             }
         }
     }
     return best;
+}
+
+// On the ground plane, from the point to the cell's square (0 inside it); never more than the true
+// distance to anything in the cell. The outermost cells reach out to everything beyond the grid.
+float NavPolygonMesh::CellDistanceSq(int cx, int cz, const Vector3& point) const {
+    auto gap = [this](float coordinate, float origin, int cell, int cells) {
+        const float low = origin + static_cast<float>(cell) * cellSize_, high = low + cellSize_;
+        if (coordinate < low && cell > 0) return low - coordinate;
+        if (coordinate > high && cell < cells - 1) return coordinate - high;
+        return 0.0f;
+    };
+    const float dx = gap(point.x, originX_, cx, cellsX_), dz = gap(point.z, originZ_, cz, cellsZ_);
+    return dx * dx + dz * dz;
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ struct NavPolygon {
     int areaBit = 1;
     Vector3 normal;  // pointing up
     Vector3 centroid;
+    float reach = 0;  // on the ground plane, from the centroid to the farthest corner
 };
 
 class NavPolygonMesh {
@@ -38,9 +39,12 @@ public:
 private:
     void BuildGrid();
     int CellOf(float coordinate, float origin, int cells) const;
+    float CellDistanceSq(int cx, int cz, const Vector3& point) const;
     // The polygons of one cell that are nearer than `bestSq`: updates the best.
     void SearchCell(int cx, int cz, const Vector3& point, int areaMask, float& bestSq, int& best,
                     Vector3& nearest) const;
+    // Tests one polygon (once per query); updates the best.
+    void TryPolygon(int p, const Vector3& point, int areaMask, float& bestSq, int& best, Vector3& nearest) const;
 
     std::vector<Vector3> vertices_;
     std::vector<NavPolygon> polygons_;

@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "abilities/core/FreeClimbAnimator.h"
+#include "abilities/core/LandingRollAnimator.h"
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "abilities/grappling/GrapplingAnimator.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
+#include "abilities/wallrun/WallRunAnimator.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
@@ -17,6 +20,8 @@
 #include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
+#include "vehicles/riding/VehicleRiderAnimator.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace scenes::world {
 
@@ -30,8 +35,10 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
     AddAnimatorParameters(controller, GrapplingAnimator::kParameters);
+    AddAnimatorParameters(controller, WallRunAnimator::kParameters);
     AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
     AddAnimatorParameters(controller, vMeleeCombatAnimator::kParameters);
+    AddAnimatorParameters(controller, VehicleRiderAnimator::kParameters);
 }
 
 void AddLocomotion(engine::AnimatorControllerLayer& base) {
@@ -163,6 +170,41 @@ void AddGrappling(engine::AnimatorControllerLayer& base) {
     BackWhenNone(base.AddState(std::string(A::GrapplingRopeMove.name), 1.0f, true), A::GrapplingRopeState);
 }
 
+using WallRun = zkWallRun::WallRunStateType;
+
+void WhenWallRun(engine::AnimatorStateTransition& transition, WallRun state) {
+    transition
+        .When(std::string(WallRunAnimator::WallRunState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(state))
+        .duration = 0.1f;
+}
+
+// The run on either side and the jump across follow "WallRunState" from wherever the hero is; the
+// jump's clip plays at "AnimationSpeed", so that it lasts as long as the flight to the other wall,
+// and lets the hero go there at its end.
+void AddWallRun(engine::AnimatorControllerLayer& base) {
+    struct Run {
+        const char* state;
+        WallRun value;
+    };
+    for (const Run& run :
+         {Run{"WallRunL", WallRun::RunL}, Run{"WallRunR", WallRun::RunR}, Run{"WallJump", WallRun::Jump}}) {
+        engine::AnimatorState& state = base.AddState(run.state, 1.0f, run.value != WallRun::Jump);
+        WhenWallRun(state.AddTransition("Free Locomotion"), WallRun::None);
+        WhenWallRun(base.AddAnyStateTransition(run.state), run.value);
+    }
+    engine::AnimatorState& jump = *base.FindState("WallJump");
+    jump.speedParameter = std::string(zkAnimatorParameters::AnimationSpeed.name);
+    jump.AddEvent(1.0f, "FinishWallJump");
+}
+
+// The roll ends itself at the end of its clip.
+void AddLandingRoll(engine::AnimatorControllerLayer& base) {
+    engine::AnimatorState& roll = base.AddState(std::string(LandingRollAnimator::LandingRoll.name), 0.7f);
+    roll.AddEvent(0.9f, "FinishAction");
+    roll.AddTransition("Free Locomotion").hasExitTime = true;
+}
+
 using Riding = zkMotorcycleRider::MotorcycleRidingState;
 
 void WhenRider(engine::AnimatorState& from, std::string_view to, Riding state) {
@@ -203,6 +245,22 @@ void AddMotorcycleRiding(engine::AnimatorControllerLayer& base) {
         WhenRider(base.AddState(std::string(getOff.state.name), getOff.length), "Free Locomotion", Riding::None);
 }
 
+// Getting into a car ends seated; getting out ends on foot. The seat is left for the feet when the
+// ride ends at once (an interrupt or a throw).
+void AddVehicleRiding(engine::AnimatorControllerLayer& base) {
+    constexpr const char* kSeated = "VehicleSeated";
+    base.AddState(kSeated, 1.0f, true)
+        .AddTransition("Free Locomotion")
+        .When(std::string(VehicleRiderAnimator::VehicleRiderState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(VehicleRidingState::None));
+    for (int i = 0; i < static_cast<int>(VehicleRiderAnimator::kStates.size()); ++i) {
+        const bool enter = VehicleRiderAnimator::IsEnterState(i);
+        base.AddState(std::string(VehicleRiderAnimator::kStates[i].name), enter ? 1.2f : 1.0f)
+            .AddTransition(enter ? kSeated : "Free Locomotion")
+            .hasExitTime = true;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
@@ -214,7 +272,10 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     AddMeleeAttacks(base);
     AddFlying(base);
     AddGrappling(base);
+    AddWallRun(base);
+    AddLandingRoll(base);
     AddMotorcycleRiding(base);
+    AddVehicleRiding(base);
     return controller;
 }
 

@@ -15,11 +15,15 @@ class vThirdPersonCamera;
 class zkFreeClimb;
 class zkGrapplingHook;
 class zkGrapplingRope;
+class zkLandingRoll;
 class zkMotorcycleRiderBasic;
 class zkLockOn;
+class zkMultiJump;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
+class zkVehicleRider;
+class zkWallRun;
 
 namespace engine {
 class Animator;
@@ -48,11 +52,15 @@ struct Hero {
     vRagdoll* ragdoll = nullptr;
     SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
-    zkSoftFlying* softFlying = nullptr;
+    zkSoftFlying* softFlying = nullptr;        // of the form that matches the input
     zkGrapplingHook* grapplingHook = nullptr;  // of the variant that matches the input
     zkGrapplingRope* grapplingRope = nullptr;
+    zkWallRun* wallRun = nullptr;
+    zkLandingRoll* landingRoll = nullptr;
+    zkMultiJump* multiJump = nullptr;
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;
     zkLockOn* lockOn = nullptr;  // the form that goes with the input
+    zkVehicleRider* vehicleRider = nullptr;
     vThirdPersonCamera* camera = nullptr;
 };
 
@@ -61,12 +69,17 @@ struct HeroOptions {
     HeroInput input = HeroInput::ShooterMelee;
     bool weapons = true;  // the holstered gun, the shooter and melee managers and the draw-and-hide
     // The hero's own abilities.
+    bool ladder = true;  // takes ladders
     bool freeClimb = true;
     bool softFlying = true;
     bool grapplingHook = true;
     bool grapplingRope = true;
+    bool wallRun = true;  // with the scene's driver that carries the body along the wall
+    bool landingRoll = true;
+    bool multiJump = true;
     bool motorcycleRider = true;
     bool lockOn = true;
+    bool vehicleRider = true;  // gets into cars by their doors
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;

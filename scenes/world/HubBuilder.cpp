@@ -11,6 +11,7 @@
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
+#include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "scenes/world/HeroBuilder.h"
 
@@ -104,11 +105,21 @@ void BuildVehicleHud(engine::World& world, HeroPlayerSkinsHandler& hub) {
     hub.CarShootingButton = &ButtonElement(vehicle, "CarShootingButton", kCarShooting, false);
 }
 
+// The car HUD's camera: shown while the hero drives a car through the HUD.
+void BuildCarCamera(engine::World& world, HeroUIManager& hud) {
+    SceneObject& rig = world.CreateObject("XVB_Camera");
+    rig.SetTag("MainCamera");
+    rig.AddComponent<engine::Camera>();
+    hud.XVB_Camera = &rig.AddComponent<XVB_CarCamera>();
+    hud.UseXvbCamera = true;
+    rig.SetActive(false);
+}
+
 }  // namespace
 
 HeroPlayerSkinsHandler& BuildGameplayHub(engine::World& world, const Hero& hero, SceneObject& motorbike) {
     // The vehicle HUD before the hub: the hub takes the HUD's instance when it is created.
-    world.CreateObject("HeroUIManager").AddComponent<HeroUIManager>();
+    BuildCarCamera(world, world.CreateObject("HeroUIManager").AddComponent<HeroUIManager>());
     auto& hub = world.CreateObject("HeroPlayerSkinsHandler").AddComponent<HeroPlayerSkinsHandler>();
     hub._SuperHeroController = hero.powers;
     hub._vThirdPersonCamera = hero.camera;

@@ -92,6 +92,12 @@ inline constexpr std::array kGroundPatches{
     GroundPatch{{"SandPatch", "Untagged", 0, {10, -0.49f, 16}, {10, 1, 10}}, Surface::Sand},
 };
 inline constexpr SlopedBlock kBikeRamp{{"BikeRamp", "Untagged", 0, {10, 0.227f, 42}, {3, 0.6f, 5}}, -12.0f};
+// The drivable car, parked facing west on the southern shoulder of the road at z 80, clear of its
+// lanes (1.75 m either side of the centre line), beside the motorbike track's far end; and a wall
+// well south of the road, across the open ground west of the ledge, for a crash at speed.
+inline constexpr engine::Vector3 kParkedCar{16, 0, 74};
+inline constexpr float kParkedCarHeading = -90;  // degrees: facing -X
+inline constexpr Block kCrashWall{"CrashWall", "Untagged", 0, {-11, 1.5f, 31}, {12, 3, 2}};
 
 // Lock-on targets north of the northern road, ahead of where the tour's walk along it ends (about x 60,
 // z 168): dummies with health at several angles and distances, one behind a short wall, and a target

@@ -1,14 +1,20 @@
 #include "scenes/world/WorldScene.h"
 
+#include "abilities/lockon/zkTarget.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "scenes/world/DrivableCarBuilder.h"
+#include "scenes/world/EnemyBuilder.h"
+#include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
+#include "scenes/world/TraversalTally.h"
+#include "scenes/world/WallRunLayout.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -47,17 +53,28 @@ void BuildGameWorld(engine::World& world) {
     for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
     for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
+    PlaceBlock(world, kCrashWall, level.transform());
+    BuildEnemyYard(world, level.transform());
+    for (const Block& wall : kWallRunStreet) PlaceBlock(world, wall, level.transform());
+    PlaceBlock(world, kRollDeck, level.transform());
     engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
     PlaceBlock(world, kTargetWall, level.transform());
     const TargetRange targets = BuildTargetRange(world);
-    for (const TargetDummy& dummy : kTargetDummies) BuildTargetDummy(world, dummy, targets);
+    for (const TargetDummy& dummy : kTargetDummies)
+        AddMarker(world, BuildTargetDummy(world, dummy, targets).transform(), kMarkerHeight);
     BuildGrapplingYard(world, level.transform());
     HeroOptions options;
     options.overrides = CountGrapplingUses;
     const Hero hero = BuildHero(world, options);
+    hero.object->AddComponent<TraversalTally>();
     // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
     BuildGameplayHub(world, hero, motorbike).RopeBool = true;
     BuildTraffic(world, hero.object->transform());
+    DrivableCarOptions car;
+    car.position = kParkedCar;
+    car.heading = kParkedCarHeading;
+    BuildDrivableCar(world, car);
+    BuildVehicleCamera(world);
 }
 
 }  // namespace scenes::world

@@ -56,6 +56,16 @@ const AllowedUpward kAllowedUpward[] = {
      "the motorcycle reports every dismount to the gameplay hub"},
     {"vehicles/motorcycle/zkMotorcycleRider.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
      "the rider mounts only the motorbike the gameplay hub holds"},
+    {"vehicles/riding/zkCarAssistantXVB.cpp", "hero/hud/HeroUIManager.h",
+     "the boarded car and its camera are handed to the game's car HUD"},
+    {"vehicles/riding/zkCarAssistantXVB.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
+     "an armed car shows the hub's fire button while it is driven"},
+    {"vehicles/riding/zkCarAssistantXVB.cpp", "modes/population/CarHandler.h",
+     "boarding reads the game's switches of the car (the tank, its weapon)"},
+    {"vehicles/riding/zkVehicleRiderHub.cpp", "hero/hud/HeroUIManager.h",
+     "the door search falls back on the door the car HUD saw touched; a forced exit resets the HUD"},
+    {"vehicles/riding/zkVehicleRiderHub.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
+     "a forced exit gives the hub's on-foot controls back"},
 };
 
 // Rank of a top-level layer; folders of one rank may not include each other (kits and services).

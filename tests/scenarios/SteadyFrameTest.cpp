@@ -4,22 +4,28 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "abilities/core/zkControlAIMelee.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkLockOn.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "app/Trace.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace {
 
@@ -88,6 +94,37 @@ TEST_F(SteadyFrame, TheRopesAimAndPullDoNotAllocate) {
     EXPECT_GE(frames, 30);
 }
 
+TEST_F(SteadyFrame, TheYardsGuardStrikingTheHeroAndItsPatrolsDoNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    Step();
+    engine::SceneObject& hero = *world().FindWithTag("Player");
+    hero.transform().SetPosition({9.5f, 0.05f, 90});  // in the guard's sight
+    StepSeconds(3);
+    auto* guard = world().Find("YardGuard")->GetComponent<zkControlAIMelee>();
+    ASSERT_TRUE(guard && guard->isInCombat);
+    const float health = hero.GetComponent<vHealthController>()->currentHealth;
+    const std::size_t before = engine::testing::allocationCount;
+    Step(150);  // a strike comes every one to two seconds
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_LT(hero.GetComponent<vHealthController>()->currentHealth, health);
+}
+
+TEST_F(SteadyFrame, TheHeroRunningAlongAWallDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    // In the wall-run street beside its south wall, facing west along it.
+    hero->transform().SetPositionAndRotation({-17, 0.05f, 60.6f}, engine::Quaternion::Euler(0, 270, 0));
+    StepSeconds(0.3);
+    auto* run = hero->GetComponent<zkWallRun>();
+    ASSERT_TRUE(run && run->isOnAction);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_TRUE(run->isOnAction);
+}
+
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
     scenes::RegisterScenes(engine().scenes());
     engine().scenes().LoadNow(scenes::kGameWorld, world());
@@ -104,6 +141,29 @@ TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
     const std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "riding";
+}
+
+TEST_F(SteadyFrame, TheHeroDrivingTheCarDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    engine::SceneObject* car = world().Find("PlayerCar");
+    ASSERT_TRUE(hero && car);
+    // Beside the driver's door (the car's left), facing it.
+    const engine::Transform& door = car->transform();
+    hero->transform().SetPositionAndRotation(door.position() - door.right() * 1.25f - engine::Vector3::up * 0.4f,
+                                             engine::Quaternion::LookRotation(door.right()));
+    StepSeconds(1);
+    Tap("EnterCar");
+    StepSeconds(2.5);
+    auto* rider = hero->GetComponent<zkVehicleRider>();
+    ASSERT_TRUE(rider && rider->VehicleRiderState() == VehicleRidingState::Riding);
+    SetAxis("Throttle", 0.5f);
+    SetAxis("Steering", 0.3f);  // circling: every wheel, the camera and the doors' checks change
+    StepSeconds(3);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "driving";
 }
 
 TEST_F(SteadyFrame, LockedOnWithTheIndicatorsShowingDoesNotAllocate) {

@@ -3,21 +3,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkThirdPersonController.h"
-#include "abilities/flying/zkSoftFlying.h"
+#include "abilities/flying/zkSoftFlyingVariants.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkTargetManager.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hud/HeroUIManager.h"
+#include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/combat/vShooterManager.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/Tour.h"
@@ -26,6 +33,8 @@
 #include "vehicles/motorcycle/zkMotorcycleWheel.h"
 #include "vehicles/motorcycle/zkSkidmark.h"
 #include "vehicles/motorcycle/zkSkidmarkManager.h"
+#include "vehicles/riding/zkCarAssistantXVB.h"
+#include "vehicles/riding/zkVehicleRider.h"
 
 namespace {
 
@@ -59,7 +68,14 @@ TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
     EXPECT_EQ(summary["skin"], 3);
 }
 
-TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
+// The landing rolls the hero has made in the run so far, from the run's summary.
+int LandingRolls() {
+    nlohmann::json summary;
+    scenes::DescribeRun(summary);
+    return summary["traversal"]["landingRolls"].get<int>();
+}
+
+TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndALandingRollTakesTheFall) {
     Play(scenes::BuiltInTour(), InTheWorld(15));
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     engine::SceneObject* hero = world().FindWithTag("Player");
@@ -71,11 +87,11 @@ TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
     EXPECT_TRUE(motor->vzrkFreeClimb);  // the motor found the hero's abilities when it started
     auto* health = hero->GetComponent<vHealthController>();
     ASSERT_NE(health, nullptr);
-    EXPECT_LT(health->currentHealth, health->MaxHealth());
-    EXPECT_FALSE(health->isDead);
+    EXPECT_FLOAT_EQ(health->currentHealth, health->MaxHealth());
+    EXPECT_EQ(LandingRolls(), 1);
 }
 
-TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
+TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUpIntoALandingRoll) {
     using Flight = zkSoftFlying::FlyingAnimatorState;
     Play(scenes::BuiltInTour(), InTheWorld(15));
     engine::SceneObject* hero = world().FindWithTag("Player");
@@ -84,7 +100,6 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     auto* health = hero->GetComponent<vHealthController>();
     auto* animator = hero->GetComponent<engine::Animator>();
     ASSERT_TRUE(flying && health && animator);
-    const float afterTheLedge = health->currentHealth;
     struct Stage {
         double until;
         Flight flight;
@@ -105,8 +120,9 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     }
     EXPECT_FALSE(flying->isOnAction);
     EXPECT_NEAR(hero->transform().position().y, 0, 0.1f);
-    EXPECT_LT(health->currentHealth, afterTheLedge);
-    EXPECT_FALSE(health->isDead);
+    // The drop ends in a landing roll too.
+    EXPECT_FLOAT_EQ(health->currentHealth, health->MaxHealth());
+    EXPECT_EQ(LandingRolls(), 2);
 }
 
 TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilItFalls) {
@@ -211,6 +227,74 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
     EXPECT_TRUE(bike.isEngineOn);  // once the start clip has played
 }
 
+// The wall-run segment, from the motorbike and back on it: the run along the street's south wall, the
+// jump across, the run up the north wall that carries the hero over the low wall, a double jump, a
+// triple jump onto the deck and the landing roll off it, then a flight with the gun drawn, which puts
+// the gun away and drives the wind streaks by its speed.
+TEST_F(Tour, ThenTheHeroRunsAlongAWallJumpsAcrossLeapsUpADeckRollsOffItAndFliesArmed) {
+    using Run = zkWallRun::WallRunStateType;
+    const auto segment = [](double seconds) { return scenes::TourSegmentStart("wall run") + seconds; };
+    Play(scenes::BuiltInTour(), segment(0));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    const engine::Vector3 start = hero->transform().position();
+    auto* run = hero->GetComponent<zkWallRun>();
+    auto* flying = hero->GetComponent<zkSoftFlyingShooter>();
+    auto* input = hero->GetComponent<zkShooterMeleeInput>();
+    auto* health = hero->GetComponent<vHealthController>();
+    ASSERT_TRUE(run && flying && input && health);
+    engine::SceneObject& gun = flying->shooterManager->rWeapon->gameObject();
+    engine::ParticleSystem& wind = *world().Find("WindFx")->GetComponent<engine::ParticleSystem>();
+    const auto traversal = [] {
+        nlohmann::json summary;
+        scenes::DescribeRun(summary);
+        return summary["traversal"];
+    };
+    struct Stage {
+        double until;
+        Run run;
+        float above;  // the least height
+        const char* note;
+    };
+    for (const Stage& stage :
+         {Stage{10.6, Run::RunL, 0.3f, "along the south wall"}, Stage{11.5, Run::Jump, 1.3f, "across the street"},
+          Stage{11.8, Run::RunR, 1.5f, "up the north wall"},
+          Stage{13.2, Run::None, -0.1f, "over the low wall and down"}, Stage{16.2, Run::None, 3, "a double jump"},
+          Stage{21.7, Run::None, 8.9f, "on the deck"}}) {
+        Play(scenes::BuiltInTour(), segment(stage.until));
+        SCOPED_TRACE(stage.note);
+        EXPECT_EQ(run->WallRunState(), stage.run);
+        EXPECT_EQ(run->isOnAction, stage.run != Run::None);
+        EXPECT_GE(hero->transform().position().y, stage.above);
+    }
+    EXPECT_LT(hero->transform().position().x, -36);  // beyond the low wall and up on the deck
+    EXPECT_EQ(traversal(), (nlohmann::json{{"wallRuns", 2}, {"wallJumps", 1}, {"landingRolls", 2}, {"airJumps", 3}}));
+    Play(scenes::BuiltInTour(), segment(26));
+    EXPECT_EQ(traversal()["landingRolls"], 3);
+    EXPECT_FLOAT_EQ(health->currentHealth, health->MaxHealth());
+
+    Play(scenes::BuiltInTour(), segment(39.8));
+    EXPECT_TRUE(gun.activeSelf());
+    EXPECT_FALSE(wind.emission().enabled);
+    Play(scenes::BuiltInTour(), segment(42.5));
+    ASSERT_TRUE(flying->isOnAction);
+    EXPECT_FALSE(gun.activeSelf());
+    EXPECT_TRUE(input->LockShooterInput());
+    EXPECT_TRUE(wind.emission().enabled);
+    EXPECT_GT(flying->speedProportion, 0.1f);
+    EXPECT_NEAR(wind.main().startSpeed.constant, 10 + 20 * flying->speedProportion, 0.5f);
+    Play(scenes::BuiltInTour(), segment(44.4));
+    EXPECT_FALSE(flying->isOnAction);
+    EXPECT_FALSE(input->LockShooterInput());
+    EXPECT_FALSE(gun.activeSelf());
+    EXPECT_FALSE(wind.emission().enabled);
+
+    Play(scenes::BuiltInTour(), segment(46));
+    EXPECT_EQ(hero->GetComponent<zkMotorcycleRiderBasic>()->RiderState(),
+              zkMotorcycleRider::MotorcycleRidingState::Riding);
+    EXPECT_LT((hero->transform().position() - start).magnitude(), 0.1f);
+}
+
 // Off the bike, the hero walks through a hook pick-up, hooks onto the tower (landing in a rope pick-up),
 // ropes down onto the low building's roof, takes off and hooks back onto the tower from the flight
 // (which the pull ends), takes off again and ropes onto the roof from the flight, and lands there.
@@ -269,6 +353,61 @@ TEST_F(Tour, ThenTheHookAndTheRopeCarryTheHeroFromTheGroundAndFromAFlight) {
         }
     }
     EXPECT_EQ(health->currentHealth, healthBefore);  // no fall along the way hurt
+}
+
+TEST_F(Tour, ThenTheHeroDrivesTheCarGetsOutByTheDoorAndIsThrownOutByACrash) {
+    using State = VehicleRidingState;
+    const auto drive = [](double seconds) { return scenes::TourSegmentStart("car") + seconds; };
+    Play(scenes::BuiltInTour(), drive(12.9));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    engine::SceneObject* car = world().Find("PlayerCar");
+    ASSERT_TRUE(hero && car);
+    auto* rider = hero->GetComponent<zkVehicleRider>();
+    auto* assistant = car->GetComponent<zkCarAssistantXVB>();
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    ASSERT_TRUE(rider && assistant && hud && hud->XVB_Camera);
+    const auto kmh = [&] { return car->GetComponent<engine::RigidBody>()->velocity().magnitude() * 3.6f; };
+    const engine::Vector3 parked = car->transform().position();
+    struct Stage {
+        double until;
+        State state;
+        float minKmh, maxKmh;  // the car's speed
+    };
+    for (const Stage& stage : {
+             Stage{12.9, State::None, 0, 0.1f},    // at the driver's door
+             Stage{13.5, State::Enter, 0, 0.1f},   // getting in
+             Stage{15.5, State::Riding, 0, 0.1f},  // at the wheel
+             Stage{20, State::Riding, 25, 45},     // along the road's shoulder
+             Stage{23.1, State::Riding, 0, 5},     // turned and braked to a stop
+             Stage{25, State::Exit, 0, 4},         // getting out
+             Stage{27, State::None, 0, 4},         // out
+             Stage{30, State::Riding, 0, 4},       // in again
+             Stage{34.8, State::Riding, 36, 60},   // toward the wall
+             Stage{35.5, State::None, 0, 60},      // thrown out by the crash
+         }) {
+        Play(scenes::BuiltInTour(), drive(stage.until));
+        SCOPED_TRACE(stage.until);
+        EXPECT_EQ(rider->VehicleRiderState(), stage.state);
+        EXPECT_GE(kmh(), stage.minKmh);
+        EXPECT_LE(kmh(), stage.maxKmh);
+        const nlohmann::json summary = herocity::Summarize(engine(), {});
+        if (stage.state == State::Riding) {
+            // Driven through the car HUD and its camera; the summary names the car and its speed.
+            EXPECT_EQ(hud->CurrentXvbCar.get(), car);
+            EXPECT_TRUE(hud->XVB_Camera->gameObject().activeSelf());
+            EXPECT_EQ(hud->XVB_Camera->target(), &car->transform());
+            EXPECT_EQ(summary["vehicle"]["name"], "PlayerCar");
+            EXPECT_NEAR(summary["vehicle"]["speed"].get<double>(), kmh(), 1.0);
+        }
+        if (stage.until == 27) {
+            EXPECT_EQ(summary["vehicle"], nullptr);
+            EXPECT_EQ(hero->transform().parent(), nullptr);
+            EXPECT_FALSE(hud->XVB_Camera->gameObject().activeSelf());
+            EXPECT_GT(engine::Vector3::Distance(car->transform().position(), parked), 15);  // it was driven
+        }
+    }
+    EXPECT_TRUE(rider->HasInterrupted());
+    EXPECT_LT(car->transform().position().z, 40);  // at the wall
 }
 
 }  // namespace

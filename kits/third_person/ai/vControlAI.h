@@ -39,7 +39,7 @@ public:
     bool useNavMeshAgent = true;                     // off: walks straight at its destination
     float stopDistance = 0.3f;                       // metres from the destination that count as there
     float updatePathTime = 0.25f;                    // seconds between new plans of a walk to a destination that moves
-    float repathDistance = 0.5f;                     // a destination moved by less than this keeps the plan
+    float repathDistance = 0.5f;  // a destination moved by less than this (or a tenth of the way to it) keeps the plan
 
     // Detection.
     std::vector<std::string> detectionTags{"Player"};

@@ -13,6 +13,9 @@
 namespace vAIDetail {
 
 inline constexpr float kTargetHeight = 1.0f;  // the point of a target looked and aimed at, above its feet
+// A far destination may move farther before the walk is planned again: by this share of the way to
+// it (the first corners of the plan hardly change), and by repathDistance at least.
+inline constexpr float kRepathShareOfDistance = 0.1f;
 
 // Whether `part` is `whole` or lies under it.
 inline bool IsPartOf(const engine::Transform* part, const engine::Transform& whole) {
@@ -196,7 +199,10 @@ bool vControlAI<Base>::isInDestination() const {
 template <class Base>
 float vControlAI<Base>::remainingDistance() const {
     const engine::NavMeshAgent* agent = navMeshAgent.get();
-    if (useNavMeshAgent && agent && planned_ && agent->hasPath()) return agent->remainingDistance();
+    // The plan may be for where the destination was (until it is planned again): the rest of the
+    // plan and the destination's move since.
+    if (useNavMeshAgent && agent && planned_ && agent->hasPath())
+        return agent->remainingDistance() + vAIDetail::Level(destination_ - plannedDestination_).magnitude();
     return vAIDetail::Level(destination_ - this->transform().position()).magnitude();
 }
 
@@ -204,7 +210,9 @@ template <class Base>
 void vControlAI<Base>::RepathIfDue() {
     engine::NavMeshAgent& agent = *navMeshAgent;
     pathTimer_ -= engine::Time::deltaTime();
-    const bool moved = (destination_ - plannedDestination_).sqrMagnitude() > repathDistance * repathDistance;
+    const float away = vAIDetail::Level(plannedDestination_ - this->transform().position()).magnitude();
+    const float allowed = engine::Mathf::Max(repathDistance, vAIDetail::kRepathShareOfDistance * away);
+    const bool moved = (destination_ - plannedDestination_).sqrMagnitude() > allowed * allowed;
     if (planned_ && agent.hasPath() && !(moved && pathTimer_ <= 0)) return;
     planned_ = agent.SetDestination(destination_);
     plannedDestination_ = destination_;

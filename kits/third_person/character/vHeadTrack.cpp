@@ -7,14 +7,20 @@
 
 void vHeadTrack::Start() {
     if (!animator) animator = gameObject().GetComponent<engine::Animator>();
-    if (!mainCamera) mainCamera = engine::Camera::main();
+}
+
+void vHeadTrack::SetMainCamera(engine::Camera* camera) { mainCamera_ = camera; }
+
+engine::Camera* vHeadTrack::mainCamera() const { return mainCamera_ ? mainCamera_.get() : engine::Camera::main(); }
+
+engine::Vector3 vHeadTrack::currentLookPosition() const {
+    const engine::Transform& from = mainCamera() ? mainCamera()->transform() : transform();
+    return from.position() + from.forward() * lookDistance;
 }
 
 void vHeadTrack::UpdateHeadTrack() {
     engine::Animator* body = animator.get();
-    const engine::Camera* camera = mainCamera.get();
-    if (!body || !camera) return;
-    const engine::Transform& view = camera->transform();
-    body->SetLookAtPosition(view.position() + view.forward() * lookDistance);
+    if (!body) return;
+    body->SetLookAtPosition(currentLookPosition());
     body->SetLookAtWeight(1, freeBodyWeight);
 }

@@ -4,6 +4,9 @@
 // shooting, reloading, the camera side, the scope view and the aiming camera states. Member
 // definitions are in vShooterMeleeInputImpl.h.
 // Inserting a layer after it: docs/inserting-a-layer.md.
+#include <string>
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "kits/third_person/input/GenericInput.h"
@@ -28,6 +31,9 @@ public:
     int shotCounter = 0;  // shots since the aim began
     engine::Ref<vShooterManager> shooterManager;
     engine::Ref<vControlAimCanvas> controlAimCanvas;
+    // The hand-IK adjustment the weapons' hand offsets come from, named by the scene (a rider at a
+    // wheel sets its own); empty: the weapon's own.
+    std::string customIKAdjustState;
 
     void Start() override;
     void InputHandle() override;
@@ -40,6 +46,10 @@ public:
     virtual void SwitchCameraSideInput();
     virtual void ScopeViewInput();
     void SetLockShooterInput(bool value);
+    void SetCustomIKAdjustState(std::string_view state) {
+        if (customIKAdjustState != state) customIKAdjustState = state;
+    }
+    void ResetCustomIKAdjustState() { customIKAdjustState.clear(); }
     // Aiming off and the animator's "IsAiming" back to false.
     virtual void ResetShooterAnimations();
 

@@ -46,6 +46,7 @@ struct Others {
         swimming = &hero.AddComponent<SwimmingIn>();
         vehicle->isAvailable = motorcycle->isAvailable = flying->isAvailable = wallRun->isAvailable = true;
         roll->isAvailable = swimming->isAvailable = true;
+        vehicle->tr = &hero.transform();  // what the rider takes when it starts, as its stop needs it
     }
 };
 

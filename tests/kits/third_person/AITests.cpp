@@ -13,6 +13,7 @@
 #include "kits/third_person/ai/vAIHeadtrack.h"
 #include "kits/third_person/ai/vAIShooterManager.h"
 #include "kits/third_person/ai/vStandardAI.h"
+#include "kits/third_person/ai/vWaypointArea.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 
 namespace tptest {
@@ -201,6 +202,32 @@ TEST_F(AITest, AHitTurnsTheEnemyOnItsAttackerAndEnoughHitsKillItIntoTheRagdoll) 
     EXPECT_FALSE(enemy.isDead);
     EXPECT_FALSE(enemy.ragdolled);
     EXPECT_TRUE(enemy.animator->enabled());
+}
+
+TEST_F(AITest, WithoutATargetAnEnemyWalksItsWaypointsInTurnAndStaysAtEach) {
+    auto& enemy = MakeEnemy<vStandardControlAIMelee>({-8, 0, 6});
+    Build([&](World& world) {
+        auto& area = world.CreateObject("Patrol").AddComponent<vWaypointArea>();
+        for (const Vector3& at : {Vector3(-8, 0, 6), Vector3(8, 0, 6)}) {
+            auto& waypoint = world.CreateObject("Waypoint").AddComponent<vWaypoint>();
+            waypoint.transform().SetPosition(at);
+            waypoint.timeToStay = 1;
+            area.waypoints.emplace_back(&waypoint);
+        }
+        enemy.SetWaypointArea(&area);
+    });
+    // A second at the first, some eight seconds across at a walk, a second at the second, and back.
+    std::vector<float> arrivals;
+    bool there = true;
+    for (int frame = 0; frame < 60 * 26; ++frame) {
+        Step();
+        const bool nowThere = std::abs(enemy.transform().position().x) > 7.6f;
+        if (nowThere && !there) arrivals.push_back(Time::time());
+        there = nowThere;
+    }
+    ASSERT_EQ(arrivals.size(), 2u);
+    EXPECT_GT(enemy.transform().position().x, -7);                      // on its way again
+    EXPECT_NEAR(arrivals[1] - arrivals[0] - 1, arrivals[0] - 1, 1.0f);  // the way back as long as the way there
 }
 
 TEST_F(AITest, ACompanionKeepsUpWithItsLeaderAndLooksAtTheEnemyItTakesOn) {

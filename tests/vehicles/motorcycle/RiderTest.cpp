@@ -41,7 +41,7 @@ protected:
                                                    {.animatedEntries = animated, .effects = false});
             scenes::world::HeroOptions options;
             options.position = heroAt;
-            options.weapons = options.softFlying = options.freeClimb = options.camera = false;
+            options.weapons = options.softFlying = options.freeClimb = options.vehicleRider = options.camera = false;
             options.addComponents = extra;
             options.overrides = overrides;
             hero = scenes::world::BuildHero(world, options);
@@ -127,14 +127,14 @@ TEST_F(RiderTest, SwimmingKeepsTheHeroOffAfterTheSearchAndABoardingVehicleRiderB
 
     swimming->isOnAction = false;
     Point(0).entryState = EntryState::None;
-    vehicleRider->isAvailable = true;
-    vehicleRider->vehicleRiderState = VehicleRidingState::Enter;
+    ASSERT_TRUE(vehicleRider->IsAvailable());
+    vehicleRider->SetVehicleRiderState(VehicleRidingState::Enter);
     Tap("EnterBike");
     Step();
     EXPECT_EQ(rider->RiderState(), Riding::None);
     EXPECT_EQ(Point(0).entryState, EntryState::None);  // no search at all
 
-    vehicleRider->vehicleRiderState = VehicleRidingState::None;
+    vehicleRider->SetVehicleRiderState(VehicleRidingState::None);
     Tap("EnterBike");
     Step();
     EXPECT_EQ(rider->RiderState(), Riding::Riding);

@@ -1,0 +1,5 @@
+#include "abilities/core/zkTimeScaleSMB.h"
+
+#include "abilities/core/zkTime.h"
+
+void zkTimeScaleSMB::SetTimeScale() { zkTime::SetTimeScale(targetTimeScale); }
