@@ -17,16 +17,6 @@ bool OverFace(const Vector3& p, const Vector3& p0, const Vector3& p1, const Vect
            Vector3::Dot(Vector3::Cross(p0 - p2, p - p2), n) >= 0.0f;
 }
 
-// The squared distance of the point a + d t from the box of half extents h, axis by axis.
-float BoxDistanceSq(const float (&a)[3], const float (&d)[3], const float (&h)[3], float t) {
-    float sum = 0.0f;
-    for (int k = 0; k < 3; ++k) {
-        const float outside = std::fabs(a[k] + d[k] * t) - h[k];
-        if (outside > 0.0f) sum += outside * outside;
-    }
-    return sum;
-}
-
 }  // namespace
 
 // The closest points of segments p1..q1 and p2..q2 (either may be a point).
@@ -159,48 +149,6 @@ float ClosestSegmentTriangle(const Vector3& a, const Vector3& b, const Vector3& 
             onTriangle = e;
         }
     }
-    return best;
-}
-
-// The squared distance along the segment is convex and, between the parameters where the segment
-// crosses the planes of the box's faces, a quadratic of its own: the least of those pieces' minima
-// is the closest point, with no iteration.
-float ClosestSegmentBox(const Vector3& a, const Vector3& b, const Vector3& h, Vector3& onSegment, Vector3& onBox) {
-    const Vector3 span = b - a;
-    const float o[3] = {a.x, a.y, a.z}, d[3] = {span.x, span.y, span.z}, e[3] = {h.x, h.y, h.z};
-    float breaks[8];
-    int count = 0;
-    breaks[count++] = 0.0f;
-    for (int k = 0; k < 3; ++k) {
-        if (d[k] == 0.0f) continue;
-        for (const float face : {-e[k], e[k]}) {
-            const float t = (face - o[k]) / d[k];
-            if (!(t > 0.0f && t < 1.0f)) continue;
-            int slot = count++;  // in order, as they come
-            for (; breaks[slot - 1] > t; --slot) breaks[slot] = breaks[slot - 1];
-            breaks[slot] = t;
-        }
-    }
-    breaks[count++] = 1.0f;
-    float best = std::numeric_limits<float>::infinity(), bestT = 0.0f;
-    for (int i = 0; i + 1 < count; ++i) {
-        const float t0 = breaks[i], t1 = breaks[i + 1], middle = 0.5f * (t0 + t1);
-        float quadratic = 0.0f, linear = 0.0f;  // the piece: quadratic t^2 + 2 linear t + ...
-        for (int k = 0; k < 3; ++k) {
-            const float x = o[k] + d[k] * middle;
-            if (x > e[k] || x < -e[k]) {
-                quadratic += d[k] * d[k];
-                linear += d[k] * (o[k] - (x > e[k] ? e[k] : -e[k]));
-            }
-        }
-        const float t = quadratic > 0.0f ? std::clamp(-linear / quadratic, t0, t1) : t0;
-        if (const float distance = BoxDistanceSq(o, d, e, t); distance < best) {
-            best = distance;
-            bestT = t;
-        }
-    }
-    onSegment = a + span * bestT;
-    onBox = Vector3::Max(Vector3::Min(onSegment, h), -h);
     return best;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Closest points of points, segments, triangles and boxes: what the sweeps and the contacts of
+// Closest points of points, segments and triangles: what the sweeps and the contacts of
 // round shapes are made of (a sphere is a point grown by its radius, a capsule a segment).
 #include "engine/math/Vector3.h"
 
@@ -25,7 +25,5 @@ bool SegmentCrossesTriangle(const Vector3& a, const Vector3& b, const Vector3& p
 // face), the one nearest a is taken.
 float ClosestSegmentTriangle(const Vector3& a, const Vector3& b, const Vector3& p0, const Vector3& p1,
                              const Vector3& p2, Vector3& onSegment, Vector3& onTriangle);
-// Likewise for the box of half extents h centred at the origin along its axes.
-float ClosestSegmentBox(const Vector3& a, const Vector3& b, const Vector3& h, Vector3& onSegment, Vector3& onBox);
 
 }  // namespace engine::detail

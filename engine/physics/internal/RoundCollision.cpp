@@ -28,8 +28,6 @@ bool IsRound(const btCollisionShape& shape) {
     return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
 }
 
-bool IsMesh(const btCollisionShape& shape) { return shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE; }
-
 // A sphere's centre or a capsule's segment, in world space.
 struct Core {
     Core(const btCollisionObjectWrapper& wrapper) : pose(wrapper.getWorldTransform()) {
@@ -70,37 +68,24 @@ class RoundAlgorithm final : public btActivatingCollisionAlgorithm {
 public:
     RoundAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
                    const btCollisionObjectWrapper* body1)
-        : btActivatingCollisionAlgorithm(info, body0, body1) {
-        // A pair with a mesh keeps a manifold of its own even inside a compound, as Bullet's does.
-        if (!IsMesh(*body0->getCollisionShape()) && !IsMesh(*body1->getCollisionShape())) manifold_ = info.m_manifold;
-    }
+        : btActivatingCollisionAlgorithm(info, body0, body1) {}
 
     ~RoundAlgorithm() override {
-        if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
+        if (manifold_) m_dispatcher->releaseManifold(manifold_);
     }
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo&, btManifoldResult* result) override {
         const bool roundFirst = IsRound(*body0->getCollisionShape());
         const btCollisionObjectWrapper& round = roundFirst ? *body0 : *body1;
-        const btCollisionObjectWrapper& target = roundFirst ? *body1 : *body0;
-        const bool mesh = IsMesh(*target.getCollisionShape());
-        if (!manifold_) {
-            // The bodies in Bullet's own order: the round one first against a mesh, else the pair's.
-            manifold_ = mesh ? m_dispatcher->getNewManifold(round.getCollisionObject(), target.getCollisionObject())
-                             : m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-            ownManifold_ = true;
-        }
+        const btCollisionObjectWrapper& mesh = roundFirst ? *body1 : *body0;
+        // A pair with a mesh keeps a manifold of its own even inside a compound, the round body
+        // first, as Bullet's does.
+        if (!manifold_) manifold_ = m_dispatcher->getNewManifold(round.getCollisionObject(), mesh.getCollisionObject());
         result->setPersistentManifold(manifold_);
-        const Core core(round);
-        if (mesh) {
-            manifold_->setBodies(round.getCollisionObject(), target.getCollisionObject());
-            CollideMesh(core, round, target, *result);
-            result->refreshContactPoints();
-            return;
-        }
-        CollideBox(core, round, target, *result);
-        if (ownManifold_) result->refreshContactPoints();
+        manifold_->setBodies(round.getCollisionObject(), mesh.getCollisionObject());
+        CollideMesh(Core(round), round, mesh, *result);
+        result->refreshContactPoints();
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
@@ -109,7 +94,7 @@ public:
     }
 
     void getAllContactManifolds(btManifoldArray& manifolds) override {
-        if (manifold_ && ownManifold_) manifolds.push_back(manifold_);
+        if (manifold_) manifolds.push_back(manifold_);
     }
 
 private:
@@ -124,37 +109,10 @@ private:
             result.addContactPoint(-n, onTarget + n * depth, depth);
     }
 
-    // Against a box's core (the box shrunk by its margin), in the box's frame.
-    void CollideBox(const Core& core, const btCollisionObjectWrapper& round, const btCollisionObjectWrapper& target,
-                    btManifoldResult& result) const {
-        const auto& box = static_cast<const btBoxShape&>(*target.getCollisionShape());
-        const btTransform& pose = target.getWorldTransform();
-        const btScalar margin = box.getMargin();
-        const btScalar threshold = manifold_->getContactBreakingThreshold();
-        Vector3 onCore, onBox;
-        const float distanceSq = ClosestSegmentBox(FromBullet(pose.invXform(core.a)), FromBullet(pose.invXform(core.b)),
-                                                   FromBullet(box.getHalfExtentsWithoutMargin()), onCore, onBox);
-        const btScalar reach = core.radius + margin + threshold;
-        if (distanceSq > reach * reach) return;
-        const btScalar distance = std::sqrt(distanceSq);
-        if (distance < kDeep) {
-            const auto& roundShape = static_cast<const btConvexShape&>(*round.getCollisionShape());
-            if (manifold_->getBody0() == round.getCollisionObject())
-                IterativeContact(roundShape, round.getWorldTransform(), box, pose, threshold, result);
-            else
-                IterativeContact(box, pose, roundShape, round.getWorldTransform(), threshold, result);
-            return;
-        }
-        const btVector3 n = ToBullet((onCore - onBox) / distance);
-        Report(result, round.getCollisionObject(), pose.getBasis() * n, pose(ToBullet(onBox) + n * margin),
-               distance - core.radius - margin);
-    }
-
     void CollideMesh(const Core& core, const btCollisionObjectWrapper& round, const btCollisionObjectWrapper& target,
                      btManifoldResult& result) const;
 
     btPersistentManifold* manifold_ = nullptr;
-    bool ownManifold_ = false;
 };
 
 // Each triangle that the round shape's box reaches, in the mesh's frame (scaled, not turned or moved).
@@ -278,12 +236,9 @@ struct RoundContacts::Create final : btCollisionAlgorithmCreateFunc {
 };
 
 RoundContacts::RoundContacts(btCollisionDispatcher& dispatcher) : create_(std::make_unique<Create>()) {
-    const int pairs[][2] = {{CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
-                            {CAPSULE_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE},
-                            {SPHERE_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE}};
-    for (const auto& pair : pairs) {
-        dispatcher.registerCollisionCreateFunc(pair[0], pair[1], create_.get());
-        dispatcher.registerCollisionCreateFunc(pair[1], pair[0], create_.get());
+    for (const int round : {CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE}) {
+        dispatcher.registerCollisionCreateFunc(round, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, create_.get());
+        dispatcher.registerCollisionCreateFunc(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, round, create_.get());
     }
 }
 
