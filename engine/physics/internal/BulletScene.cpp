@@ -198,6 +198,20 @@ public:
         m_constraintSolver->allSolved(info, m_debugDrawer);
     }
 
+    // The velocities of a kinematic body from its last two poses: nothing to change for one that
+    // stood still through both.
+    void saveKinematicState(btScalar step) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (!body.isKinematicObject() || body.getActivationState() == ISLAND_SLEEPING) continue;
+            const bool still = body.getInterpolationWorldTransform() == body.getWorldTransform() &&
+                               body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero() &&
+                               body.getInterpolationLinearVelocity().isZero() &&
+                               body.getInterpolationAngularVelocity().isZero();
+            if (!still) body.saveKinematicState(step);
+        }
+    }
+
     void performDiscreteCollisionDetection() override {
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
         btDispatcher& dispatcher = *getDispatcher();
