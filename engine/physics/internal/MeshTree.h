@@ -64,22 +64,24 @@ public:
     // The least t in [0, reach] at which the point is in the grown box min..max, if any.
     bool Enters(const float* min, const float* max, float reach, float& enter) const {
         float near = 0.0f, far = reach;
-        return Axis(0, min, max, near, far) && Axis(1, min, max, near, far) && Axis(2, min, max, near, far) &&
-               (enter = near, true);
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = min[axis] - half_[axis], high = max[axis] + half_[axis];
+            if (flat_[axis]) {
+                if (from_[axis] < low || from_[axis] > high) return false;
+                continue;
+            }
+            float t0 = (low - from_[axis]) * inverse_[axis];
+            float t1 = (high - from_[axis]) * inverse_[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            near = near > t0 ? near : t0;
+            far = far < t1 ? far : t1;
+            if (near > far) return false;
+        }
+        enter = near;
+        return true;
     }
 
 private:
-    bool Axis(int axis, const float* min, const float* max, float& near, float& far) const {
-        const float low = min[axis] - half_[axis], high = max[axis] + half_[axis];
-        if (flat_[axis]) return from_[axis] >= low && from_[axis] <= high;
-        float t0 = (low - from_[axis]) * inverse_[axis];
-        float t1 = (high - from_[axis]) * inverse_[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        near = near > t0 ? near : t0;
-        far = far < t1 ? far : t1;
-        return near <= far;
-    }
-
     float from_[3];
     float half_[3];
     float inverse_[3];
