@@ -180,8 +180,13 @@ public:
         Ensure(solverManifolds_, dispatcher.getNumManifolds());
         solverBodies_.resize(0);
         solverManifolds_.resize(0);
-        for (int i = 0; i < m_collisionObjects.size(); ++i)
-            if (m_collisionObjects[i]->isActive()) solverBodies_.push_back(m_collisionObjects[i]);
+        // The dynamic bodies; a kinematic body or a trigger enters the solve only through a contact that
+        // asks for it, as in Bullet's islands, so that one that touches nothing costs the solver nothing.
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (object->isActive() && btRigidBody::upcast(object) && !object->isKinematicObject())
+                solverBodies_.push_back(object);
+        }
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
             const btCollisionObject* a = manifold->getBody0();
