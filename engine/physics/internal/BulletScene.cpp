@@ -206,14 +206,16 @@ public:
     // The velocities of a kinematic body from its last two poses: nothing to change for one that
     // stood still through both.
     void saveKinematicState(btScalar step) override {
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            btRigidBody& body = *m_nonStaticRigidBodies[i];
-            if (!body.isKinematicObject() || body.getActivationState() == ISLAND_SLEEPING) continue;
-            const bool still = body.getInterpolationWorldTransform() == body.getWorldTransform() &&
-                               body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero() &&
-                               body.getInterpolationLinearVelocity().isZero() &&
-                               body.getInterpolationAngularVelocity().isZero();
-            if (!still) body.saveKinematicState(step);
+        // Every object, as Bullet walks them: a kinematic body has no mass, and Bullet leaves bodies
+        // without mass out of its list of moving ones.
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+            if (!body || !body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+            const bool still = body->getInterpolationWorldTransform() == body->getWorldTransform() &&
+                               body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero() &&
+                               body->getInterpolationLinearVelocity().isZero() &&
+                               body->getInterpolationAngularVelocity().isZero();
+            if (!still) body->saveKinematicState(step);
         }
     }
 
