@@ -1,6 +1,5 @@
 #include "engine/physics/internal/Closest.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 

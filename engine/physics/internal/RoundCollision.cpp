@@ -100,15 +100,6 @@ public:
 private:
     struct TriangleContacts;
 
-    // n: the unit normal from the target toward the round shape; onTarget: on the target's surface.
-    void Report(btManifoldResult& result, const btCollisionObject* round, const btVector3& n, const btVector3& onTarget,
-                btScalar depth) const {
-        if (manifold_->getBody0() == round)
-            result.addContactPoint(n, onTarget, depth);
-        else
-            result.addContactPoint(-n, onTarget + n * depth, depth);
-    }
-
     void CollideMesh(const Core& core, const btCollisionObjectWrapper& round, const btCollisionObjectWrapper& target,
                      btManifoldResult& result) const;
 
@@ -119,8 +110,7 @@ private:
 struct RoundAlgorithm::TriangleContacts final : btTriangleCallback {
     TriangleContacts(const RoundAlgorithm& algorithm_, const Core& core_, const btCollisionObjectWrapper& round_,
                      const btCollisionObjectWrapper& mesh_, btManifoldResult& result_)
-        : algorithm(algorithm_),
-          core(core_),
+        : core(core_),
           round(round_),
           pose(mesh_.getWorldTransform()),
           result(result_),
@@ -166,11 +156,11 @@ struct RoundAlgorithm::TriangleContacts final : btTriangleCallback {
         } else {
             n = ToBullet((onCore - onTriangle) / distance);
         }
-        algorithm.Report(result, round.getCollisionObject(), pose.getBasis() * n,
-                         pose(ToBullet(onTriangle) + n * margin), distance - core.radius - margin);
+        // The manifold's first body is the round one: the normal points from the mesh toward it.
+        result.addContactPoint(pose.getBasis() * n, pose(ToBullet(onTriangle) + n * margin),
+                               distance - core.radius - margin);
     }
 
-    const RoundAlgorithm& algorithm;
     const Core& core;
     const btCollisionObjectWrapper& round;
     const btTransform& pose;
