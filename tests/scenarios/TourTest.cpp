@@ -438,6 +438,7 @@ TEST_F(Tour, ThenTheCarsRocketWrecksTheTargetCarTheBikesGunHitsTheTurretAndTheTu
     zkVWLauncher& rockets = *assistant->rocketLauncher;
     const int carGunAtStart = carGun.remainAmmo, rocketsAtStart = rockets.remainAmmo;
     const int bikeGunAtStart = bikeGun->remainAmmo, turretAtStart = turret->rocketLauncher->remainAmmo;
+    EXPECT_EQ(turretAtStart, turret->rocketLauncher->totalAmmo);  // no earlier segment came within its reach
     int explosions = 0;
     wreck->GetComponent<zkVWDeadExplosion>()->OnExplosion.AddListener([&] { ++explosions; });
     zkTargetManager* targets = zkTargetManager::Instance();
@@ -483,6 +484,10 @@ TEST_F(Tour, ThenTheCarsRocketWrecksTheTargetCarTheBikesGunHitsTheTurretAndTheTu
                                                          {"Car Gun", carGun.remainAmmo},
                                                          {"Car Rockets", rockets.remainAmmo}}));
     EXPECT_FLOAT_EQ(summary["body"]["health"].get<float>(), health->currentHealth);
+
+    // The walk to the enemy yard and the climb onto the depot leave the turret behind.
+    Play(scenes::BuiltInTour(), scenes::TourSegmentStart("enemies") + 36);
+    EXPECT_EQ(turret->rocketLauncher->remainAmmo, turretAtStart - 1);
 }
 
 }  // namespace
