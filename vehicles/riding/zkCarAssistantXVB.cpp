@@ -103,7 +103,10 @@ bool zkCarAssistantXVB::EnterEntry(zkVehicleEntry* entry, zkVehicleRider& rider)
 }
 
 void zkCarAssistantXVB::EnterActionState(zkVehicleRider& rider) {
-    isOnAction = true;
+    // Only a driver puts the car in action: leaving clears it only for a door that drives, so a
+    // passenger who set it would leave the car driven, its gun firing on the hero's trigger.
+    const zkVehicleEntry* entry = rider.vehicleEntry.get();
+    if (entry && entry->canDrive) isOnAction = true;
     SetVehicleController(&rider, true, false);
     if (rider.isPlayer) {
         isPlayerOnBoard = true;

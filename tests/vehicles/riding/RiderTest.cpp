@@ -79,6 +79,23 @@ TEST_F(RiderTest, GetsOutByTheDoorOntoTheGroundBesideIt) {
     EXPECT_EQ(driverEntry().doorOperationState, DoorOperationState::Closed);
 }
 
+// A driver has control of the car while seated; a passenger, in or out, leaves the car undriven (and so
+// its guns silent and its ammunition panel hidden).
+TEST_F(RiderTest, APassengerNeverPutsTheCarInAction) {
+    hero.object->transform().SetPositionAndRotation({-kBesideDriverDoor.x, kBesideDriverDoor.y, kBesideDriverDoor.z},
+                                                    Quaternion::Euler(0, -90, 0));
+    StepSeconds(0.2);
+    Board();
+    EXPECT_FALSE(rider().vehicleEntry->canDrive);
+    EXPECT_FALSE(assistant().isOnAction);
+    EXPECT_TRUE(assistant().isPlayerOnBoard);
+    PressExit();
+    StepSeconds(2);
+    EXPECT_EQ(rider().VehicleRiderState(), VehicleRidingState::None);
+    EXPECT_FALSE(assistant().isOnAction);
+    EXPECT_FALSE(assistant().isPlayerOnBoard);
+}
+
 TEST_F(RiderTest, FromFiveMetresASecondTheExitThrowsTheHeroOut) {
     Board();
     assistant().maxExitVehicleSpeed = 10;  // the car itself would let the hero out at these speeds
