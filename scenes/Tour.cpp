@@ -203,10 +203,10 @@ at 14 axis Steering 0
 at 14 axis Throttle 0
 at 14 axis Brake 1
 at 14.9 axis Brake 0
-at 15.5 key down CapsLock  # the car's weapons instead of the hero's
+at 15.5 key down CapsLock  # the car's rocket racks switched on
 at 15.6 key up CapsLock
 at 16 tap LockOn        # the target car straight ahead
-at 17 key down Mouse1   # a rocket at it
+at 17 key down Mouse1   # a rocket at it: the target car explodes and is thrown
 at 17.1 key up Mouse1
 at 19 key down Mouse0   # the roof gun
 at 20.5 key up Mouse0
@@ -239,7 +239,7 @@ at 44 axis Vertical 0.63   # north-west, into the turret's sight
 at 44 axis Horizontal 0.78
 at 46.54 axis Vertical 0
 at 46.54 axis Horizontal 0
-at 50.5 wait
+at 50.5 wait            # the turret's rocket has hit the hero
 )";
 
 constexpr const char* kEnemyYard = R"(at 0.3 axis Vertical -0.9535  # east, past the parked motorbike
@@ -248,7 +248,7 @@ at 8.35 axis Vertical 0
 at 8.35 axis Horizontal 0
 at 9 axis "Mouse X" 0.982  # the view turned to the north
 at 9.5 axis "Mouse X" 0
-at 15.5 axis Vertical 1   # north beside the parked bike, over the road and into the enemy yard
+at 15.5 axis Vertical 1   # north along the motorbike's track, over the road and into the enemy yard
 at 21.3 axis Vertical 0  # stop in it: the guard has seen the hero and comes for it
 at 21.5 key down Mouse1  # aim: the gun comes out
 at 21.9 key down Mouse0  # and fire until the guard is down
