@@ -17,6 +17,7 @@
 #include "scenes/splash/SplashScene.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
+#include "scenes/world/TraversalTally.h"
 #include "scenes/world/WorldScene.h"
 #include "services/Services.h"
 
@@ -85,6 +86,12 @@ void DescribeRun(nlohmann::json& summary) {
                              ? nlohmann::json(nullptr)
                              : nlohmann::json{{"name", hero.vehicle}, {"speed", FiniteNumber(hero.vehicleSpeed)}};
     if (const zkTargetManager* targets = zkTargetManager::Instance()) summary["lockOn"] = LockOnState(*targets);
+    if (const auto* tally =
+            engine::World::current ? engine::World::current->FindObjectOfType<world::TraversalTally>() : nullptr)
+        summary["traversal"] = {{"wallRuns", tally->wallRuns},
+                                {"wallJumps", tally->wallJumps},
+                                {"landingRolls", tally->landingRolls},
+                                {"airJumps", tally->airJumps}};
 }
 
 }  // namespace scenes

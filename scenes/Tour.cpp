@@ -35,7 +35,7 @@ at 2.5 key down LeftShift
 at 4.5 key up LeftShift
 at 5 key down Space     # a jump on the way up
 at 5.1 key up Space
-at 14 axis Vertical 0   # over the ledge and down: the fall hurts
+at 14.8 axis Vertical 0  # over the ledge and down: a landing roll takes the fall
 at 15 wait
 )";
 
@@ -48,7 +48,7 @@ at 7 tap Fly            # land
 at 9 tap Fly            # take off again
 at 10.5 axis Vertical -1  # nose up: a steep climb
 at 12 axis Vertical 0
-at 15 tap Fly           # let go high up: the hero drops, and the fall hurts
+at 15 tap Fly           # let go high up: the hero drops, and a landing roll takes the fall
 at 19 wait
 )";
 
@@ -104,6 +104,39 @@ at 64.8 key up Space
 at 65 tap ExitBike      # off, as the hub's exit button does it
 at 67 tap EnterBike     # and on again, as its enter button does it
 at 69 wait
+)";
+
+constexpr const char* kWallRun = R"(at 1 tap ExitBike     # off the bike
+at 2.5 axis Horizontal -1  # west past it, into the street of walls
+at 2.5 axis Vertical -1
+at 3.55 axis Vertical 0
+at 9 axis Vertical -1   # toward its south wall: a run along it
+at 10.5 axis Vertical 0
+at 11.2 key down Space  # a jump across to the north wall, and a run up it, over the low wall and down
+at 11.3 key up Space
+at 13.3 axis Horizontal 0
+at 15 key down Space    # a double jump
+at 15.1 key up Space
+at 15.4 key down Space
+at 15.5 key up Space
+at 17.5 axis Horizontal -1  # a triple jump onto the deck
+at 18 key down Space
+at 18.1 key up Space
+at 18.9 key down Space
+at 19 key up Space
+at 19.8 key down Space
+at 19.9 key up Space
+at 20.4 axis Horizontal 0
+at 22.5 axis Vertical -1  # off its edge: a landing roll takes the fall
+at 24.8 axis Vertical 0
+at 26 axis Horizontal 1  # back east
+at 39.05 axis Horizontal 0
+at 39.1 key down H      # the gun drawn
+at 39.2 key up H
+at 40 tap Fly           # a flight puts it away; the wind streaks follow the speed
+at 42.9 tap Fly         # down beside the motorbike
+at 44.5 tap EnterBike   # and on it again, where the segment began
+at 46 wait
 )";
 
 constexpr const char* kGrappling = R"(at 1 tap ExitBike       # off the motorbike
@@ -174,11 +207,15 @@ at 36.05 wait
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
-    {"on foot", "a walk up the ramp, a sprint, a jump and a fall from the ledge", kOnFoot},
-    {"soft flying", "take-off, boost, air brake, landing, a steep climb and a drop", kSoftFlying},
+    {"on foot", "a walk up the ramp, a sprint, a jump and a landing roll off the ledge", kOnFoot},
+    {"soft flying", "take-off, boost, air brake, landing, a steep climb and a drop into a landing roll", kSoftFlying},
     {"traffic", "onto the northern road and along its lane among the cars", kTraffic},
     {"lock-on", "lock, cycle through the dummies, and punch the locked one until it falls", kLockOn},
     {"motorcycle", "a walk to the bike, on, a ride through the gears, a jump, off and on again", kMotorcycle},
+    {"wall run",
+     "off the bike, a run along a wall, a jump across to the other and a drop off it, a double and a triple "
+     "jump, a landing roll, a flight with the gun drawn, and on the bike again",
+     kWallRun},
     {"grappling", "the hook onto the tower and the rope onto a roof, then each again from a flight", kGrappling},
     {"car",
      "a walk to the parked car, in by its driver's door, a drive, a turn and a stop, out by the door, then in again "

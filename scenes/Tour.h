@@ -12,7 +12,7 @@ constexpr double kTourWorldEntry = 43;
 const char* BuiltInTour();
 
 // Seconds of the run at which the tour's segment of that feature starts ("on foot", "soft flying",
-// "traffic", "lock-on", "motorcycle"...): a test follows a segment by its own times from there. A
+// "traffic", "lock-on", "motorcycle", "wall run"...): a test follows a segment by its own times from there. A
 // feature the tour does not have gives -1.
 double TourSegmentStart(std::string_view feature);
 

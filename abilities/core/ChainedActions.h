@@ -25,7 +25,7 @@ struct ChainedAbilities {
     static const ChainedAbility Motorcycle;  // ExitByForce(false): a dismount without ragdoll
     static const ChainedAbility SoftFlying;  // ExitActionState
     static const ChainedAbility Swimming;    // ExitWater
-    static const ChainedAbility WallRun;     // ExitActionState(false): ends only when its own exit test lets it
+    static const ChainedAbility WallRun;     // ExitActionState(false)
     static const ChainedAbility FreeClimb;   // the hero holds a wall; Interrupt
 };
 

@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "abilities/core/FreeClimbAnimator.h"
+#include "abilities/core/LandingRollAnimator.h"
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "abilities/grappling/GrapplingAnimator.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
+#include "abilities/wallrun/WallRunAnimator.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
@@ -32,6 +35,7 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, FreeClimbAnimator::kParameters);
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
     AddAnimatorParameters(controller, GrapplingAnimator::kParameters);
+    AddAnimatorParameters(controller, WallRunAnimator::kParameters);
     AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
     AddAnimatorParameters(controller, vMeleeCombatAnimator::kParameters);
     AddAnimatorParameters(controller, VehicleRiderAnimator::kParameters);
@@ -166,6 +170,41 @@ void AddGrappling(engine::AnimatorControllerLayer& base) {
     BackWhenNone(base.AddState(std::string(A::GrapplingRopeMove.name), 1.0f, true), A::GrapplingRopeState);
 }
 
+using WallRun = zkWallRun::WallRunStateType;
+
+void WhenWallRun(engine::AnimatorStateTransition& transition, WallRun state) {
+    transition
+        .When(std::string(WallRunAnimator::WallRunState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(state))
+        .duration = 0.1f;
+}
+
+// The run on either side and the jump across follow "WallRunState" from wherever the hero is; the
+// jump's clip plays at "AnimationSpeed", so that it lasts as long as the flight to the other wall,
+// and lets the hero go there at its end.
+void AddWallRun(engine::AnimatorControllerLayer& base) {
+    struct Run {
+        const char* state;
+        WallRun value;
+    };
+    for (const Run& run :
+         {Run{"WallRunL", WallRun::RunL}, Run{"WallRunR", WallRun::RunR}, Run{"WallJump", WallRun::Jump}}) {
+        engine::AnimatorState& state = base.AddState(run.state, 1.0f, run.value != WallRun::Jump);
+        WhenWallRun(state.AddTransition("Free Locomotion"), WallRun::None);
+        WhenWallRun(base.AddAnyStateTransition(run.state), run.value);
+    }
+    engine::AnimatorState& jump = *base.FindState("WallJump");
+    jump.speedParameter = std::string(zkAnimatorParameters::AnimationSpeed.name);
+    jump.AddEvent(1.0f, "FinishWallJump");
+}
+
+// The roll ends itself at the end of its clip.
+void AddLandingRoll(engine::AnimatorControllerLayer& base) {
+    engine::AnimatorState& roll = base.AddState(std::string(LandingRollAnimator::LandingRoll.name), 0.7f);
+    roll.AddEvent(0.9f, "FinishAction");
+    roll.AddTransition("Free Locomotion").hasExitTime = true;
+}
+
 using Riding = zkMotorcycleRider::MotorcycleRidingState;
 
 void WhenRider(engine::AnimatorState& from, std::string_view to, Riding state) {
@@ -233,6 +272,8 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     AddMeleeAttacks(base);
     AddFlying(base);
     AddGrappling(base);
+    AddWallRun(base);
+    AddLandingRoll(base);
     AddMotorcycleRiding(base);
     AddVehicleRiding(base);
     return controller;

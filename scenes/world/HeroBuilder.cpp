@@ -5,19 +5,25 @@
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkFreeClimb.h"
 #include "abilities/core/zkLadderAction.h"
+#include "abilities/core/zkLandingRoll.h"
+#include "abilities/core/zkMultiJump.h"
+#include "abilities/core/zkParticleEmitter.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkShooterWeapon.h"
 #include "abilities/core/zkThirdPersonController.h"
-#include "abilities/flying/zkSoftFlying.h"
+#include "abilities/flying/zkSoftFlyingVariants.h"
+#include "abilities/flying/zkSoftFlyingWindFxManager.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/grappling/zkHookSpringRope.h"
 #include "abilities/grappling/zkSpringRope.h"
 #include "abilities/lockon/zkLockOnVariants.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/effects/LineRenderer.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -25,10 +31,13 @@
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vHeadTrack.h"
 #include "kits/third_person/character/vRagdoll.h"
+#include "kits/third_person/combat/vControlAimCanvas.h"
 #include "kits/third_person/combat/vMeleeManager.h"
 #include "kits/third_person/combat/vShooterManager.h"
+#include "kits/third_person/combat/vThrowManager.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/HeroStateEffects.h"
+#include "scenes/world/WallRunDriver.h"
 #include "scenes/world/WorldFloor.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/riding/zkVehicleRiderShooter.h"
@@ -62,7 +71,8 @@ zkThirdPersonInput& AddInput(engine::SceneObject& hero, HeroInput input) {
     return hero.AddComponent<zkShooterMeleeInput>();
 }
 
-// The hero's gun, holstered (its object hidden) until it is drawn.
+// The hero's gun, holstered (its object hidden) until it is drawn, and the throwing kit and the aim
+// canvas under the hero.
 void AddWeapons(engine::World& world, engine::SceneObject& hero) {
     auto& gun = world.CreateObject("HeroGun", &hero.transform());
     gun.transform().SetLocalPosition({0.3f, 1.2f, 0.2f});
@@ -71,6 +81,8 @@ void AddWeapons(engine::World& world, engine::SceneObject& hero) {
     hero.AddComponent<vShooterManager>().rWeapon = engine::Ref<vShooterWeapon>(weapon);
     hero.AddComponent<vMeleeManager>();
     hero.AddComponent<zkDrawHideShooterWeapons>();
+    world.CreateObject("throwManager", &hero.transform()).AddComponent<vThrowManager>();
+    world.CreateObject("controlAimCanvas", &hero.transform()).AddComponent<vControlAimCanvas>();
 }
 
 // The on-screen fly control presses the virtual button "Fly", which is both the toggle and its
@@ -100,7 +112,7 @@ Line& AddLine(engine::World& world, engine::SceneObject& hero, const char* name)
     return object.AddComponent<Line>();
 }
 
-// The hook and the rope of the input's kind: plain, melee or shooter.
+// The flight, the hook and the rope of the input's kind: plain, melee or shooter.
 template <class Ability, class Plain, class Melee, class Shooter>
 Ability& AddOfInput(engine::SceneObject& hero, HeroInput input) {
     switch (input) {
@@ -134,6 +146,30 @@ void SetUpGrapplingRope(engine::World& world, Hero& hero, HeroInput input) {
     rope.cancelInput = GenericInput("Y", "", "CancelRope");
     hero.grapplingRope = &rope;
 }
+// Wind streaks around the hero that thicken and speed up as it flies faster.
+void AddWindEffect(engine::World& world, engine::SceneObject& hero) {
+    engine::SceneObject& wind = world.CreateObject("WindFx", &hero.transform());
+    wind.transform().SetLocalPosition({0, 1, 0});
+    auto& streaks = wind.AddComponent<engine::ParticleSystem>();
+    streaks.main().startLifetime = 0.5f;
+    wind.AddComponent<zkParticleEmitter>();
+    wind.AddComponent<zkSoftFlyingWindFxManager>();
+}
+
+// The on-screen jump and sprint controls ("Jump", "Sprint") also jump off a wall and sprint along
+// it. The run keeps going straight ahead once started (its basic input is locked); the scene's driver
+// carries the body.
+void SetUpWallRun(engine::SceneObject& hero, Hero& built) {
+    zkWallRun& run = hero.AddComponent<zkWallRun>();
+    run.wallJumpInput = GenericInput("Space", "X", "Jump");
+    run.sprintInput = GenericInput("LeftShift", "LeftStickClick", "Sprint");
+    run.OnStartAction.AddListener(&run, &zkWallRun::StartRun);
+    hero.AddComponent<WallRunDriver>().wallRun = &run;
+    built.wallRun = &run;
+}
+
+// The multi jump takes the on-screen jump control too.
+void SetUpMultiJump(zkMultiJump& jump) { jump.jumpInput = GenericInput("Space", "X", "Jump"); }
 
 // The lock-on's form follows the input: the melee and shooter forms turn the camera and the hero
 // toward the target while attacking or aiming.
@@ -227,8 +263,18 @@ void AddAbilities(engine::World& world, const HeroOptions& options, Hero& hero) 
     if (options.ladder) object.AddComponent<zkLadderAction>();
     if (options.freeClimb) hero.freeClimb = &object.AddComponent<zkFreeClimb>();
     if (options.softFlying) {
-        hero.softFlying = &object.AddComponent<zkSoftFlying>();
+        // Its form follows the input: the melee and shooter forms put the weapons away and lock the
+        // combat input while the hero flies.
+        hero.softFlying =
+            &AddOfInput<zkSoftFlying, zkSoftFlying, zkSoftFlyingMelee, zkSoftFlyingShooter>(object, options.input);
         SetUpSoftFlying(*hero.softFlying);
+        AddWindEffect(world, object);
+    }
+    if (options.wallRun) SetUpWallRun(object, hero);
+    if (options.landingRoll) hero.landingRoll = &object.AddComponent<zkLandingRoll>();
+    if (options.multiJump) {
+        hero.multiJump = &object.AddComponent<zkMultiJump>();
+        SetUpMultiJump(*hero.multiJump);
     }
     if (options.grapplingHook) SetUpGrapplingHook(world, hero, options.input);
     if (options.grapplingRope) SetUpGrapplingRope(world, hero, options.input);
@@ -264,6 +310,13 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     vThirdPersonCameraState& aiming = hero.camera->CameraStateList.tpCameraStates.emplace_back("Aiming");
     aiming.defaultDistance = 1.5f;
     aiming.right = 0.5f;
+    // Beside the hero, off the wall, while it runs along a wall on its left or its right.
+    for (const auto& [name, side] : {std::pair{"WallRunL", 1.0f}, std::pair{"WallRunR", -1.0f}}) {
+        vThirdPersonCameraState& wall = hero.camera->CameraStateList.tpCameraStates.emplace_back(name);
+        wall.defaultDistance = 3.0f;
+        wall.maxDistance = 4.0f;
+        wall.right = side;
+    }
     // Farther back and higher while the hero rides the motorcycle (the bike's entries name it).
     vThirdPersonCameraState& riding = hero.camera->CameraStateList.tpCameraStates.emplace_back("Motorcycle");
     riding.defaultDistance = 3.5f;

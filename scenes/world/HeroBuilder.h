@@ -15,12 +15,15 @@ class vThirdPersonCamera;
 class zkFreeClimb;
 class zkGrapplingHook;
 class zkGrapplingRope;
+class zkLandingRoll;
 class zkMotorcycleRiderBasic;
 class zkLockOn;
+class zkMultiJump;
 class zkSoftFlying;
 class zkThirdPersonController;
 class zkThirdPersonInput;
 class zkVehicleRider;
+class zkWallRun;
 
 namespace engine {
 class Animator;
@@ -49,9 +52,12 @@ struct Hero {
     vRagdoll* ragdoll = nullptr;
     SuperHero_CharacterController* powers = nullptr;
     zkFreeClimb* freeClimb = nullptr;
-    zkSoftFlying* softFlying = nullptr;
+    zkSoftFlying* softFlying = nullptr;        // of the form that matches the input
     zkGrapplingHook* grapplingHook = nullptr;  // of the variant that matches the input
     zkGrapplingRope* grapplingRope = nullptr;
+    zkWallRun* wallRun = nullptr;
+    zkLandingRoll* landingRoll = nullptr;
+    zkMultiJump* multiJump = nullptr;
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;
     zkLockOn* lockOn = nullptr;  // the form that goes with the input
     zkVehicleRider* vehicleRider = nullptr;
@@ -68,6 +74,9 @@ struct HeroOptions {
     bool softFlying = true;
     bool grapplingHook = true;
     bool grapplingRope = true;
+    bool wallRun = true;  // with the scene's driver that carries the body along the wall
+    bool landingRoll = true;
+    bool multiJump = true;
     bool motorcycleRider = true;
     bool lockOn = true;
     bool vehicleRider = true;  // gets into cars by their doors

@@ -13,6 +13,8 @@
 #include "scenes/world/MotorcycleBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
+#include "scenes/world/TraversalTally.h"
+#include "scenes/world/WallRunLayout.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -53,6 +55,8 @@ void BuildGameWorld(engine::World& world) {
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
     PlaceBlock(world, kCrashWall, level.transform());
     BuildEnemyYard(world, level.transform());
+    for (const Block& wall : kWallRunStreet) PlaceBlock(world, wall, level.transform());
+    PlaceBlock(world, kRollDeck, level.transform());
     engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
     PlaceBlock(world, kTargetWall, level.transform());
     const TargetRange targets = BuildTargetRange(world);
@@ -62,6 +66,7 @@ void BuildGameWorld(engine::World& world) {
     HeroOptions options;
     options.overrides = CountGrapplingUses;
     const Hero hero = BuildHero(world, options);
+    hero.object->AddComponent<TraversalTally>();
     // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
     BuildGameplayHub(world, hero, motorbike).RopeBool = true;
     BuildTraffic(world, hero.object->transform());

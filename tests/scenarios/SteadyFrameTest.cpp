@@ -9,10 +9,13 @@
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkLockOn.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "app/Trace.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
@@ -105,6 +108,21 @@ TEST_F(SteadyFrame, TheYardsGuardStrikingTheHeroAndItsPatrolsDoNotAllocate) {
     Step(150);  // a strike comes every one to two seconds
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
     EXPECT_LT(hero.GetComponent<vHealthController>()->currentHealth, health);
+}
+
+TEST_F(SteadyFrame, TheHeroRunningAlongAWallDoesNotAllocate) {
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    // In the wall-run street beside its south wall, facing west along it.
+    hero->transform().SetPositionAndRotation({-17, 0.05f, 60.6f}, engine::Quaternion::Euler(0, 270, 0));
+    StepSeconds(0.3);
+    auto* run = hero->GetComponent<zkWallRun>();
+    ASSERT_TRUE(run && run->isOnAction);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_TRUE(run->isOnAction);
 }
 
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {

@@ -3,15 +3,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkThirdPersonController.h"
-#include "abilities/flying/zkSoftFlying.h"
+#include "abilities/flying/zkSoftFlyingVariants.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkTargetManager.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scenes/Scenes.h"
@@ -20,6 +23,8 @@
 #include "hero/hud/HeroUIManager.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/combat/vShooterManager.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/Tour.h"
@@ -63,7 +68,14 @@ TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
     EXPECT_EQ(summary["skin"], 3);
 }
 
-TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
+// The landing rolls the hero has made in the run so far, from the run's summary.
+int LandingRolls() {
+    nlohmann::json summary;
+    scenes::DescribeRun(summary);
+    return summary["traversal"]["landingRolls"].get<int>();
+}
+
+TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndALandingRollTakesTheFall) {
     Play(scenes::BuiltInTour(), InTheWorld(15));
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     engine::SceneObject* hero = world().FindWithTag("Player");
@@ -75,11 +87,11 @@ TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndTheFallHurts) {
     EXPECT_TRUE(motor->vzrkFreeClimb);  // the motor found the hero's abilities when it started
     auto* health = hero->GetComponent<vHealthController>();
     ASSERT_NE(health, nullptr);
-    EXPECT_LT(health->currentHealth, health->MaxHealth());
-    EXPECT_FALSE(health->isDead);
+    EXPECT_FLOAT_EQ(health->currentHealth, health->MaxHealth());
+    EXPECT_EQ(LandingRolls(), 1);
 }
 
-TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
+TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUpIntoALandingRoll) {
     using Flight = zkSoftFlying::FlyingAnimatorState;
     Play(scenes::BuiltInTour(), InTheWorld(15));
     engine::SceneObject* hero = world().FindWithTag("Player");
@@ -88,7 +100,6 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     auto* health = hero->GetComponent<vHealthController>();
     auto* animator = hero->GetComponent<engine::Animator>();
     ASSERT_TRUE(flying && health && animator);
-    const float afterTheLedge = health->currentHealth;
     struct Stage {
         double until;
         Flight flight;
@@ -109,8 +120,9 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUp) {
     }
     EXPECT_FALSE(flying->isOnAction);
     EXPECT_NEAR(hero->transform().position().y, 0, 0.1f);
-    EXPECT_LT(health->currentHealth, afterTheLedge);
-    EXPECT_FALSE(health->isDead);
+    // The drop ends in a landing roll too.
+    EXPECT_FLOAT_EQ(health->currentHealth, health->MaxHealth());
+    EXPECT_EQ(LandingRolls(), 2);
 }
 
 TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilItFalls) {
@@ -213,6 +225,74 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
     }
     Play(scenes::BuiltInTour(), ride(69.5));
     EXPECT_TRUE(bike.isEngineOn);  // once the start clip has played
+}
+
+// The wall-run segment, from the motorbike and back on it: the run along the street's south wall, the
+// jump across, the run up the north wall that carries the hero over the low wall, a double jump, a
+// triple jump onto the deck and the landing roll off it, then a flight with the gun drawn, which puts
+// the gun away and drives the wind streaks by its speed.
+TEST_F(Tour, ThenTheHeroRunsAlongAWallJumpsAcrossLeapsUpADeckRollsOffItAndFliesArmed) {
+    using Run = zkWallRun::WallRunStateType;
+    const auto segment = [](double seconds) { return scenes::TourSegmentStart("wall run") + seconds; };
+    Play(scenes::BuiltInTour(), segment(0));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    const engine::Vector3 start = hero->transform().position();
+    auto* run = hero->GetComponent<zkWallRun>();
+    auto* flying = hero->GetComponent<zkSoftFlyingShooter>();
+    auto* input = hero->GetComponent<zkShooterMeleeInput>();
+    auto* health = hero->GetComponent<vHealthController>();
+    ASSERT_TRUE(run && flying && input && health);
+    engine::SceneObject& gun = flying->shooterManager->rWeapon->gameObject();
+    engine::ParticleSystem& wind = *world().Find("WindFx")->GetComponent<engine::ParticleSystem>();
+    const auto traversal = [] {
+        nlohmann::json summary;
+        scenes::DescribeRun(summary);
+        return summary["traversal"];
+    };
+    struct Stage {
+        double until;
+        Run run;
+        float above;  // the least height
+        const char* note;
+    };
+    for (const Stage& stage :
+         {Stage{10.6, Run::RunL, 0.3f, "along the south wall"}, Stage{11.5, Run::Jump, 1.3f, "across the street"},
+          Stage{11.8, Run::RunR, 1.5f, "up the north wall"},
+          Stage{13.2, Run::None, -0.1f, "over the low wall and down"}, Stage{16.2, Run::None, 3, "a double jump"},
+          Stage{21.7, Run::None, 8.9f, "on the deck"}}) {
+        Play(scenes::BuiltInTour(), segment(stage.until));
+        SCOPED_TRACE(stage.note);
+        EXPECT_EQ(run->WallRunState(), stage.run);
+        EXPECT_EQ(run->isOnAction, stage.run != Run::None);
+        EXPECT_GE(hero->transform().position().y, stage.above);
+    }
+    EXPECT_LT(hero->transform().position().x, -36);  // beyond the low wall and up on the deck
+    EXPECT_EQ(traversal(), (nlohmann::json{{"wallRuns", 2}, {"wallJumps", 1}, {"landingRolls", 2}, {"airJumps", 3}}));
+    Play(scenes::BuiltInTour(), segment(26));
+    EXPECT_EQ(traversal()["landingRolls"], 3);
+    EXPECT_FLOAT_EQ(health->currentHealth, health->MaxHealth());
+
+    Play(scenes::BuiltInTour(), segment(39.8));
+    EXPECT_TRUE(gun.activeSelf());
+    EXPECT_FALSE(wind.emission().enabled);
+    Play(scenes::BuiltInTour(), segment(42.5));
+    ASSERT_TRUE(flying->isOnAction);
+    EXPECT_FALSE(gun.activeSelf());
+    EXPECT_TRUE(input->LockShooterInput());
+    EXPECT_TRUE(wind.emission().enabled);
+    EXPECT_GT(flying->speedProportion, 0.1f);
+    EXPECT_NEAR(wind.main().startSpeed.constant, 10 + 20 * flying->speedProportion, 0.5f);
+    Play(scenes::BuiltInTour(), segment(44.4));
+    EXPECT_FALSE(flying->isOnAction);
+    EXPECT_FALSE(input->LockShooterInput());
+    EXPECT_FALSE(gun.activeSelf());
+    EXPECT_FALSE(wind.emission().enabled);
+
+    Play(scenes::BuiltInTour(), segment(46));
+    EXPECT_EQ(hero->GetComponent<zkMotorcycleRiderBasic>()->RiderState(),
+              zkMotorcycleRider::MotorcycleRidingState::Riding);
+    EXPECT_LT((hero->transform().position() - start).magnitude(), 0.1f);
 }
 
 // Off the bike, the hero walks through a hook pick-up, hooks onto the tower (landing in a rope pick-up),

@@ -201,6 +201,7 @@ protected:
     // Locks the character to its seat, and gives it back to its controller.
     void ApplySeatLock();
     void RestoreController();
+    bool SetControllerSeated(bool seated);
     // Forgets the vehicle and the door, its timer back to 0.
     void ForgetEntry();
     // The animator state by name, and whether the base layer plays it.
@@ -214,6 +215,8 @@ protected:
 private:
     void MatchEnter(engine::Animator& animator, float t);
     void MatchExit(engine::Animator& animator, float t);
+    // The walk to the door's match target, then the door's animation: true while the walk plays.
+    bool MatchWalk(engine::Animator& animator, const zkMatchTarget* walk, std::string_view next, float t);
     // An animation that never starts ends the step once its length has passed.
     void ArmAnimationDeadline(std::string_view state);
     bool AnimationDeadlinePassed() const;

@@ -33,34 +33,15 @@ void zkVehicleRider::FaceLevelForward() {
 }
 
 void zkVehicleRider::ApplySeatLock() {
-    zkThirdPersonController* controller = Controller();
-    if (!controller || !tpInput) return;  // never found its controller: nothing to lock or give back
-    zkThirdPersonController& cc = *controller;
-    cc.isCrouching = false;
-    cc.isGrounded = true;
-    cc.isJumping = false;
-    cc.isSprinting = false;
-    cc.isStrafing = false;
-    cc.ResetInputAnimatorParameters();
-    cc.disableCheckGround = true;
-    cc.disableAnimations = true;
-    tpInput->SetLockBasicInput(true);
-    tpInput->lockMoveInput = true;
-    cc.lockMovement = true;
-    cc.lockRotation = true;
-    cc.lockSetMoveSpeed = true;
-    cc.verticalVelocity = 0;
-    if (engine::RigidBody* body = cc._rigidbody.get()) {
-        body->SetUseGravity(false);
-        body->SetIsKinematic(true);
-        body->SetVelocity(Vector3::zero);
-    }
+    if (!SetControllerSeated(true)) return;
     SetCapsuleEnable(Capsule(), false);
 }
 
-void zkVehicleRider::RestoreController() {
+// Locks the controller into the seat or gives it back: the locks, the ground check and the animations, and
+// a body that rides kinematic without gravity. False when it never found its controller.
+bool zkVehicleRider::SetControllerSeated(bool seated) {
     zkThirdPersonController* controller = Controller();
-    if (!controller || !tpInput) return;  // never found its controller: nothing to lock or give back
+    if (!controller || !tpInput) return false;  // never found its controller: nothing to lock or give back
     zkThirdPersonController& cc = *controller;
     cc.isCrouching = false;
     cc.isGrounded = true;
@@ -68,18 +49,25 @@ void zkVehicleRider::RestoreController() {
     cc.isSprinting = false;
     cc.isStrafing = false;
     cc.ResetInputAnimatorParameters();
-    cc.disableCheckGround = false;
-    cc.disableAnimations = false;
-    tpInput->SetLockBasicInput(false);
-    tpInput->lockMoveInput = false;
-    cc.lockMovement = false;
-    cc.lockRotation = false;
-    cc.lockSetMoveSpeed = false;
+    cc.disableCheckGround = seated;
+    cc.disableAnimations = seated;
+    tpInput->SetLockBasicInput(seated);
+    tpInput->lockMoveInput = seated;
+    cc.lockMovement = seated;
+    cc.lockRotation = seated;
+    cc.lockSetMoveSpeed = seated;
     cc.verticalVelocity = 0;
     if (engine::RigidBody* body = cc._rigidbody.get()) {
-        body->SetUseGravity(true);
-        body->SetIsKinematic(false);
+        body->SetUseGravity(!seated);
+        body->SetIsKinematic(seated);
+        if (seated) body->SetVelocity(Vector3::zero);
     }
+    return true;
+}
+
+void zkVehicleRider::RestoreController() {
+    if (!SetControllerSeated(false)) return;
+    const zkThirdPersonController& cc = *Controller();
     if (vHeadTrack* head = headTrack.get()) {
         head->freeBodyWeight = oldHeadTrackFreeBodyWeight;
         head->strafeBodyWeight = oldHeadTrackStrafeBodyWeight;

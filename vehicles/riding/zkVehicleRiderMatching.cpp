@@ -30,23 +30,24 @@ void zkVehicleRider::OnRootMotion() {
     tr->SetPositionAndRotation(animator->rootPosition(), animator->rootRotation());
 }
 
+bool zkVehicleRider::MatchWalk(engine::Animator& animator, const zkMatchTarget* walk, std::string_view next, float t) {
+    if (!walk || !walk->matchTarget || !Playing(walk->animation)) return false;
+    Seat()->isPlayingAnimation = true;
+    if (t < 0.9f) {
+        MatchTarget(animator, walk->matchTarget->position(), walk->matchTarget->rotation(), engine::AvatarTarget::Root,
+                    t, weightMask, walk->matchTime.start, walk->matchTime.end);
+        return true;
+    }
+    tr->SetPositionAndRotation(walk->matchTarget->position(), Quaternion::LookRotation(walk->matchTarget->forward()));
+    if (!next.empty() && !animator.IsInTransition(0)) animator.CrossFadeInFixedTime(next, 0.25f);
+    ArmAnimationDeadline(next);
+    return true;
+}
+
 void zkVehicleRider::MatchEnter(engine::Animator& animator, float t) {
     VehicleEntrySeat& seat = *Seat();
     const std::string_view enter = VehicleRiderAnimator::Name(seat.enterAnimation);
-    const zkMatchTarget* walk = EnterMatchTarget();
-    if (walk && walk->matchTarget && Playing(walk->animation)) {
-        seat.isPlayingAnimation = true;
-        if (t < 0.9f) {
-            MatchTarget(animator, walk->matchTarget->position(), walk->matchTarget->rotation(),
-                        engine::AvatarTarget::Root, t, weightMask, walk->matchTime.start, walk->matchTime.end);
-            return;
-        }
-        tr->SetPositionAndRotation(walk->matchTarget->position(),
-                                   Quaternion::LookRotation(walk->matchTarget->forward()));
-        if (!enter.empty() && !animator.IsInTransition(0)) animator.CrossFadeInFixedTime(enter, 0.25f);
-        ArmAnimationDeadline(enter);
-        return;
-    }
+    if (MatchWalk(animator, EnterMatchTarget(), enter, t)) return;
     if (Playing(enter)) {
         seat.isPlayingAnimation = true;
         const float clamped = engine::Mathf::Clamp01(t);
@@ -66,20 +67,7 @@ void zkVehicleRider::MatchEnter(engine::Animator& animator, float t) {
 void zkVehicleRider::MatchExit(engine::Animator& animator, float t) {
     VehicleEntrySeat& seat = *Seat();
     const std::string_view exit = VehicleRiderAnimator::Name(seat.exitAnimation);
-    const zkMatchTarget* walk = ExitMatchTarget();
-    if (walk && walk->matchTarget && Playing(walk->animation)) {
-        seat.isPlayingAnimation = true;
-        if (t < 0.9f) {
-            MatchTarget(animator, walk->matchTarget->position(), walk->matchTarget->rotation(),
-                        engine::AvatarTarget::Root, t, weightMask, walk->matchTime.start, walk->matchTime.end);
-            return;
-        }
-        tr->SetPositionAndRotation(walk->matchTarget->position(),
-                                   Quaternion::LookRotation(walk->matchTarget->forward()));
-        if (!exit.empty() && !animator.IsInTransition(0)) animator.CrossFadeInFixedTime(exit, 0.25f);
-        ArmAnimationDeadline(exit);
-        return;
-    }
+    if (MatchWalk(animator, ExitMatchTarget(), exit, t)) return;
     if (Playing(exit)) {
         seat.isPlayingAnimation = true;
         const float clamped = engine::Mathf::Clamp01(t);

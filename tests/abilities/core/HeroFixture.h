@@ -84,6 +84,7 @@ protected:
         options.weapons = weapons;
         options.freeClimb = options.softFlying = options.motorcycleRider = options.vehicleRider = options.lockOn =
             options.grapplingHook = options.grapplingRope = options.camera = false;
+        options.wallRun = options.landingRoll = options.multiJump = false;
         options.addComponents = abilities;
         scenes::world::Hero built;
         Build([&](World& world) { built = scenes::world::BuildHero(world, options); });

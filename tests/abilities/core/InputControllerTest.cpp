@@ -27,6 +27,7 @@ class PressTakingWallRun : public zkWallRun {
 public:
     bool takesPress = true;
     int presses = 0;
+    void Start() override {}  // ready or not as the case sets it
     bool JumpInput() override {
         ++presses;
         return takesPress;

@@ -46,6 +46,13 @@ public:
     void StartAction() override { ++starts; }
 };
 
+// A wall run that stays on its wall: no probe of its own ends it.
+class HeldWallRun : public zkWallRun {
+    ENGINE_COMPONENT(HeldWallRun)
+public:
+    void PhysicsUpdate() override {}
+};
+
 // Never becomes available by itself: the test says when.
 class IdleLockOn : public zkLockOn {
     ENGINE_COMPONENT(IdleLockOn)
@@ -385,7 +392,7 @@ TEST_F(MotorHubTest, GroundCheckAndCapsuleHeightAreLeftToTheAbilitiesThatSetThem
         swimming = &object.AddComponent<zkSwimming>();
         rider = &object.AddComponent<zkMotorcycleRiderBasic>();
         vehicleRider = &object.AddComponent<zkVehicleRider>();
-        wallRun = &object.AddComponent<zkWallRun>();
+        wallRun = &object.AddComponent<HeldWallRun>();
     });
     StepPhysics(10);
     Motor& motor = *hero.controller;

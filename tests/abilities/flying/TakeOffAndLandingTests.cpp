@@ -29,6 +29,13 @@ public:
     }
 };
 
+// A wall run that stays on its wall: no probe of its own ends it.
+class HeldWallRun : public zkWallRun {
+    ENGINE_COMPONENT(HeldWallRun)
+public:
+    void PhysicsUpdate() override {}
+};
+
 // An ability on the hero that is ready and running; `running` reads whether it still runs.
 struct RunningAbility {
     std::function<bool()> running;
@@ -71,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
             ChainCase{"GrapplingHook", &zkSoftFlying::allowFromGrapplingHook, AddRunning<zkGrapplingHook>},
             ChainCase{"GrapplingRope", &zkSoftFlying::allowFromGrapplingRope, AddRunning<zkGrapplingRope>},
             ChainCase{"Motorcycle", &zkSoftFlying::allowFromMotorcycle, AddRunning<RecordingRider>},
-            ChainCase{"WallRun", &zkSoftFlying::allowFromWallRun, AddRunning<zkWallRun>}),
+            ChainCase{"WallRun", &zkSoftFlying::allowFromWallRun, AddRunning<HeldWallRun>}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<ChainCase, bool>>& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Allowed" : "NotAllowed");

@@ -10,9 +10,11 @@
 #include <string>
 
 #include "abilities/core/FreeClimbAnimator.h"
+#include "abilities/core/LandingRollAnimator.h"
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/grappling/GrapplingAnimator.h"
+#include "abilities/wallrun/WallRunAnimator.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/combat/vMeleeCombatAnimator.h"
@@ -36,6 +38,8 @@ const Vocabulary kHeroVocabulary[] = {
     {"free climb", FreeClimbAnimator::kParameters, {}},
     {"soft flying", SoftFlyingAnimator::kParameters, SoftFlyingAnimator::kStates},
     {"the grappling hook and rope", GrapplingAnimator::kParameters, GrapplingAnimator::kStates},
+    {"wall run", WallRunAnimator::kParameters, {}},
+    {"landing roll", {}, LandingRollAnimator::kStates},
     {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
     {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
     {"vehicle riding", VehicleRiderAnimator::kParameters, VehicleRiderAnimator::kStates},
