@@ -18,6 +18,7 @@
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/TraversalTally.h"
+#include "scenes/world/WaterBuilder.h"
 #include "scenes/world/WorldScene.h"
 #include "services/Services.h"
 
@@ -72,6 +73,7 @@ void DescribeRun(nlohmann::json& summary) {
                               {"removed", traffic->removedCount()},
                               {"readded", traffic->readdedCount()}};
     world::DescribeGrappling(summary);
+    world::DescribeSwimming(summary);
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
         summary["enemies"] = DescribeEnemies(enemies->transform());
