@@ -39,8 +39,8 @@ namespace {
 // Entering water may not happen while riding or climbing, and ends a hook, a rope, a flight or a wall
 // run, in that order. (The vehicle rider, which the order would interrupt first, cannot run then.)
 constexpr ChainRule<zkSwimming> kChainedActions[] = {
-    {ChainedAbilities::VehicleRider, ChainAllow::Never}, {ChainedAbilities::Motorcycle, ChainAllow::Never},
-    {ChainedAbilities::FreeClimb, ChainAllow::Never},    {ChainedAbilities::GrapplingHook, ChainAllow::Always},
+    {ChainedAbilities::VehicleRider, ChainAllow::Never},   {ChainedAbilities::Motorcycle, ChainAllow::Never},
+    {ChainedAbilities::FreeClimb, ChainAllow::Never},      {ChainedAbilities::GrapplingHook, ChainAllow::Always},
     {ChainedAbilities::GrapplingRope, ChainAllow::Always}, {ChainedAbilities::SoftFlying, ChainAllow::Always},
     {ChainedAbilities::WallRun, ChainAllow::Always},
 };
@@ -204,7 +204,9 @@ void zkSwimming::OnTriggerStay(engine::Collider& other) {
 
 // A dive from standing goes on over the water's edge; the hero leaves the water once the dive ends.
 void zkSwimming::OnTriggerExit(engine::Collider& other) {
-    if (!IsAvailable() || !HasParts() || waterTriggerType != WaterTriggerType::Trigger || water.get() != &other.gameObject()) return;
+    if (!IsAvailable() || !HasParts() || waterTriggerType != WaterTriggerType::Trigger ||
+        water.get() != &other.gameObject())
+        return;
     if (SwimMode() == Mode::DivingAboveWater)
         waterLeftDuringDive_ = true;
     else
@@ -376,16 +378,18 @@ void zkSwimming::ActionStep(zkThirdPersonController& motor) {
 
 bool zkSwimming::EndStrandedDive(const zkThirdPersonController& motor) {
     if (!InDive()) {
-        diveLeftGround_ = false;
+        diveTopY_ = -Mathf::Infinity;
         return false;
     }
     if (SwimMode() == Mode::DivingAboveWater && !divingAboveWaterTriggered) return false;  // its push comes first
+    const float y = transform().position().y;
+    diveTopY_ = Mathf::Max(diveTopY_, y);
+    // The edge it steps off is no landing: the dive must have dropped some way first.
     const bool nearGround = groundCaster.isDetected && groundCaster.distance <= motor.groundMinDistance;
-    if (!groundCaster.isDetected || groundCaster.distance > motor.groundMaxDistance) diveLeftGround_ = true;
-    const bool landed = diveLeftGround_ && nearGround && rb->velocity().y <= 0;
+    const bool landed = diveTopY_ - y >= kDiveMinDrop && nearGround && rb->velocity().y <= 0;
     const bool atRest = rb->velocity().sqrMagnitude() < kDiveRestSpeed * kDiveRestSpeed;
     if (!landed && !atRest) return false;
-    diveLeftGround_ = false;
+    diveTopY_ = -Mathf::Infinity;
     if (waterLeftDuringDive_)
         ExitWater();
     else
@@ -512,9 +516,7 @@ void zkSwimming::ExitActionState() {
 bool zkSwimming::CapsuleUpright() const { return capsuleCollider->direction() == kUprightAxis; }
 bool zkSwimming::CapsuleLying() const { return capsuleCollider->direction() == kLyingAxis; }
 
-bool zkSwimming::InDive() const {
-    return SwimMode() == Mode::DivingAboveWater || SwimMode() == Mode::DivingJump;
-}
+bool zkSwimming::InDive() const { return SwimMode() == Mode::DivingAboveWater || SwimMode() == Mode::DivingJump; }
 
 void zkSwimming::SetSwimCapsuleCollider() {
     const zkThirdPersonController& motor = HeroMotor();
@@ -626,9 +628,10 @@ void zkSwimming::SetBodyFloatDamped(int id, float value) const {
 }
 
 void zkSwimming::ClearInputFloats(bool withVerticalVelocity) const {
-    for (int id : {vAnimatorParameters::Hash(vAnimatorParameters::InputHorizontal),
-                   vAnimatorParameters::Hash(vAnimatorParameters::InputVertical), zkAnimatorParameters::HorizontalInput.id,
-                   zkAnimatorParameters::VerticalInput.id, vAnimatorParameters::Hash(vAnimatorParameters::InputMagnitude)})
+    for (int id :
+         {vAnimatorParameters::Hash(vAnimatorParameters::InputHorizontal),
+          vAnimatorParameters::Hash(vAnimatorParameters::InputVertical), zkAnimatorParameters::HorizontalInput.id,
+          zkAnimatorParameters::VerticalInput.id, vAnimatorParameters::Hash(vAnimatorParameters::InputMagnitude)})
         SetBodyFloat(id, 0);
     if (withVerticalVelocity) SetBodyFloat(vAnimatorParameters::Hash(vAnimatorParameters::VerticalVelocity), 0);
 }

@@ -22,6 +22,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "kits/third_person/input/GenericInput.h"
 #include "kits/third_person/vBehaviour.h"
@@ -48,9 +49,23 @@ class zkSwimming : public vBehaviour, public IZRKColliderFilter {
     ENGINE_COMPONENT(zkSwimming)
 public:
     // Written to the animator integer "SwimMode".
-    enum class SwimModeAnimatorState : int { None = 0, AboveWater = 1, UnderWater = 2, DivingAboveWater = 3, DivingJump = 4 };
+    enum class SwimModeAnimatorState : int {
+        None = 0,
+        AboveWater = 1,
+        UnderWater = 2,
+        DivingAboveWater = 3,
+        DivingJump = 4
+    };
     // Written to the animator integer "SwimState". StandUp is never set by this component.
-    enum class SwimStateAnimatorState : int { None = 0, Swim = 1, SwimUp = 2, SwimDown = 3, SwimDash = 4, StandUp = 5, Drown = 6 };
+    enum class SwimStateAnimatorState : int {
+        None = 0,
+        Swim = 1,
+        SwimUp = 2,
+        SwimDown = 3,
+        SwimDash = 4,
+        StandUp = 5,
+        Drown = 6
+    };
     // Trigger: the water is a trigger the hero touches. WaterSurfaceLevel: the hero is in water when
     // the surface height that another component writes into WaterSurfaceLevel is deep enough.
     enum class WaterTriggerType : int { Trigger = 0, WaterSurfaceLevel = 1 };
@@ -83,8 +98,8 @@ public:
     std::string waterTag = "Water";
     float waterResistance = 5.5f;  // per second
     float swimDrag = 0.2f;
-    float origianlDrag = 0;  // the body's own, taken at start
-    engine::Vector3 swimColliderCenter{0, 1, 0};               // upright in water
+    float origianlDrag = 0;                                     // the body's own, taken at start
+    engine::Vector3 swimColliderCenter{0, 1, 0};                // upright in water
     engine::Vector3 swimAboveWaterColliderCenter{0, 1, -0.2f};  // lying, at the surface
     engine::Vector3 swimUnderWaterColliderCenter{0, 1, -0.2f};  // lying, under water
     WaterTriggerType waterTriggerType = WaterTriggerType::Trigger;
@@ -126,7 +141,7 @@ public:
     bool ignoreLockOn = true;
     bool useContinuousDash = true;  // a press runs a whole dash; off: it lasts while held
     SwimDashDirection swimDashDirection = SwimDashDirection::Camera;
-    engine::Vector3 dashDirection;       // unit length
+    engine::Vector3 dashDirection;        // unit length
     zkFloatOrigin swimDashTime{1.2f, 0};  // origin: s a dash lasts; current: s into it
     zkFloatOrigin swimDashSpeed{8, 0};    // origin: peak speed; current: this step's
     float dashStopSpeed = 10;             // rate at which an obstacle ahead brakes the dash
@@ -138,14 +153,14 @@ public:
     bool disableFootstepInWater = true;
     engine::Ref<engine::SceneObject> swimWaterSplashFXPrefab;    // at the feet, swimming at the surface
     engine::Ref<engine::SceneObject> divingWaterSplashFXPrefab;  // on falling into water
-    float waterSplashVelocity = -10;  // m/s, a fall at or below this splashes
+    float waterSplashVelocity = -10;                             // m/s, a fall at or below this splashes
     engine::Ref<engine::SceneObject> mouthBubbleFX;
-    float mouthBubbleFrequency = 5;  // s between puffs
+    float mouthBubbleFrequency = 5;                                              // s between puffs
     engine::AnimationCurve mouthBubbleAmountCurve{{0.0f, 10.0f}, {1.0f, 1.0f}};  // over the oxygen ratio
     engine::AnimationCurve mouthBubbleVolumeCurve{{0.0f, 0.8f}, {1.0f, 0.3f}};
-    engine::AudioClip mouthBubbleBClip;  // large
-    engine::AudioClip mouthBubbleMClip;  // medium
-    engine::AudioClip mouthBubbleSClip;  // small
+    engine::AudioClip mouthBubbleBClip;                 // large
+    engine::AudioClip mouthBubbleMClip;                 // medium
+    engine::AudioClip mouthBubbleSClip;                 // small
     engine::Ref<zkParticleEmitter> mouthBubbleEmitter;  // found at start on mouthBubbleFX
     float mouthBubbleTimer = 0;
     engine::Ref<engine::SceneObject> shockWaveReadyFxPrefab;  // when a dash starts
@@ -200,11 +215,11 @@ public:
     float distanceToWaterSurface = 0;  // kept for the scene; not read
     float targetSwimSpeed = 0;
     float currentSwimSpeed = 0;
-    bool canSwimMove = false;  // the swim clips' stroke, by SetSwimMovement
-    bool inWater = false;      // surface-level water
+    bool canSwimMove = false;                // the swim clips' stroke, by SetSwimMovement
+    bool inWater = false;                    // surface-level water
     engine::Ref<engine::SceneObject> water;  // trigger water: the trigger the hero is in
-    float waterSurfaceLevel = 0;  // world height of the surface
-    float waterDepth = 0;         // kept for the scene; not read
+    float waterSurfaceLevel = 0;             // world height of the surface
+    float waterDepth = 0;                    // kept for the scene; not read
     engine::Ref<zkThirdPersonInput> tpInput;
     engine::Ref<engine::Transform> tr;
     engine::Ref<engine::RigidBody> rb;
@@ -344,9 +359,10 @@ protected:
     engine::Vector3 FlatCameraForward();
 
 private:
-    static constexpr int kUprightAxis = 1;  // the capsule's axis standing: Y
-    static constexpr int kLyingAxis = 2;    // lying along the body: Z
+    static constexpr int kUprightAxis = 1;         // the capsule's axis standing: Y
+    static constexpr int kLyingAxis = 2;           // lying along the body: Z
     static constexpr float kDiveRestSpeed = 0.1f;  // m/s: a dive slower than this has come to rest
+    static constexpr float kDiveMinDrop = 0.5f;    // m below its highest before a landing counts
 
     // The parts of the physics step.
     void WaterStep(zkThirdPersonController& motor);
@@ -355,7 +371,7 @@ private:
     bool StandsUp() const;
     void ActionStep(zkThirdPersonController& motor);
     // A dive that meets no water, or a dive from standing in water too shallow for it, ends once the
-    // hero has come to rest or has landed on ground after leaving it.
+    // hero has come to rest or has landed on ground some way below the highest it has been.
     bool EndStrandedDive(const zkThirdPersonController& motor);
     void PushDivingAboveWater();
     void EnterSplash(float verticalVelocity) const;
@@ -373,6 +389,6 @@ private:
     engine::Vector3 DashAim();
     void BrakeDashAtObstacles();
 
-    bool diveLeftGround_ = false;       // the dive has been out of the ground's reach
-    bool waterLeftDuringDive_ = false;  // the water trigger was left while diving from standing
+    float diveTopY_ = -engine::Mathf::Infinity;  // the highest the dive has been
+    bool waterLeftDuringDive_ = false;           // the water trigger was left while diving from standing
 };

@@ -187,6 +187,12 @@ void SetUpSwimming(engine::World& world, Hero& hero, HeroInput input) {
     swimming.downInput = GenericInput("LeftControl", "B", "SwimDown");
     swimming.dashInput = GenericInput("Q", "Y", "SwimDash");
     swimming.divingAboveWaterInput = GenericInput("Q", "Y", "SwimDash");
+    // Breath for about half a minute under water.
+    swimming.oxygen.origin = swimming.oxygen.current = kHeroOxygen;
+    engine::SceneObject& breath = world.CreateObject("SwimmingAudio", &hero.object->transform());
+    breath.transform().SetLocalPosition({0, 1.6f, 0});
+    swimming.audioSource = &breath.AddComponent<engine::AudioSource>();
+    swimming.audioSource->SetPlayOnAwake(false);
     hero.object->AddComponent<zkRagdollWaterResistance>();
     hero.swimming = &swimming;
 }

@@ -41,6 +41,7 @@ constexpr int kPlayerLayer = 8;
 // The hero's waterline point, at its chest: in water deeper than this less the swimming's surface
 // band (1.2 m) the hero swims, in shallower water it wades.
 constexpr float kWaterlineHeight = 1.4f;  // m above the feet
+constexpr float kHeroOxygen = 50;         // used at 1.5 a second under water
 
 // Which of the pack's inputs reads the player's controls.
 enum class HeroInput { ThirdPerson, MeleeCombat, ShooterMelee };

@@ -25,7 +25,7 @@ inline constexpr std::array kPoolBlocks{
     Block{"PoolWall_North", "Untagged", 0, {84, 2.25f, 156.5f}, {34, 4.5f, 1}},
     Block{"PoolShore", "Untagged", 0, {84, kShoreTop * 0.5f, 104}, {32, kShoreTop, 8}},
     // 20 m out from the shore, 0.3 m above the surface.
-    Block{"Jetty", "Untagged", 0, {95, kShoreTop - 0.15f, 118}, {4, 0.3f, 16}},
+    Block{"Jetty", "Untagged", 0, {96, kShoreTop - 0.15f, 122}, {4, 0.3f, 36}},
 };
 // Up from the ground south of the shore; and down from the shore into the water, from 0.3 m above the
 // surface at z 108 to 1.95 m below it at z 120, where the basin drops to its floor: the water is
@@ -34,7 +34,7 @@ inline constexpr SlopedBlock kShoreRamp{{"PoolRamp", "Untagged", 0, {78, 1.95f, 
 inline constexpr SlopedBlock kBeach{{"PoolBeach", "Untagged", 0, {80, 2.87f, 114}, {12, 0.6f, 12.2f}}, 10.6f};
 
 // Walking north along the jetty, the hero reaches the spot 2 m before its end.
-inline constexpr engine::Vector3 kDivingSpot{95, kShoreTop + 1, 124};
+inline constexpr engine::Vector3 kDivingSpot{96, kShoreTop + 1, 138};
 inline constexpr engine::Vector3 kDivingSpotSize{4, 2, 1.5f};
 inline constexpr float kDivingSpotYaw = 0;  // degrees: facing +Z, over the deep water
 
@@ -43,9 +43,9 @@ inline constexpr engine::Vector3 kExitWaterTrigger{80, kWaterSurface, 109};
 inline constexpr engine::Vector3 kExitWaterTriggerSize{12, 0.6f, 1};
 
 inline constexpr std::array kOxygenPickUps{
-    engine::Vector3{84, 1.5f, 134},
-    engine::Vector3{78, 1.5f, 144},
-    engine::Vector3{92, 1.5f, 146},
+    engine::Vector3{78.5f, 3, 133},  // just under the surface
+    engine::Vector3{80, 1, 148},
+    engine::Vector3{90, 1, 150},
 };
 
 // The fish keep to this box in the deep end.
