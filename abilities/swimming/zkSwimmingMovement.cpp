@@ -34,6 +34,7 @@ namespace {
 constexpr float kFacingSwimDirection = 0.7f;  // forward·direction above this: the swimmer faces its way
 constexpr float kBrakeComplete = 0.99f;       // a brake this strong has stopped the dash at the obstacle
 constexpr float kSplashInputMagnitude = 0.75f;
+constexpr float kDashStopBackOff = 0.6f;  // m behind the obstacle query's origin its sweep starts
 
 bool Moving(State state) { return state == State::Swim || state == State::SwimUp || state == State::SwimDown; }
 
@@ -46,8 +47,8 @@ void zkSwimming::SwimmingInput() {
     zkThirdPersonController& motor = HeroMotor();
     const float step = engine::Time::deltaTime();
     motor.input = {horizontalInput.GetAxisRaw(), motor.input.y, verticalInput.GetAxisRaw()};
-    inputSmooth = Vector3::SmoothDamp(inputSmooth, motor.input, inputSmoothVel, moveInputSmooth * step,
-                                      Mathf::Infinity, step);
+    inputSmooth =
+        Vector3::SmoothDamp(inputSmooth, motor.input, inputSmoothVel, moveInputSmooth * step, Mathf::Infinity, step);
     motor.inputMagnitude = Mathf::Min(inputSmooth.magnitude(), 1.0f);
 
     Vector3 direction;
@@ -153,8 +154,9 @@ void zkSwimming::UpdateRotation() {
 void zkSwimming::UpdateMovement(float deltaTime) {
     if (SwimMode() == Mode::DivingAboveWater || HeroMotor().verticalVelocity < 0) return;
     engine::RigidBody& body = *rb;
-    Vector3 velocity = canSwimMove ? moveDirection * currentSwimSpeed * deltaTime
-                                   : Vector3::Lerp(body.velocity(), Vector3::zero, Mathf::Clamp01(resetPoseSpeed * deltaTime));
+    Vector3 velocity = canSwimMove
+                           ? moveDirection * currentSwimSpeed * deltaTime
+                           : Vector3::Lerp(body.velocity(), Vector3::zero, Mathf::Clamp01(resetPoseSpeed * deltaTime));
     if (SwimMode() == Mode::AboveWater && (SwimState() == State::None || SwimState() == State::Swim)) {
         // Held at the surface: the waterline point floats on it.
         engine::Transform& self = transform();
@@ -169,9 +171,8 @@ void zkSwimming::UpdateMovement(float deltaTime) {
 void zkSwimming::ResetPose(bool immediate) {
     engine::Transform& self = transform();
     const Quaternion level = Quaternion::LookRotation(Vector3::ProjectOnPlane(self.forward(), Vector3::up));
-    self.SetRotation(immediate ? level
-                               : Quaternion::Slerp(self.rotation(), level,
-                                                   resetPoseSpeed * engine::Time::fixedDeltaTime()));
+    self.SetRotation(
+        immediate ? level : Quaternion::Slerp(self.rotation(), level, resetPoseSpeed * engine::Time::fixedDeltaTime()));
 }
 
 Vector3 zkSwimming::CameraRight() {
@@ -283,15 +284,20 @@ void zkSwimming::SwimDashControl() {
 }
 
 // The brake is the share of the query's reach that the obstacle takes: 0 for one at the end of the
-// reach, nearly 1 for one the query's sphere almost touches.
+// reach, 1 for one at the query's origin or nearer. The sweep starts back inside the swimmer's own
+// capsule (which never counts), so that an obstacle the swimmer already touches is met, not started in.
 void zkSwimming::BrakeDashAtObstacles() {
     const engine::CapsuleCollider& capsule = *capsuleCollider;
     dashStopCaster.origin =
         CapsuleUpright() ? Vector3(0, capsule.height(), capsule.radius()) : Vector3(0, 0, capsule.height() * 0.5f);
+    const float reach = dashStopCaster.maxDistance;
+    dashStopCaster.backOff = kDashStopBackOff;
+    dashStopCaster.maxDistance = reach + kDashStopBackOff;
     dashStopCaster.Cast(transform(), dashDirection, dashStopLayerMask, Trigger::Ignore, this);
+    dashStopCaster.maxDistance = reach;
     float brake = 0;
-    if (dashStopCaster.isDetected && dashStopCaster.maxDistance > 0)
-        brake = Mathf::Clamp01(1 - (dashStopCaster.distance - dashStopCaster.radius) / dashStopCaster.maxDistance);
+    if (dashStopCaster.isDetected)
+        brake = reach > 0 ? Mathf::Clamp01(1 - (dashStopCaster.distance - dashStopCaster.radius) / reach) : 1.0f;
     const float step = engine::Time::fixedDeltaTime();
     moveStopWeight = Mathf::Clamp01(Mathf::Lerp(moveStopWeight, brake, Mathf::Clamp01(dashStopSpeed * step)));
 }

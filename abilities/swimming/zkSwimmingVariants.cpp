@@ -259,8 +259,7 @@ bool zkSwimmingShooter::HasWeapon() {
     return manager && (InHand(manager->rWeapon) || InHand(manager->lWeapon));
 }
 
-void zkSwimmingShooter::EnterActionState(SwimModeAnimatorState targetSwimMode,
-                                         SwimStateAnimatorState targetSwimState) {
+void zkSwimmingShooter::EnterActionState(SwimModeAnimatorState targetSwimMode, SwimStateAnimatorState targetSwimState) {
     const bool wasSwimming = isOnAction;
     zkSwimmingMelee::EnterActionState(targetSwimMode, targetSwimState);
     if (wasSwimming || !isOnAction || lockWeaponMode != Lock::Always) return;
