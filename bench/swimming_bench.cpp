@@ -69,8 +69,8 @@ void SchoolOf200FishFrame(benchmark::State& state) {
     test.Step(60);
     if (zkSimpleDemoFlock::fishList.size() != kFish) state.SkipWithError("the school is not complete");
     const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(1); });
-    state.counters["fish"] = benchmark::Counter(kFish, benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["fish"] =
+        benchmark::Counter(kFish, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 

@@ -1,11 +1,12 @@
 // The swimming's mode machine through the surface band, taking and giving back the character, a
 // second water ignored, wading, the splash by fall speed, the abilities entering water ends or waits
-// for, the swim states by input, the dash and its brake at a wall, and the diving jump.
+// for, the swim states by input, the dash and its brake at a wall, the diving jump, and the jump out.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "SwimmingFixture.h"
+#include "abilities/core/zkMultiJump.h"
 #include "abilities/core/zkParticleSizeAdjust.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/grappling/zkGrapplingHook.h"
@@ -212,6 +213,33 @@ TEST_F(SwimmingTest, TheDivingJumpNeedsTheSpotAheadAndEndsWithoutWater) {
         EXPECT_LT(hero.object->transform().position().y, 0.5f);  // off the ledge, on the ground
         engine::Destroy(spot);
         engine::Destroy(*world().Find("Ledge"));
+        Remove(hero);
+    }
+}
+
+// The multi jump's surface jump: from the surface it ends the swim and lifts the hero out of the
+// water, which does not catch it again on the way up; under water the jump button swims up instead.
+TEST_F(SwimmingTest, TheJumpButtonLeavesTheWaterFromTheSurfaceOnly) {
+    DeepWater();
+    struct Case {
+        const char* where;
+        float feet;
+        bool leaves;
+    };
+    for (const Case& c : {Case{"at the surface", kSurface - 1.4f, true}, Case{"under water", 1.0f, false}}) {
+        SCOPED_TRACE(c.where);
+        const Hero hero = MakeHero({0, c.feet, 0}, [](HeroOptions& o) { o.multiJump = true; });
+        StepPhysics(5);
+        ASSERT_TRUE(hero.swimming->isOnAction);
+        Tap("Jump");
+        StepPhysics(15);
+        EXPECT_EQ(hero.multiJump->maxJumpCount.current, c.leaves ? 1 : 0);
+        EXPECT_EQ(hero.swimming->isOnAction, !c.leaves);
+        if (c.leaves) {
+            EXPECT_FALSE(hero.swimming->HasWater());
+            EXPECT_GT(hero.object->transform().position().y, kSurface);  // out of the water
+            EXPECT_FALSE(hero.controller->lockMovement);
+        }
         Remove(hero);
     }
 }
