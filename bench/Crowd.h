@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -19,12 +20,16 @@ class Walker : public engine::Behaviour {
     ENGINE_COMPONENT(Walker)
 public:
     float angle = 0;
+    // Found once, as an input handler keeps its controller.
+    void Start() override { controller_ = gameObject().GetComponent<vStandardController>(); }
     void Update() override {
-        auto* controller = gameObject().GetComponent<vStandardController>();
         angle += engine::Time::deltaTime() * 0.5f;
-        controller->input = {std::sin(angle), 0, std::cos(angle)};
-        controller->UpdateMoveDirection(nullptr);
+        controller_->input = {std::sin(angle), 0, std::cos(angle)};
+        controller_->UpdateMoveDirection(nullptr);
     }
+
+private:
+    engine::Ref<vStandardController> controller_;
 };
 
 inline std::shared_ptr<engine::AnimatorController> MakeCrowdAnimator() {

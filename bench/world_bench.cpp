@@ -1,6 +1,9 @@
 // The game world as the app runs it (the hero, the district, every manager), with a crowd of extra
 // third-person characters, half standing and half walking: the time of a whole frame and its heap
-// allocations, to hold against the frame budget as the world fills up.
+// allocations, to hold against the frame budget as the world fills up. Beside it, the hero alone in
+// the test district (the ground, the buildings and the ramp), built by the scene's own recipes
+// without the later features of the world (traffic, vehicles, targets, grappling, the hub): a
+// measure that stays comparable as the world grows.
 #include <benchmark/benchmark.h>
 
 #include "bench/Crowd.h"
@@ -9,6 +12,9 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/TestEngine.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/world/HeroBuilder.h"
+#include "scenes/world/WorldLayout.h"
+#include "scenes/world/WorldScene.h"
 
 namespace {
 
@@ -38,6 +44,29 @@ void WorldFrame(benchmark::State& state) {
 
 // Time is a frame of the whole world; the budget is 167 us (1% of a 60 Hz frame).
 BENCHMARK(WorldFrame)->Arg(0)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void HeroDistrictFrame(benchmark::State& state) {
+    testing::TestEngine test;
+    test.Build([&](World& world) {
+        using namespace scenes::world;
+        Transform& level = world.CreateObject("Level").transform();
+        PlaceBlock(world, kGround, level);
+        for (const Block& block : kBuildings) PlaceBlock(world, block, level);
+        for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level, ramp.pitch);
+        HeroOptions options;
+        options.grapplingHook = false;
+        options.grapplingRope = false;
+        options.motorcycleRider = false;
+        options.lockOn = false;
+        BuildHero(world, options);
+    });
+    test.Step(180);  // the hero settled on the ground, standing still
+
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(); });
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+BENCHMARK(HeroDistrictFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

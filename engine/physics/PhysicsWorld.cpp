@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -615,7 +616,6 @@ void PhysicsWorld::WriteBack() {
     for (auto& owned : bodies_) {
         BodyRecord& record = *owned;
         if (record.kinematic && !record.movedByTarget) continue;
-        record.movedByTarget = false;
         btRigidBody& rigid = *record.rigid;
         const btTransform pose = rigid.getWorldTransform() * record.rigidOffset.inverse();
         const Vector3 position = detail::FromBullet(pose.getOrigin());
@@ -641,8 +641,11 @@ void PhysicsWorld::WriteBack() {
 }
 
 // Bodies and the colliders they carry, where the step left them, for the queries until the next one.
+// The step moves no kinematic body but those placed by MovePosition or MoveRotation: the others are
+// where the sync before the step left them, colliders and boxes, and cost nothing here.
 void PhysicsWorld::RefreshBodyColliders() {
     for (auto& body : bodies_) {
+        if (body->kinematic && !std::exchange(body->movedByTarget, false)) continue;
         for (auto* list : {&body->solids, &body->triggers, &body->wheels}) {
             for (ColliderRecord* record : *list) {
                 const Transform& transform = record->collider->transform();

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/Records.h"
+#include "engine/physics/internal/RoundCollision.h"
 
 namespace engine::detail {
 
@@ -179,8 +180,13 @@ public:
         Ensure(solverManifolds_, dispatcher.getNumManifolds());
         solverBodies_.resize(0);
         solverManifolds_.resize(0);
-        for (int i = 0; i < m_collisionObjects.size(); ++i)
-            if (m_collisionObjects[i]->isActive()) solverBodies_.push_back(m_collisionObjects[i]);
+        // The dynamic bodies; a kinematic body or a trigger enters the solve only through a contact that
+        // asks for it, as in Bullet's islands, so that one that touches nothing costs the solver nothing.
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (object->isActive() && btRigidBody::upcast(object) && !object->isKinematicObject())
+                solverBodies_.push_back(object);
+        }
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
             const btCollisionObject* a = manifold->getBody0();
@@ -195,6 +201,22 @@ public:
                                            solverManifolds_.size() > 0 ? &solverManifolds_[0] : nullptr,
                                            solverManifolds_.size(), nullptr, 0, info, m_debugDrawer, m_dispatcher1);
         m_constraintSolver->allSolved(info, m_debugDrawer);
+    }
+
+    // The velocities of a kinematic body from its last two poses: nothing to change for one that
+    // stood still through both.
+    void saveKinematicState(btScalar step) override {
+        // Every object, as Bullet walks them: a kinematic body has no mass, and Bullet leaves bodies
+        // without mass out of its list of moving ones.
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+            if (!body || !body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+            const bool still = body->getInterpolationWorldTransform() == body->getWorldTransform() &&
+                               body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero() &&
+                               body->getInterpolationLinearVelocity().isZero() &&
+                               body->getInterpolationAngularVelocity().isZero();
+            if (!still) body->saveKinematicState(step);
+        }
     }
 
     void performDiscreteCollisionDetection() override {
@@ -235,6 +257,7 @@ BulletScene::BulletScene(const CollisionRules& rules)
     : rules_(rules),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
+      roundContacts_(std::make_unique<RoundContacts>(*dispatcher_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<Solver>()),
       pairFilter_(std::make_unique<PairFilter>()) {

@@ -11,6 +11,7 @@
 namespace engine::detail {
 
 class CollisionRules;
+class RoundContacts;
 
 class BulletScene {
 public:
@@ -55,6 +56,7 @@ private:
     const CollisionRules& rules_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<RoundContacts> roundContacts_;  // registered with the dispatcher while the world lives
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<PairFilter> pairFilter_;

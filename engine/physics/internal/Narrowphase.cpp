@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/physics/internal/MeshTree.h"
 #include "engine/physics/internal/RoundSweep.h"
 #include "engine/physics/internal/ShapeFactory.h"
 
@@ -111,28 +112,32 @@ struct MeshFrame {
         : position(shape.center),
           rotation(shape.rotation),
           inverse(Quaternion::Inverse(shape.rotation)),
-          scale(shape.scale) {}
-    btVector3 ToLocal(const Vector3& world) const {
+          scale(shape.scale),
+          axes{shape.rotation * Vector3::right, shape.rotation * Vector3::up, shape.rotation * Vector3::forward} {}
+    Vector3 ToLocal(const Vector3& world) const {
         const Vector3 v = inverse * (world - position);
         return {Divide(v.x, scale.x), Divide(v.y, scale.y), Divide(v.z, scale.z)};
     }
-    btVector3 ToWorld(const btVector3& local) const {
-        return ToBullet(position + rotation * Vector3::Scale(FromBullet(local), scale));
+    Vector3 DirectionToLocal(const Vector3& world) const {
+        const Vector3 v = inverse * world;
+        return {Divide(v.x, scale.x), Divide(v.y, scale.y), Divide(v.z, scale.z)};
+    }
+    Vector3 ToWorld(const Vector3& local) const {
+        return position + axes[0] * (local.x * scale.x) + axes[1] * (local.y * scale.y) + axes[2] * (local.z * scale.z);
     }
     Vector3 NormalToWorld(const btVector3& local) const {
         const Vector3 n = FromBullet(local);
         return (rotation * Vector3(Divide(n.x, scale.x), Divide(n.y, scale.y), Divide(n.z, scale.z))).normalized();
     }
-    // The local box around a world box.
-    void LocalBounds(const Bounds& world, btVector3& min, btVector3& max) const {
-        min.setValue(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-        max = -min;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 e{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-            const btVector3 local = ToLocal(world.center + Vector3::Scale(world.extents, e));
-            min.setMin(local);
-            max.setMax(local);
+    // The half extents, in mesh space, of the local box around a world box of half extents e.
+    Vector3 LocalHalfExtents(const Vector3& e) const {
+        Vector3 half;
+        for (int i = 0; i < 3; ++i) {
+            const Vector3& axis = axes[i];
+            half[i] = Divide(std::fabs(axis.x) * e.x + std::fabs(axis.y) * e.y + std::fabs(axis.z) * e.z,
+                             std::fabs(scale[i]));
         }
+        return half;
     }
     static float Divide(float v, float s) { return std::fabs(s) > 1e-12f ? v / s : 0.0f; }
 
@@ -140,6 +145,7 @@ struct MeshFrame {
     Quaternion rotation;
     Quaternion inverse;
     Vector3 scale;
+    Vector3 axes[3];  // the mesh's axes in the world
 };
 
 // The weights of a point of a triangle on its three corners (the triangle's own space).
@@ -173,8 +179,8 @@ bool RayMesh(const ColliderRecord& target, const Vector3& origin, const Vector3&
         int triangleIndex = -1;
     };
     const MeshFrame frame(target.world);
-    const btVector3 from = frame.ToLocal(origin);
-    const btVector3 to = frame.ToLocal(origin + direction * maxDistance);
+    const btVector3 from = ToBullet(frame.ToLocal(origin));
+    const btVector3 to = ToBullet(frame.ToLocal(origin + direction * maxDistance));
     Callback callback(from, to, btTriangleRaycastCallback::kF_FilterBackfaces);
     target.mesh->tree->performRaycast(&callback, from, to);
     if (callback.triangleIndex < 0) return false;
@@ -182,8 +188,7 @@ bool RayMesh(const ColliderRecord& target, const Vector3& origin, const Vector3&
     result.point = origin + direction * result.distance;
     result.normal = frame.NormalToWorld(callback.hitNormal);
     result.triangleIndex = callback.triangleIndex;
-    result.barycentric =
-        Barycentric(*target.mesh->data, callback.triangleIndex, FromBullet(frame.ToLocal(result.point)));
+    result.barycentric = Barycentric(*target.mesh->data, callback.triangleIndex, frame.ToLocal(result.point));
     return true;
 }
 
@@ -227,17 +232,6 @@ bool Advance(ConvexProxy& cast, const btVector3& start, const Vector3& direction
     return false;
 }
 
-// Every triangle of a mesh that a query box reaches, in world space, to `visit`.
-template <class Visit>
-struct TriangleVisitor : btTriangleCallback {
-    TriangleVisitor(const MeshFrame& frame_, Visit& visit_) : frame(frame_), visit(visit_) {}
-    void processTriangle(btVector3* triangle, int, int index) override {
-        visit(frame.ToWorld(triangle[0]), frame.ToWorld(triangle[1]), frame.ToWorld(triangle[2]), index);
-    }
-    const MeshFrame& frame;
-    Visit& visit;
-};
-
 bool SweepMesh(const WorldShape& cast, const Vector3& direction, float maxDistance, const ColliderRecord& target,
                ContactResult& result) {
     if (!target.mesh) return false;
@@ -248,26 +242,26 @@ bool SweepMesh(const WorldShape& cast, const Vector3& direction, float maxDistan
     if (!round) proxy.emplace(cast);
     const btVector3 start = proxy ? proxy->pose.getOrigin() : btVector3(0, 0, 0);
     bool found = false;
-    auto visit = [&](const btVector3& a, const btVector3& b, const btVector3& c, int index) {
-        if (found && result.startedInside) return;
-        const float reach = found ? result.distance : maxDistance;
-        ContactResult candidate;
-        const bool touched = round ? SweepRoundTriangle(roundCast, direction, reach, FromBullet(a), FromBullet(b),
-                                                        FromBullet(c), candidate)
-                                   : Advance(*proxy, start, direction, reach, ConvexProxy(a, b, c), candidate);
-        if (!touched) return;
-        if (found && !candidate.startedInside && candidate.distance >= result.distance) return;
-        result = candidate;
-        result.triangleIndex = index;
-        found = true;
+    // The nearest touch (the first found of two as near), or the first triangle it starts inside.
+    auto visit = [&](const MeshTree::Triangle& triangle) {
+        if (!(found && result.startedInside)) {
+            const Vector3 a = frame.ToWorld(triangle.a), b = frame.ToWorld(triangle.b), c = frame.ToWorld(triangle.c);
+            // After a touch, only a nearer one counts.
+            const float reach = found ? std::nextafter(result.distance, 0.0f) : maxDistance;
+            ContactResult candidate;
+            const bool touched = round ? SweepRoundTriangle(roundCast, direction, reach, a, b, c, candidate)
+                                       : Advance(*proxy, start, direction, reach,
+                                                 ConvexProxy(ToBullet(a), ToBullet(b), ToBullet(c)), candidate);
+            if (touched && (!found || candidate.startedInside || candidate.distance < result.distance)) {
+                result = candidate;
+                result.triangleIndex = triangle.index;
+                found = true;
+            }
+        }
+        return found ? (result.startedInside ? 0.0f : result.distance) : maxDistance;
     };
-    TriangleVisitor<decltype(visit)> visitor(frame, visit);
-    btVector3 localMin, localMax;
-    frame.LocalBounds(cast.bounds, localMin, localMax);
-    const btVector3 half = (localMax - localMin) * 0.5f;
-    const btVector3 from = frame.ToLocal(cast.center);
-    const btVector3 to = frame.ToLocal(cast.center + direction * maxDistance);
-    target.mesh->tree->performConvexcast(&visitor, from, to, -half, half);
+    target.mesh->triangles->ForEachAlong(frame.ToLocal(cast.bounds.center), frame.DirectionToLocal(direction),
+                                         frame.LocalHalfExtents(cast.bounds.extents), maxDistance, visit);
     return found;
 }
 
@@ -276,13 +270,13 @@ bool OverlapMesh(const WorldShape& query, const ColliderRecord& target) {
     const MeshFrame frame(target.world);
     const ConvexProxy proxy(query);
     bool overlapping = false;
-    auto visit = [&](const btVector3& a, const btVector3& b, const btVector3& c, int) {
-        if (!overlapping) overlapping = Separate(proxy, ConvexProxy(a, b, c)).overlapping;
-    };
-    TriangleVisitor<decltype(visit)> visitor(frame, visit);
-    btVector3 localMin, localMax;
-    frame.LocalBounds(query.bounds, localMin, localMax);
-    target.mesh->tree->processAllTriangles(&visitor, localMin, localMax);
+    const Vector3 centre = frame.ToLocal(query.bounds.center), half = frame.LocalHalfExtents(query.bounds.extents);
+    target.mesh->triangles->ForEachOverlapping(centre - half, centre + half, [&](const MeshTree::Triangle& triangle) {
+        if (overlapping) return;
+        const ConvexProxy other(ToBullet(frame.ToWorld(triangle.a)), ToBullet(frame.ToWorld(triangle.b)),
+                                ToBullet(frame.ToWorld(triangle.c)));
+        overlapping = Separate(proxy, other).overlapping;
+    });
     return overlapping;
 }
 

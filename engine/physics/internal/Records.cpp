@@ -1,8 +1,12 @@
 #include "engine/physics/internal/Records.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/internal/MeshTree.h"
 
 namespace engine::detail {
+
+MeshBackend::MeshBackend() = default;
+MeshBackend::~MeshBackend() = default;
 
 std::uint64_t ColliderRecord::order() const { return collider->creationIndex(); }
 

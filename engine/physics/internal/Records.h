@@ -22,12 +22,17 @@ class WheelCollider;
 namespace engine::detail {
 
 struct BodyRecord;
+class MeshTree;
 
-// Bullet's view of a triangle mesh: the index array over the mesh's own data and its tree.
+// Bullet's view of a triangle mesh (the index array over the mesh's own data and its tree), and the
+// tree that queries and the contacts of round shapes walk.
 struct MeshBackend {
+    MeshBackend();
+    ~MeshBackend();
     std::shared_ptr<const TriangleMesh> data;  // keeps the arrays alive while Bullet reads them
     std::unique_ptr<btTriangleIndexVertexArray> arrays;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
+    std::unique_ptr<MeshTree> triangles;
     Bounds bounds;
 };
 
@@ -72,7 +77,7 @@ struct BodyRecord {
     bool inWorld = false;
     bool rebuildHeld = false;                       // colliders are being handed over: one rebuild after
     bool childPosesMoved = false;                   // a collider moved on the body since the last sync
-    bool movedByTarget = false;                     // MovePosition or MoveRotation placed it this step
+    bool movedByTarget = false;                     // MovePosition or MoveRotation placed it in this step
     btTransform pose = btTransform::getIdentity();  // the transform's pose (no scale) at the last sync
     btTransform inversePose = btTransform::getIdentity();
     // The motion the solver started from, for the relative velocity of contacts.

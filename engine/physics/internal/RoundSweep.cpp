@@ -2,76 +2,11 @@
 
 #include <cmath>
 
+#include "engine/physics/internal/Closest.h"
+
 namespace engine::detail {
 
 namespace {
-
-constexpr float kTiny = 1e-12f;
-
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-
-bool IsPoint(const Vector3& a, const Vector3& b) { return (b - a).sqrMagnitude() <= kTiny; }
-
-// The closest points of segments p1..q1 and p2..q2 (either may be a point).
-void ClosestOnSegments(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2, Vector3& on1,
-                       Vector3& on2) {
-    const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
-    const float a = Vector3::Dot(d1, d1), e = Vector3::Dot(d2, d2), f = Vector3::Dot(d2, r);
-    float s = 0.0f, t = 0.0f;
-    if (a <= kTiny && e <= kTiny) {
-        // two points
-    } else if (a <= kTiny) {
-        t = Clamp01(f / e);
-    } else {
-        const float c = Vector3::Dot(d1, r);
-        if (e <= kTiny) {
-            s = Clamp01(-c / a);
-        } else {
-            const float b = Vector3::Dot(d1, d2);
-            const float denominator = a * e - b * b;
-            s = denominator > kTiny * a * e ? Clamp01((b * f - c * e) / denominator) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0.0f) {
-                t = 0.0f;
-                s = Clamp01(-c / a);
-            } else if (t > 1.0f) {
-                t = 1.0f;
-                s = Clamp01((b - c) / a);
-            }
-        }
-    }
-    on1 = p1 + d1 * s;
-    on2 = p2 + d2 * t;
-}
-
-float SegmentDistance(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2) {
-    Vector3 on1, on2;
-    ClosestOnSegments(p1, q1, p2, q2, on1, on2);
-    return (on1 - on2).magnitude();
-}
-
-// The point of the triangle a, b, c nearest to p.
-Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
-    const Vector3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = Vector3::Dot(ab, ap), d2 = Vector3::Dot(ac, ap);
-    if (d1 <= 0.0f && d2 <= 0.0f) return a;
-    const Vector3 bp = p - b;
-    const float d3 = Vector3::Dot(ab, bp), d4 = Vector3::Dot(ac, bp);
-    if (d3 >= 0.0f && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) return a + ab * (d1 / (d1 - d3));
-    const Vector3 cp = p - c;
-    const float d5 = Vector3::Dot(ab, cp), d6 = Vector3::Dot(ac, cp);
-    if (d6 >= 0.0f && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0.0f && d4 - d3 >= 0.0f && d5 - d6 >= 0.0f) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float denominator = va + vb + vc;
-    if (std::fabs(denominator) <= kTiny) return a;  // a sliver: its corner will do
-    const float v = vb / denominator, w = vc / denominator;
-    return a + ab * v + ac * w;
-}
 
 // ---- Rays against grown shapes ---------------------------------------------------------------
 // Each gives the distance t in [0, maxDistance] at which a ray from o along the unit direction d
@@ -123,14 +58,20 @@ bool EnterCapsule(const Vector3& o, const Vector3& d, const Vector3& a, const Ve
     return true;
 }
 
-// A flat convex polygon (a triangle or a parallelogram, corners in order) grown by radius: the slab
-// over its face, then the capsules of its rims.
-bool EnterFlat(const Vector3& o, const Vector3& d, const Vector3* corners, int count, float radius, float maxDistance,
-               float& t) {
-    Vector3 normal = Vector3::Cross(corners[1] - corners[0], corners[2] - corners[0]);
+// The unit normal of a flat polygon's first three corners, or zero for a sliver.
+Vector3 FlatNormal(const Vector3* corners) {
+    const Vector3 normal = Vector3::Cross(corners[1] - corners[0], corners[2] - corners[0]);
     const float area = normal.magnitude();
-    if (area > kTiny) {
-        normal = normal / area;
+    return area > kTiny ? normal / area : Vector3::zero;
+}
+
+// A flat convex polygon (a triangle or a parallelogram, corners in order, of unit normal n or a
+// sliver of normal zero) grown by radius: the slab over its face, then the capsules of its rims.
+// onFace: the entry is over the face.
+bool EnterFlat(const Vector3& o, const Vector3& d, const Vector3* corners, int count, const Vector3& normal,
+               float radius, float maxDistance, float& t, bool& onFace) {
+    onFace = false;
+    if (normal.sqrMagnitude() > 0.0f) {
         const float height = Vector3::Dot(o - corners[0], normal);
         const float closing = Vector3::Dot(d, normal);
         float face = -1.0f;
@@ -150,6 +91,7 @@ bool EnterFlat(const Vector3& o, const Vector3& d, const Vector3* corners, int c
         }
         if (inside) {  // over the face: nothing of the rims comes first, they lie in the slab
             t = face;
+            onFace = true;
             return true;
         }
     }
@@ -234,7 +176,8 @@ bool EnterSegmentOnSegment(const Vector3& a0, const Vector3& b0, const Vector3& 
                            float radius, float maxDistance, float& t) {
     Vector3 corners[4];
     Offsets(a0, b0, a1, b1, corners);
-    return EnterFlat(a0, d, corners, 4, radius, maxDistance, t);
+    bool onFace = false;
+    return EnterFlat(a0, d, corners, 4, FlatNormal(corners), radius, maxDistance, t, onFace);
 }
 
 // ---- The contact at the distance found ---------------------------------------------------------
@@ -371,22 +314,6 @@ bool SweepBoxLocal(const RoundShape& cast, const Vector3& d, float maxDistance, 
     return true;
 }
 
-// Whether segment a..b crosses the triangle's face.
-bool SegmentCrossesTriangle(const Vector3& a, const Vector3& b, const Vector3& p0, const Vector3& p1,
-                            const Vector3& p2) {
-    const Vector3 normal = Vector3::Cross(p1 - p0, p2 - p0);
-    const float ha = Vector3::Dot(a - p0, normal), hb = Vector3::Dot(b - p0, normal);
-    if ((ha > 0.0f && hb > 0.0f) || (ha < 0.0f && hb < 0.0f) || ha == hb) return false;
-    const Vector3 x = a + (b - a) * (ha / (ha - hb));
-    const Vector3* corners[3] = {&p0, &p1, &p2};
-    for (int i = 0; i < 3; ++i) {
-        const Vector3& from = *corners[i];
-        const Vector3& to = *corners[(i + 1) % 3];
-        if (Vector3::Dot(Vector3::Cross(to - from, x - from), normal) < 0.0f) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 RoundShape RoundShape::Of(const WorldShape& shape) {
@@ -413,12 +340,29 @@ bool SweepRoundTriangle(const RoundShape& cast, const Vector3& direction, float 
     const float reach = r + kTouching;
     const bool point = IsPoint(cast.a, cast.b);
     const Vector3 corners[3] = {a, b, c};
-    bool inside = (ClosestOnTriangle(cast.a, a, b, c) - cast.a).sqrMagnitude() < reach * reach;
-    if (!point && !inside) {
-        inside = (ClosestOnTriangle(cast.b, a, b, c) - cast.b).sqrMagnitude() < reach * reach ||
-                 SegmentCrossesTriangle(cast.a, cast.b, a, b, c);
-        for (int i = 0; i < 3 && !inside; ++i)
-            inside = SegmentDistance(cast.a, cast.b, corners[i], corners[(i + 1) % 3]) < reach;
+    const Vector3 normal = FlatNormal(corners);
+    // A core wholly on one side of the plane, beyond reach of it, can touch the triangle no sooner
+    // than its nearer end comes within the radius of the plane.
+    bool nearPlane = true;
+    if (normal.sqrMagnitude() > 0.0f) {
+        const float ha = Vector3::Dot(cast.a - a, normal);
+        const float hb = point ? ha : Vector3::Dot(cast.b - a, normal);
+        const float nearest = std::fmin(std::fabs(ha), std::fabs(hb));
+        if ((ha > 0.0f) == (hb > 0.0f) && nearest >= reach) {
+            nearPlane = false;
+            const float closing = ha > 0.0f ? -Vector3::Dot(direction, normal) : Vector3::Dot(direction, normal);
+            if (!(closing > 0.0f) || (nearest - r) / closing > maxDistance) return false;
+        }
+    }
+    bool inside = false;
+    if (nearPlane) {
+        inside = (ClosestOnTriangle(cast.a, a, b, c) - cast.a).sqrMagnitude() < reach * reach;
+        if (!point && !inside) {
+            inside = (ClosestOnTriangle(cast.b, a, b, c) - cast.b).sqrMagnitude() < reach * reach ||
+                     SegmentCrossesTriangle(cast.a, cast.b, a, b, c);
+            for (int i = 0; i < 3 && !inside; ++i)
+                inside = SegmentDistance(cast.a, cast.b, corners[i], corners[(i + 1) % 3]) < reach;
+        }
     }
     if (inside) {
         result = {};
@@ -427,14 +371,17 @@ bool SweepRoundTriangle(const RoundShape& cast, const Vector3& direction, float 
     }
     float best = maxDistance, t = 0.0f;
     int winner = -3;  // -1, -2: an end; 0..2: an edge
-    if (EnterFlat(cast.a, direction, corners, 3, r, best, t)) {
+    bool onFace = false, face = false;
+    if (EnterFlat(cast.a, direction, corners, 3, normal, r, best, t, face)) {
         best = t;
         winner = -1;
+        onFace = face;
     }
     if (!point) {
-        if (EnterFlat(cast.b, direction, corners, 3, r, best, t) && (winner == -3 || t < best)) {
+        if (EnterFlat(cast.b, direction, corners, 3, normal, r, best, t, face) && (winner == -3 || t < best)) {
             best = t;
             winner = -2;
+            onFace = face;
         }
         for (int i = 0; i < 3; ++i)
             if (EnterSegmentOnSegment(cast.a, cast.b, direction, corners[i], corners[(i + 1) % 3], r, best, t) &&
@@ -450,7 +397,8 @@ bool SweepRoundTriangle(const RoundShape& cast, const Vector3& direction, float 
         ClosestOnSegments(ca, cb, corners[winner], corners[(winner + 1) % 3], p, q);
     } else {
         p = winner == -1 ? ca : cb;
-        q = ClosestOnTriangle(p, a, b, c);
+        // An end that met the face stands straight over its touch.
+        q = onFace ? p - normal * Vector3::Dot(p - a, normal) : ClosestOnTriangle(p, a, b, c);
     }
     Touch(p, q, 0.0f, direction, best, result);
     return true;

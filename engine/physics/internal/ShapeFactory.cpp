@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/internal/MeshTree.h"
+
 namespace engine::detail {
 
 namespace {
@@ -32,6 +34,7 @@ std::unique_ptr<MeshBackend> BuildMeshBackend(std::shared_ptr<const TriangleMesh
         3 * static_cast<int>(sizeof(int)), static_cast<int>(data.vertices.size()),
         const_cast<float*>(&data.vertices.front().x), static_cast<int>(sizeof(Vector3)));
     backend->tree = std::make_unique<btBvhTriangleMeshShape>(backend->arrays.get(), true);
+    backend->triangles = std::make_unique<MeshTree>(data);
     backend->bounds = MeshBounds(data);
     return backend;
 }

@@ -145,6 +145,35 @@ TEST_F(Bodies, KinematicBodiesIgnoreForcesAndFollowMoves) {
     EXPECT_NEAR(ball.velocity().y, -9.81f * kStep, 1e-4f);
 }
 
+// Queries between steps find a kinematic body where it is, however it got there, and a dynamic body
+// it runs into is pushed aside.
+TEST_F(Bodies, KinematicBodiesAreFoundWhereTheyStandAndPushWhatTheyMeet) {
+    RigidBody& mover = Ball({0, 0, 0});
+    mover.SetIsKinematic(true);
+    const auto hitX = [] {
+        RaycastHit hit;
+        return Physics::Raycast({-10, 0, 0}, Vector3::right, hit, 100) ? hit.point.x : NAN;
+    };
+    StepPhysics(3);
+    EXPECT_NEAR(hitX(), -0.5f, 1e-4f);  // standing still
+    mover.MovePosition({2, 0, 0});
+    StepPhysics(1);
+    EXPECT_NEAR(hitX(), 1.5f, 1e-4f);  // placed by the step
+    mover.transform().SetPosition({4, 0, 0});
+    StepPhysics(1);
+    EXPECT_NEAR(hitX(), 3.5f, 1e-4f);  // moved by its transform
+    StepPhysics(3);
+    EXPECT_NEAR(hitX(), 3.5f, 1e-4f);  // and still again
+
+    RigidBody& ball = Ball({5.2f, 0, 0});
+    for (int i = 1; i <= 10; ++i) {
+        mover.MovePosition({4 + 0.1f * i, 0, 0});
+        StepPhysics(1);
+    }
+    EXPECT_GT(ball.position().x, 5.6f);
+    EXPECT_GT(ball.velocity().x, 0.0f);
+}
+
 TEST_F(Bodies, TheCentreOfMassComesFromTheColliders) {
     SceneObject& root = At("cart", {0, 1, 0});
     RigidBody& cart = Body(root);

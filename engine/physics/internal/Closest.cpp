@@ -1,0 +1,154 @@
+#include "engine/physics/internal/Closest.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine::detail {
+
+namespace {
+
+float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// Whether p lies over the face of the triangle p0, p1, p2 of normal n (its edges included).
+bool OverFace(const Vector3& p, const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& n) {
+    return Vector3::Dot(Vector3::Cross(p1 - p0, p - p0), n) >= 0.0f &&
+           Vector3::Dot(Vector3::Cross(p2 - p1, p - p1), n) >= 0.0f &&
+           Vector3::Dot(Vector3::Cross(p0 - p2, p - p2), n) >= 0.0f;
+}
+
+}  // namespace
+
+// The closest points of segments p1..q1 and p2..q2 (either may be a point).
+void ClosestOnSegments(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2, Vector3& on1,
+                       Vector3& on2) {
+    const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = Vector3::Dot(d1, d1), e = Vector3::Dot(d2, d2), f = Vector3::Dot(d2, r);
+    float s = 0.0f, t = 0.0f;
+    if (a <= kTiny && e <= kTiny) {
+        // two points
+    } else if (a <= kTiny) {
+        t = Clamp01(f / e);
+    } else {
+        const float c = Vector3::Dot(d1, r);
+        if (e <= kTiny) {
+            s = Clamp01(-c / a);
+        } else {
+            const float b = Vector3::Dot(d1, d2);
+            const float denominator = a * e - b * b;
+            s = denominator > kTiny * a * e ? Clamp01((b * f - c * e) / denominator) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f) {
+                t = 0.0f;
+                s = Clamp01(-c / a);
+            } else if (t > 1.0f) {
+                t = 1.0f;
+                s = Clamp01((b - c) / a);
+            }
+        }
+    }
+    on1 = p1 + d1 * s;
+    on2 = p2 + d2 * t;
+}
+
+float SegmentDistance(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2) {
+    Vector3 on1, on2;
+    ClosestOnSegments(p1, q1, p2, q2, on1, on2);
+    return (on1 - on2).magnitude();
+}
+
+// The point of the triangle a, b, c nearest to p.
+Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
+    const Vector3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = Vector3::Dot(ab, ap), d2 = Vector3::Dot(ac, ap);
+    if (d1 <= 0.0f && d2 <= 0.0f) return a;
+    const Vector3 bp = p - b;
+    const float d3 = Vector3::Dot(ab, bp), d4 = Vector3::Dot(ac, bp);
+    if (d3 >= 0.0f && d4 <= d3) return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) return a + ab * (d1 / (d1 - d3));
+    const Vector3 cp = p - c;
+    const float d5 = Vector3::Dot(ab, cp), d6 = Vector3::Dot(ac, cp);
+    if (d6 >= 0.0f && d5 <= d6) return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0.0f && d4 - d3 >= 0.0f && d5 - d6 >= 0.0f) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float denominator = va + vb + vc;
+    if (std::fabs(denominator) <= kTiny) return a;  // a sliver: its corner will do
+    const float v = vb / denominator, w = vc / denominator;
+    return a + ab * v + ac * w;
+}
+
+// Whether segment a..b crosses the triangle's face.
+bool SegmentCrossesTriangle(const Vector3& a, const Vector3& b, const Vector3& p0, const Vector3& p1,
+                            const Vector3& p2) {
+    const Vector3 normal = Vector3::Cross(p1 - p0, p2 - p0);
+    const float ha = Vector3::Dot(a - p0, normal), hb = Vector3::Dot(b - p0, normal);
+    if ((ha > 0.0f && hb > 0.0f) || (ha < 0.0f && hb < 0.0f) || ha == hb) return false;
+    const Vector3 x = a + (b - a) * (ha / (ha - hb));
+    const Vector3* corners[3] = {&p0, &p1, &p2};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3& from = *corners[i];
+        const Vector3& to = *corners[(i + 1) % 3];
+        if (Vector3::Dot(Vector3::Cross(to - from, x - from), normal) < 0.0f) return false;
+    }
+    return true;
+}
+
+float ClosestSegmentTriangle(const Vector3& a, const Vector3& b, const Vector3& p0, const Vector3& p1,
+                             const Vector3& p2, Vector3& onSegment, Vector3& onTriangle) {
+    const Vector3 n = Vector3::Cross(p1 - p0, p2 - p0);
+    const float nn = n.sqrMagnitude();
+    const bool point = IsPoint(a, b);
+    const Vector3* corners[3] = {&p0, &p1, &p2};
+    float best = std::numeric_limits<float>::infinity();
+    if (nn > kTiny) {
+        const float ha = Vector3::Dot(a - p0, n), hb = Vector3::Dot(b - p0, n);
+        const bool oneSide = (ha > 0.0f && hb > 0.0f) || (ha < 0.0f && hb < 0.0f);
+        if (!oneSide && ha != hb) {
+            const Vector3 crossing = a + (b - a) * (ha / (ha - hb));
+            if (OverFace(crossing, p0, p1, p2, n)) {
+                onSegment = onTriangle = crossing;
+                return 0.0f;
+            }
+        }
+        // An end over the face is nearest the face straight below it. Off one side of the plane,
+        // nothing of the segment comes nearer the face than its nearer end, so that end over the face
+        // settles it; else the nearest is an end over the face or a point of an edge.
+        const bool nearA = std::fabs(ha) <= std::fabs(hb);
+        for (int end = 0; end < (point ? 1 : 2); ++end) {
+            const bool isA = (end == 0) == nearA;
+            const Vector3& p = isA ? a : b;
+            const float h = isA ? ha : hb;
+            if (h * h / nn >= best || !OverFace(p, p0, p1, p2, n)) continue;
+            best = h * h / nn;
+            onSegment = p;
+            onTriangle = p - n * (h / nn);
+            if (end == 0 && oneSide) return best;
+        }
+        if (point && best < std::numeric_limits<float>::infinity()) return best;
+    } else {
+        // A sliver: its nearest point to each end.
+        for (const Vector3* p : {&a, &b}) {
+            const Vector3 q = ClosestOnTriangle(*p, p0, p1, p2);
+            if (const float d = (q - *p).sqrMagnitude(); d < best) {
+                best = d;
+                onSegment = *p;
+                onTriangle = q;
+            }
+            if (point) break;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        Vector3 s, e;
+        ClosestOnSegments(a, b, *corners[i], *corners[(i + 1) % 3], s, e);
+        if (const float d = (e - s).sqrMagnitude(); d < best) {
+            best = d;
+            onSegment = s;
+            onTriangle = e;
+        }
+    }
+    return best;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,148 @@
+#pragma once
+// A box tree over the triangles of a mesh, in the mesh's own space: the triangles that a box
+// overlaps, or that a box moving along a path reaches, nearest first. Queries allocate nothing.
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/ShapeDesc.h"
+
+namespace engine::detail {
+
+class MeshTree {
+public:
+    struct Triangle {
+        Vector3 a, b, c;
+        int index;  // in the mesh
+    };
+
+    explicit MeshTree(const TriangleMesh& mesh);
+
+    // visit(triangle) for each triangle whose box overlaps min..max, in the tree's order.
+    template <class Visit>
+    void ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) const;
+    // visit(triangle) for each triangle whose box, grown by `half` each way, the point from + motion t
+    // reaches for some t in [0, reach], nearest boxes first; visit returns the reach left (never
+    // more than it had), so that what lies beyond a hit is not visited.
+    template <class Visit>
+    void ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float reach,
+                      Visit&& visit) const;
+
+private:
+    // An inner node's first child follows it; `second` is the other's index. A leaf holds `count`
+    // triangles from `first`.
+    struct Node {
+        float min[3];
+        int first = 0;  // leaf: its first triangle; inner: the index of its second child
+        float max[3];
+        int count = 0;  // 0 for an inner node
+    };
+    static constexpr int kLeafSize = 1;
+    static constexpr int kMaxDepth = 64;
+
+    int Build(std::vector<int>& order, int begin, int end, const std::vector<Vector3>& centres);
+    static bool Overlaps(const Node& node, const Vector3& min, const Vector3& max) {
+        return node.min[0] <= max.x && node.max[0] >= min.x && node.min[1] <= max.y && node.max[1] >= min.y &&
+               node.min[2] <= max.z && node.max[2] >= min.z;
+    }
+
+    std::vector<Node> nodes_;
+    std::vector<Triangle> triangles_;  // in the leaves' order
+};
+
+// Where a point moving along a path enters a box grown by half extents.
+class PathThroughBoxes {
+public:
+    PathThroughBoxes(const Vector3& from, const Vector3& motion, const Vector3& half)
+        : from_{from.x, from.y, from.z}, half_{half.x, half.y, half.z} {
+        const float m[3] = {motion.x, motion.y, motion.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            flat_[axis] = m[axis] == 0.0f;
+            inverse_[axis] = flat_[axis] ? 0.0f : 1.0f / m[axis];
+        }
+    }
+    // The least t in [0, reach] at which the point is in the grown box min..max, if any.
+    bool Enters(const float* min, const float* max, float reach, float& enter) const {
+        float near = 0.0f, far = reach;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = min[axis] - half_[axis], high = max[axis] + half_[axis];
+            if (flat_[axis]) {
+                if (from_[axis] < low || from_[axis] > high) return false;
+                continue;
+            }
+            float t0 = (low - from_[axis]) * inverse_[axis];
+            float t1 = (high - from_[axis]) * inverse_[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            near = near > t0 ? near : t0;
+            far = far < t1 ? far : t1;
+            if (near > far) return false;
+        }
+        enter = near;
+        return true;
+    }
+
+private:
+    float from_[3];
+    float half_[3];
+    float inverse_[3];
+    bool flat_[3];
+};
+
+template <class Visit>
+void MeshTree::ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) const {
+    if (nodes_.empty()) return;
+    int stack[kMaxDepth];
+    int depth = 0;
+    stack[depth++] = 0;
+    while (depth > 0) {
+        const Node& node = nodes_[static_cast<std::size_t>(stack[--depth])];
+        if (!Overlaps(node, min, max)) continue;
+        if (node.count > 0) {
+            for (int i = node.first; i < node.first + node.count; ++i) visit(triangles_[static_cast<std::size_t>(i)]);
+            continue;
+        }
+        stack[depth++] = node.first;  // the second child, walked after the first
+        stack[depth++] = static_cast<int>(&node - nodes_.data()) + 1;
+    }
+}
+
+template <class Visit>
+void MeshTree::ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float reach,
+                            Visit&& visit) const {
+    const PathThroughBoxes path(from, motion, half);
+    struct Pending {
+        int node;
+        float enter;
+    };
+    Pending stack[kMaxDepth];
+    int depth = 0;
+    float enter = 0.0f;
+    if (nodes_.empty() || !path.Enters(nodes_[0].min, nodes_[0].max, reach, enter)) return;
+    stack[depth++] = {0, enter};
+    while (depth > 0) {
+        const Pending next = stack[--depth];
+        if (next.enter > reach) continue;  // a nearer hit was found since it was queued
+        const Node& node = nodes_[static_cast<std::size_t>(next.node)];
+        if (node.count > 0) {
+            for (int i = node.first; i < node.first + node.count; ++i) {
+                const float left = visit(triangles_[static_cast<std::size_t>(i)]);
+                reach = left < reach ? left : reach;
+            }
+            continue;
+        }
+        const int children[2] = {next.node + 1, node.first};
+        float enters[2] = {0.0f, 0.0f};
+        bool reached[2];
+        for (int i = 0; i < 2; ++i) {
+            const Node& child = nodes_[static_cast<std::size_t>(children[i])];
+            reached[i] = path.Enters(child.min, child.max, reach, enters[i]);
+        }
+        // The nearer child goes on top, to be walked first.
+        const int nearer = reached[0] && reached[1] ? (enters[1] < enters[0] ? 1 : 0) : (reached[0] ? 0 : 1);
+        const int farther = 1 - nearer;
+        if (reached[farther]) stack[depth++] = {children[farther], enters[farther]};
+        if (reached[nearer]) stack[depth++] = {children[nearer], enters[nearer]};
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,237 @@
+#include "engine/physics/internal/RoundCollision.h"
+
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/Closest.h"
+#include "engine/physics/internal/MeshTree.h"
+#include "engine/physics/internal/Records.h"
+
+namespace engine::detail {
+
+namespace {
+
+// Cores nearer than this are left to the iterative test: the closed form's normal would be unsure.
+constexpr btScalar kDeep = 1e-3f;
+
+bool IsRound(const btCollisionShape& shape) {
+    return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+// A sphere's centre or a capsule's segment, in world space.
+struct Core {
+    Core(const btCollisionObjectWrapper& wrapper) : pose(wrapper.getWorldTransform()) {
+        const btCollisionShape& shape = *wrapper.getCollisionShape();
+        if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const btVector3 half = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+            a = pose.getOrigin() + half;
+            b = pose.getOrigin() - half;
+            radius = capsule.getRadius();
+        } else {
+            a = b = pose.getOrigin();
+            radius = static_cast<const btSphereShape&>(shape).getRadius();
+            sphere = true;
+        }
+    }
+    const btTransform& pose;
+    btVector3 a, b;
+    btScalar radius = 0;
+    bool sphere = false;
+};
+
+// The iterative test Bullet runs between two convex shapes, shape A on the manifold's first body.
+void IterativeContact(const btConvexShape& shapeA, const btTransform& poseA, const btConvexShape& shapeB,
+                      const btTransform& poseB, btScalar threshold, btManifoldResult& result) {
+    static btGjkEpaPenetrationDepthSolver depthSolver;
+    btVoronoiSimplexSolver simplex;
+    btGjkPairDetector detector(&shapeA, &shapeB, &simplex, &depthSolver);
+    btGjkPairDetector::ClosestPointInput input;
+    const btScalar reach = shapeA.getMargin() + shapeB.getMargin() + threshold;
+    input.m_maximumDistanceSquared = reach * reach;
+    input.m_transformA = poseA;
+    input.m_transformB = poseB;
+    detector.getClosestPoints(input, result, nullptr);
+}
+
+class RoundAlgorithm final : public btActivatingCollisionAlgorithm {
+public:
+    RoundAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
+                   const btCollisionObjectWrapper* body1)
+        : btActivatingCollisionAlgorithm(info, body0, body1) {}
+
+    ~RoundAlgorithm() override {
+        if (manifold_) m_dispatcher->releaseManifold(manifold_);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const btDispatcherInfo&, btManifoldResult* result) override {
+        const bool roundFirst = IsRound(*body0->getCollisionShape());
+        const btCollisionObjectWrapper& round = roundFirst ? *body0 : *body1;
+        const btCollisionObjectWrapper& mesh = roundFirst ? *body1 : *body0;
+        // A pair with a mesh keeps a manifold of its own even inside a compound, the round body
+        // first, as Bullet's does.
+        if (!manifold_) manifold_ = m_dispatcher->getNewManifold(round.getCollisionObject(), mesh.getCollisionObject());
+        result->setPersistentManifold(manifold_);
+        manifold_->setBodies(round.getCollisionObject(), mesh.getCollisionObject());
+        CollideMesh(Core(round), round, mesh, *result);
+        result->refreshContactPoints();
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+
+    void getAllContactManifolds(btManifoldArray& manifolds) override {
+        if (manifold_) manifolds.push_back(manifold_);
+    }
+
+private:
+    struct TriangleContacts;
+
+    void CollideMesh(const Core& core, const btCollisionObjectWrapper& round, const btCollisionObjectWrapper& target,
+                     btManifoldResult& result) const;
+
+    btPersistentManifold* manifold_ = nullptr;
+};
+
+// Each triangle that the round shape's box reaches, in the mesh's frame (scaled, not turned or moved).
+struct RoundAlgorithm::TriangleContacts final : btTriangleCallback {
+    TriangleContacts(const RoundAlgorithm& algorithm_, const Core& core_, const btCollisionObjectWrapper& round_,
+                     const btCollisionObjectWrapper& mesh_, btManifoldResult& result_)
+        : core(core_),
+          round(round_),
+          pose(mesh_.getWorldTransform()),
+          result(result_),
+          a(FromBullet(pose.invXform(core_.a))),
+          b(FromBullet(pose.invXform(core_.b))),
+          margin(core_.sphere ? 0 : mesh_.getCollisionShape()->getMargin()),
+          threshold(algorithm_.manifold_->getContactBreakingThreshold()),
+          meshFirst(result_.getBody0Internal() == mesh_.getCollisionObject()) {
+        const btTransform inMesh = pose.inverseTimes(core_.pose);
+        round_.getCollisionShape()->getAabb(inMesh, min, max);
+        const btScalar grown = mesh_.getCollisionShape()->getMargin();
+        const btVector3 extra(grown, grown, grown);
+        min -= extra;
+        max += extra;
+    }
+
+    void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+        if (!TestTriangleAgainstAabb2(triangle, min, max)) return;
+        const Vector3 p0 = FromBullet(triangle[0]), p1 = FromBullet(triangle[1]), p2 = FromBullet(triangle[2]);
+        if (core.sphere && Vector3::Cross(p1 - p0, p2 - p0).sqrMagnitude() < SIMD_EPSILON * SIMD_EPSILON)
+            return;  // a sliver gives a sphere no contact
+        Vector3 onCore, onTriangle;
+        const float distanceSq = ClosestSegmentTriangle(a, b, p0, p1, p2, onCore, onTriangle);
+        const btScalar reach = core.radius + margin + threshold;
+        if (distanceSq > reach * reach) return;
+        if (meshFirst)
+            result.setShapeIdentifiersA(partId, triangleIndex);
+        else
+            result.setShapeIdentifiersB(partId, triangleIndex);
+        btScalar distance = std::sqrt(distanceSq);
+        btVector3 n;
+        if (core.sphere && distanceSq <= SIMD_EPSILON) {
+            // The centre on the triangle: the face's normal, toward the side the centre is on.
+            const Vector3 face = Vector3::Cross(p1 - p0, p2 - p0);
+            n = ToBullet(Vector3::Dot(a - p0, face) < 0.0f ? -face : face).normalized();
+            distance = 0;
+        } else if (!core.sphere && distance < kDeep) {
+            btTriangleShape shape(triangle[0], triangle[1], triangle[2]);
+            shape.setMargin(margin);
+            IterativeContact(static_cast<const btConvexShape&>(*round.getCollisionShape()), core.pose, shape, pose,
+                             threshold, result);
+            return;
+        } else {
+            n = ToBullet((onCore - onTriangle) / distance);
+        }
+        // The manifold's first body is the round one: the normal points from the mesh toward it.
+        result.addContactPoint(pose.getBasis() * n, pose(ToBullet(onTriangle) + n * margin),
+                               distance - core.radius - margin);
+    }
+
+    const Core& core;
+    const btCollisionObjectWrapper& round;
+    const btTransform& pose;
+    btManifoldResult& result;
+    Vector3 a, b;     // the core in the mesh's frame
+    btScalar margin;  // of the triangles; a sphere meets them as they are
+    btScalar threshold;
+    bool meshFirst;  // the result's first body is the mesh
+    btVector3 min, max;
+};
+
+// The mesh's own tree, in the mesh's space before its scale.
+const MeshTree* TreeOf(const btCollisionShape& shape) {
+    const auto* record = static_cast<const ColliderRecord*>(shape.getUserPointer());
+    return record && record->mesh ? record->mesh->triangles.get() : nullptr;
+}
+
+// The box min..max of the scaled mesh's frame, before the scale.
+void Unscale(const btVector3& scale, btVector3& min, btVector3& max) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar s = scale[axis];
+        if (s == 0) {
+            min[axis] = -BT_LARGE_FLOAT;
+            max[axis] = BT_LARGE_FLOAT;
+            continue;
+        }
+        const btScalar low = min[axis] / s, high = max[axis] / s;
+        min[axis] = std::min(low, high);
+        max[axis] = std::max(low, high);
+    }
+}
+
+void RoundAlgorithm::CollideMesh(const Core& core, const btCollisionObjectWrapper& round,
+                                 const btCollisionObjectWrapper& target, btManifoldResult& result) const {
+    TriangleContacts contacts(*this, core, round, target, result);
+    const auto& shape = static_cast<const btScaledBvhTriangleMeshShape&>(*target.getCollisionShape());
+    const MeshTree* tree = TreeOf(shape);
+    if (!tree) {
+        shape.processAllTriangles(&contacts, contacts.min, contacts.max);
+        return;
+    }
+    const btVector3& scale = shape.getLocalScaling();
+    btVector3 min = contacts.min, max = contacts.max;
+    Unscale(scale, min, max);
+    tree->ForEachOverlapping(FromBullet(min), FromBullet(max), [&](const MeshTree::Triangle& triangle) {
+        btVector3 corners[3] = {ToBullet(triangle.a) * scale, ToBullet(triangle.b) * scale,
+                                ToBullet(triangle.c) * scale};
+        contacts.processTriangle(corners, 0, triangle.index);
+    });
+}
+
+}  // namespace
+
+struct RoundContacts::Create final : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* body0,
+                                                   const btCollisionObjectWrapper* body1) override {
+        // The dispatcher's pool holds algorithms up to the size of Bullet's own.
+        static_assert(sizeof(RoundAlgorithm) <= sizeof(btConvexConvexAlgorithm));
+        void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(RoundAlgorithm));
+        return new (memory) RoundAlgorithm(info, body0, body1);
+    }
+};
+
+RoundContacts::RoundContacts(btCollisionDispatcher& dispatcher) : create_(std::make_unique<Create>()) {
+    for (const int round : {CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE}) {
+        dispatcher.registerCollisionCreateFunc(round, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, create_.get());
+        dispatcher.registerCollisionCreateFunc(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, round, create_.get());
+    }
+}
+
+RoundContacts::~RoundContacts() = default;
+
+}  // namespace engine::detail
