@@ -114,5 +114,6 @@ bool zkMultiJump::IsSwimming() const {
 
 bool zkMultiJump::SwimsAtTheSurface() const {
     const zkThirdPersonMotor* motor = Motor();
-    return motor && motor->IsSwimOn() && motor->zrkSwimming->SwimMode() == zkSwimming::SwimModeAnimatorState::AboveWater;
+    return motor && motor->IsSwimOn() &&
+           motor->zrkSwimming->SwimMode() == zkSwimming::SwimModeAnimatorState::AboveWater;
 }

@@ -9,6 +9,5 @@ void zkThirdPersonAnimator::DeadAnimation() {
 
 bool zkThirdPersonAnimator::Drowning() const {
     const zkSwimming* swimming = zrkSwimming.get();
-    return swimming && swimming->IsAvailable() &&
-           swimming->SwimState() == zkSwimming::SwimStateAnimatorState::Drown;
+    return swimming && swimming->IsAvailable() && swimming->SwimState() == zkSwimming::SwimStateAnimatorState::Drown;
 }

@@ -24,19 +24,19 @@ class zkSimpleDemoFlock;
 class zkSimpleDemoFish : public zkHealthController {
     ENGINE_COMPONENT(zkSimpleDemoFish)
 public:
-    float areaThreshold = 1;  // m: the fish's radius in the box test, and how close a neighbour may come
-    zkFloatMinMax speed{0.5f, 2, 0};      // m/s; current: in use
+    float areaThreshold = 1;                 // m: the fish's radius in the box test, and how close a neighbour may come
+    zkFloatMinMax speed{0.5f, 2, 0};         // m/s; current: in use
     zkFloatMinMax turnSpeed{0.2f, 0.5f, 0};  // slerp share per second; current: in use
-    float targetLostDistance = 5;         // kept for the scene; not read
+    float targetLostDistance = 5;            // kept for the scene; not read
     float deadMass = 1;
     float deadDrag = 0.8f;
     float deadAngularDrag = 0.8f;
     std::vector<engine::Ref<engine::SceneObject>> deadRewardPrefabList;  // one, at random, where it dies
-    engine::Event<> OnAttack;  // kept for the scene; not raised
-    bool debugMode = false;    // kept for the scene; not read
-    float boundary = 0;        // kept for the scene; not read
-    float neighborDistance = 3;  // m within which another fish is a neighbour
-    bool isTurning = false;      // outside the box
+    engine::Event<> OnAttack;                                            // kept for the scene; not raised
+    bool debugMode = false;                                              // kept for the scene; not read
+    float boundary = 0;                                                  // kept for the scene; not read
+    float neighborDistance = 3;                                          // m within which another fish is a neighbour
+    bool isTurning = false;                                              // outside the box
     float inputMagnitude = 0;
     float rotationMagnitude = 0;
     engine::Ref<engine::Transform> tr;

@@ -46,8 +46,8 @@ public:
     engine::AnimationCurve waterWalkRotateSpeedCurve{{0.0f, 1.0f, 0.0f, -1.25f}, {1.0f, 0.5f, 0.0f, 0.5f}};
     vMovementSpeed oldFreeMoveSpeed;  // the controller's records before wading, taken at start
     vMovementSpeed oldStrafeMoveSpeed;
-    bool isWaterMove = false;         // wading
-    float maxWaterWalkDepth = 0;      // m at which the depth ratio reaches 1
+    bool isWaterMove = false;     // wading
+    float maxWaterWalkDepth = 0;  // m at which the depth ratio reaches 1
     float waterWalkDepthRatio = 0;
     engine::Ref<zkMeleeCombatInput> meleeCombatInput;
     engine::Ref<vMeleeManager> meleeManager;
@@ -87,7 +87,7 @@ public:
     std::string ikSwimUpAiming = "SwimUpAiming";
     std::string ikSwimDownIdle = "SwimDownIdle";
     std::string ikSwimDownAiming = "SwimDownAiming";
-    std::string currentIKAdjust;  // the adjustment last asked for
+    std::string currentIKAdjust;               // the adjustment last asked for
     bool instantAimRotationOnSwimIdle = true;  // turns at the controller's own rate, else at rotationSpeed
     engine::Ref<zkShooterMeleeInput> shooterMeleeInput;
     engine::Ref<vShooterManager> shooterManager;

@@ -33,7 +33,7 @@ public:
     bool debugMode = false;
 
     bool isAvailable = false;
-    bool isOnAction = false;  // the in-water sounds run
+    bool isOnAction = false;           // the in-water sounds run
     float distanceToWaterSurface = 0;  // m, the camera's height above the surface
     float underWaterProportion = 0;    // 0 above the surface, 1 at maxUnderWaterAmbientDepth below it
     engine::Ref<engine::Transform> tr;

@@ -51,9 +51,7 @@ public:
     // bound to a reaction that needs nothing of it); removable by the same pair, and re-pointed into
     // copies like any method listener.
     template <class T>
-    ListenerId AddListener(T* target, void (T::*method)())
-        requires(sizeof...(Args) > 0)
-    {
+    ListenerId AddListener(T* target, void (T::*method)()) requires(sizeof...(Args) > 0) {
         Listener l = Bound(target, method);
         l.call = [method](Component* c, Args...) { (static_cast<T*>(c)->*method)(); };
         return Add(std::move(l));
