@@ -41,8 +41,9 @@ void zkWaterAmbient::Update() {
     underWaterProportion = distanceToWaterSurface >= 0 || maxUnderWaterAmbientDepth == 0
                                ? 0.0f
                                : engine::Mathf::Min(-distanceToWaterSurface / maxUnderWaterAmbientDepth, 1.0f);
+    // Out of water the surface level reads 0: a camera below that height hears no water then.
     if (engine::AudioLowPassFilter* filter = aboveWaterAudioLowPassFilter.get())
-        filter->SetEnabled(distanceToWaterSurface < 0);
+        filter->SetEnabled(swimmer->HasWater() && distanceToWaterSurface < 0);
     if (!swimmer->HasWater()) {
         if (isOnAction) StopInWaterSounds();
         return;

@@ -69,6 +69,10 @@ TEST_F(SwimmingTest, TheAmbientSoundFollowsTheCameraDepthAndStopsOutOfTheWater) 
     EXPECT_FALSE(ambient.IsOnAction());
     EXPECT_FLOAT_EQ(above.volume(), 0);
     EXPECT_FLOAT_EQ(under.volume(), 0);
+    EXPECT_FALSE(filter.enabled());
+    ears.transform().SetPosition({60, -1, 0});  // below the height 0 the level reads out of water
+    StepPhysics(2);
+    EXPECT_FALSE(filter.enabled());
 }
 
 TEST_F(SwimmingTest, AProjectileSplashesOnceWhereItMeetsWaterUnlessItsTagIsIgnored) {
