@@ -19,6 +19,7 @@
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
+#include "scenes/world/WaterBuilder.h"
 #include "scenes/world/WorldScene.h"
 #include "services/Services.h"
 
@@ -74,6 +75,7 @@ void DescribeRun(nlohmann::json& summary) {
                               {"readded", traffic->readdedCount()}};
     world::DescribeGrappling(summary);
     world::DescribeVehicleWeapons(summary);
+    world::DescribeSwimming(summary);
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
         summary["enemies"] = DescribeEnemies(enemies->transform());

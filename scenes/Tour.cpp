@@ -260,6 +260,33 @@ at 34.3 axis Vertical 0  # on the roof
 at 36.05 wait
 )";
 
+constexpr const char* kSwimming = R"(at 1 axis "Mouse X" 1  # the view turned east
+at 1.483 axis "Mouse X" 0
+at 2 axis Vertical 1    # off the depot's roof, east
+at 4 axis Horizontal 0.38  # and on, a little south of east, over the road along x 50
+at 19.8 axis Vertical 0
+at 19.8 axis Horizontal 0
+at 19.8 axis "Mouse X" -1  # the view turned north again
+at 20.283 axis "Mouse X" 0
+at 20.5 axis Vertical 1  # up the ramp to the pool's shore, and down its beach into the water
+at 32 key down LeftShift  # swimming at the surface: a sprint
+at 34 key up LeftShift
+at 35 key down Q        # a dash
+at 35.1 key up Q
+at 37.5 key down LeftControl  # down under water
+at 38.7 key up LeftControl
+at 42 axis Vertical 0   # and still under water while the oxygen runs low
+at 62 key down Space    # up to the surface: a deep breath
+at 65.5 key up Space
+at 66 axis Horizontal 1  # east at the surface, through an oxygen pick-up, to the jetty
+at 75 key down Space    # out of the water with the multi jump, onto the jetty
+at 75.1 key up Space
+at 76.6 axis Horizontal 0
+at 78 axis Vertical 1   # north along it: a diving jump from its end
+at 81 axis Vertical 0   # afloat again, north of the jetty
+at 82 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -285,6 +312,11 @@ constexpr TourSegment kSegments[] = {
      "from the turret to the enemy yard: a guard that sees the hero, comes for it and is beaten, and the depot's "
      "ladder",
      kEnemyYard},
+    {"swimming",
+     "east to the pool and down its beach into the water, a swim with a sprint and a dash, a dive and a wait under "
+     "water until the oxygen runs low, a deep breath at the surface, an oxygen pick-up, a jump out onto the jetty and "
+     "a diving jump from its end",
+     kSwimming},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -7,12 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
-namespace {
-
-constexpr int kAboveWater = 1;  // the swim mode at the water's surface
-
-}  // namespace
-
 void zkMultiJump::Start() { StartRoutine(StartAbility()); }
 
 engine::Routine zkMultiJump::StartAbility() {
@@ -120,5 +114,6 @@ bool zkMultiJump::IsSwimming() const {
 
 bool zkMultiJump::SwimsAtTheSurface() const {
     const zkThirdPersonMotor* motor = Motor();
-    return motor && motor->IsSwimOn() && motor->zrkSwimming->SwimMode() == kAboveWater;
+    return motor && motor->IsSwimOn() &&
+           motor->zrkSwimming->SwimMode() == zkSwimming::SwimModeAnimatorState::AboveWater;
 }

@@ -1,6 +1,13 @@
 #include "abilities/core/zkThirdPersonAnimator.h"
 
+#include "abilities/swimming/zkSwimming.h"
+
 void zkThirdPersonAnimator::DeadAnimation() {
-    if (!isDead) return;
+    if (!isDead || Drowning()) return;
     vThirdPersonAnimator<zkThirdPersonMotor>::DeadAnimation();
+}
+
+bool zkThirdPersonAnimator::Drowning() const {
+    const zkSwimming* swimming = zrkSwimming.get();
+    return swimming && swimming->IsAvailable() && swimming->SwimState() == zkSwimming::SwimStateAnimatorState::Drown;
 }

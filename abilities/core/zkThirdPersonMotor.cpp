@@ -96,7 +96,7 @@ bool zkThirdPersonMotor::IsSwimOnAction() const { return OnAction(zrkSwimming); 
 
 bool zkThirdPersonMotor::IsSwimOn() const {
     const zkSwimming* swimming = Available(zrkSwimming);
-    return swimming && static_cast<int>(swimming->SwimMode()) != 0;
+    return swimming && swimming->SwimMode() != zkSwimming::SwimModeAnimatorState::None;
 }
 
 bool zkThirdPersonMotor::IsWallRunAvailable() const { return Available(zrkWallRun); }

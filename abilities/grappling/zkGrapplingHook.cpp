@@ -19,6 +19,7 @@
 
 using engine::Vector3;
 using State = zkGrapplingHook::GrapplingHookStateType;
+using Swim = zkSwimming::SwimModeAnimatorState;
 
 namespace {
 
@@ -31,9 +32,6 @@ constexpr ChainRule<zkGrapplingHook> kChainedActions[] = {
     {ChainedAbilities::WallRun, &zkGrapplingHook::allowFromWallRun},
     {ChainedAbilities::FreeClimb, &zkGrapplingHook::allowFromFreeClimb},
 };
-
-constexpr int kAboveWater = 1;
-constexpr int kUnderWater = 2;
 
 }  // namespace
 
@@ -182,8 +180,8 @@ bool zkGrapplingHook::GrapplingHookThrowCondition() {
     const zkThirdPersonController* motor = Motor();
     if (!motor || motor->IsLandingRollOnAction() || !MayStartFrom(*this, *motor, kChainedActions)) return false;
     if (!motor->IsSwimOnAction()) return true;
-    const int mode = motor->zrkSwimming->SwimMode();
-    return (mode == kAboveWater && allowFromAboveWater) || (mode == kUnderWater && allowFromUnderWater);
+    const Swim mode = motor->zrkSwimming->SwimMode();
+    return (mode == Swim::AboveWater && allowFromAboveWater) || (mode == Swim::UnderWater && allowFromUnderWater);
 }
 
 void zkGrapplingHook::CheckChainedAction() {

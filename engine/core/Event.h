@@ -47,6 +47,16 @@ public:
         return Add(std::move(l));
     }
 
+    // A method that takes none of the event's arguments (a death event that carries the dead object,
+    // bound to a reaction that needs nothing of it); removable by the same pair, and re-pointed into
+    // copies like any method listener.
+    template <class T>
+    ListenerId AddListener(T* target, void (T::*method)()) requires(sizeof...(Args) > 0) {
+        Listener l = Bound(target, method);
+        l.call = [method](Component* c, Args...) { (static_cast<T*>(c)->*method)(); };
+        return Add(std::move(l));
+    }
+
     // A method with one argument fixed by the scene (a button that passes an int, a bool, an object).
     template <class T, class P, class V>
     ListenerId AddListener(T* target, void (T::*method)(P), V bound) {

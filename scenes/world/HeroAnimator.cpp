@@ -11,6 +11,8 @@
 #include "abilities/grappling/GrapplingAnimator.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
+#include "abilities/swimming/SwimmingAnimator.h"
+#include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/WallRunAnimator.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/AnimatorController.h"
@@ -36,6 +38,7 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, SoftFlyingAnimator::kParameters);
     AddAnimatorParameters(controller, GrapplingAnimator::kParameters);
     AddAnimatorParameters(controller, WallRunAnimator::kParameters);
+    AddAnimatorParameters(controller, SwimmingAnimator::kParameters);
     AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
     AddAnimatorParameters(controller, vMeleeCombatAnimator::kParameters);
     AddAnimatorParameters(controller, VehicleRiderAnimator::kParameters);
@@ -205,6 +208,59 @@ void AddLandingRoll(engine::AnimatorControllerLayer& base) {
     roll.AddTransition("Free Locomotion").hasExitTime = true;
 }
 
+using SwimMode = zkSwimming::SwimModeAnimatorState;
+using SwimState = zkSwimming::SwimStateAnimatorState;
+
+engine::AnimatorStateTransition& WhenSwim(engine::AnimatorStateTransition& transition, SwimMode mode, SwimState state) {
+    transition
+        .When(std::string(SwimmingAnimator::SwimMode.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(mode))
+        .When(std::string(SwimmingAnimator::SwimState.name), engine::AnimatorConditionMode::Equals,
+              static_cast<float>(state))
+        .duration = SwimmingAnimator::kCrossFadeSeconds;
+    return transition;
+}
+
+// The idle and swim loops follow "SwimMode" and "SwimState" from wherever the hero is; the swim loops
+// stroke (their clips' "SetSwimMovement" switch), the idle ones glide. A dash pushes off a third of
+// the way into its clip; the drowning clip ends in "SetDead". Every swim state gives the way back to
+// locomotion once the mode is None.
+void AddSwimming(engine::AnimatorControllerLayer& base) {
+    using A = SwimmingAnimator;
+    struct Loop {
+        const vAnimatorStateName& state;
+        bool strokes;
+        SwimMode mode;
+        std::initializer_list<SwimState> states;
+    };
+    const Loop loops[] = {
+        {A::AboveWaterIdle, false, SwimMode::AboveWater, {SwimState::None}},
+        {A::AboveWaterSwim, true, SwimMode::AboveWater, {SwimState::Swim}},
+        {A::UnderWaterIdle, false, SwimMode::UnderWater, {SwimState::None}},
+        {A::UnderWaterSwim, true, SwimMode::UnderWater, {SwimState::Swim, SwimState::SwimUp, SwimState::SwimDown}},
+    };
+    for (const Loop& loop : loops) {
+        const std::string name(loop.state.name);
+        base.AddState(name, 1.0f, true).AddEvent(0.05f, "SetSwimMovement", loop.strokes);
+        for (SwimState state : loop.states) WhenSwim(base.AddAnyStateTransition(name), loop.mode, state);
+    }
+    // Down from the surface strokes like under water.
+    WhenSwim(base.AddAnyStateTransition(std::string(A::UnderWaterSwim.name)), SwimMode::AboveWater,
+             SwimState::SwimDown);
+    for (const vAnimatorStateName& dash :
+         {A::SwimDashUp, A::SwimDashForwardAboveWater, A::SwimDashForwardUnderWater, A::SwimDashDown})
+        base.AddState(std::string(dash.name), 1.2f).AddEvent(0.33f, "StartSwimDashAction");
+    base.AddState(std::string(A::DivingAboveWater.name), 1.0f).AddEvent(0.05f, "SetSwimMovement", true);
+    base.AddState(std::string(A::DivingStart.name), 1.0f, true);
+    base.AddState(std::string(A::SwimDeath.name), 2.0f).AddEvent(1.0f, "SetDead");
+    for (const vAnimatorStateName& state : A::kStates)
+        base.FindState(state.name)
+            ->AddTransition("Free Locomotion")
+            .When(std::string(A::SwimMode.name), engine::AnimatorConditionMode::Equals,
+                  static_cast<float>(SwimMode::None))
+            .duration = A::kCrossFadeSeconds;
+}
+
 using Riding = zkMotorcycleRider::MotorcycleRidingState;
 
 void WhenRider(engine::AnimatorState& from, std::string_view to, Riding state) {
@@ -274,6 +330,7 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     AddGrappling(base);
     AddWallRun(base);
     AddLandingRoll(base);
+    AddSwimming(base);
     AddMotorcycleRiding(base);
     AddVehicleRiding(base);
     return controller;

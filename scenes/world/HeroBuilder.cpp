@@ -1,5 +1,6 @@
 #include "scenes/world/HeroBuilder.h"
 
+#include <tuple>
 #include <utility>
 
 #include "abilities/core/zkDrawHideShooterWeapons.h"
@@ -18,6 +19,8 @@
 #include "abilities/grappling/zkHookSpringRope.h"
 #include "abilities/grappling/zkSpringRope.h"
 #include "abilities/lockon/zkLockOnVariants.h"
+#include "abilities/swimming/zkRagdollWaterResistance.h"
+#include "abilities/swimming/zkSwimmingVariants.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -171,6 +174,29 @@ void SetUpWallRun(engine::SceneObject& hero, Hero& built) {
 // The multi jump takes the on-screen jump control too.
 void SetUpMultiJump(zkMultiJump& jump) { jump.jumpInput = GenericInput("Space", "X", "Jump"); }
 
+// Its form follows the input: the melee and shooter forms wade, and lock or put away the weapons
+// while the hero swims. The waterline point floats at the surface, at the hero's chest; the on-screen
+// jump and sprint controls swim up and sprint, "SwimDown" and "SwimDash" dive and dash.
+void SetUpSwimming(engine::World& world, Hero& hero, HeroInput input) {
+    zkSwimming& swimming = AddOfInput<zkSwimming, zkSwimming, zkSwimmingMelee, zkSwimmingShooter>(*hero.object, input);
+    engine::SceneObject& waterline = world.CreateObject("WaterSurfaceTarget", &hero.object->transform());
+    waterline.transform().SetLocalPosition({0, kWaterlineHeight, 0});
+    swimming.waterSurfaceTarget = &waterline.transform();
+    swimming.upInput = GenericInput("Space", "X", "Jump");
+    swimming.sprintInput = GenericInput("LeftShift", "LeftStickClick", "Sprint");
+    swimming.downInput = GenericInput("LeftControl", "B", "SwimDown");
+    swimming.dashInput = GenericInput("Q", "Y", "SwimDash");
+    swimming.divingAboveWaterInput = GenericInput("Q", "Y", "SwimDash");
+    // Breath for about half a minute under water.
+    swimming.oxygen.origin = swimming.oxygen.current = kHeroOxygen;
+    engine::SceneObject& breath = world.CreateObject("SwimmingAudio", &hero.object->transform());
+    breath.transform().SetLocalPosition({0, 1.6f, 0});
+    swimming.audioSource = &breath.AddComponent<engine::AudioSource>();
+    swimming.audioSource->SetPlayOnAwake(false);
+    hero.object->AddComponent<zkRagdollWaterResistance>();
+    hero.swimming = &swimming;
+}
+
 // The lock-on's form follows the input: the melee and shooter forms turn the camera and the hero
 // toward the target while attacking or aiming.
 zkLockOn& AddLockOnForm(engine::SceneObject& hero, HeroInput input) {
@@ -297,6 +323,7 @@ void AddAbilities(engine::World& world, const HeroOptions& options, Hero& hero) 
         hero.multiJump = &object.AddComponent<zkMultiJump>();
         SetUpMultiJump(*hero.multiJump);
     }
+    if (options.swimming) SetUpSwimming(world, hero, options.input);
     if (options.grapplingHook) SetUpGrapplingHook(world, hero, options.input);
     if (options.grapplingRope) SetUpGrapplingRope(world, hero, options.input);
     if (options.motorcycleRider) hero.motorcycleRider = &AddMotorcycleRider(object, options.input);
@@ -341,6 +368,16 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     riding.maxDistance = 4.5f;
     riding.height = 1.6f;
     riding.right = 0.0f;
+    // Low behind the hero while it floats or swims at the surface, a little farther back under water.
+    for (const auto& [name, distance, height] :
+         {std::tuple{"SwimIdle", 3.0f, 1.2f}, std::tuple{"SwimAboveWater", 3.5f, 1.0f},
+          std::tuple{"SwimUnderWater", 4.0f, 1.0f}}) {
+        vThirdPersonCameraState& swim = hero.camera->CameraStateList.tpCameraStates.emplace_back(name);
+        swim.defaultDistance = distance;
+        swim.maxDistance = distance + 1.0f;
+        swim.height = height;
+        swim.right = 0.0f;
+    }
     // Closer while the hero gets into or out of a car.
     vThirdPersonCameraState& boarding = hero.camera->CameraStateList.tpCameraStates.emplace_back("CarRider_Boarding");
     boarding.defaultDistance = 3.0f;

@@ -20,6 +20,7 @@ class zkMotorcycleRiderBasic;
 class zkLockOn;
 class zkMultiJump;
 class zkSoftFlying;
+class zkSwimming;
 class zkThirdPersonController;
 class zkThirdPersonInput;
 class zkVehicleRider;
@@ -37,6 +38,10 @@ namespace scenes::world {
 
 // The hero's layer: the hero's own rays and the vehicle entries' rider checks rely on it.
 constexpr int kPlayerLayer = 8;
+// The hero's waterline point, at its chest: in water deeper than this less the swimming's surface
+// band (1.2 m) the hero swims, in shallower water it wades.
+constexpr float kWaterlineHeight = 1.4f;  // m above the feet
+constexpr float kHeroOxygen = 50;         // used at 1.5 a second under water
 
 // Which of the pack's inputs reads the player's controls.
 enum class HeroInput { ThirdPerson, MeleeCombat, ShooterMelee };
@@ -58,6 +63,7 @@ struct Hero {
     zkWallRun* wallRun = nullptr;
     zkLandingRoll* landingRoll = nullptr;
     zkMultiJump* multiJump = nullptr;
+    zkSwimming* swimming = nullptr;                     // the form that goes with the input
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;  // the form that goes with the input
     zkLockOn* lockOn = nullptr;                         // the form that goes with the input
     zkVehicleRider* vehicleRider = nullptr;
@@ -77,6 +83,7 @@ struct HeroOptions {
     bool wallRun = true;  // with the scene's driver that carries the body along the wall
     bool landingRoll = true;
     bool multiJump = true;
+    bool swimming = true;  // swims, dives and drowns in the scene's water
     bool motorcycleRider = true;
     bool lockOn = true;
     bool vehicleRider = true;  // gets into cars by their doors

@@ -16,6 +16,7 @@
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 #include "scenes/world/WallRunLayout.h"
+#include "scenes/world/WaterBuilder.h"
 #include "scenes/world/WorldLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -64,10 +65,12 @@ void BuildGameWorld(engine::World& world) {
     for (const TargetDummy& dummy : kTargetDummies)
         AddMarker(world, BuildTargetDummy(world, dummy, targets).transform(), kMarkerHeight);
     BuildGrapplingYard(world, level.transform());
+    BuildPool(world, level.transform());
     HeroOptions options;
     options.overrides = CountGrapplingUses;
     const Hero hero = BuildHero(world, options);
     hero.object->AddComponent<TraversalTally>();
+    AddWaterAmbient(world, hero);
     // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
     BuildGameplayHub(world, hero, motorbike).RopeBool = true;
     const WeaponTemplates weapons = BuildWeaponTemplates(world);

@@ -9,6 +9,7 @@
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkLockOn.h"
+#include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
 #include "app/Script.h"
@@ -123,6 +124,32 @@ TEST_F(SteadyFrame, TheHeroRunningAlongAWallDoesNotAllocate) {
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
     EXPECT_TRUE(run->isOnAction);
+}
+
+TEST_F(SteadyFrame, TheHeroSwimmingAtTheSurfaceAndUnderWaterAmongTheFishDoesNotAllocate) {
+    using Mode = zkSwimming::SwimModeAnimatorState;
+    scenes::RegisterScenes(engine().scenes());
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({82, 2.6f, 128});  // afloat in the pool's deep end
+    SetAxis("Vertical", 1);
+    StepSeconds(2);
+    auto* swimming = hero->GetComponent<zkSwimming>();
+    ASSERT_TRUE(swimming && swimming->isOnAction);
+    ASSERT_EQ(swimming->SwimMode(), Mode::AboveWater);
+    std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "at the surface";
+
+    SetAxis("Vertical", 0);
+    KeyDown("LeftControl");
+    StepSeconds(1);
+    KeyUp("LeftControl");
+    StepSeconds(1);
+    ASSERT_EQ(swimming->SwimMode(), Mode::UnderWater);
+    before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "under water";
 }
 
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {

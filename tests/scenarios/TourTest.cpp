@@ -3,12 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/core/zkMultiJump.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlyingVariants.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/lockon/zkTargetManager.h"
+#include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
 #include "app/Script.h"
@@ -488,6 +490,77 @@ TEST_F(Tour, ThenTheCarsRocketWrecksTheTargetCarTheBikesGunHitsTheTurretAndTheTu
     // The walk to the enemy yard and the climb onto the depot leave the turret behind.
     Play(scenes::BuiltInTour(), scenes::TourSegmentStart("enemies") + 36);
     EXPECT_EQ(turret->rocketLauncher->remainAmmo, turretAtStart - 1);
+}
+
+TEST_F(Tour, ThenTheHeroWadesSwimsDivesRunsLowOnOxygenBreathesJumpsOutAndDivesFromTheJetty) {
+    using Mode = zkSwimming::SwimModeAnimatorState;
+    using State = zkSwimming::SwimStateAnimatorState;
+    const auto at = [](double seconds) { return scenes::TourSegmentStart("swimming") + seconds; };
+    Play(scenes::BuiltInTour(), at(0));
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    ASSERT_TRUE(hero);
+    auto* swimming = hero->GetComponent<zkSwimming>();
+    auto* jump = hero->GetComponent<zkMultiJump>();
+    ASSERT_TRUE(swimming && jump);
+    int deepBreaths = 0, lightBreaths = 0;
+    swimming->OnDeepBreath.AddListener([&] { ++deepBreaths; });
+    swimming->OnLightBreath.AddListener([&] { ++lightBreaths; });
+    const auto pickUps = [&] {
+        int left = 0;
+        for (std::size_t i = 0; i < world().Find("Level")->transform().childCount(); ++i)
+            left += world().Find("Level")->transform().GetChild(i)->gameObject().name() == "OxygenItem";
+        return left;
+    };
+    struct Stage {
+        double until;
+        const char* what;
+        Mode mode;
+        State state;
+        float minOxygen, maxOxygen;
+        bool inWater;
+    };
+    for (const Stage& stage : {
+             Stage{29, "wading down the beach", Mode::None, State::None, 50, 50, true},
+             Stage{31, "afloat at the surface", Mode::AboveWater, State::Swim, 50, 50, true},
+             Stage{35.5, "a dash", Mode::AboveWater, State::SwimDash, 50, 50, true},
+             Stage{40, "under water", Mode::UnderWater, State::Swim, 40, 49.9f, true},
+             Stage{61.5, "still under water, short of oxygen", Mode::UnderWater, State::None, 1, 15, true},
+             Stage{66, "back at the surface, breathing", Mode::AboveWater, State::Swim, 45, 50, true},
+             Stage{75.5, "jumped out", Mode::None, State::None, 50, 50, false},
+             Stage{77, "on the jetty", Mode::None, State::None, 50, 50, false},
+             Stage{79.7, "the diving jump", Mode::DivingJump, State::None, 50, 50, false},
+             Stage{81.5, "afloat beyond the jetty", Mode::AboveWater, State::None, 50, 50, true},
+         }) {
+        Play(scenes::BuiltInTour(), at(stage.until));
+        SCOPED_TRACE(stage.what);
+        EXPECT_EQ(swimming->SwimMode(), stage.mode);
+        EXPECT_EQ(swimming->SwimState(), stage.state);
+        EXPECT_GE(swimming->oxygen.current, stage.minOxygen);
+        EXPECT_LE(swimming->oxygen.current, stage.maxOxygen);
+        EXPECT_EQ(swimming->HasWater(), stage.inWater);
+        if (stage.until == 31) {
+            Play(scenes::BuiltInTour(), at(33));  // sprinting
+            EXPECT_TRUE(swimming->SwimSprint());
+        }
+        if (stage.until == 40) {
+            const nlohmann::json summary = herocity::Summarize(engine(), {});
+            EXPECT_EQ(summary["swimming"]["mode"], "UnderWater");
+            EXPECT_NEAR(summary["swimming"]["oxygen"].get<double>(), swimming->oxygen.current, 0.06);
+            EXPECT_EQ(summary["body"]["action"], "Swimming");
+        }
+        if (stage.until == 66) {
+            EXPECT_EQ(deepBreaths, 1);
+            EXPECT_EQ(lightBreaths, 0);
+            EXPECT_EQ(pickUps(), 3);
+        }
+        if (stage.until == 75.5) {
+            EXPECT_EQ(pickUps(), 2);  // taken on the way, a little short of full
+            EXPECT_EQ(jump->maxJumpCount.current, 1);
+        }
+        if (stage.until == 77) {
+            EXPECT_NEAR(hero->transform().position().y, 4.3f, 0.05f);
+        }
+    }
 }
 
 }  // namespace

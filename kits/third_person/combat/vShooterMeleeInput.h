@@ -34,6 +34,8 @@ public:
     // The hand-IK adjustment the weapons' hand offsets come from, named by the scene (a rider at a
     // wheel sets its own); empty: the weapon's own.
     std::string customIKAdjustState;
+    // The hands let go of the weapon's IK (headless, only the switch stands).
+    bool ignoreIK = false;
 
     void Start() override;
     void InputHandle() override;

@@ -123,6 +123,8 @@ TEST_F(InputControllerTest, MeleeIsAllowedWhileSwimmingWithAMeleeManager) {
     armed.controller->isGrounded = false;
     unarmed.controller->isGrounded = false;
     EXPECT_FALSE(armed.input->MeleeAttackConditions());  // not swimming: the kit's test, not grounded
+    // Swimming without a waterline point has made itself unavailable at start: set by hand.
+    swimming->isAvailable = unarmedSwimming->isAvailable = true;
     swimming->isOnAction = unarmedSwimming->isOnAction = true;
     EXPECT_TRUE(armed.input->MeleeAttackConditions());
     EXPECT_FALSE(unarmed.input->MeleeAttackConditions());

@@ -63,7 +63,7 @@ public:
 class SwimmingAboveWater : public zkSwimming {
     ENGINE_COMPONENT(SwimmingAboveWater)
 public:
-    int SwimMode() const override { return 1; }
+    SwimModeAnimatorState SwimMode() const override { return SwimModeAnimatorState::AboveWater; }
 };
 
 // Every availability query, in the order of the motor's fields.

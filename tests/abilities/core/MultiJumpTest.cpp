@@ -21,7 +21,9 @@ class SurfaceSwimming : public zkSwimming {
     ENGINE_COMPONENT(SurfaceSwimming)
 public:
     int exits = 0;
-    int SwimMode() const override { return isOnAction ? 1 : 0; }
+    SwimModeAnimatorState SwimMode() const override {
+        return isOnAction ? SwimModeAnimatorState::AboveWater : SwimModeAnimatorState::None;
+    }
     void ExitWater() override {
         ++exits;
         isOnAction = false;

@@ -23,7 +23,7 @@ class SwimmingIn : public Posed<zkSwimming> {
     ENGINE_COMPONENT(SwimmingIn)
 public:
     int mode = 0;
-    int SwimMode() const override { return mode; }
+    SwimModeAnimatorState SwimMode() const override { return static_cast<SwimModeAnimatorState>(mode); }
 };
 
 // The other abilities on the hero, ready, each run by hand.

@@ -172,12 +172,19 @@ TEST_F(Calls, ASubclassKeepsItsBaseBindingsAndACopyCallsItsOwnMethods) {
     EXPECT_EQ(copied.Count("shout"), 1);
 }
 
-TEST_F(Calls, ABuilderBindsAFixedArgument) {
+TEST_F(Calls, ABuilderBindsAFixedArgumentOrNoneOfTheEventsOwn) {
     Event<> click;
     Caller& caller = AddCaller();
     click.AddListener(&caller, &Caller::Count, 4);
     click.Invoke();
     EXPECT_EQ(journal.Count("count 4"), 1);
+
+    Event<SceneObject*> died;
+    died.AddListener(&caller, &Caller::Ping);
+    died.Invoke(&caller.gameObject());
+    died.RemoveListener(&caller, &Caller::Ping);
+    died.Invoke(nullptr);
+    EXPECT_EQ(journal.Count("ping"), 1);
 }
 
 }  // namespace

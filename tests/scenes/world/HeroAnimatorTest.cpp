@@ -14,6 +14,7 @@
 #include "abilities/core/zkAnimatorParameters.h"
 #include "abilities/flying/SoftFlyingAnimator.h"
 #include "abilities/grappling/GrapplingAnimator.h"
+#include "abilities/swimming/SwimmingAnimator.h"
 #include "abilities/wallrun/WallRunAnimator.h"
 #include "engine/animation/AnimatorController.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
@@ -40,6 +41,7 @@ const Vocabulary kHeroVocabulary[] = {
     {"the grappling hook and rope", GrapplingAnimator::kParameters, GrapplingAnimator::kStates},
     {"wall run", WallRunAnimator::kParameters, {}},
     {"landing roll", {}, LandingRollAnimator::kStates},
+    {"swimming", SwimmingAnimator::kParameters, SwimmingAnimator::kStates},
     {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
     {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
     {"vehicle riding", VehicleRiderAnimator::kParameters, VehicleRiderAnimator::kStates},

@@ -1,0 +1,23 @@
+#pragma once
+// The pool of WaterLayout: its basin, shore, beach and jetty, the water (a trigger tagged "Water" on
+// the water layer, its object at the surface), the diving spot, the exit trigger, the oxygen
+// pick-ups and the school of fish; and the ambient water sound on the hero's camera.
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
+
+namespace scenes::world {
+
+struct Hero;
+
+void BuildPool(engine::World& world, engine::Transform& level);
+// The sound above and under the surface, on the hero's camera; the hero's swimming drives it.
+void AddWaterAmbient(engine::World& world, const Hero& hero);
+// What the run's summary says of the hero's swimming: "swimming" with its mode, its state and the
+// oxygen left, in the game scene only.
+void DescribeSwimming(nlohmann::json& summary);
+
+}  // namespace scenes::world
