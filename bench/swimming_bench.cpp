@@ -3,6 +3,8 @@
 // allocations per step and per frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "abilities/swimming/zkSimpleDemoFlock.h"
 #include "abilities/swimming/zkSwimming.h"
 #include "bench/Measure.h"
@@ -47,7 +49,15 @@ void SwimmingHeroPhysicsStep(benchmark::State& state) {
     test.StepPhysics(100);  // swimming at its speed
     if (hero.swimming->SwimMode() != zkSwimming::SwimModeAnimatorState::AboveWater)
         state.SkipWithError("the hero does not swim at the surface");
-    const auto [steps, allocations] = bench::MeasureIterations(state, [&] { test.StepPhysics(1); });
+    // Swimming on, the hero would leave the water and then the ground: it is put back near the start,
+    // inside the water and outside the count, before it gets far.
+    Transform& swimmer = hero.object->transform();
+    const auto keepInTheWater = [&] {
+        const Vector3 at = swimmer.position();
+        if (std::abs(at.x) > 100 || std::abs(at.z) > 100) swimmer.SetPosition({0, at.y, 0});
+    };
+    const auto [steps, allocations] = bench::MeasureIterations(
+        state, [&] { test.StepPhysics(1); }, keepInTheWater);
     state.counters["allocations_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
 }
 
