@@ -1,4 +1,5 @@
 // The hook's melee and shooter variants: the weapons are locked from the throw to the end of the hook.
+#include "abilities/core/WeaponsInHand.h"
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkMeleeCombatInput.h"
 #include "abilities/core/zkShooterMeleeInput.h"
@@ -13,23 +14,6 @@
 
 using State = zkGrapplingHook::GrapplingHookStateType;
 
-namespace {
-
-template <class Weapon>
-bool InHand(const engine::Ref<Weapon>& weapon) {
-    const Weapon* held = weapon.get();
-    return held && held->gameObject().activeInHierarchy();
-}
-
-// Hides drawn weapons at once when asked and the hero holds one, and locks or unlocks the button.
-void LockDrawHide(vDrawHideMeleeWeapons* drawHide, bool locked, bool hide) {
-    if (!drawHide) return;
-    if (locked && hide) drawHide->ForceHideWeapons(true);
-    drawHide->SetLockDrawHideInput(locked);
-}
-
-}  // namespace
-
 engine::Routine zkGrapplingHookMelee::StartAbility() {
     co_await zkGrapplingHook::StartAbility();
     meleeCombatInput = tpInput.As<zkMeleeCombatInput>();
@@ -38,8 +22,7 @@ engine::Routine zkGrapplingHookMelee::StartAbility() {
 }
 
 bool zkGrapplingHookMelee::HasWeapon() {
-    const vMeleeManager* manager = meleeManager.get();
-    return manager && (InHand(manager->rightWeapon) || InHand(manager->leftWeapon));
+    return MeleeWeaponInHand(meleeManager.get());
 }
 
 void zkGrapplingHookMelee::UpdateThrowInput() {
@@ -73,8 +56,7 @@ engine::Routine zkGrapplingHookShooter::StartAbility() {
 }
 
 bool zkGrapplingHookShooter::HasWeapon() {
-    const vShooterManager* manager = shooterManager.get();
-    return manager && (InHand(manager->rWeapon) || InHand(manager->lWeapon));
+    return ShooterWeaponInHand(shooterManager.get());
 }
 
 void zkGrapplingHookShooter::LockWeapons(bool locked) {

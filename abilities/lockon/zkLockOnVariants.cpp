@@ -1,5 +1,6 @@
 #include "abilities/lockon/zkLockOnVariants.h"
 
+#include "abilities/core/WeaponsInHand.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/lockon/zkTargetManager.h"
@@ -12,11 +13,6 @@
 #include "kits/third_person/combat/vShooterWeapon.h"
 
 namespace {
-
-template <class Weapon>
-bool InHand(const engine::Ref<Weapon>& weapon) {
-    return weapon && weapon->gameObject().activeInHierarchy();
-}
 
 zkTarget* CurrentTarget() {
     const zkTargetManager* manager = zkTargetManager::Instance();
@@ -58,8 +54,7 @@ void zkLockOnMelee::FaceTargetWhileAttacking() {
 }
 
 bool zkLockOnMelee::HasWeapon() const {
-    const vMeleeManager* manager = meleeManager.get();
-    return manager && (InHand(manager->rightWeapon) || InHand(manager->leftWeapon));
+    return MeleeWeaponInHand(meleeManager.get());
 }
 
 engine::Routine zkLockOnShooter::StartAbility() {
@@ -84,6 +79,6 @@ void zkLockOnShooter::Update() {
 
 bool zkLockOnShooter::HasWeapon() const {
     const vShooterManager* manager = shooterManager.get();
-    if (manager && (InHand(manager->rWeapon) || InHand(manager->lWeapon))) return true;
+    if (ShooterWeaponInHand(manager)) return true;
     return zkLockOnMelee::HasWeapon();
 }

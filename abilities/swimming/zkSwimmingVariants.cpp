@@ -2,6 +2,7 @@
 // camera, the aim turn of a swimmer floating still and the hand-IK adjustment of each swim pose.
 #include "abilities/swimming/zkSwimmingVariants.h"
 
+#include "abilities/core/WeaponsInHand.h"
 #include "abilities/core/ZRKMath.h"
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkMeleeCombatInput.h"
@@ -25,19 +26,6 @@ using State = zkSwimming::SwimStateAnimatorState;
 using Lock = zkSwimmingMelee::LockWeaponMode;
 
 namespace {
-
-template <class Weapon>
-bool InHand(const engine::Ref<Weapon>& weapon) {
-    const Weapon* held = weapon.get();
-    return held && held->gameObject().activeInHierarchy();
-}
-
-// Puts drawn weapons away at once (when asked) and locks the draw/hide button, or unlocks it.
-void LockDrawHide(vDrawHideMeleeWeapons* drawHide, bool locked, bool hide) {
-    if (!drawHide) return;
-    if (hide) drawHide->ForceHideWeapons(true);
-    drawHide->SetLockDrawHideInput(locked);
-}
 
 float Scaled(float value, const engine::AnimationCurve& curve, float ratio) {
     return ZRKMath::Round(value * curve.Evaluate(ratio), 2);
@@ -130,8 +118,7 @@ void zkSwimmingMelee::SetDrowning() {
 }
 
 bool zkSwimmingMelee::HasWeapon() {
-    const vMeleeManager* manager = meleeManager.get();
-    return manager && (InHand(manager->rightWeapon) || InHand(manager->leftWeapon));
+    return MeleeWeaponInHand(meleeManager.get());
 }
 
 void zkSwimmingMelee::SetMeleeLock(bool locked) {
@@ -255,8 +242,7 @@ void zkSwimmingShooter::SetDrowning() {
 }
 
 bool zkSwimmingShooter::HasWeapon() {
-    const vShooterManager* manager = shooterManager.get();
-    return manager && (InHand(manager->rWeapon) || InHand(manager->lWeapon));
+    return ShooterWeaponInHand(shooterManager.get());
 }
 
 void zkSwimmingShooter::EnterActionState(SwimModeAnimatorState targetSwimMode, SwimStateAnimatorState targetSwimState) {
