@@ -243,10 +243,16 @@ bool Animator::WarnNoController() const {
 }
 
 int Animator::ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const {
+    if (playback_) {
+        const CompiledAnimatorController& compiled = playback_->compiled();
+        const int index = compiled.FindParameter(id);
+        if (index >= 0 && Suits(compiled.parameters[static_cast<std::size_t>(index)].type, type)) return index;
+    }
+    return MissingParameter(id, name, type);
+}
+
+int Animator::MissingParameter(int id, std::string_view name, AnimatorControllerParameterType type) const {
     if (!RequireController()) return -1;
-    const CompiledAnimatorController& compiled = playback_->compiled();
-    const int index = compiled.FindParameter(id);
-    if (index >= 0 && Suits(compiled.parameters[static_cast<std::size_t>(index)].type, type)) return index;
     if (warned_.First('p', id))
         Log::Warning(fmt::format("Animator on \"{}\": no {} parameter {}.", gameObject().name(), TypeWord(type),
                                  Named(name, id)));

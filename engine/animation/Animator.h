@@ -221,6 +221,7 @@ private:
     bool RequireController() const { return playback_ || WarnNoController(); }
     bool WarnNoController() const;  // false, with a warning the first time
     int ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const;
+    int MissingParameter(int id, std::string_view name, AnimatorControllerParameterType type) const;  // warns once
     bool ValidLayer(int layer) const;
     bool ValidGoal(AvatarIKGoal goal) const;
     void RequestState(int stateId, int layer, std::string_view name, float offset, bool fixedOffset, float duration,

@@ -42,18 +42,6 @@ void CompiledAnimatorController::AddParameter(const CompiledParameter& parameter
     parameterTable_[ParameterSlot(parameter.nameHash)] = static_cast<int>(parameters.size());
 }
 
-// The place of that id, or the free place where the probe for it ends.
-std::size_t CompiledAnimatorController::ParameterSlot(int nameHash) const {
-    const std::size_t mask = parameterTable_.size() - 1;
-    std::uint32_t mixed = static_cast<std::uint32_t>(nameHash);
-    mixed = (mixed ^ (mixed >> 16)) * 0x45d9f3bu;
-    std::size_t place = (mixed ^ (mixed >> 16)) & mask;
-    while (parameterTable_[place] != 0 &&
-           parameters[static_cast<std::size_t>(parameterTable_[place] - 1)].nameHash != nameHash)
-        place = (place + 1) & mask;
-    return place;
-}
-
 void CompiledAnimatorController::CompileLayer(const AnimatorControllerLayer& layer) {
     const int layerIndex = static_cast<int>(layers.size());
     if (FindLayer(AnimatorHash(layer.name)) >= 0)
@@ -207,11 +195,6 @@ bool CompiledAnimatorController::CompileConditions(const AnimatorStateTransition
         conditions.push_back({p, condition.mode, condition.threshold});
     }
     return true;
-}
-
-int CompiledAnimatorController::FindParameter(int nameHash) const {
-    if (parameterTable_.empty()) return -1;
-    return parameterTable_[ParameterSlot(nameHash)] - 1;
 }
 
 int CompiledAnimatorController::FindLayer(int nameHash) const {

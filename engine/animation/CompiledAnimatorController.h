@@ -2,6 +2,8 @@
 // The animator controller checked and flattened into index ranges: what animators run on every frame.
 // Names are resolved to indices once; mistakes in the description are logged here, once per
 // controller, and the faulty entry is left out.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,14 +88,28 @@ public:
     std::vector<StateBehaviourPrototype> behaviours;
     std::vector<AnimationClip> clips;
 
-    int FindParameter(int nameHash) const;
+    // Every parameter write looks its parameter up: defined here, so that the writers inline it.
+    int FindParameter(int nameHash) const {
+        if (parameterTable_.empty()) return -1;
+        return parameterTable_[ParameterSlot(nameHash)] - 1;
+    }
     int FindLayer(int nameHash) const;
     // A state of the layer by the id of its name or of its full path; -1 when absent.
     int FindState(int layer, int id) const;
 
 private:
     void AddParameter(const CompiledParameter& parameter);
-    std::size_t ParameterSlot(int nameHash) const;
+    // The place of that id, or the free place where the probe for it ends.
+    std::size_t ParameterSlot(int nameHash) const {
+        const std::size_t mask = parameterTable_.size() - 1;
+        std::uint32_t mixed = static_cast<std::uint32_t>(nameHash);
+        mixed = (mixed ^ (mixed >> 16)) * 0x45d9f3bu;
+        std::size_t place = (mixed ^ (mixed >> 16)) & mask;
+        while (parameterTable_[place] != 0 &&
+               parameters[static_cast<std::size_t>(parameterTable_[place] - 1)].nameHash != nameHash)
+            place = (place + 1) & mask;
+        return place;
+    }
     void CompileParameters(const AnimatorController& source);
     void CompileLayer(const AnimatorControllerLayer& layer);
     int MachineIndex(int firstMachine, const std::string& layerName, const std::string& machine);

@@ -90,19 +90,21 @@ private:
 
 template <class Visit>
 void MeshTree::ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) const {
-    if (nodes_.empty()) return;
+    if (nodes_.empty() || !Overlaps(nodes_[0], min, max)) return;
     int stack[kMaxDepth];
     int depth = 0;
     stack[depth++] = 0;
     while (depth > 0) {
-        const Node& node = nodes_[static_cast<std::size_t>(stack[--depth])];
-        if (!Overlaps(node, min, max)) continue;
+        const int index = stack[--depth];
+        const Node& node = nodes_[static_cast<std::size_t>(index)];
         if (node.count > 0) {
             for (int i = node.first; i < node.first + node.count; ++i) visit(triangles_[static_cast<std::size_t>(i)]);
             continue;
         }
-        stack[depth++] = node.first;  // the second child, walked after the first
-        stack[depth++] = static_cast<int>(&node - nodes_.data()) + 1;
+        // Only the children it overlaps are queued; the second is walked after the first.
+        const int first = index + 1, second = node.first;
+        if (Overlaps(nodes_[static_cast<std::size_t>(second)], min, max)) stack[depth++] = second;
+        if (Overlaps(nodes_[static_cast<std::size_t>(first)], min, max)) stack[depth++] = first;
     }
 }
 

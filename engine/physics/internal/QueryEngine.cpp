@@ -144,16 +144,24 @@ namespace {
 // half extents, if it does so within reach.
 struct Path {
     Path(const Vector3& from, const Vector3& direction, const Vector3& halfExtents)
-        : origin(ToBullet(from)), half(ToBullet(halfExtents)) {
+        : origin(ToBullet(from)),
+          half(ToBullet(halfExtents)),
+          grown(halfExtents.x != 0.0f || halfExtents.y != 0.0f || halfExtents.z != 0.0f) {
         for (int axis = 0; axis < 3; ++axis) {
             flat[axis] = direction[axis] == 0.0f;
             inverse[axis] = flat[axis] ? 0.0f : 1.0f / direction[axis];
         }
     }
     bool Enters(const btDbvtVolume& box, float reach, float& enter) const {
+        return grown ? EntersBox<true>(box, reach, enter) : EntersBox<false>(box, reach, enter);
+    }
+    // A ray's boxes are not grown: adding a zero half extent changes no bound that a test reads.
+    template <bool Grown>
+    bool EntersBox(const btDbvtVolume& box, float reach, float& enter) const {
         float near = 0.0f, far = reach;
         for (int axis = 0; axis < 3; ++axis) {
-            const float low = box.Mins()[axis] - half[axis], high = box.Maxs()[axis] + half[axis];
+            const float low = Grown ? box.Mins()[axis] - half[axis] : box.Mins()[axis];
+            const float high = Grown ? box.Maxs()[axis] + half[axis] : box.Maxs()[axis];
             if (flat[axis]) {
                 if (origin[axis] < low || origin[axis] > high) return false;
                 continue;
@@ -173,6 +181,7 @@ struct Path {
     btVector3 half;
     btVector3 inverse;
     bool flat[3];
+    bool grown;  // the half extents are not all zero
 };
 
 }  // namespace
