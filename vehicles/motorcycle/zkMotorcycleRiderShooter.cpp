@@ -3,7 +3,6 @@
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -45,12 +44,8 @@ zkMotorcycle* zkMotorcycleRiderShooter::RiddenBike() const {
 }
 
 void zkMotorcycleRiderShooter::Update() {
-    if (!IsAvailable()) return;
-    EnterInput();
-    ExitInput();
-    if (!isOnAction || !vcBikeInput) return;
-    deltaTime = engine::Time::deltaTime();
-    SetRiderCapsuleCollider();
+    zkMotorcycleRiderBasic::Update();
+    if (!IsAvailable() || !isOnAction || !vcBikeInput) return;
     ToggleWeaponInput();
     GunLaunchInput();
     RocketLaunchInput();
