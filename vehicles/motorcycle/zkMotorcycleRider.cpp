@@ -198,23 +198,24 @@ EntryPoint* zkMotorcycleRider::FindEntryPoint() {
     return &point;
 }
 
-void zkMotorcycleRider::ApplySeatLock() {
+zkThirdPersonController* zkMotorcycleRider::SetSeatLock(bool locked) {
     zkThirdPersonController* controller = Controller();
-    if (!controller) return;
-    tpInput->SetLockAllInput(true);
-    tpInput->lockMoveInput = true;
-    controller->lockMovement = true;
-    controller->lockRotation = true;
+    if (!controller) return nullptr;
+    tpInput->SetLockAllInput(locked);
+    tpInput->lockMoveInput = locked;
+    controller->lockMovement = locked;
+    controller->lockRotation = locked;
     controller->isGrounded = true;
-    controller->disableCheckGround = true;
-    controller->disableAnimations = true;
+    controller->disableCheckGround = locked;
+    controller->disableAnimations = locked;
     controller->ResetInputAnimatorParameters();
-    controller->lockSetMoveSpeed = true;
+    controller->lockSetMoveSpeed = locked;
     controller->verticalVelocity = 0;
     if (engine::RigidBody* body = controller->_rigidbody.get()) {
-        body->SetUseGravity(false);
-        body->SetIsKinematic(true);
+        body->SetUseGravity(!locked);
+        body->SetIsKinematic(locked);
     }
+    return controller;
 }
 
 void zkMotorcycleRider::EnterEntry(EntryPoint& chosen) {
@@ -227,7 +228,7 @@ void zkMotorcycleRider::EnterEntry(EntryPoint& chosen) {
         controller->isSprinting = false;
         controller->isStrafing = false;
     }
-    ApplySeatLock();
+    SetSeatLock(true);
     SetRiderState(State::Enter);
 }
 
@@ -297,7 +298,7 @@ void zkMotorcycleRider::ExitEntry(bool byRagdoll) {
     transform().SetRotation(
         engine::Quaternion::LookRotation(Vector3::ProjectOnPlane(transform().forward(), Vector3::up)));
     if (const EntryPoint* point = entryPoint(); point && point->point) exitWorldPoint = point->point->position();
-    ApplySeatLock();
+    SetSeatLock(true);
     SetRiderState(byRagdoll ? State::None : State::Exit);
 }
 
@@ -306,20 +307,8 @@ void zkMotorcycleRider::ExitActionState(bool byRagdoll) {
     isOnAction = false;
     SetRiderState(State::None);
     if (EntryPoint* point = entryPoint()) point->hasTaken = false;
-    if (zkThirdPersonController* controller = Controller()) {
-        tpInput->SetLockAllInput(false);
-        tpInput->lockMoveInput = false;
-        controller->lockMovement = false;
-        controller->lockRotation = false;
-        controller->isGrounded = true;
-        controller->disableCheckGround = false;
-        controller->disableAnimations = false;
-        controller->ResetInputAnimatorParameters();
-        controller->lockSetMoveSpeed = false;
-        controller->verticalVelocity = 0;
+    if (const zkThirdPersonController* controller = SetSeatLock(false)) {
         if (engine::RigidBody* body = controller->_rigidbody.get()) {
-            body->SetUseGravity(true);
-            body->SetIsKinematic(false);
             const zkMotorcycle* bike = vcInput ? vcInput->vc.get() : nullptr;
             body->SetVelocity(applyVehicleSpeedOnExit && bike && bike->rb ? bike->rb->velocity() : Vector3::zero);
         }

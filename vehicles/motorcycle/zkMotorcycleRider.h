@@ -161,7 +161,8 @@ public:
 
 protected:
     zkThirdPersonController* Controller() const;
-    // The hero's input locks and controller switches while getting on and off.
-    void ApplySeatLock();
+    // Locks the hero's input and controller while getting on, riding and getting off, or gives them back;
+    // the controller, or null when the rider never found it.
+    zkThirdPersonController* SetSeatLock(bool locked);
     bool _isPlayingAnimation = false;
 };
