@@ -24,6 +24,7 @@
 #include "kits/third_person/combat/vProjectileControl.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/VehicleWeaponsBuilder.h"
 #include "vehicles/motorcycle/zkBoostEffects.h"
 #include "vehicles/motorcycle/zkEngineSound.h"
 #include "vehicles/motorcycle/zkExhaustManager.h"
@@ -284,13 +285,7 @@ void AddGunLauncher(SceneObject& bike, zkMotorcycle& motorcycle) {
     launcher.weaponName = "Bike Gun";
     launcher.shootFrequency = 0.12f;
     launcher.weaponHolderContainerList = {&cradle.transform()};
-    launcher.angleReference = &bike.transform();
-    launcher.horizontalRotator.rotator = &mount.transform();
-    launcher.horizontalRotator.rotationAngle = {-40, 40, 0};
-    launcher.verticalRotator.rotator = &cradle.transform();
-    launcher.verticalRotator.rotationAngle = {-20, 20, 0};
-    launcher.rotationMode = zkVWLauncher::RotationMode::Lerp;
-    launcher.rotationSpeed = 8;
+    SetTurning(launcher, bike, mount, 40, cradle, 20, 8);
     motorcycle.gunLauncher = &launcher;
 }
 

@@ -88,13 +88,7 @@ zkVWGunLauncher& AddTurnedGun(SceneObject& owner, const char* name, const Vector
     launcher.weaponName = name;
     launcher.shootFrequency = 0.15f;
     launcher.weaponHolderContainerList = {&cradle.transform()};
-    launcher.angleReference = &owner.transform();
-    launcher.horizontalRotator.rotator = &mount.transform();
-    launcher.horizontalRotator.rotationAngle = {-60, 60, 0};
-    launcher.verticalRotator.rotator = &cradle.transform();
-    launcher.verticalRotator.rotationAngle = {-20, 20, 0};
-    launcher.rotationMode = zkVWLauncher::RotationMode::Lerp;
-    launcher.rotationSpeed = 8;
+    SetTurning(launcher, owner, mount, 60, cradle, 20, 8);
     return launcher;
 }
 
@@ -168,6 +162,17 @@ WeaponTemplates BuildWeaponTemplates(engine::World& world) {
     return made;
 }
 
+void SetTurning(zkVWLauncher& launcher, SceneObject& reference, SceneObject& yaw, float yawLimit, SceneObject& pitch,
+                float pitchLimit, float speed) {
+    launcher.angleReference = &reference.transform();
+    launcher.horizontalRotator.rotator = &yaw.transform();
+    launcher.horizontalRotator.rotationAngle = {-yawLimit, yawLimit, 0};
+    launcher.verticalRotator.rotator = &pitch.transform();
+    launcher.verticalRotator.rotationAngle = {-pitchLimit, pitchLimit, 0};
+    launcher.rotationMode = zkVWLauncher::RotationMode::Lerp;
+    launcher.rotationSpeed = speed;
+}
+
 void AddCarWeapons(engine::World& /*world*/, DrivableCar& car, const WeaponTemplates& templates) {
     SceneObject& root = *car.object;
     zkCarAssistantXVB& assistant = *car.assistant;
@@ -212,13 +217,7 @@ zkVWAITower& BuildRocketTurret(engine::World& world, const Vector3& position, fl
     launcher.weaponName = "Turret Rockets";
     launcher.shootFrequency = 2.5f;
     launcher.maxTargetAimAngle = 30;
-    launcher.angleReference = &turret.transform();
-    launcher.horizontalRotator.rotator = &head.transform();
-    launcher.horizontalRotator.rotationAngle = {-80, 80, 0};
-    launcher.verticalRotator.rotator = &barrel.transform();
-    launcher.verticalRotator.rotationAngle = {-30, 30, 0};
-    launcher.rotationMode = zkVWLauncher::RotationMode::Lerp;
-    launcher.rotationSpeed = 4;
+    SetTurning(launcher, turret, head, 80, barrel, 30, 4);
     zkVWRocketWeapon& rack = AddRack(barrel, "TurretRack", Vector3::zero, *templates.enemyRocket, kEnemyShots, 12);
     rack.ammo = rack.clipSize = 40;
     launcher.weaponHolderContainerList = {&rack.transform()};

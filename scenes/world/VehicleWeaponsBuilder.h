@@ -8,6 +8,7 @@
 
 class zkTarget;
 class zkVWAITower;
+class zkVWLauncher;
 
 namespace engine {
 class SceneObject;
@@ -28,6 +29,11 @@ struct WeaponTemplates {
 };
 
 WeaponTemplates BuildWeaponTemplates(engine::World& world);
+
+// Turns `launcher` toward its target, eased at `speed`: `yaw` about the vertical within `yawLimit` degrees
+// either side of `reference`'s front, and `pitch` within `pitchLimit` degrees up or down.
+void SetTurning(zkVWLauncher& launcher, engine::SceneObject& reference, engine::SceneObject& yaw, float yawLimit,
+                engine::SceneObject& pitch, float pitchLimit, float speed);
 
 // On the car's roof a gun turning toward the lock-on's target ("Car Gun"), two rocket racks
 // ("Car Rockets") and, on the car's canvas, the gun's ammunition panel.
