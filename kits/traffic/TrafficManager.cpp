@@ -20,17 +20,16 @@ namespace {
 
 // How cars follow: they keep kMinGap metres at a standstill plus kTimeGap seconds of their speed,
 // speed up at kAcceleration and brake at once.
-constexpr float kMinGap = 2.5f;         // m, bumper to bumper
-constexpr float kTimeGap = 1.0f;        // s
-constexpr float kAcceleration = 3.0f;   // m/s²
-constexpr float kCreep = 0.05f;         // m/s: slower than this, a car closing up stops
-constexpr float kReachMargin = 5.0f;    // m looked ahead beyond the gap a car keeps at its lane's speed
-constexpr float kAddClearance = 12.0f;  // m free before and behind a spot where a car is added
-constexpr float kMinBand = 50.0f;       // m the removal distance is at least beyond the adding distance
-constexpr float kLeaveMargin = 10.0f;   // m inside the removal distance where cars are still added
-constexpr int kSpotsPerFrame = 64;
-constexpr unsigned kOutOfSightEvery = 4;  // frames between the moves of a car out of the target's sight      // spots
-                                          // looked at each frame while cars are missing
+constexpr float kMinGap = 2.5f;           // m, bumper to bumper
+constexpr float kTimeGap = 1.0f;          // s
+constexpr float kAcceleration = 3.0f;     // m/s²
+constexpr float kCreep = 0.05f;           // m/s: slower than this, a car closing up stops
+constexpr float kReachMargin = 5.0f;      // m looked ahead beyond the gap a car keeps at its lane's speed
+constexpr float kAddClearance = 12.0f;    // m free before and behind a spot where a car is added
+constexpr float kMinBand = 50.0f;         // m the removal distance is at least beyond the adding distance
+constexpr float kLeaveMargin = 10.0f;     // m inside the removal distance where cars are still added
+constexpr int kSpotsPerFrame = 64;        // spots looked at each frame while cars are missing
+constexpr unsigned kOutOfSightEvery = 4;  // frames between the moves of a car out of the target's sight
 // What a car stops for stands on the road: from a metre below it to a storey above.
 constexpr float kObstacleBelow = 1.0f;  // m
 constexpr float kObstacleAbove = 3.0f;  // m
@@ -201,28 +200,30 @@ int TrafficManager::ChooseNext(int lane) {
 
 // ---- Leaving the traffic ----------------------------------------------------------------------
 
+// A car in the traffic, driving or stopped, off its lane or out of the stopped list.
+void TrafficManager::TakeOffRoad(int index) {
+    if (cars_[index].state == State::Driving)
+        lanes_.Leave(cars_, index);
+    else
+        EraseIndex(stopped_, index);
+    --inTraffic_;
+}
+
 void TrafficManager::LeaveTraffic(int index) {
+    TakeOffRoad(index);
     TrafficCar& car = cars_[index];
-    if (car.state == State::Driving) lanes_.Leave(cars_, index);
-    if (car.state == State::Stopped) EraseIndex(stopped_, index);
     car.state = State::Waiting;
     car.speed = 0.0f;
     waiting_.push_back(index);
-    --inTraffic_;
     ++removed_;
 }
 
 // Out of the traffic and the pool alike, whatever the car was doing.
 void TrafficManager::Release(int index) {
-    TrafficCar& car = cars_[index];
-    switch (car.state) {
+    switch (cars_[index].state) {
         case State::Driving:
-            lanes_.Leave(cars_, index);
-            --inTraffic_;
-            break;
         case State::Stopped:
-            EraseIndex(stopped_, index);
-            --inTraffic_;
+            TakeOffRoad(index);
             break;
         case State::Waiting:
             EraseIndex(waiting_, index);

@@ -85,6 +85,7 @@ private:
     void Drive(int index, float deltaTime);
     void TakeTurn(int index);
     int ChooseNext(int lane);
+    void TakeOffRoad(int index);
     void LeaveTraffic(int index);
     void Release(int index);
     void FreeRecord(int index);

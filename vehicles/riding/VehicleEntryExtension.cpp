@@ -46,6 +46,11 @@ bool VehicleEntryExtension::GetEntry(EntryList& entryList, std::string_view entr
     return false;
 }
 
+VehicleEntrySeat* VehicleEntryExtension::SeatAt(zkVehicleEntry& entry, int seatIndex) {
+    if (seatIndex < 0 || seatIndex >= static_cast<int>(entry.seatList.size())) return nullptr;
+    return &entry.seatList[static_cast<std::size_t>(seatIndex)];
+}
+
 zkVehicleEntry* VehicleEntryExtension::GetRiderEntry(EntryList& entryList, const zkVehicleRider* rider) {
     if (!rider) return nullptr;
     for (zkVehicleEntry& entry : entryList)
@@ -94,9 +99,7 @@ bool VehicleEntryExtension::HasAllSeatOccupied(const EntryList& entryList) {
 }
 
 bool VehicleEntryExtension::IsAllRidersOnBoard(const EntryList& entryList) {
-    return !AnySeat(entryList, [](VehicleSeatState s) {
-        return s == VehicleSeatState::Reserved || s == VehicleSeatState::Enter || s == VehicleSeatState::Exit;
-    });
+    return !AnySeat(entryList, IsRiderOnTheWay);
 }
 
 void VehicleEntryExtension::OpenDoor(engine::Transform& door, const zkVehicleEntry& entry, float doorTimer) {

@@ -18,6 +18,8 @@ public:
     // none); true only when a seat was found. An empty list or name finds no entry.
     static bool GetEntry(EntryList& entryList, std::string_view entryName, std::string_view seatName,
                          zkVehicleEntry*& entry, int& seatIndex);
+    // The entry's seat at the index; null when out of range.
+    static VehicleEntrySeat* SeatAt(zkVehicleEntry& entry, int seatIndex);
     // The first entry with a seat held by the rider; none for no rider.
     static zkVehicleEntry* GetRiderEntry(EntryList& entryList, const zkVehicleRider* rider);
     // The entry's first free seat, in seat order; the flag makes no difference here.
@@ -31,6 +33,11 @@ public:
     static bool AnyRiderOnBoard(const EntryList& entryList);
     // Every seat is occupied (true with no seat at all).
     static bool HasAllSeatOccupied(const EntryList& entryList);
+    // A rider is reserving the seat, getting in or getting out.
+    static bool IsRiderOnTheWay(VehicleSeatState state) {
+        return state == VehicleSeatState::Reserved || state == VehicleSeatState::Enter ||
+               state == VehicleSeatState::Exit;
+    }
     // No rider is reserving a seat, getting in or getting out (true with no seat at all).
     static bool IsAllRidersOnBoard(const EntryList& entryList);
 

@@ -206,7 +206,7 @@ void zkCarAssistantXVB::HandToCarHud() {
     if (rb) rb->SetIsKinematic(false);
     hud->XVB_Camera->SetTarget(tr.get());
     hud->XVB_Camera->gameObject().SetActive(true);
-    if (auto* controller = car.GetComponent<XVB_CarController>()) controller->SetEnabled(true);
+    if (xvb) xvb->SetEnabled(true);
     if (vehicleCamera) vehicleCamera->gameObject().SetActive(false);
     if (auto* item = car.GetComponent<MiniMapItem>()) item->SetEnabled(false);
     SetUseVehicleWeapon(true);

@@ -231,14 +231,9 @@ bool zkVehicleAssistant::HasEntry(const zkVehicleEntry* entry) const {
            std::any_of(entryList.begin(), entryList.end(), [&](const zkVehicleEntry& e) { return &e == entry; });
 }
 
-VehicleEntrySeat* zkVehicleAssistant::SeatOf(zkVehicleEntry& entry, const zkVehicleRider& rider) {
-    if (rider.seatIndex < 0 || rider.seatIndex >= static_cast<int>(entry.seatList.size())) return nullptr;
-    return &entry.seatList[static_cast<std::size_t>(rider.seatIndex)];
-}
-
 zkVehicleEntry* zkVehicleAssistant::SetEntry(zkVehicleEntry* entry, zkVehicleRider& rider, VehicleSeatState state) {
     if (!HasEntry(entry)) return nullptr;
-    if (VehicleEntrySeat* seat = SeatOf(*entry, rider)) {
+    if (VehicleEntrySeat* seat = VehicleEntryExtension::SeatAt(*entry, rider.seatIndex)) {
         seat->rider =
             state == VehicleSeatState::None ? engine::Ref<zkVehicleRider>() : engine::Ref<zkVehicleRider>(rider);
         seat->seatState = state;
@@ -284,8 +279,7 @@ void zkVehicleAssistant::StartDoorAnimation(zkVehicleEntry& entry) {
 bool zkVehicleAssistant::DoorMayClose(const zkVehicleEntry& entry, bool isGroupEntry) const {
     if (isGroupEntry) return VehicleEntryExtension::IsAllRidersOnBoard(entryList);
     return std::none_of(entry.seatList.begin(), entry.seatList.end(), [](const VehicleEntrySeat& seat) {
-        return seat.seatState == VehicleSeatState::Reserved || seat.seatState == VehicleSeatState::Enter ||
-               seat.seatState == VehicleSeatState::Exit;
+        return VehicleEntryExtension::IsRiderOnTheWay(seat.seatState);
     });
 }
 

@@ -171,8 +171,6 @@ protected:
     // The vehicle goes once its destruction delay has run out; riders still aboard are let out first.
     void DestroyVehicle();
     bool HasEntry(const zkVehicleEntry* entry) const;
-    // The seat the rider holds in the entry, by its seat index; null when out of range.
-    static VehicleEntrySeat* SeatOf(zkVehicleEntry& entry, const zkVehicleRider& rider);
     void StartDoorAnimation(zkVehicleEntry& entry);
     void FreeBody();
 

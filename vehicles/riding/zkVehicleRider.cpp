@@ -106,8 +106,7 @@ const zkMatchTarget* zkVehicleRider::ExitMatchTarget() const {
 
 VehicleEntrySeat* zkVehicleRider::Seat() const {
     zkVehicleEntry* entry = vehicleEntry.get();
-    if (!entry || seatIndex < 0 || seatIndex >= static_cast<int>(entry->seatList.size())) return nullptr;
-    return &entry->seatList[static_cast<std::size_t>(seatIndex)];
+    return entry ? VehicleEntryExtension::SeatAt(*entry, seatIndex) : nullptr;
 }
 
 bool zkVehicleRider::IsMultiSeat() const {
