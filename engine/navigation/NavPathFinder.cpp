@@ -141,8 +141,16 @@ void NavPathFinder::PullString(const NavPolygonMesh& mesh, const Vector3& start,
 
     PushCorner(corners, start);
     Vector3 apex = start, left = start, right = start;
-    int apexIndex = 0, leftIndex = 0, rightIndex = 0;
+    int leftIndex = 0, rightIndex = 0;
     const int count = static_cast<int>(lefts_.size());
+    // One side crossed over the other: its point is the next corner, and the funnel opens again there.
+    // Gives the portal the walk goes on from (the one after the corner's).
+    auto restartAt = [&](Vector3 corner, int cornerIndex) {
+        apex = left = right = corner;
+        leftIndex = rightIndex = cornerIndex;
+        PushCorner(corners, apex);
+        return cornerIndex;
+    };
     for (int i = 1; i < count; ++i) {
         const Vector3& newLeft = lefts_[static_cast<std::size_t>(i)];
         const Vector3& newRight = rights_[static_cast<std::size_t>(i)];
@@ -153,11 +161,7 @@ void NavPathFinder::PullString(const NavPolygonMesh& mesh, const Vector3& start,
                 right = newRight;
                 rightIndex = i;
             } else {
-                apex = left;
-                apexIndex = leftIndex;
-                PushCorner(corners, apex);
-                left = right = apex;
-                leftIndex = rightIndex = i = apexIndex;
+                i = restartAt(left, leftIndex);
                 continue;
             }
         }
@@ -166,11 +170,7 @@ void NavPathFinder::PullString(const NavPolygonMesh& mesh, const Vector3& start,
                 left = newLeft;
                 leftIndex = i;
             } else {
-                apex = right;
-                apexIndex = rightIndex;
-                PushCorner(corners, apex);
-                left = right = apex;
-                leftIndex = rightIndex = i = apexIndex;
+                i = restartAt(right, rightIndex);
                 continue;
             }
         }

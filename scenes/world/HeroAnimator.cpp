@@ -78,13 +78,18 @@ void AddMeleeAttacks(engine::AnimatorControllerLayer& base) {
     }
 }
 
+// Taken once the int parameter `state` equals `value`, over a tenth of a second.
+engine::AnimatorStateTransition& WhenState(engine::AnimatorStateTransition& transition, const vAnimatorParameter& state,
+                                           int value) {
+    transition.When(std::string(state.name), engine::AnimatorConditionMode::Equals, static_cast<float>(value));
+    transition.duration = 0.1f;
+    return transition;
+}
+
 using Flight = zkSoftFlying::FlyingAnimatorState;
 
 void WhenFlight(engine::AnimatorState& from, std::string_view to, Flight flight) {
-    from.AddTransition(std::string(to))
-        .When(std::string(SoftFlyingAnimator::FlyingState.name), engine::AnimatorConditionMode::Equals,
-              static_cast<float>(flight))
-        .duration = 0.1f;
+    WhenState(from.AddTransition(std::string(to)), SoftFlyingAnimator::FlyingState, static_cast<int>(flight));
 }
 
 // The flight fades into "JumpToFlying" (from the ground) or "SoftFlying" (from the air) and, after a
@@ -126,13 +131,6 @@ void AddFlying(engine::AnimatorControllerLayer& base) {
 
 using Hook = zkGrapplingHook::GrapplingHookStateType;
 using Rope = zkGrapplingRope::GrapplingRopeStateType;
-
-engine::AnimatorStateTransition& WhenState(engine::AnimatorStateTransition& transition, const vAnimatorParameter& state,
-                                           int value) {
-    transition.When(std::string(state.name), engine::AnimatorConditionMode::Equals, static_cast<float>(value));
-    transition.duration = 0.1f;
-    return transition;
-}
 
 // Leaves a grappling state for the body's locomotion once its ability is back to None.
 void BackWhenNone(engine::AnimatorState& state, const vAnimatorParameter& parameter) {
@@ -176,10 +174,7 @@ void AddGrappling(engine::AnimatorControllerLayer& base) {
 using WallRun = zkWallRun::WallRunStateType;
 
 void WhenWallRun(engine::AnimatorStateTransition& transition, WallRun state) {
-    transition
-        .When(std::string(WallRunAnimator::WallRunState.name), engine::AnimatorConditionMode::Equals,
-              static_cast<float>(state))
-        .duration = 0.1f;
+    WhenState(transition, WallRunAnimator::WallRunState, static_cast<int>(state));
 }
 
 // The run on either side and the jump across follow "WallRunState" from wherever the hero is; the
@@ -264,9 +259,7 @@ void AddSwimming(engine::AnimatorControllerLayer& base) {
 using Riding = zkMotorcycleRider::MotorcycleRidingState;
 
 void WhenRider(engine::AnimatorState& from, std::string_view to, Riding state) {
-    from.AddTransition(std::string(to))
-        .When(std::string(MotorcycleRiderAnimator::RiderState.name), engine::AnimatorConditionMode::Equals,
-              static_cast<float>(state))
+    WhenState(from.AddTransition(std::string(to)), MotorcycleRiderAnimator::RiderState, static_cast<int>(state))
         .duration = 0.2f;
 }
 

@@ -62,16 +62,22 @@ void SetUpCapsule(engine::CapsuleCollider& capsule) {
     capsule.SetHeight(1.8f);
 }
 
-zkThirdPersonInput& AddInput(engine::SceneObject& hero, HeroInput input) {
+// The hero's input, and each ability that comes in the input's kind: plain, melee or shooter.
+template <class Ability, class Plain, class Melee, class Shooter>
+Ability& AddOfInput(engine::SceneObject& hero, HeroInput input) {
     switch (input) {
         case HeroInput::ThirdPerson:
-            return hero.AddComponent<zkThirdPersonInput>();
+            return hero.AddComponent<Plain>();
         case HeroInput::MeleeCombat:
-            return hero.AddComponent<zkMeleeCombatInput>();
+            return hero.AddComponent<Melee>();
         case HeroInput::ShooterMelee:
             break;
     }
-    return hero.AddComponent<zkShooterMeleeInput>();
+    return hero.AddComponent<Shooter>();
+}
+
+zkThirdPersonInput& AddInput(engine::SceneObject& hero, HeroInput input) {
+    return AddOfInput<zkThirdPersonInput, zkThirdPersonInput, zkMeleeCombatInput, zkShooterMeleeInput>(hero, input);
 }
 
 // The hero's gun, holstered (its object hidden) until it is drawn, and the throwing kit and the aim
@@ -113,20 +119,6 @@ Line& AddLine(engine::World& world, engine::SceneObject& hero, const char* name)
     object.AddComponent<engine::LineRenderer>();
     object.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
     return object.AddComponent<Line>();
-}
-
-// The flight, the hook and the rope of the input's kind: plain, melee or shooter.
-template <class Ability, class Plain, class Melee, class Shooter>
-Ability& AddOfInput(engine::SceneObject& hero, HeroInput input) {
-    switch (input) {
-        case HeroInput::ThirdPerson:
-            return hero.AddComponent<Plain>();
-        case HeroInput::MeleeCombat:
-            return hero.AddComponent<Melee>();
-        case HeroInput::ShooterMelee:
-            break;
-    }
-    return hero.AddComponent<Shooter>();
 }
 
 // The throw button is the on-screen "GrapplingHook" (and "Y" on a keyboard), which also cancels a pull.
@@ -198,22 +190,9 @@ void SetUpSwimming(engine::World& world, Hero& hero, HeroInput input) {
 }
 
 // The lock-on's form follows the input: the melee and shooter forms turn the camera and the hero
-// toward the target while attacking or aiming.
-zkLockOn& AddLockOnForm(engine::SceneObject& hero, HeroInput input) {
-    switch (input) {
-        case HeroInput::ThirdPerson:
-            return hero.AddComponent<zkLockOnBasic>();
-        case HeroInput::MeleeCombat:
-            return hero.AddComponent<zkLockOnMelee>();
-        case HeroInput::ShooterMelee:
-            break;
-    }
-    return hero.AddComponent<zkLockOnShooter>();
-}
-
-// The on-screen lock control presses "LockOn".
+// toward the target while attacking or aiming. The on-screen lock control presses "LockOn".
 zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
-    zkLockOn& lockOn = AddLockOnForm(hero, input);
+    zkLockOn& lockOn = AddOfInput<zkLockOn, zkLockOnBasic, zkLockOnMelee, zkLockOnShooter>(hero, input);
     lockOn.lockOnInput = GenericInput("Mouse2", "", "LockOn");
     return lockOn;
 }
@@ -223,20 +202,9 @@ zkLockOn& AddLockOn(engine::SceneObject& hero, HeroInput input) {
 // "ExitCar" (the keyboard's E also asks the motorcycle rider, so near the motorbike E may take the
 // hero onto the bike instead). The door check looks a little over a metre ahead at the height of
 // the hero's hips and chest.
-zkVehicleRider& AddVehicleRiderForm(engine::SceneObject& hero, HeroInput input) {
-    switch (input) {
-        case HeroInput::ThirdPerson:
-            return hero.AddComponent<zkVehicleRider>();
-        case HeroInput::MeleeCombat:
-            return hero.AddComponent<zkVehicleRiderMelee>();
-        case HeroInput::ShooterMelee:
-            break;
-    }
-    return hero.AddComponent<zkVehicleRiderShooter>();
-}
-
 zkVehicleRider& AddVehicleRider(engine::SceneObject& hero, HeroInput input) {
-    zkVehicleRider& rider = AddVehicleRiderForm(hero, input);
+    zkVehicleRider& rider =
+        AddOfInput<zkVehicleRider, zkVehicleRider, zkVehicleRiderMelee, zkVehicleRiderShooter>(hero, input);
     rider.enterInput = GenericInput("E", "", "EnterCar");
     rider.exitInput = GenericInput("Q", "", "ExitCar");
     rider.doorCheckCaster = zkZRKCapsuleCast({0, 0.6f, 0}, {0, 1.4f, 0}, 0.25f, 1.2f);

@@ -26,6 +26,17 @@ using tween::LoopType;
 
 constexpr int kForever = -1;
 
+// Up by `rise` and back, each leg taking `seconds`, as one sequence played forth and back.
+void UpAndBack(engine::RectTransform& rect, engine::Object& owner, float rise, float seconds, Ease ease) {
+    const float y = rect.anchoredPosition().y;
+    tween::NewSequence()
+        .Append(tween::AnchorPosY(rect, y + rise, seconds).SetEase(ease))
+        .Append(tween::AnchorPosY(rect, y, seconds).SetEase(ease))
+        .SetLoops(kForever, LoopType::Yoyo)
+        .SetTarget(rect)
+        .SetLink(owner);
+}
+
 }  // namespace
 
 LoadingLabel::LoadingLabel(float value) {
@@ -35,8 +46,7 @@ LoadingLabel::LoadingLabel(float value) {
 
 void ButtonAnimator::TakeElement() {
     rectTransform = engine::RectTransform::Of(gameObject());
-    auto* group = GetComponent<engine::CanvasGroup>();
-    canvasGroup = group ? group : &gameObject().AddComponent<engine::CanvasGroup>();
+    canvasGroup = interface_effects::GroupOf(gameObject());
 }
 
 void ButtonAnimator::Start() { TakeElement(); }
@@ -95,16 +105,7 @@ void ButtonAnimator::Play(AnimationType effect) {
     interface_effects::Play(static_cast<IdleEffect>(effect), element);
 }
 
-// Up and back as one sequence, played forth and back.
-void ButtonAnimator::Bounce() {
-    const float y = rectTransform->anchoredPosition().y;
-    tween::NewSequence()
-        .Append(tween::AnchorPosY(*rectTransform, y + 10, 0.3f).SetEase(Ease::OutQuad))
-        .Append(tween::AnchorPosY(*rectTransform, y, 0.3f).SetEase(Ease::OutQuad))
-        .SetLoops(kForever, LoopType::Yoyo)
-        .SetTarget(*rectTransform)
-        .SetLink(*this);
-}
+void ButtonAnimator::Bounce() { UpAndBack(*rectTransform, *this, 10, 0.3f, Ease::OutQuad); }
 
 void ButtonAnimator::Shake() {
     tween::NewSequence()
@@ -115,15 +116,7 @@ void ButtonAnimator::Shake() {
         .SetLink(*this);
 }
 
-void ButtonAnimator::Jump() {
-    const float y = rectTransform->anchoredPosition().y;
-    tween::NewSequence()
-        .Append(tween::AnchorPosY(*rectTransform, y + 20, 0.4f).SetEase(Ease::OutBack))
-        .Append(tween::AnchorPosY(*rectTransform, y, 0.4f).SetEase(Ease::OutBack))
-        .SetLoops(kForever, LoopType::Yoyo)
-        .SetTarget(*rectTransform)
-        .SetLink(*this);
-}
+void ButtonAnimator::Jump() { UpAndBack(*rectTransform, *this, 20, 0.4f, Ease::OutBack); }
 
 void ButtonAnimator::AnimateToZeroThenPlay(tween::TweenCallback onCompleteAnimation) {
     if (!rectTransform) TakeElement();

@@ -13,16 +13,11 @@ namespace {
 
 constexpr float kSwapHalf = 0.2f;  // s, the shrink and then the grow of a picture swap
 
-engine::CanvasGroup& GroupOf(engine::SceneObject& object) {
-    auto* group = object.GetComponent<engine::CanvasGroup>();
-    return group ? *group : object.AddComponent<engine::CanvasGroup>();
-}
-
 }  // namespace
 
 void FullImageAnimator::Start() {
     rectTransform = engine::RectTransform::Of(gameObject());
-    if (targetImage) canvasGroup = GroupOf(targetImage->gameObject());
+    if (targetImage) canvasGroup = interface_effects::GroupOf(targetImage->gameObject());
     originalAnchoredPos = rectTransform->anchoredPosition();
     if (enableSwitch) PlayAnimation();
 }

@@ -18,11 +18,6 @@ using tween::Ease;
 using Style = FullImageAnimator::PanelOpenAnimationStyle;
 using ChildStyle = FullImageAnimator::ChildButtonAnimationStyle;
 
-engine::CanvasGroup& GroupOf(engine::SceneObject& object) {
-    auto* group = object.GetComponent<engine::CanvasGroup>();
-    return group ? *group : object.AddComponent<engine::CanvasGroup>();
-}
-
 // The styles that slide the panel in from an offset: where from, how long and on which curve, and how
 // long its fade-in takes.
 struct SlideIn {
@@ -116,7 +111,7 @@ void FullImageAnimator::ShowPanelButtons() {
     enablePanelPopup = true;
     if (!buttonPanel) return;
     Transform& panel = *buttonPanel;
-    engine::CanvasGroup& group = GroupOf(panel.gameObject());
+    engine::CanvasGroup& group = interface_effects::GroupOf(panel.gameObject());
     group.SetAlpha(0);
     const Vector3 home = panel.localPosition();
     panel.SetLocalScale(Vector3::one);
@@ -195,7 +190,7 @@ void FullImageAnimator::AnimateChild(Transform& child, int index) {
             s.Append(tween::LocalMoveY(child, home.y, d).SetEase(Ease::OutBack));
             break;
         case ChildStyle::StaggerFade: {
-            engine::CanvasGroup& group = GroupOf(child.gameObject());
+            engine::CanvasGroup& group = interface_effects::GroupOf(child.gameObject());
             group.SetAlpha(0);
             s.Append(tween::Fade(group, 1, d).SetEase(Ease::InOutSine));
             break;
@@ -272,7 +267,7 @@ void FullImageAnimator::CloseDrawerPanel() {
     if (panelOpenStyle == Style::DrawerLeft) to = home - Vector3{600, 0, 0};
     tween::Sequence s = tween::NewSequence();
     s.Append(tween::LocalMove(panel, to, 0.4f).SetEase(Ease::InOutQuad))
-        .Join(tween::Fade(GroupOf(panel.gameObject()), 0, 0.3f))
+        .Join(tween::Fade(interface_effects::GroupOf(panel.gameObject()), 0, 0.3f))
         .SetLink(*this);
     // Put back where it belongs once out of sight, so that the next opening slides in to its place.
     s.OnComplete([this, home] {

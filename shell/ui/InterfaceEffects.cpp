@@ -94,6 +94,11 @@ void DoubleTapRing(const Element& e) {
 
 }  // namespace
 
+engine::CanvasGroup& GroupOf(engine::SceneObject& object) {
+    auto* group = object.GetComponent<engine::CanvasGroup>();
+    return group ? *group : object.AddComponent<engine::CanvasGroup>();
+}
+
 bool IsFade(IdleEffect effect) {
     return effect == IdleEffect::Fade || effect == IdleEffect::Flash || effect == IdleEffect::GlowFade;
 }

@@ -10,6 +10,7 @@ namespace engine {
 class CanvasGroup;
 class Object;
 class RectTransform;
+class SceneObject;
 }  // namespace engine
 
 enum class IdleEffect : int {
@@ -59,6 +60,9 @@ enum class Played {
     NotShared,      // a row each animator builds itself (None, Bounce, Shake and Jump)
     NoCanvasGroup,  // a fade on an element without a canvas group: nothing started
 };
+
+// The canvas group the fades of `object` work on: its own, or one added to it when it has none.
+engine::CanvasGroup& GroupOf(engine::SceneObject& object);
 
 // The fade rows (Fade, Flash, GlowFade): they need the element's canvas group.
 bool IsFade(IdleEffect effect);

@@ -30,11 +30,16 @@
 
 namespace {
 
-class SteadyFrame : public engine::testing::EngineTest {};
+class SteadyFrame : public engine::testing::EngineTest {
+protected:
+    void LoadGameWorld() {
+        scenes::RegisterScenes(engine().scenes());
+        engine().scenes().LoadNow(scenes::kGameWorld, world());
+    }
+};
 
 TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     SetAxis("Vertical", 1);
     StepSeconds(3);
     std::size_t before = engine::testing::allocationCount;
@@ -52,8 +57,7 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
 }
 
 TEST_F(SteadyFrame, TheHooksPullDoesNotAllocate) {
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     engine::SceneObject* hero = world().FindWithTag("Player");
     hero->transform().SetPosition({60, 0.05f, 160});  // by the tower's hook target
     StepSeconds(1);
@@ -70,8 +74,7 @@ TEST_F(SteadyFrame, TheHooksPullDoesNotAllocate) {
 }
 
 TEST_F(SteadyFrame, TheRopesAimAndPullDoNotAllocate) {
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     engine::SceneObject* hero = world().FindWithTag("Player");
     hero->transform().SetPosition({27, 8.05f, 70});  // on the tower, by its east edge
     Step();
@@ -96,8 +99,7 @@ TEST_F(SteadyFrame, TheRopesAimAndPullDoNotAllocate) {
 }
 
 TEST_F(SteadyFrame, TheYardsGuardStrikingTheHeroAndItsPatrolsDoNotAllocate) {
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     Step();
     engine::SceneObject& hero = *world().FindWithTag("Player");
     hero.transform().SetPosition({9.5f, 0.05f, 90});  // in the guard's sight
@@ -112,8 +114,7 @@ TEST_F(SteadyFrame, TheYardsGuardStrikingTheHeroAndItsPatrolsDoNotAllocate) {
 }
 
 TEST_F(SteadyFrame, TheHeroRunningAlongAWallDoesNotAllocate) {
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     engine::SceneObject* hero = world().FindWithTag("Player");
     // In the wall-run street beside its south wall, facing west along it.
     hero->transform().SetPositionAndRotation({-17, 0.05f, 60.6f}, engine::Quaternion::Euler(0, 270, 0));
@@ -128,8 +129,7 @@ TEST_F(SteadyFrame, TheHeroRunningAlongAWallDoesNotAllocate) {
 
 TEST_F(SteadyFrame, TheHeroSwimmingAtTheSurfaceAndUnderWaterAmongTheFishDoesNotAllocate) {
     using Mode = zkSwimming::SwimModeAnimatorState;
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     engine::SceneObject* hero = world().FindWithTag("Player");
     hero->transform().SetPosition({82, 2.6f, 128});  // afloat in the pool's deep end
     SetAxis("Vertical", 1);
@@ -153,8 +153,7 @@ TEST_F(SteadyFrame, TheHeroSwimmingAtTheSurfaceAndUnderWaterAmongTheFishDoesNotA
 }
 
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     Step(2);
     KeyDown("E");  // the parked bike is in reach from the hero's start
     Step();
@@ -171,8 +170,7 @@ TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
 }
 
 TEST_F(SteadyFrame, TheHeroDrivingTheCarDoesNotAllocate) {
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     engine::SceneObject* hero = world().FindWithTag("Player");
     engine::SceneObject* car = world().Find("PlayerCar");
     ASSERT_TRUE(hero && car);
@@ -194,8 +192,7 @@ TEST_F(SteadyFrame, TheHeroDrivingTheCarDoesNotAllocate) {
 }
 
 TEST_F(SteadyFrame, LockedOnWithTheIndicatorsShowingDoesNotAllocate) {
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     engine::SceneObject* hero = world().FindWithTag("Player");
     hero->transform().SetPosition({60, 0.05f, 174});  // in sight of the training dummies
     StepSeconds(1);
@@ -214,8 +211,7 @@ TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {
     std::string pattern = (std::filesystem::temp_directory_path() / "herocity-trace-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path directory = pattern;
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    LoadGameWorld();
     herocity::RunTrace trace(1);
     std::string error;
     ASSERT_TRUE(trace.Open(directory / "trace.jsonl", error)) << error;
