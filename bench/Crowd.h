@@ -1,8 +1,10 @@
 #pragma once
 // Third-person characters for the benchmarks: a rigid-body capsule with an animator and the standard
-// controller, standing still or steered around a circle as an input handler would steer it.
+// controller, standing still or steered around a circle as an input handler would steer it; and the
+// flat mesh ground they walk on.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -11,7 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/testing/TestEngine.h"
 #include "kits/third_person/character/vStandardController.h"
 
 namespace bench {
@@ -49,14 +53,26 @@ inline engine::SceneObject& AddCharacter(engine::World& world, const engine::Vec
     engine::SceneObject& character = world.CreateObject("Walker");
     character.transform().SetPosition(position);
     character.AddComponent<engine::RigidBody>().SetMass(70);
-    auto& capsule = character.AddComponent<engine::CapsuleCollider>();
-    capsule.SetCenter({0, 0.9f, 0});
-    capsule.SetRadius(0.3f);
-    capsule.SetHeight(1.8f);
+    engine::testing::TestEngine::AddPersonCapsule(character);
     character.AddComponent<engine::Animator>().SetController(animator);
     character.AddComponent<vStandardController>();
     if (walking) character.AddComponent<Walker>().angle = angle;
     return character;
+}
+
+// A flat grid of triangles "Ground", `cells` squares of `size` metres each way, centred on the origin.
+inline void BuildMeshGround(engine::World& world, int cells, float size) {
+    std::vector<engine::Vector3> vertices;
+    std::vector<int> indices;
+    const float half = cells * size * 0.5f;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) vertices.push_back({x * size - half, 0, z * size - half});
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) {
+            const int a = z * (cells + 1) + x, b = a + 1, c = a + cells + 1, d = c + 1;
+            indices.insert(indices.end(), {a, c, d, a, d, b});
+        }
+    world.CreateObject("Ground").AddComponent<engine::MeshCollider>().SetMesh(std::move(vertices), std::move(indices));
 }
 
 }  // namespace bench

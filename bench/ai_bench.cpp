@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "abilities/core/zkControlAIMelee.h"
+#include "bench/Crowd.h"
 #include "bench/Measure.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -17,8 +18,6 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/testing/TestEngine.h"
 #include "kits/third_person/ai/vStandardAI.h"
@@ -46,17 +45,8 @@ bool IsHole(int x, int z) { return (x * 3 + z * 5) % 7 == 0 && x % 2 == 1; }
 
 // Flat ground of `kCells` squares each way, centred on the origin, and the walkable area over it.
 void BuildGround(World& world) {
-    std::vector<Vector3> vertices;
-    std::vector<int> indices;
+    bench::BuildMeshGround(world, kCells, kCellSize);
     const float half = kCells * kCellSize * 0.5f;
-    for (int z = 0; z <= kCells; ++z)
-        for (int x = 0; x <= kCells; ++x) vertices.push_back({x * kCellSize - half, 0, z * kCellSize - half});
-    for (int z = 0; z < kCells; ++z)
-        for (int x = 0; x < kCells; ++x) {
-            const int a = z * (kCells + 1) + x, b = a + 1, c = a + kCells + 1, d = c + 1;
-            indices.insert(indices.end(), {a, c, d, a, d, b});
-        }
-    world.CreateObject("Ground").AddComponent<MeshCollider>().SetMesh(std::move(vertices), std::move(indices));
     auto& area = world.CreateObject("NavArea").AddComponent<NavMeshSurface>();
     for (int z = 0; z < kCells; ++z)
         for (int x = 0; x < kCells; ++x)
@@ -95,10 +85,7 @@ void EnemiesChasing(benchmark::State& state) {
             const float half = kCells * kCellSize * 0.5f;
             enemy.transform().SetPosition({(x + 0.5f) * kCellSize - half, 0.05f, (z + 0.5f) * kCellSize - half});
             enemy.AddComponent<RigidBody>().SetMass(70);
-            auto& capsule = enemy.AddComponent<CapsuleCollider>();
-            capsule.SetCenter({0, 0.9f, 0});
-            capsule.SetRadius(0.3f);
-            capsule.SetHeight(1.8f);
+            testing::TestEngine::AddPersonCapsule(enemy);
             enemy.AddComponent<Animator>().SetController(animatorController);
             enemy.AddComponent<NavMeshAgent>();
             auto& ai = enemy.AddComponent<AI>();

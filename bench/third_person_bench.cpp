@@ -3,40 +3,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <vector>
 
 #include "bench/Crowd.h"
 #include "bench/Measure.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/testing/TestEngine.h"
 
 namespace {
 
 using namespace engine;
 
-// A flat grid of triangles, `cells` squares of `size` metres each way, centred on the origin.
-void BuildGround(World& world, int cells, float size) {
-    std::vector<Vector3> vertices;
-    std::vector<int> indices;
-    const float half = cells * size * 0.5f;
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x) vertices.push_back({x * size - half, 0, z * size - half});
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            const int a = z * (cells + 1) + x, b = a + 1, c = a + cells + 1, d = c + 1;
-            indices.insert(indices.end(), {a, c, d, a, d, b});
-        }
-    world.CreateObject("Ground").AddComponent<MeshCollider>().SetMesh(std::move(vertices), std::move(indices));
-}
-
 void CrowdPhysicsStep(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     testing::TestEngine test;
     const auto animatorController = bench::MakeCrowdAnimator();
     test.Build([&](World& world) {
-        BuildGround(world, 40, 5.0f);
+        bench::BuildMeshGround(world, 40, 5.0f);
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         for (int i = 0; i < count; ++i) {
             const Vector3 feet{(i % side) * 6.0f - side * 3.0f, 0.05f, (i / side) * 6.0f - side * 3.0f};

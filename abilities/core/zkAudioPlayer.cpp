@@ -41,6 +41,6 @@ void zkAudioClipListPlayer::Play() {
 void zkAudioClipListPlayer::PlayRandom(std::span<const engine::AudioClip> clips, bool playLoop, float range,
                                        float playVolume) {
     if (clips.empty()) return;
-    const int index = engine::Random::Range(0, static_cast<int>(clips.size()));
-    Play(clips[static_cast<std::size_t>(index)], RandomPitch(range), playLoop, playVolume);
+    const engine::AudioClip& chosen = clips[engine::Random::Index(clips.size())];  // drawn before the pitch
+    Play(chosen, RandomPitch(range), playLoop, playVolume);
 }

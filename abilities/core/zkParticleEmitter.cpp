@@ -13,7 +13,7 @@ void zkParticleEmitter::OnEnable() {
 
 void zkParticleEmitter::PlayOneShot() {
     if (!audioSource || audioClipList.empty()) return;
-    audioSource->SetClip(audioClipList[engine::Random::Range(0, static_cast<int>(audioClipList.size()))]);
+    audioSource->SetClip(audioClipList[engine::Random::Index(audioClipList.size())]);
     audioSource->SetPitch(engine::Random::Range(1 - randomPitchRange, 1 + randomPitchRange));
     audioSource->Play();
 }

@@ -42,8 +42,7 @@ void zkParticlePlayer::Stop() {
 
 void zkParticlePlayer::PlaySound() {
     if (!audioSource) return;
-    if (!audioClipList.empty())
-        audioSource->SetClip(audioClipList[engine::Random::Range(0, static_cast<int>(audioClipList.size()))]);
+    if (!audioClipList.empty()) audioSource->SetClip(audioClipList[engine::Random::Index(audioClipList.size())]);
     audioSource->Play();
 }
 

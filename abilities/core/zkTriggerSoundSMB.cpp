@@ -16,7 +16,7 @@ void zkTriggerSoundSMB::PlayClip(engine::Animator& animator) {
                                                                        engine::Quaternion::identity);
     engine::AudioSource* source = audioSourceObject->GetComponent<engine::AudioSource>();
     if (!source) return;
-    const int index = engine::Random::Range(0, static_cast<int>(clipList.size()));
+    const std::size_t index = engine::Random::Index(clipList.size());
     source->SetPitch(engine::Random::Range(1.0f - randomPitchRange, 1.0f + randomPitchRange));
-    source->PlayOneShot(clipList[static_cast<std::size_t>(index)]);
+    source->PlayOneShot(clipList[index]);
 }

@@ -95,6 +95,7 @@ RandomGenerator& Random::global() {
 void Random::InitState(std::uint32_t seed) { global().InitState(seed); }
 int Random::Range(int min, int max) { return global().Range(min, max); }
 float Random::Range(float min, float max) { return global().Range(min, max); }
+std::size_t Random::Index(std::size_t count) { return static_cast<std::size_t>(Range(0, static_cast<int>(count))); }
 float Random::value() { return global().value(); }
 Vector3 Random::insideUnitSphere() { return global().insideUnitSphere(); }
 Vector3 Random::onUnitSphere() { return global().onUnitSphere(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -57,6 +58,9 @@ public:
     template <class A, class B>
     requires MixedFloatRange<A, B>
     static float Range(A min, B max) { return Range(static_cast<float>(min), static_cast<float>(max)); }
+    // A position in a list of `count` elements, drawn as Range(0, count) draws it (one draw); 0 for an
+    // empty list, which the caller checks before indexing.
+    static std::size_t Index(std::size_t count);
     static float value();
     static Vector3 insideUnitSphere();
     static Vector3 onUnitSphere();

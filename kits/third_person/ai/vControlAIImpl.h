@@ -17,13 +17,6 @@ inline constexpr float kTargetHeight = 1.0f;  // the point of a target looked an
 // it (the first corners of the plan hardly change), and by repathDistance at least.
 inline constexpr float kRepathShareOfDistance = 0.1f;
 
-// Whether `part` is `whole` or lies under it.
-inline bool IsPartOf(const engine::Transform* part, const engine::Transform& whole) {
-    for (; part; part = part->parent())
-        if (part == &whole) return true;
-    return false;
-}
-
 // The object that takes damage for a collider or transform: the nearest health controller above it.
 inline engine::Transform* HealthOwner(const engine::SceneObject& object) {
     vHealthController* health = object.GetComponentInParent<vHealthController>();
@@ -117,7 +110,8 @@ bool vControlAI<Base>::CanSeeTarget(engine::Transform& target) const {
         return false;
     engine::RaycastHit hit;
     if (!engine::Physics::Linecast(eye, point, hit, obstacles, engine::QueryTriggerInteraction::Ignore)) return true;
-    return vAIDetail::IsPartOf(hit.transform.get(), target);
+    const engine::Transform* met = hit.transform.get();
+    return met && met->IsChildOf(target);
 }
 
 template <class Base>

@@ -3,48 +3,30 @@
 // restored; and an enemy beaten into its ragdoll.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "HeroFixture.h"
 #include "abilities/core/zkAIShooterManager.h"
 #include "abilities/core/zkControlAIMelee.h"
 #include "abilities/core/zkControlAIShooter.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "kits/third_person/character/vRagdoll.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
+#include "tests/kits/third_person/EnemyYard.h"
 
 namespace spinetest {
 namespace {
 
-std::shared_ptr<AnimatorController> MakeEnemyAnimator() {
-    auto controller = std::make_shared<AnimatorController>("Enemy");
-    for (const char* name : {"InputHorizontal", "InputVertical", "InputMagnitude"}) controller->AddFloat(name);
-    for (const char* name : {"IsGrounded", "IsStrafing", "IsCrouching", "isDead", "CanAim", "IsAiming"})
-        controller->AddBool(name);
-    controller->AddTrigger("WeakAttack");
-    AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-    base.AddState("Idle", 1.0f, true);
-    base.AddState("Dead", 1.0f);
-    return controller;
-}
+using enemyyard::MakeEnemyAnimator;
 
 class AIWrapperTest : public SpineTest {
 protected:
-    // Level ground with a walkable area of 2 m squares over x and z from -12 to 12, but for a hole
-    // from -4 to 2 on both axes.
+    // Level ground with the walkable area and its hole from -4 to 2 on both axes.
     AIWrapperTest() {
         Block("Ground", {0, -0.5f, 0}, {200, 1, 200});
-        auto& area = Create("NavArea").AddComponent<NavMeshSurface>();
-        for (int z = 0; z < 12; ++z)
-            for (int x = 0; x < 12; ++x) {
-                const Vector3 centre{x * 2.0f - 11, 0, z * 2.0f - 11};
-                if (!(centre.x > -4 && centre.x < 2 && centre.z > -4 && centre.z < 2))
-                    area.AddRectangle(centre, {2, 2});
-            }
+        enemyyard::AddWalkableSquares(Create("NavArea").AddComponent<NavMeshSurface>());
     }
 
     template <class AI>

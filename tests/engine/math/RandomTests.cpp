@@ -44,7 +44,9 @@ TEST(Random, StaticsDrawFromTheGlobalGenerator) {
         EXPECT_EQ(Random::Range(0, 1000), same.Range(0, 1000));
         EXPECT_EQ(Random::value(), same.value());
         EXPECT_EQ(Random::Range(-2.0f, 2), same.Range(-2.0f, 2.0f));
+        EXPECT_EQ(Random::Index(7), static_cast<std::size_t>(same.Range(0, 7)));
     }
+    EXPECT_EQ(Random::Index(0), 0u);
     EXPECT_EQ(&Random::global(), &Random::global());
 }
 

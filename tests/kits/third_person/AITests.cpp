@@ -2,9 +2,9 @@
 // hole, strikes in reach until the target is dead, shoots with its rhythm, and dies into the ragdoll.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
+#include "EnemyYard.h"
 #include "ThirdPersonFixture.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -19,38 +19,17 @@
 namespace tptest {
 namespace {
 
-std::shared_ptr<AnimatorController> MakeEnemyAnimator() {
-    auto controller = std::make_shared<AnimatorController>("Enemy");
-    for (const char* name : {"InputHorizontal", "InputVertical", "InputMagnitude"}) controller->AddFloat(name);
-    for (const char* name : {"IsGrounded", "IsStrafing", "IsCrouching", "isDead", "CanAim", "IsAiming"})
-        controller->AddBool(name);
-    controller->AddTrigger("WeakAttack");
-    AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-    base.AddState("Idle", 1.0f, true);
-    base.AddState("Dead", 1.0f);
-    return controller;
-}
-
-// The hole of the walkable area: x and z from -4 to 2, with a low block in it that leaves room for
-// a body whose centre walks the hole's edge.
-constexpr float kHoleMin = -4.0f, kHoleMax = 2.0f;
-
-bool InHole(const Vector3& p) {
-    return p.x > kHoleMin + 0.05f && p.x < kHoleMax - 0.05f && p.z > kHoleMin + 0.05f && p.z < kHoleMax - 0.05f;
-}
+using enemyyard::InHole;
+using enemyyard::MakeEnemyAnimator;
 
 class AITest : public ThirdPersonTest {
 protected:
-    // Ground, and a walkable area of 2 m squares over x and z from -12 to 12 but for the hole.
+    // Ground, the walkable area, and a low block in its hole that leaves room for a body whose centre
+    // walks the hole's edge.
     AITest() {
         Block("Ground", {0, -0.5f, 0}, {200, 1, 200});
         Block("Pit", {-1, 0.25f, -1}, {5, 0.5f, 5});
-        auto& area = Create("NavArea").AddComponent<NavMeshSurface>();
-        for (int z = 0; z < 12; ++z)
-            for (int x = 0; x < 12; ++x) {
-                const Vector3 centre{x * 2.0f - 11, 0, z * 2.0f - 11};
-                if (!InHole(centre)) area.AddRectangle(centre, {2, 2});
-            }
+        enemyyard::AddWalkableSquares(Create("NavArea").AddComponent<NavMeshSurface>());
     }
 
     template <class AI>
