@@ -4,15 +4,14 @@
 #include "abilities/core/ZRKVector.h"
 #include "abilities/core/zkThirdPersonInput.h"
 #include "abilities/grappling/GrapplingCounterUI.h"
+#include "abilities/grappling/GrapplingSteps.h"
 #include "abilities/grappling/zkHookSpringRope.h"
 #include "abilities/swimming/zkSwimming.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/math/Random.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -122,24 +121,14 @@ void zkGrapplingHook::Update() {
         UpdateCancelInput();
     }
     if (grapplingHookStateType != State::Throw) return;
-    if (gravityMultiplier != 1) {
-        if (engine::RigidBody* body = motor->_rigidbody.get()) {
-            const Vector3 velocity = body->velocity();
-            body->SetVelocity({velocity.x, gravityMultiplier, velocity.z});
-        }
-    }
+    GrapplingSteps::HoldThrowFall(*motor, gravityMultiplier);
     MoveAndRotate();
 }
 
 // The throw clip calls ReadyToGrapple before it ends; a throw still waiting after the clip's length
 // would otherwise keep the hero's input locked for good.
 bool zkGrapplingHook::ThrowTimedOut() {
-    if (grapplingHookStateType != State::Throw) {
-        throwTimer_ = 0;
-        return false;
-    }
-    throwTimer_ += engine::Time::deltaTime();
-    return throwTimer_ > maxThrowTime;
+    return GrapplingSteps::ThrowTimedOut(grapplingHookStateType == State::Throw, throwTimer_, maxThrowTime);
 }
 
 void zkGrapplingHook::UpdateGrapplingHookTarget() {
@@ -250,10 +239,7 @@ bool zkGrapplingHook::IsRunning() const {
 }
 
 void zkGrapplingHook::PlayOnce(const engine::AudioClip& clip) {
-    engine::AudioSource* source = audioSource.get();
-    if (!clip || !source) return;
-    source->SetPitch(engine::Random::Range(1 - pitchRange, 1 + pitchRange));
-    source->PlayOneShot(clip);
+    GrapplingSteps::PlayOnce(audioSource.get(), clip, pitchRange);
 }
 
 void zkGrapplingHook::ShowAmount() {

@@ -2,6 +2,7 @@
 // and the interrupt from outside.
 #include "abilities/core/ZRKMath.h"
 #include "abilities/core/zkThirdPersonInput.h"
+#include "abilities/grappling/GrapplingSteps.h"
 #include "abilities/grappling/zkGrapplingHook.h"
 #include "abilities/grappling/zkHookSpringRope.h"
 #include "engine/animation/Animator.h"
@@ -20,13 +21,6 @@ namespace {
 
 const int kIsGrounded = vAnimatorParameters::Hash(vAnimatorParameters::IsGrounded);
 const int kIsCrouching = vAnimatorParameters::Hash(vAnimatorParameters::IsCrouching);
-
-// The pull places the hero itself: whatever velocity the body still has (the motor's hold on the
-// ground while the pull leaves it) would carry it off the path within the same step.
-void PlaceHero(zkThirdPersonController& motor, const Vector3& position) {
-    motor.transform().SetPosition(position);
-    if (engine::RigidBody* body = motor._rigidbody.get()) body->SetVelocity(Vector3::zero);
-}
 
 // The animator state of a pull's animation; none for a value outside the enumeration.
 const vAnimatorStateName* PullState(GrapplingAnimationType type) {
@@ -98,18 +92,14 @@ void zkGrapplingHook::UpdateGrapplingMove() {
         FinishGrapplingMove(false);
         return;
     }
-    if (grapplingStamina > 0) {
-        if (motor->currentStamina <= 0) {
-            FinishGrapplingMove(false);
-            return;
-        }
-        motor->ReduceStamina(grapplingStamina, true);
-        motor->currentStaminaRecoveryDelay = staminaRecoveryDelay;
+    if (!GrapplingSteps::SpendPullStamina(*motor, grapplingStamina, staminaRecoveryDelay)) {
+        FinishGrapplingMove(false);
+        return;
     }
     motor->RotateToDirection(targetPosition - position, true);
     const float t = ZRKMath::Remap(timer, 0, targetDistance / target->moveSpeed, 0, 1);
     newPosition = startPosition + (targetPosition - startPosition) * engine::Mathf::Clamp01(t);
-    PlaceHero(*motor, newPosition);
+    GrapplingSteps::PlacePulledHero(motor->transform(), motor->_rigidbody.get(), newPosition);
     if (target->releaseHookTime != 1 && t >= target->releaseHookTime) ReleaseHook(false);
     const Vector3 angles = self.eulerAngles();
     self.SetEulerAngles({0, angles.y, angles.z});

@@ -4,15 +4,14 @@
 
 #include "abilities/core/zkThirdPersonInput.h"
 #include "abilities/grappling/GrapplingCounterUI.h"
+#include "abilities/grappling/GrapplingSteps.h"
 #include "abilities/grappling/zkScreenCrosshair.h"
 #include "abilities/grappling/zkSpringRope.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/math/Random.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -109,12 +108,7 @@ void zkGrapplingRope::Update() {
     if (grapplingStamina > 0 && motor->currentStamina <= 0) return;
     UpdateThrowInput();
     UpdateCancelInput();
-    if (grapplingRopeState == State::Throw && gravityMultiplier != 1) {
-        if (engine::RigidBody* body = motor->_rigidbody.get()) {
-            const Vector3 velocity = body->velocity();
-            body->SetVelocity({velocity.x, gravityMultiplier, velocity.z});
-        }
-    }
+    if (grapplingRopeState == State::Throw) GrapplingSteps::HoldThrowFall(*motor, gravityMultiplier);
     MoveAndRotate();
     UpdateAimPosition();
 }
@@ -122,12 +116,7 @@ void zkGrapplingRope::Update() {
 // The throw clip calls ReadyToGrappleRope before it ends; a throw still waiting after the clip's
 // length would otherwise leave the hero stuck in it.
 bool zkGrapplingRope::ThrowTimedOut() {
-    if (grapplingRopeState != State::Throw) {
-        throwTimer_ = 0;
-        return false;
-    }
-    throwTimer_ += engine::Time::deltaTime();
-    return throwTimer_ > maxThrowTime;
+    return GrapplingSteps::ThrowTimedOut(grapplingRopeState == State::Throw, throwTimer_, maxThrowTime);
 }
 
 void zkGrapplingRope::LateUpdate() {
@@ -235,10 +224,7 @@ bool zkGrapplingRope::IsFreeClimbing() const {
 }
 
 void zkGrapplingRope::PlayOnce(const engine::AudioClip& clip) {
-    engine::AudioSource* source = audioSource.get();
-    if (!clip || !source) return;
-    source->SetPitch(engine::Random::Range(1 - pitchRange, 1 + pitchRange));
-    source->PlayOneShot(clip);
+    GrapplingSteps::PlayOnce(audioSource.get(), clip, pitchRange);
 }
 
 void zkGrapplingRope::ShowAmount() {

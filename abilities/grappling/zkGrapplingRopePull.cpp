@@ -2,6 +2,7 @@
 // timed curve, its end and the interrupt from outside.
 #include "abilities/core/ZRKMath.h"
 #include "abilities/core/zkThirdPersonInput.h"
+#include "abilities/grappling/GrapplingSteps.h"
 #include "abilities/grappling/zkGrapplingRope.h"
 #include "abilities/grappling/zkSpringRope.h"
 #include "engine/animation/Animator.h"
@@ -85,21 +86,15 @@ void zkGrapplingRope::UpdateGrapplingMove() {
         FinishGrapplingMove(false);
         return;
     }
-    if (grapplingStamina > 0) {
-        if (motor.currentStamina <= 0) {
-            FinishGrapplingMove(false);
-            return;
-        }
-        motor.ReduceStamina(grapplingStamina, true);
-        motor.currentStaminaRecoveryDelay = staminaRecoveryDelay;
+    if (!GrapplingSteps::SpendPullStamina(motor, grapplingStamina, staminaRecoveryDelay)) {
+        FinishGrapplingMove(false);
+        return;
     }
     const float t = ZRKMath::Remap(timer, 0, targetDistance / moveSpeed, 0, 1);
     newPosition = Vector3::Lerp(startPosition, targetPosition, engine::Mathf::Clamp01(t));
     newPosition = Vector3::MoveTowards(newPosition, targetPosition, step * moveSpeed * moveSpeedCurve.Evaluate(t));
     newPosition += Vector3::up * offsetYCurve.Evaluate(t);
-    // The pull places the hero itself: a velocity left on the body would carry it off the path.
-    self.SetPosition(newPosition);
-    if (engine::RigidBody* body = motor._rigidbody.get()) body->SetVelocity(Vector3::zero);
+    GrapplingSteps::PlacePulledHero(self, motor._rigidbody.get(), newPosition);
     if (t >= 1) ReleaseHook(false);
     const Vector3 angles = self.eulerAngles();
     self.SetEulerAngles({0, angles.y, angles.z});

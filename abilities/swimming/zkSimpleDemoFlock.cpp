@@ -1,8 +1,8 @@
 #include "abilities/swimming/zkSimpleDemoFlock.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "abilities/core/ZRKMath.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorHash.h"
 #include "engine/core/SceneObject.h"
@@ -34,9 +34,6 @@ float Signed(float angle) {
     if (angle < -180) return angle + 360;
     return angle;
 }
-
-// To 2 decimals, halves to even.
-float RoundHalfEven(float value) { return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100) / 100); }
 
 }  // namespace
 
@@ -155,7 +152,7 @@ void zkSimpleDemoFish::UpdateRotationMagnitude() {
         rotationMagnitude = 0;
         return;
     }
-    rotationMagnitude = RoundHalfEven(Signed(delta.y) / turnSpeed.current);
+    rotationMagnitude = ZRKMath::Round(Signed(delta.y) / turnSpeed.current, 2);
 }
 
 void zkSimpleDemoFish::UpdateAnimator() {

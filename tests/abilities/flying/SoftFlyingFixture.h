@@ -62,6 +62,11 @@ protected:
         options.overrides = [](scenes::world::Hero& hero) {
             hero.softFlying->collisionBehaviour = zkSoftFlying::CollisionBehaviour::None;
         };
+        return BuildFlyingHero(options);
+    }
+
+    // Builds the scene's hero with `options` and steps until its abilities are ready.
+    FlyingHero BuildFlyingHero(const scenes::world::HeroOptions& options) {
         scenes::world::Hero built;
         Build([&](World& world) { built = scenes::world::BuildHero(world, options); });
         FlyingHero hero;

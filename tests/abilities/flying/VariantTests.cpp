@@ -26,18 +26,7 @@ protected:
         options.freeClimb = options.motorcycleRider = options.lockOn = false;
         options.wallRun = options.landingRoll = options.multiJump = false;
         options.cameraPosition = {0, 2, -3};
-        scenes::world::Hero built;
-        Build([&](World& world) { built = scenes::world::BuildHero(world, options); });
-        FlyingHero hero;
-        hero.object = built.object;
-        hero.controller = built.controller;
-        hero.input = built.input;
-        hero.flying = built.softFlying;
-        hero.body = built.body;
-        hero.animator = built.animator;
-        hero.camera = built.camera;
-        StepPhysics(3);
-        return hero;
+        return BuildFlyingHero(options);
     }
 
     // Lands the flight and steps until it has ended.
