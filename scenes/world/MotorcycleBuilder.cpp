@@ -33,6 +33,8 @@
 #include "vehicles/motorcycle/zkJumpForce.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
+#include "vehicles/motorcycle/zkMotorcycleRearAxle.h"
+#include "vehicles/motorcycle/zkMotorcycleShockAbsorber.h"
 #include "vehicles/motorcycle/zkMotorcycleWheel.h"
 #include "vehicles/motorcycle/zkSkidmark.h"
 #include "vehicles/motorcycle/zkSkidmarkManager.h"
@@ -138,6 +140,21 @@ void AddWheel(SceneObject& bike, zkMotorcycle& motorcycle, const char* name, flo
     wheel.hasBrake = true;
     wheel.hasHandbrake = !front;
     motorcycle.wheelList.emplace_back(&wheel);
+}
+
+// The visible rear suspension on the leaning body: the swing arm turns from its pivot behind the pegs
+// toward the rear wheel, and the strut from under the seat stretches down to it as the spring works.
+void AddRearSuspension(SceneObject& frame, zkMotorcycleWheel& rear) {
+    auto& arm = Child(Child(frame, "SwingArmPivot", {0, kWheelHeight, -0.15f}), "SwingArm")
+                    .AddComponent<zkMotorcycleRearAxle>();
+    arm.body = &frame.transform();
+    arm.wheelModel = rear.wheelModel;
+    rear.rearAxle = &arm;
+    auto& strut = Child(Child(frame, "ShockAbsorberPivot", {0, 0.8f, -0.3f}), "ShockAbsorber")
+                      .AddComponent<zkMotorcycleShockAbsorber>();
+    strut.body = &frame.transform();
+    strut.wheelModel = rear.wheelModel;
+    rear.rearShockAbsorber = &strut;
 }
 
 void AddEntryPoints(SceneObject& bike, engine::Transform& seat, bool animated) {
@@ -346,6 +363,7 @@ zkMotorcycle& BuildMotorcycle(engine::World& world, const char* name, const Vect
 
     AddWheel(bike, motorcycle, "FrontWheel", kAxle, true);
     AddWheel(bike, motorcycle, "RearWheel", -kAxle, false);
+    AddRearSuspension(frame, *motorcycle.wheelList.back());
     AddEntryPoints(bike, seat, options.animatedEntries);
     if (options.gun) AddGunLauncher(bike, motorcycle);
     if (!options.effects) return motorcycle;

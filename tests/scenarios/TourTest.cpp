@@ -32,8 +32,10 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/Tour.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
+#include "vehicles/motorcycle/zkMotorcycleRearAxle.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderShooter.h"
+#include "vehicles/motorcycle/zkMotorcycleShockAbsorber.h"
 #include "vehicles/motorcycle/zkMotorcycleWheel.h"
 #include "vehicles/motorcycle/zkSkidmark.h"
 #include "vehicles/motorcycle/zkSkidmarkManager.h"
@@ -218,8 +220,12 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
         if (stage.until == 64.8) {
             const zkMotorcycleWheel& rear = *bike.wheelList[1];
             EXPECT_GT(rear.skidmarkManager->skidmarks[0]->numMarks, 0);  // laid on the asphalt
-            EXPECT_GT(bike.transform().position().z, 55);                // landed beyond the ramp
-            EXPECT_LT(bike.transform().position().z, 75);                // and stopped short of the road
+            // The visible rear suspension follows the wheel.
+            ASSERT_TRUE(rear.rearAxle && rear.rearShockAbsorber);
+            EXPECT_TRUE(rear.rearAxle->isOnAction && rear.rearShockAbsorber->isOnAction);
+            EXPECT_GT(rear.rearShockAbsorber->pivot->localScale().z, 0);
+            EXPECT_GT(bike.transform().position().z, 55);  // landed beyond the ramp
+            EXPECT_LT(bike.transform().position().z, 75);  // and stopped short of the road
         }
         if (stage.until == 66.6) {
             // The hub's report of the dismount.
