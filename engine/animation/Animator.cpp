@@ -185,12 +185,13 @@ void Animator::RefreshObjectBehaviours() {
 }
 
 // Index loop over handles: a callback may add components (the list is then taken again) or destroy some.
+// Only the behaviours whose class overrides the callback (its bit) are called.
 template <class F>
-void Animator::ForEachEnabledBehaviour(std::string_view callback, F&& call) {
+void Animator::ForEachEnabledBehaviour(std::string_view callback, std::uint32_t bit, F&& call) {
     RefreshObjectBehaviours();
     for (std::size_t i = 0; i < objectBehaviours_.size() && !destroyed(); ++i) {
         Behaviour* behaviour = objectBehaviours_[i].get();
-        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+        if (!behaviour || !behaviour->Overrides(bit) || !behaviour->isActiveAndEnabled()) continue;
         Guarded(behaviour, callback, [&] { call(*behaviour); });
     }
 }
@@ -211,13 +212,13 @@ void Animator::UpdateRootMotion(float deltaTime) {
     rootRotation_ = deltaRotation_ * rotation;
     velocity_ = deltaTime > 0 ? deltaPosition_ / deltaTime : Vector3::zero;
     if (moved && applyRootMotion_ && !rootMotionByScript_) own.SetPositionAndRotation(rootPosition_, rootRotation_);
-    ForEachEnabledBehaviour("OnRootMotion", [](Behaviour& b) { b.OnRootMotion(); });
+    ForEachEnabledBehaviour("OnRootMotion", callbacks::kRootMotion, [](Behaviour& b) { b.OnRootMotion(); });
 }
 
 void Animator::RunIKPasses() {
     for (int layer = 0; layer < playback_->layerCount() && !destroyed(); ++layer) {
         if (!playback_->compiled().layers[static_cast<std::size_t>(layer)].ikPass) continue;
-        ForEachEnabledBehaviour("OnIK", [layer](Behaviour& b) { b.OnIK(layer); });
+        ForEachEnabledBehaviour("OnIK", callbacks::kIK, [layer](Behaviour& b) { b.OnIK(layer); });
     }
 }
 

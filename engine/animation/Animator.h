@@ -215,7 +215,7 @@ private:
     void RunIKPasses();
     void RefreshObjectBehaviours();
     template <class F>
-    void ForEachEnabledBehaviour(std::string_view callback, F&& call);
+    void ForEachEnabledBehaviour(std::string_view callback, std::uint32_t bit, F&& call);
     void Unregister();
 
     bool RequireController() const { return playback_ || WarnNoController(); }

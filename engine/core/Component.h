@@ -17,7 +17,8 @@ class SceneObject;
 class Transform;
 
 // The callbacks a behaviour class overrides, as ENGINE_COMPONENT finds them at compile time: each
-// frame phase and each contact walks only the behaviours whose class overrides its callback.
+// frame phase, each contact and the animator's root motion and IK passes walk only the behaviours
+// whose class overrides their callback.
 namespace callbacks {
 inline constexpr std::uint32_t kUpdate = 1u << 0;
 inline constexpr std::uint32_t kPhysicsUpdate = 1u << 1;
@@ -28,6 +29,8 @@ inline constexpr std::uint32_t kTriggerExit = 1u << 5;
 inline constexpr std::uint32_t kCollisionEnter = 1u << 6;
 inline constexpr std::uint32_t kCollisionStay = 1u << 7;
 inline constexpr std::uint32_t kCollisionExit = 1u << 8;
+inline constexpr std::uint32_t kRootMotion = 1u << 9;  // the animator's calls
+inline constexpr std::uint32_t kIK = 1u << 10;
 inline constexpr std::uint32_t kContacts =
     kTriggerEnter | kTriggerStay | kTriggerExit | kCollisionEnter | kCollisionStay | kCollisionExit;
 inline constexpr std::uint32_t kAll = ~0u;
@@ -104,6 +107,7 @@ struct ComponentClass {
             using Frame = void (Behaviour::*)();
             using Trigger = void (Behaviour::*)(Collider&);
             using Contact = void (Behaviour::*)(const Collision&);
+            using IK = void (Behaviour::*)(int);
             return Bit<decltype(&T::Update), Frame>(callbacks::kUpdate) |
                    Bit<decltype(&T::PhysicsUpdate), Frame>(callbacks::kPhysicsUpdate) |
                    Bit<decltype(&T::LateUpdate), Frame>(callbacks::kLateUpdate) |
@@ -112,7 +116,9 @@ struct ComponentClass {
                    Bit<decltype(&T::OnTriggerExit), Trigger>(callbacks::kTriggerExit) |
                    Bit<decltype(&T::OnCollisionEnter), Contact>(callbacks::kCollisionEnter) |
                    Bit<decltype(&T::OnCollisionStay), Contact>(callbacks::kCollisionStay) |
-                   Bit<decltype(&T::OnCollisionExit), Contact>(callbacks::kCollisionExit);
+                   Bit<decltype(&T::OnCollisionExit), Contact>(callbacks::kCollisionExit) |
+                   Bit<decltype(&T::OnRootMotion), Frame>(callbacks::kRootMotion) |
+                   Bit<decltype(&T::OnIK), IK>(callbacks::kIK);
         } else {
             return 0u;
         }

@@ -50,28 +50,28 @@ private:
     std::vector<Triangle> triangles_;  // in the leaves' order
 };
 
-// Where a point moving along a path enters a box grown by half extents.
+// Where a box of half extents `half` moving along a path first overlaps a box min..max: the point
+// from + motion t entering the box grown by those half extents.
 class PathThroughBoxes {
 public:
-    PathThroughBoxes(const Vector3& from, const Vector3& motion, const Vector3& half)
-        : from_{from.x, from.y, from.z}, half_{half.x, half.y, half.z} {
-        const float m[3] = {motion.x, motion.y, motion.z};
+    PathThroughBoxes(const Vector3& from, const Vector3& motion, const Vector3& half) {
         for (int axis = 0; axis < 3; ++axis) {
-            flat_[axis] = m[axis] == 0.0f;
-            inverse_[axis] = flat_[axis] ? 0.0f : 1.0f / m[axis];
+            low_[axis] = from[axis] - half[axis];
+            high_[axis] = from[axis] + half[axis];
+            flat_[axis] = motion[axis] == 0.0f;
+            inverse_[axis] = flat_[axis] ? 0.0f : 1.0f / motion[axis];
         }
     }
-    // The least t in [0, reach] at which the point is in the grown box min..max, if any.
+    // The least t in [0, reach] at which the moving box overlaps min..max, if any.
     bool Enters(const float* min, const float* max, float reach, float& enter) const {
         float near = 0.0f, far = reach;
         for (int axis = 0; axis < 3; ++axis) {
-            const float low = min[axis] - half_[axis], high = max[axis] + half_[axis];
             if (flat_[axis]) {
-                if (from_[axis] < low || from_[axis] > high) return false;
+                if (high_[axis] < min[axis] || low_[axis] > max[axis]) return false;
                 continue;
             }
-            float t0 = (low - from_[axis]) * inverse_[axis];
-            float t1 = (high - from_[axis]) * inverse_[axis];
+            float t0 = (min[axis] - high_[axis]) * inverse_[axis];
+            float t1 = (max[axis] - low_[axis]) * inverse_[axis];
             if (t0 > t1) std::swap(t0, t1);
             near = near > t0 ? near : t0;
             far = far < t1 ? far : t1;
@@ -82,8 +82,8 @@ public:
     }
 
 private:
-    float from_[3];
-    float half_[3];
+    float low_[3];   // the moving box's bounds where it starts
+    float high_[3];
     float inverse_[3];
     bool flat_[3];
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/BulletScene.h"
 #include "engine/physics/internal/CollisionRules.h"
+#include "engine/physics/internal/MeshTree.h"
 
 namespace engine::detail {
 
@@ -138,62 +139,19 @@ float QueryEngine::Reach(const Vector3& origin, float maxDistance, float extent)
     return (origin - world.center).magnitude() + world.extents.magnitude() + extent + 1.0f;
 }
 
-namespace {
-
-// The path of a ray or a sweep through the broadphase: where it enters a box grown by the cast's
-// half extents, if it does so within reach.
-struct Path {
-    Path(const Vector3& from, const Vector3& direction, const Vector3& halfExtents)
-        : origin(ToBullet(from)),
-          half(ToBullet(halfExtents)),
-          grown(halfExtents.x != 0.0f || halfExtents.y != 0.0f || halfExtents.z != 0.0f) {
-        for (int axis = 0; axis < 3; ++axis) {
-            flat[axis] = direction[axis] == 0.0f;
-            inverse[axis] = flat[axis] ? 0.0f : 1.0f / direction[axis];
-        }
-    }
-    bool Enters(const btDbvtVolume& box, float reach, float& enter) const {
-        return grown ? EntersBox<true>(box, reach, enter) : EntersBox<false>(box, reach, enter);
-    }
-    // A ray's boxes are not grown: adding a zero half extent changes no bound that a test reads.
-    template <bool Grown>
-    bool EntersBox(const btDbvtVolume& box, float reach, float& enter) const {
-        float near = 0.0f, far = reach;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float low = Grown ? box.Mins()[axis] - half[axis] : box.Mins()[axis];
-            const float high = Grown ? box.Maxs()[axis] + half[axis] : box.Maxs()[axis];
-            if (flat[axis]) {
-                if (origin[axis] < low || origin[axis] > high) return false;
-                continue;
-            }
-            float t0 = (low - origin[axis]) * inverse[axis];
-            float t1 = (high - origin[axis]) * inverse[axis];
-            if (t0 > t1) std::swap(t0, t1);
-            near = std::max(near, t0);
-            far = std::min(far, t1);
-            if (near > far) return false;
-        }
-        enter = near;
-        return true;
-    }
-
-    btVector3 origin;
-    btVector3 half;
-    btVector3 inverse;
-    bool flat[3];
-    bool grown;  // the half extents are not all zero
-};
-
-}  // namespace
-
 template <class Visit>
 void QueryEngine::WalkAlong(const Vector3& from, const Vector3& direction, const Vector3& halfExtents, float reach,
                             Visit&& visit) {
-    const Path path(from, direction, halfExtents);
+    // The path of a ray or a sweep through the broadphase: where it enters each box grown by the
+    // cast's half extents, if it does so within reach.
+    const PathThroughBoxes path(from, direction, halfExtents);
+    const auto enters = [&](const btDbvtVolume& box, float within, float& enter) {
+        return path.Enters(box.Mins().m_floats, box.Maxs().m_floats, within, enter);
+    };
     pending_.clear();
     for (const btDbvt& tree : scene_.broadphase().m_sets) {
         float enter = 0.0f;
-        if (tree.m_root && path.Enters(tree.m_root->volume, reach, enter)) pending_.push_back({tree.m_root, enter});
+        if (tree.m_root && enters(tree.m_root->volume, reach, enter)) pending_.push_back({tree.m_root, enter});
     }
     while (!pending_.empty()) {
         const Pending next = pending_.back();
@@ -207,7 +165,7 @@ void QueryEngine::WalkAlong(const Vector3& from, const Vector3& direction, const
         }
         float enter[2] = {0.0f, 0.0f};
         bool reached[2];
-        for (int i = 0; i < 2; ++i) reached[i] = path.Enters(node->childs[i]->volume, reach, enter[i]);
+        for (int i = 0; i < 2; ++i) reached[i] = enters(node->childs[i]->volume, reach, enter[i]);
         // The nearer child goes on top, to be walked first.
         const int nearer = reached[0] && reached[1] ? (enter[1] < enter[0] ? 1 : 0) : (reached[0] ? 0 : 1);
         const int farther = 1 - nearer;
