@@ -13,6 +13,8 @@ namespace engine {
 World* World::current = nullptr;
 
 namespace {
+// A total order: the creation index, each component's own, breaks every tie. So a sort in place
+// gives the order a stable sort would, without the stable sort's buffer.
 bool RunsBefore(const Component* a, const Component* b) {
     int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
     return oa != ob ? oa < ob : a->creationIndex() < b->creationIndex();
@@ -99,7 +101,7 @@ void World::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
     auto queue = std::move(batchQueue_);
     batchQueue_.clear();
-    std::stable_sort(queue.begin(), queue.end(), RunsBefore);
+    std::sort(queue.begin(), queue.end(), RunsBefore);
     for (Component* component : queue) {
         if (!component->destroyed() && component->owner_->activeInHierarchy_) Create(*component);
     }
@@ -297,7 +299,7 @@ void World::MergeSorted(std::vector<Behaviour*>& list, const std::vector<Behavio
 void World::MergeNewBehaviours() {
     if (newBehaviours_.empty()) return;
     std::erase_if(newBehaviours_, [](const Behaviour* b) { return b->destroyed(); });
-    std::stable_sort(newBehaviours_.begin(), newBehaviours_.end(), RunsBefore);
+    std::sort(newBehaviours_.begin(), newBehaviours_.end(), RunsBefore);
     MergeSorted(behaviours_, newBehaviours_, callbacks::kAll);
     MergeSorted(physicsUpdaters_, newBehaviours_, callbacks::kPhysicsUpdate);
     MergeSorted(updaters_, newBehaviours_, callbacks::kUpdate);
@@ -309,9 +311,8 @@ void World::RunStarts() {
     MergeNewBehaviours();
     if (startQueue_.empty()) return;
     starting_.swap(startQueue_);
-    // RunsBefore is a total order (the creation index breaks every tie), so the sort in place gives
-    // the order a stable sort would, without the stable sort's buffer: a component that starts when
-    // it is first shown (an indicator's slider) allocates nothing in that frame.
+    // Sorted in place (RunsBefore is a total order): a component that starts when it is first shown
+    // (an indicator's slider) allocates nothing in that frame.
     std::sort(starting_.begin(), starting_.end(), RunsBefore);
     for (Behaviour* behaviour : starting_) {
         behaviour->queuedForStart_ = false;

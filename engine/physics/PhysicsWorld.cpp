@@ -645,7 +645,8 @@ void PhysicsWorld::WriteBack() {
 // where the sync before the step left them, colliders and boxes, and cost nothing here.
 void PhysicsWorld::RefreshBodyColliders() {
     for (auto& body : bodies_) {
-        if (body->kinematic && !std::exchange(body->movedByTarget, false)) continue;
+        const bool moved = std::exchange(body->movedByTarget, false);
+        if (body->kinematic && !moved) continue;
         for (auto* list : {&body->solids, &body->triggers, &body->wheels}) {
             for (ColliderRecord* record : *list) {
                 const Transform& transform = record->collider->transform();

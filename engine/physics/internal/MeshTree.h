@@ -29,8 +29,8 @@ public:
                       Visit&& visit) const;
 
 private:
-    // An inner node's first child follows it; `second` is the other's index. A leaf holds `count`
-    // triangles from `first`.
+    // An inner node's first child follows it, and its `first` holds the second child's index. A leaf
+    // holds `count` triangles from `first`.
     struct Node {
         float min[3];
         int first = 0;  // leaf: its first triangle; inner: the index of its second child
