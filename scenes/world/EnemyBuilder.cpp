@@ -18,6 +18,7 @@
 #include "kits/third_person/character/vRagdoll.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/WorldScene.h"
 
 namespace scenes::world {
 
@@ -37,10 +38,7 @@ void BuildWalkableGround(engine::World& world, engine::Transform& level) {
 }
 
 void BuildDepot(engine::World& world, engine::Transform& level) {
-    auto& depot = world.CreateObject(kDepot.name, &level);
-    depot.SetTag(kDepot.tag);
-    depot.transform().SetPosition(kDepot.centre);
-    depot.AddComponent<engine::BoxCollider>().SetSize(kDepot.size);
+    PlaceBlock(world, kDepot, level);
 
     const LadderRow& row = kDepotLadder;
     auto& ladderObject = world.CreateObject(row.name, &level);
@@ -94,10 +92,7 @@ void BuildEnemy(engine::World& world, engine::Transform& level, engine::Transfor
     enemy.SetTag("Enemy");
     enemy.transform().SetPositionAndRotation(row.spawn, engine::Quaternion::Euler(0, row.yaw, 0));
     enemy.AddComponent<engine::RigidBody>().SetMass(70);
-    auto& capsule = enemy.AddComponent<engine::CapsuleCollider>();
-    capsule.SetCenter({0, 0.9f, 0});
-    capsule.SetRadius(0.3f);
-    capsule.SetHeight(1.8f);
+    SetUpCapsule(enemy.AddComponent<engine::CapsuleCollider>());
     enemy.AddComponent<engine::Animator>().SetController(animatorController);
     enemy.AddComponent<engine::NavMeshAgent>();
     auto& ai = enemy.AddComponent<zkControlAIMelee>();

@@ -11,6 +11,7 @@
 #include "abilities/core/zkParticleEmitter.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkShooterWeapon.h"
+#include "abilities/core/zkThirdPersonCamera.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/flying/zkSoftFlyingVariants.h"
 #include "abilities/flying/zkSoftFlyingWindFxManager.h"
@@ -47,6 +48,12 @@
 
 namespace scenes::world {
 
+void SetUpCapsule(engine::CapsuleCollider& capsule) {
+    capsule.SetCenter({0, 0.9f, 0});
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+}
+
 namespace {
 
 // The hero's rigid body: its mass, and continuous collision, so that a fast flight or fall stops at
@@ -54,12 +61,6 @@ namespace {
 void SetUpBody(engine::RigidBody& body) {
     body.SetMass(70);
     body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
-}
-
-void SetUpCapsule(engine::CapsuleCollider& capsule) {
-    capsule.SetCenter({0, 0.9f, 0});
-    capsule.SetRadius(0.3f);
-    capsule.SetHeight(1.8f);
 }
 
 // The hero's input, and each ability that comes in the input's kind: plain, melee or shooter.
@@ -304,7 +305,7 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     camera.SetTag("MainCamera");
     camera.transform().SetPosition(options.cameraPosition);
     camera.AddComponent<engine::Camera>();
-    hero.camera = &camera.AddComponent<vThirdPersonCamera>();
+    hero.camera = &camera.AddComponent<zkThirdPersonCamera>();
     hero.camera->SetMainTarget(&hero.object->transform());
     // Farther back and lower while the hero flies.
     vThirdPersonCameraState& flying = hero.camera->CameraStateList.tpCameraStates.emplace_back("SoftFlying");

@@ -67,7 +67,7 @@ struct Hero {
     zkMotorcycleRiderBasic* motorcycleRider = nullptr;  // the form that goes with the input
     zkLockOn* lockOn = nullptr;                         // the form that goes with the input
     zkVehicleRider* vehicleRider = nullptr;
-    vThirdPersonCamera* camera = nullptr;
+    vThirdPersonCamera* camera = nullptr;  // the pack's, with its rotate-only mode off
 };
 
 struct HeroOptions {
@@ -98,5 +98,8 @@ struct HeroOptions {
 
 // Builds the hero (and its camera) into `world`; call it inside the scene's or a test's build.
 Hero BuildHero(engine::World& world, const HeroOptions& options = {});
+
+// A person's capsule, standing on the feet: the hero's, and the enemies' and target dummies' too.
+void SetUpCapsule(engine::CapsuleCollider& capsule);
 
 }  // namespace scenes::world

@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -23,7 +22,6 @@
 #include "engine/ui/Text.h"
 #include "kits/third_person/combat/vProjectileControl.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
-#include "scenes/world/HeroBuilder.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 #include "vehicles/motorcycle/zkBoostEffects.h"
 #include "vehicles/motorcycle/zkEngineSound.h"
@@ -59,8 +57,6 @@ constexpr float kAxle = 0.7f;                                              // fr
 constexpr Vector3 kCentreOfMass{0, 0.55f, 0};
 constexpr Vector3 kSeat{0, 0.8f, -0.15f};
 constexpr float kEntrySide = 0.9f;  // the get-on points, beside the seat
-// What the gun's bullets hit: the default layers but the hero's and those rays pass by.
-constexpr int kBulletHits = engine::Physics::DefaultRaycastLayers & ~(1 << kPlayerLayer);
 
 struct GroundKind {
     const char* name;
@@ -71,12 +67,6 @@ struct GroundKind {
 constexpr GroundKind kAsphalt{"Asphalt", 0.25f, 0.25f, 1.0f};
 constexpr GroundKind kGrass{"Grass", 0.15f, 2.0f, 0.5f};
 constexpr GroundKind kSand{"Sand", 0.1f, 5.0f, 0.6f};
-
-SceneObject& Child(SceneObject& parent, const char* name, const Vector3& at = Vector3::zero) {
-    SceneObject& child = parent.world().CreateObject(name, &parent.transform());
-    child.transform().SetLocalPosition(at);
-    return child;
-}
 
 // A system an emitter drives runs from the start and the emitter switches its emission; one a player
 // drives waits for the player's Play.
@@ -280,7 +270,7 @@ void AddSpeedometer(SceneObject& bike) {
 void AddGunLauncher(SceneObject& bike, zkMotorcycle& motorcycle) {
     SceneObject& bullet = Child(bike, "BikeBullet");
     auto& projectile = bullet.AddComponent<vProjectileControl>();
-    projectile.hitLayer = kBulletHits;
+    projectile.hitLayer = kPlayerShots;
     projectile.lifeTime = 1.5f;
     bullet.SetActive(false);  // the template
 
@@ -290,7 +280,7 @@ void AddGunLauncher(SceneObject& bike, zkMotorcycle& motorcycle) {
     auto& weapon = gun.AddComponent<vShooterWeapon>();
     weapon.muzzle = &Child(gun, "Muzzle", {0, 0, 0.5f}).transform();
     weapon.projectile = &bullet;
-    weapon.hitLayer = kBulletHits;
+    weapon.hitLayer = kPlayerShots;
     weapon.ammo = weapon.clipSize = 100;  // what the hub's grants fill it to
     weapon.minDamage = 4;
     weapon.maxDamage = 8;

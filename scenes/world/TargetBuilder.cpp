@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "kits/third_person/health/vHealthController.h"
+#include "scenes/world/HeroBuilder.h"
 
 namespace scenes::world {
 
@@ -89,10 +90,7 @@ zkTarget& BuildTargetDummy(engine::World& world, const TargetDummy& dummy, const
     auto& body = world.CreateObject(dummy.name);
     if (dummy.enemy) body.SetTag("Enemy");
     body.transform().SetPosition(dummy.position);
-    auto& capsule = body.AddComponent<engine::CapsuleCollider>();
-    capsule.SetCenter({0, 0.9f, 0});
-    capsule.SetRadius(0.3f);
-    capsule.SetHeight(1.8f);
+    SetUpCapsule(body.AddComponent<engine::CapsuleCollider>());
     if (dummy.health > 0) {
         auto& health = body.AddComponent<vHealthController>();
         health.maxHealth = dummy.health;

@@ -39,17 +39,10 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
-// What the player's shots hit: every layer rays see but the hero's. The enemies' shots hit the hero.
-constexpr int kPlayerShots = engine::Physics::DefaultRaycastLayers & ~(1 << kPlayerLayer);
+// What the enemies' shots hit: every layer rays see, the hero's too.
 constexpr int kEnemyShots = engine::Physics::DefaultRaycastLayers;
 // Rockets fly on the layer rays pass by: a query of the hero or a rider never meets one.
 constexpr int kRocketLayer = 2;
-
-SceneObject& Child(SceneObject& parent, const char* name, const Vector3& at = Vector3::zero) {
-    SceneObject& child = parent.world().CreateObject(name, &parent.transform());
-    child.transform().SetLocalPosition(at);
-    return child;
-}
 
 SceneObject& BuildRocket(SceneObject& templates, const char* name, int hits, float homingSpeed) {
     SceneObject& rocket = Child(templates, name);
@@ -143,6 +136,12 @@ zkTarget& AddAimPoint(engine::World& world, SceneObject& owner, const char* targ
 
 }  // namespace
 
+SceneObject& Child(SceneObject& parent, const char* name, const Vector3& at) {
+    SceneObject& child = parent.world().CreateObject(name, &parent.transform());
+    child.transform().SetLocalPosition(at);
+    return child;
+}
+
 WeaponTemplates BuildWeaponTemplates(engine::World& world) {
     WeaponTemplates made;
     SceneObject& templates = world.CreateObject("WeaponTemplates");
@@ -173,7 +172,7 @@ void SetTurning(zkVWLauncher& launcher, SceneObject& reference, SceneObject& yaw
     launcher.rotationSpeed = speed;
 }
 
-void AddCarWeapons(engine::World& /*world*/, DrivableCar& car, const WeaponTemplates& templates) {
+void AddCarWeapons(DrivableCar& car, const WeaponTemplates& templates) {
     SceneObject& root = *car.object;
     zkCarAssistantXVB& assistant = *car.assistant;
     assistant.gunLauncher = &AddTurnedGun(root, "Car Gun", {0, 1.05f, 0.6f}, *templates.bullet);

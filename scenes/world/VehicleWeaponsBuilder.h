@@ -1,10 +1,12 @@
 #pragma once
 // The vehicle weapons' scene data: the templates their shots and explosions copy, the car's roof gun,
 // rocket racks and ammunition panel, the rocket turret, the flare decoy and the target car. The game
-// world builds them at the places of WorldLayout; tests build what they need with the same recipes.
+// world builds them at the places of WorldLayout.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
+#include "scenes/world/HeroBuilder.h"
 
 class zkTarget;
 class zkVWAITower;
@@ -19,6 +21,14 @@ namespace scenes::world {
 
 struct DrivableCar;
 struct TargetRange;
+
+// What the player's shots hit (the car's and the motorbike's guns and rockets): every layer rays see
+// but the hero's.
+inline constexpr int kPlayerShots = engine::Physics::DefaultRaycastLayers & ~(1 << kPlayerLayer);
+
+// An empty object named `name` under `parent`, at `at` in the parent's space.
+engine::SceneObject& Child(engine::SceneObject& parent, const char* name,
+                           const engine::Vector3& at = engine::Vector3::zero);
 
 // The switched-off templates under "WeaponTemplates".
 struct WeaponTemplates {
@@ -37,7 +47,7 @@ void SetTurning(zkVWLauncher& launcher, engine::SceneObject& reference, engine::
 
 // On the car's roof a gun turning toward the lock-on's target ("Car Gun"), two rocket racks
 // ("Car Rockets") and, on the car's canvas, the gun's ammunition panel.
-void AddCarWeapons(engine::World& world, DrivableCar& car, const WeaponTemplates& templates);
+void AddCarWeapons(DrivableCar& car, const WeaponTemplates& templates);
 
 // The death explosion on a vehicle (or any object with health): the wreck's fire is the templates'.
 void AddDeadExplosion(engine::SceneObject& vehicle, const WeaponTemplates& templates);

@@ -79,7 +79,7 @@ void BuildGameWorld(engine::World& world) {
     car.position = kParkedCar;
     car.heading = kParkedCarHeading;
     DrivableCar playerCar = BuildDrivableCar(world, car);
-    AddCarWeapons(world, playerCar, weapons);
+    AddCarWeapons(playerCar, weapons);
     AddDeadExplosion(*playerCar.object, weapons);
     BuildVehicleCamera(world);
     BuildTargetCar(world, "TargetCar", kTargetCar, kTargetCarHeading, weapons, targets);

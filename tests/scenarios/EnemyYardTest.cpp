@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "TourFixture.h"
 #include "abilities/core/zkControlAIMelee.h"
 #include "abilities/core/zkLadderAction.h"
-#include "app/Runner.h"
-#include "app/Script.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/Scenes.h"
-#include "engine/testing/EngineTest.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/Tour.h"
@@ -21,20 +19,11 @@ namespace {
 
 using engine::Vector3;
 
-class EnemyYard : public engine::testing::EngineTest {
+class EnemyYard : public scenarios::TourScenario {
 protected:
     // Seconds of the run, counted from the start of the tour's yard segment.
     static double InTheYard(double seconds) { return scenes::TourSegmentStart("enemies") + seconds; }
-    void SetUp() override {
-        scenes::RegisterScenes(engine().scenes());
-        engine().scenes().LoadNow(scenes::kSplash, world());
-    }
-    void Play(double until) {
-        herocity::ScriptError error;
-        auto script = herocity::ParseScript(scenes::BuiltInTour(), "tour", error);
-        ASSERT_TRUE(script) << error.Describe();
-        herocity::PlayScript(engine(), *script, until);
-    }
+    void SetUp() override { StartAtSplash(); }
     zkControlAIMelee* Enemy(const char* name) { return world().Find(name)->GetComponent<zkControlAIMelee>(); }
 };
 

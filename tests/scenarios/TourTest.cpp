@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TourFixture.h"
 #include "abilities/core/zkMultiJump.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "abilities/core/zkThirdPersonController.h"
@@ -13,14 +14,12 @@
 #include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "app/Runner.h"
-#include "app/Script.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scenes/Scenes.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/ui/Text.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
@@ -48,29 +47,20 @@
 
 namespace {
 
-class Tour : public engine::testing::EngineTest {
+class Tour : public scenarios::TourScenario {
 protected:
-    void SetUp() override {
-        scenes::RegisterScenes(engine().scenes());
-        engine().scenes().LoadNow(scenes::kSplash, world());
-    }
-    void Play(const char* text, double until) {
-        herocity::ScriptError error;
-        auto script = herocity::ParseScript(text, "test", error);
-        ASSERT_TRUE(script) << error.Describe();
-        herocity::PlayScript(engine(), *script, until);
-    }
+    void SetUp() override { StartAtSplash(); }
 };
 
 // Seconds of the run, counted from the tour's entry into the world.
 double InTheWorld(double seconds) { return scenes::kTourWorldEntry + seconds; }
 
 TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
-    Play(scenes::BuiltInTour(), 20.1);
+    Play(20.1);
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kMainMenu);
-    Play(scenes::BuiltInTour(), scenes::kTourWorldEntry - 0.1);
+    Play(scenes::kTourWorldEntry - 0.1);
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kMainMenu);
-    Play(scenes::BuiltInTour(), InTheWorld(0.1));
+    Play(InTheWorld(0.1));
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     EXPECT_EQ(engine::Scenes::activeSceneName(), "GamePlay");
     const nlohmann::json summary = herocity::Summarize(engine(), {});
@@ -86,7 +76,7 @@ int LandingRolls() {
 }
 
 TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndALandingRollTakesTheFall) {
-    Play(scenes::BuiltInTour(), InTheWorld(15));
+    Play(InTheWorld(15));
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
@@ -103,7 +93,7 @@ TEST_F(Tour, TheBuiltInTourTakesTheHeroOverTheLedgeAndALandingRollTakesTheFall) 
 
 TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUpIntoALandingRoll) {
     using Flight = zkSoftFlying::FlyingAnimatorState;
-    Play(scenes::BuiltInTour(), InTheWorld(15));
+    Play(InTheWorld(15));
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* flying = hero->GetComponent<zkSoftFlying>();
@@ -121,7 +111,7 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUpIntoALandingRoll
           Stage{20.5, Flight::AirBrake}, Stage{21.8, Flight::Flying}, Stage{22.2, Flight::Landing},
           Stage{23.0, Flight::None}, Stage{29.0, Flight::Flying, false, 15}, Stage{31.0, Flight::Landing},
           Stage{34.0, Flight::None}}) {
-        Play(scenes::BuiltInTour(), InTheWorld(stage.until));
+        Play(InTheWorld(stage.until));
         SCOPED_TRACE(stage.until);
         EXPECT_EQ(flying->flyingState, stage.flight);
         EXPECT_EQ(animator->GetInteger("FlyingState"), static_cast<int>(stage.flight));
@@ -137,7 +127,7 @@ TEST_F(Tour, ThenTheHeroFliesBoostsBrakesLandsAndDropsFromHighUpIntoALandingRoll
 
 TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilItFalls) {
     const auto lockOn = [](double seconds) { return scenes::TourSegmentStart("lock-on") + seconds; };
-    Play(scenes::BuiltInTour(), lockOn(0));
+    Play(lockOn(0));
     zkTargetManager* targets = zkTargetManager::Instance();
     ASSERT_NE(targets, nullptr);
     EXPECT_EQ(targets->EnemyCount(), 7);  // the five dummies, the target car and the rocket turret
@@ -149,7 +139,7 @@ TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilI
     // farthest back to the nearest.
     for (const Stage& stage : {Stage{1.1, "Dummy A"}, Stage{2.1, "Dummy B"}, Stage{3.1, "Dummy C"},
                                Stage{4.1, "Dummy D"}, Stage{5.1, "Dummy A"}}) {
-        Play(scenes::BuiltInTour(), lockOn(stage.until));
+        Play(lockOn(stage.until));
         SCOPED_TRACE(stage.until);
         ASSERT_NE(targets->CurrentTarget(), nullptr);
         EXPECT_EQ(targets->CurrentTarget()->targetName, stage.locked);
@@ -158,10 +148,10 @@ TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilI
     engine::SceneObject* dummy = world().Find("TrainingDummy_A");
     ASSERT_NE(dummy, nullptr);
     auto* dummyHealth = dummy->GetComponent<vHealthController>();
-    Play(scenes::BuiltInTour(), lockOn(11));
+    Play(lockOn(11));
     EXPECT_GT(dummyHealth->currentHealth, 0);
     EXPECT_LT(dummyHealth->currentHealth, dummyHealth->MaxHealth());
-    Play(scenes::BuiltInTour(), lockOn(12.5));
+    Play(lockOn(12.5));
     EXPECT_TRUE(dummyHealth->isDead);
     EXPECT_EQ(world().Find("TrainingDummy_A_ZRKTarget"), nullptr);
     EXPECT_EQ(targets->EnemyCount(), 6);
@@ -179,7 +169,7 @@ TEST_F(Tour, ThenTheHeroLocksOnCyclesThroughTheDummiesAndPunchesTheNearestUntilI
 TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) {
     using Riding = zkMotorcycleRider::MotorcycleRidingState;
     const auto ride = [](double seconds) { return scenes::TourSegmentStart("motorcycle") + seconds; };
-    Play(scenes::BuiltInTour(), ride(47));
+    Play(ride(47));
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* rider = hero->GetComponent<zkMotorcycleRiderBasic>();
@@ -204,7 +194,7 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
              Stage{65.4, Riding::Exit, 0, 0, 0.1f}, Stage{66.6, Riding::None, 0, 0, 0.1f},
              Stage{68.5, Riding::Riding, 0, 0, 0.1f},  // back on
          }) {
-        Play(scenes::BuiltInTour(), ride(stage.until));
+        Play(ride(stage.until));
         SCOPED_TRACE(stage.until);
         EXPECT_EQ(rider->RiderState(), stage.state);
         EXPECT_EQ(animator->GetInteger("RiderState"), static_cast<int>(stage.state));
@@ -237,7 +227,7 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
             EXPECT_FALSE(hero->GetComponent<engine::RigidBody>()->isKinematic());
         }
     }
-    Play(scenes::BuiltInTour(), ride(69.5));
+    Play(ride(69.5));
     EXPECT_TRUE(bike.isEngineOn);  // once the start clip has played
 }
 
@@ -248,7 +238,7 @@ TEST_F(Tour, ThenTheHeroWalksToTheMotorbikeRidesItOverTheRampGetsOffAndOnAgain) 
 TEST_F(Tour, ThenTheHeroRunsAlongAWallJumpsAcrossLeapsUpADeckRollsOffItAndFliesArmed) {
     using Run = zkWallRun::WallRunStateType;
     const auto segment = [](double seconds) { return scenes::TourSegmentStart("wall run") + seconds; };
-    Play(scenes::BuiltInTour(), segment(0));
+    Play(segment(0));
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     const engine::Vector3 start = hero->transform().position();
@@ -275,7 +265,7 @@ TEST_F(Tour, ThenTheHeroRunsAlongAWallJumpsAcrossLeapsUpADeckRollsOffItAndFliesA
           Stage{11.8, Run::RunR, 1.5f, "up the north wall"},
           Stage{13.2, Run::None, -0.1f, "over the low wall and down"}, Stage{16.2, Run::None, 3, "a double jump"},
           Stage{21.7, Run::None, 8.9f, "on the deck"}}) {
-        Play(scenes::BuiltInTour(), segment(stage.until));
+        Play(segment(stage.until));
         SCOPED_TRACE(stage.note);
         EXPECT_EQ(run->WallRunState(), stage.run);
         EXPECT_EQ(run->isOnAction, stage.run != Run::None);
@@ -283,27 +273,27 @@ TEST_F(Tour, ThenTheHeroRunsAlongAWallJumpsAcrossLeapsUpADeckRollsOffItAndFliesA
     }
     EXPECT_LT(hero->transform().position().x, -36);  // beyond the low wall and up on the deck
     EXPECT_EQ(traversal(), (nlohmann::json{{"wallRuns", 2}, {"wallJumps", 1}, {"landingRolls", 2}, {"airJumps", 3}}));
-    Play(scenes::BuiltInTour(), segment(26));
+    Play(segment(26));
     EXPECT_EQ(traversal()["landingRolls"], 3);
     EXPECT_FLOAT_EQ(health->currentHealth, health->MaxHealth());
 
-    Play(scenes::BuiltInTour(), segment(39.8));
+    Play(segment(39.8));
     EXPECT_TRUE(gun.activeSelf());
     EXPECT_FALSE(wind.emission().enabled);
-    Play(scenes::BuiltInTour(), segment(42.5));
+    Play(segment(42.5));
     ASSERT_TRUE(flying->isOnAction);
     EXPECT_FALSE(gun.activeSelf());
     EXPECT_TRUE(input->LockShooterInput());
     EXPECT_TRUE(wind.emission().enabled);
     EXPECT_GT(flying->speedProportion, 0.1f);
     EXPECT_NEAR(wind.main().startSpeed.constant, 10 + 20 * flying->speedProportion, 0.5f);
-    Play(scenes::BuiltInTour(), segment(44.4));
+    Play(segment(44.4));
     EXPECT_FALSE(flying->isOnAction);
     EXPECT_FALSE(input->LockShooterInput());
     EXPECT_FALSE(gun.activeSelf());
     EXPECT_FALSE(wind.emission().enabled);
 
-    Play(scenes::BuiltInTour(), segment(46));
+    Play(segment(46));
     EXPECT_EQ(hero->GetComponent<zkMotorcycleRiderBasic>()->RiderState(),
               zkMotorcycleRider::MotorcycleRidingState::Riding);
     EXPECT_LT((hero->transform().position() - start).magnitude(), 0.1f);
@@ -314,7 +304,7 @@ TEST_F(Tour, ThenTheHeroRunsAlongAWallJumpsAcrossLeapsUpADeckRollsOffItAndFliesA
 // (which the pull ends), takes off again and ropes onto the roof from the flight, and lands there.
 TEST_F(Tour, ThenTheHookAndTheRopeCarryTheHeroFromTheGroundAndFromAFlight) {
     const auto at = [](double seconds) { return scenes::TourSegmentStart("grappling") + seconds; };
-    Play(scenes::BuiltInTour(), at(4.5));
+    Play(at(4.5));
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* hook = hero->GetComponent<zkGrapplingHook>();
@@ -341,7 +331,7 @@ TEST_F(Tour, ThenTheHookAndTheRopeCarryTheHeroFromTheGroundAndFromAFlight) {
              Stage{24.5, false, true, true, Air, 2, 2},
              Stage{29.5, false, false, false, Roof, 2, 2},
          }) {
-        Play(scenes::BuiltInTour(), at(stage.until));
+        Play(at(stage.until));
         SCOPED_TRACE(stage.until);
         EXPECT_EQ(hook->isOnAction, stage.hookRuns);
         EXPECT_EQ(rope->IsOnAction(), stage.ropeRuns);
@@ -372,7 +362,7 @@ TEST_F(Tour, ThenTheHookAndTheRopeCarryTheHeroFromTheGroundAndFromAFlight) {
 TEST_F(Tour, ThenTheHeroDrivesTheCarGetsOutByTheDoorAndIsThrownOutByACrash) {
     using State = VehicleRidingState;
     const auto drive = [](double seconds) { return scenes::TourSegmentStart("car") + seconds; };
-    Play(scenes::BuiltInTour(), drive(12.9));
+    Play(drive(12.9));
     engine::SceneObject* hero = world().FindWithTag("Player");
     engine::SceneObject* car = world().Find("PlayerCar");
     ASSERT_TRUE(hero && car);
@@ -399,7 +389,7 @@ TEST_F(Tour, ThenTheHeroDrivesTheCarGetsOutByTheDoorAndIsThrownOutByACrash) {
              Stage{34.8, State::Riding, 36, 60},   // toward the wall
              Stage{35.5, State::None, 0, 60},      // thrown out by the crash
          }) {
-        Play(scenes::BuiltInTour(), drive(stage.until));
+        Play(drive(stage.until));
         SCOPED_TRACE(stage.until);
         EXPECT_EQ(rider->VehicleRiderState(), stage.state);
         EXPECT_GE(kmh(), stage.minKmh);
@@ -430,7 +420,7 @@ TEST_F(Tour, ThenTheHeroDrivesTheCarGetsOutByTheDoorAndIsThrownOutByACrash) {
 // whose rocket hits the hero. The summary shows the ammunition left and the hero's health.
 TEST_F(Tour, ThenTheCarsRocketWrecksTheTargetCarTheBikesGunHitsTheTurretAndTheTurretHitsTheHero) {
     const auto at = [](double seconds) { return scenes::TourSegmentStart("vehicle weapons") + seconds; };
-    Play(scenes::BuiltInTour(), at(0));
+    Play(at(0));
     engine::SceneObject* hero = world().FindWithTag("Player");
     engine::SceneObject* car = world().Find("PlayerCar");
     engine::SceneObject* bike = world().Find("Motorbike");
@@ -456,15 +446,15 @@ TEST_F(Tour, ThenTheCarsRocketWrecksTheTargetCarTheBikesGunHitsTheTurretAndTheTu
         return target && target->isLocked ? target->targetName : std::string();
     };
 
-    Play(scenes::BuiltInTour(), at(16.5));
+    Play(at(16.5));
     EXPECT_EQ(locked(), "Target Car");
-    Play(scenes::BuiltInTour(), at(19));
+    Play(at(19));
     EXPECT_EQ(rockets.remainAmmo, rocketsAtStart - 1);
     EXPECT_TRUE(wreck->GetComponent<vHealthController>()->isDead);
     EXPECT_EQ(explosions, 1);
     EXPECT_GT(wreck->transform().position().y, 1);  // thrown
 
-    Play(scenes::BuiltInTour(), at(21));
+    Play(at(21));
     EXPECT_EQ(explosions, 1);  // once, however many shots follow
     EXPECT_LT(carGun.remainAmmo, carGunAtStart);
     const zkXVBAmmo2DHUD* panel = world().Find("CarAmmoCanvas")->GetComponent<zkXVBAmmo2DHUD>();
@@ -472,17 +462,17 @@ TEST_F(Tour, ThenTheCarsRocketWrecksTheTargetCarTheBikesGunHitsTheTurretAndTheTu
     EXPECT_TRUE(panel->ammoPanel->gameObject().activeSelf());
     EXPECT_EQ(panel->cannon->amountText->text(), std::to_string(carGun.remainAmmo));
 
-    Play(scenes::BuiltInTour(), at(41));
+    Play(at(41));
     EXPECT_EQ(locked(), "Rocket Turret");
     EXPECT_LT(bikeGun->remainAmmo, bikeGunAtStart);
     EXPECT_LT(turret->currentHealth, turret->MaxHealth());  // the bike's bullets hit it
     EXPECT_FALSE(turret->isDead);
-    Play(scenes::BuiltInTour(), at(44));
+    Play(at(44));
     EXPECT_FALSE(hero->GetComponent<zkMotorcycleRiderShooter>()->isVehicleWeaponMode);  // off with the rider
     EXPECT_FALSE(panel->ammoPanel->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(health->currentHealth, health->MaxHealth());  // the turret never saw the rider
 
-    Play(scenes::BuiltInTour(), at(50.5));
+    Play(at(50.5));
     EXPECT_EQ(turret->rocketLauncher->remainAmmo, turretAtStart - 1);
     EXPECT_LT(health->currentHealth, health->MaxHealth());
     EXPECT_FALSE(health->isDead);
@@ -494,7 +484,7 @@ TEST_F(Tour, ThenTheCarsRocketWrecksTheTargetCarTheBikesGunHitsTheTurretAndTheTu
     EXPECT_FLOAT_EQ(summary["body"]["health"].get<float>(), health->currentHealth);
 
     // The walk to the enemy yard and the climb onto the depot leave the turret behind.
-    Play(scenes::BuiltInTour(), scenes::TourSegmentStart("enemies") + 36);
+    Play(scenes::TourSegmentStart("enemies") + 36);
     EXPECT_EQ(turret->rocketLauncher->remainAmmo, turretAtStart - 1);
 }
 
@@ -502,7 +492,7 @@ TEST_F(Tour, ThenTheHeroWadesSwimsDivesRunsLowOnOxygenBreathesJumpsOutAndDivesFr
     using Mode = zkSwimming::SwimModeAnimatorState;
     using State = zkSwimming::SwimStateAnimatorState;
     const auto at = [](double seconds) { return scenes::TourSegmentStart("swimming") + seconds; };
-    Play(scenes::BuiltInTour(), at(0));
+    Play(at(0));
     engine::SceneObject* hero = world().FindWithTag("Player");
     ASSERT_TRUE(hero);
     auto* swimming = hero->GetComponent<zkSwimming>();
@@ -537,7 +527,7 @@ TEST_F(Tour, ThenTheHeroWadesSwimsDivesRunsLowOnOxygenBreathesJumpsOutAndDivesFr
              Stage{79.7, "the diving jump", Mode::DivingJump, State::None, 50, 50, false},
              Stage{81.5, "afloat beyond the jetty", Mode::AboveWater, State::None, 50, 50, true},
          }) {
-        Play(scenes::BuiltInTour(), at(stage.until));
+        Play(at(stage.until));
         SCOPED_TRACE(stage.what);
         EXPECT_EQ(swimming->SwimMode(), stage.mode);
         EXPECT_EQ(swimming->SwimState(), stage.state);
@@ -545,7 +535,7 @@ TEST_F(Tour, ThenTheHeroWadesSwimsDivesRunsLowOnOxygenBreathesJumpsOutAndDivesFr
         EXPECT_LE(swimming->oxygen.current, stage.maxOxygen);
         EXPECT_EQ(swimming->HasWater(), stage.inWater);
         if (stage.until == 31) {
-            Play(scenes::BuiltInTour(), at(33));  // sprinting
+            Play(at(33));  // sprinting
             EXPECT_TRUE(swimming->SwimSprint());
         }
         if (stage.until == 40) {

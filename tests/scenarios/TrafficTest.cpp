@@ -5,28 +5,20 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/Runner.h"
-#include "app/Script.h"
+#include "TourFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
-#include "engine/testing/EngineTest.h"
 #include "kits/traffic/TrafficManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/Tour.h"
 
 namespace {
 
-class WorldTraffic : public engine::testing::EngineTest {
+class WorldTraffic : public scenarios::TourScenario {
 protected:
     // Seconds of the run, counted from the tour's entry into the world.
     static double InTheWorld(double seconds) { return scenes::kTourWorldEntry + seconds; }
-    void Play(double until) {
-        herocity::ScriptError error;
-        auto script = herocity::ParseScript(scenes::BuiltInTour(), "tour", error);
-        ASSERT_TRUE(script) << error.Describe();
-        herocity::PlayScript(engine(), *script, until);
-    }
     TrafficManager& Traffic() { return *world().FindObjectOfType<TrafficManager>(); }
     // Ground distance from the hero to the nearest traffic car that is out.
     float NearestCar(const engine::Vector3& hero) {
@@ -43,8 +35,7 @@ protected:
 };
 
 TEST_F(WorldTraffic, TheToursWalkAlongTheRoadMeetsTrafficThatKeepsClearOfTheHero) {
-    scenes::RegisterScenes(engine().scenes());
-    engine().scenes().LoadNow(scenes::kSplash, world());
+    StartAtSplash();
     Play(InTheWorld(39));
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
     const engine::Transform& hero = world().FindWithTag("Player")->transform();
