@@ -32,9 +32,7 @@ public:
     virtual bool IsAvailable() const { return isAvailable; }
     virtual void SetIsAvailable(bool value) { isAvailable = value; }
     bool IsOnAction() const { return isOnAction; }
-    void SetIsOnAction(bool value) {
-        if (isOnAction != value) isOnAction = value;
-    }
+    void SetIsOnAction(bool value) { isOnAction = value; }
 
     void Start() override;
     // A hero switched off mid-roll comes back not rolling: the roll's watch stops with the object.

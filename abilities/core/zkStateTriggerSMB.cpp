@@ -1,8 +1,7 @@
 #include "abilities/core/zkStateTriggerSMB.h"
 
-#include <cmath>
-
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/math/Mathf.h"
 
 void zkStateTriggerSMB::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
     hasTriggered = false;
@@ -11,7 +10,7 @@ void zkStateTriggerSMB::OnStateEnter(engine::Animator& animator, const engine::A
 
 void zkStateTriggerSMB::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) {
     if (triggerType != TriggerType::NormalizedTime || hasTriggered) return;
-    const float withinPass = info.normalizedTime - std::floor(info.normalizedTime);
+    const float withinPass = engine::Mathf::Repeat(info.normalizedTime, 1.0f);
     if (withinPass < normalizedTime) return;
     hasTriggered = true;
     Act(animator);

@@ -1,10 +1,9 @@
 #include "abilities/core/zkTime.h"
 
-#include <cmath>
-
 #include "abilities/core/ZRKMath.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 
 engine::RunStatic<bool> zkTime::UseUnscaledTime{false};
 
@@ -41,5 +40,5 @@ void zkTime::ResetMotionTimeScale() {
 float zkTime::GetNormalizedTime(const engine::Animator& animator, int layer, int round) {
     const float time = animator.IsInTransition(layer) ? animator.GetNextAnimatorStateInfo(layer).normalizedTime
                                                       : animator.GetCurrentAnimatorStateInfo(layer).normalizedTime;
-    return ZRKMath::Round(time - std::floor(time), round);
+    return ZRKMath::Round(engine::Mathf::Repeat(time, 1.0f), round);
 }

@@ -1,5 +1,6 @@
 #include "abilities/flying/zkSoftFlyingVariants.h"
 
+#include "abilities/core/WeaponsInHand.h"
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "engine/core/SceneObject.h"
@@ -18,12 +19,6 @@ template <class Weapon>
 bool Shown(const engine::Ref<Weapon>& right, const engine::Ref<Weapon>& left) {
     const Weapon* weapon = right ? right.get() : left.get();
     return weapon && weapon->gameObject().activeInHierarchy();
-}
-
-// Put away at once, and the button locked until the flight ends.
-void Holster(vDrawHideMeleeWeapons& drawHide) {
-    drawHide.ForceHideWeapons(true);
-    drawHide.SetLockDrawHideInput(true);
 }
 
 template <class Component>
@@ -50,7 +45,7 @@ void zkSoftFlyingMelee::EnterActionState(bool fromGround) {
     zkSoftFlying::EnterActionState(fromGround);
     if (!isOnAction) return;
     if (vDrawHideMeleeWeapons* drawHide = drawHideWeapons.get(); drawHide && lockMeleeWeapon && HasWeapon())
-        Holster(*drawHide);
+        LockDrawHide(drawHide, true, true);  // put away at once, locked until the flight ends
     LockMeleeInput(true);
 }
 
@@ -91,7 +86,7 @@ void zkSoftFlyingShooter::EnterActionState(bool fromGround) {
     zkSoftFlying::EnterActionState(fromGround);
     if (!isOnAction) return;
     if (zkDrawHideShooterWeapons* drawHide = drawHideShooterWeapons.get(); drawHide && lockShooterWeapon && HasWeapon())
-        Holster(*drawHide);
+        LockDrawHide(drawHide, true, true);  // put away at once, locked until the flight ends
     SetAimingObjectsActive(false);
     if (zkShooterMeleeInput* input = shooterMeleeInput.get()) input->SetLockShooterInput(true);
 }

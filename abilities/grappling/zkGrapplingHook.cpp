@@ -13,7 +13,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 
 using engine::Vector3;

@@ -7,9 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
 #include "kits/third_person/combat/vMeleeManager.h"
-#include "kits/third_person/combat/vMeleeWeapon.h"
 #include "kits/third_person/combat/vShooterManager.h"
-#include "kits/third_person/combat/vShooterWeapon.h"
 #include "kits/third_person/combat/vThrowManager.h"
 
 using State = zkGrapplingHook::GrapplingHookStateType;

@@ -1,6 +1,6 @@
 #include "abilities/swimming/zkSimpleDemoFlock.h"
 
-#include <algorithm>
+#include <cstddef>
 
 #include "abilities/core/ZRKMath.h"
 #include "engine/animation/Animator.h"
@@ -40,10 +40,12 @@ float Signed(float angle) {
 // ---- flock
 
 std::vector<engine::Ref<engine::SceneObject>> zkSimpleDemoFlock::fishList;
+std::vector<engine::Ref<zkSimpleDemoFish>> zkSimpleDemoFlock::fishSwimmers;
 Vector3 zkSimpleDemoFlock::targetPosition;
 
 void zkSimpleDemoFlock::Start() {
     fishList.clear();
+    fishSwimmers.clear();
     const engine::SceneObject* prefab = fishPrefab.get();
     if (!prefab) return;
     const engine::Transform& self = transform();
@@ -58,6 +60,7 @@ void zkSimpleDemoFlock::Start() {
         swimmer->flock = this;
         fish.transform().SetParent(holder, true);
         fishList.emplace_back(&fish);
+        fishSwimmers.emplace_back(swimmer);
         fish.SetActive(true);
     }
 }
@@ -72,8 +75,17 @@ void zkSimpleDemoFlock::GetTargetPosition() {
     targetPosition = self.position() + Vector3(Around(size.x), Around(size.y), Around(size.z));
 }
 
+// Drops the fish from both lists, keeping them side by side.
 void zkSimpleDemoFlock::RemoveFish(engine::SceneObject& fishObj) {
-    std::erase_if(fishList, [&](const engine::Ref<engine::SceneObject>& fish) { return fish.get() == &fishObj; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < fishList.size(); ++i) {
+        if (fishList[i].get() == &fishObj) continue;
+        fishList[kept] = fishList[i];
+        fishSwimmers[kept] = fishSwimmers[i];
+        ++kept;
+    }
+    fishList.erase(fishList.begin() + static_cast<std::ptrdiff_t>(kept), fishList.end());
+    fishSwimmers.erase(fishSwimmers.begin() + static_cast<std::ptrdiff_t>(kept), fishSwimmers.end());
 }
 
 // ---- fish
@@ -123,8 +135,10 @@ void zkSimpleDemoFish::SetRotation() {
     Vector3 avoid;
     float groupSpeed = 0.1f;
     int groupSize = 0;
-    for (const engine::Ref<engine::SceneObject>& other : zkSimpleDemoFlock::fishList) {
-        const engine::SceneObject* fish = other.get();
+    const auto& fishList = zkSimpleDemoFlock::fishList;
+    const auto& swimmers = zkSimpleDemoFlock::fishSwimmers;
+    for (std::size_t i = 0; i < fishList.size(); ++i) {
+        const engine::SceneObject* fish = fishList[i].get();
         if (!fish || fish == &gameObject()) continue;
         const Vector3 position = fish->transform().position();
         const float distance = Vector3::Distance(position, own);
@@ -132,8 +146,7 @@ void zkSimpleDemoFish::SetRotation() {
         centre += position;
         ++groupSize;
         if (distance < areaThreshold) avoid += own - position;
-        if (const zkSimpleDemoFish* neighbour = fish->GetComponent<zkSimpleDemoFish>())
-            groupSpeed += neighbour->speed.current;
+        if (const zkSimpleDemoFish* neighbour = swimmers[i].get()) groupSpeed += neighbour->speed.current;
     }
     if (groupSize == 0) return;
     centre = centre / static_cast<float>(groupSize) + (zkSimpleDemoFlock::targetPosition - own);

@@ -71,6 +71,8 @@ public:
 
     // The spawned fish of the last flock that started, and the goal they roam toward.
     static std::vector<engine::Ref<engine::SceneObject>> fishList;
+    // Each listed fish's own fish component, in the list's order: neighbours read it without a search.
+    static std::vector<engine::Ref<zkSimpleDemoFish>> fishSwimmers;
     static engine::Vector3 targetPosition;
 
     void Start() override;

@@ -45,8 +45,6 @@ constexpr ChainRule<zkSwimming> kChainedActions[] = {
     {ChainedAbilities::WallRun, ChainAllow::Always},
 };
 
-bool SameDirection(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < 1e-10f; }
-
 }  // namespace
 
 zkSwimming::zkSwimming() {
@@ -533,7 +531,7 @@ void zkSwimming::SetSwimCapsuleCollider() {
         if (!state.empty()) input.ChangeCameraState(state, true);
     };
     if (SwimState() == State::SwimDash) {
-        const bool vertical = SameDirection(dashDirection, Vector3::up) || SameDirection(dashDirection, Vector3::down);
+        const bool vertical = dashDirection == Vector3::up || dashDirection == Vector3::down;
         shape(vertical ? kUprightAxis : kLyingAxis, vertical ? swimColliderCenter : lyingCentre);
     } else if (SwimState() == State::Drown) {
         shape(kUprightAxis, motor.colliderCenterDefault);

@@ -76,9 +76,7 @@ void zkSwimming::SwimmingInput() {
         direction = self.right() * inputSmooth.x + self.forward() * inputSmooth.z;
     } else {
         SetSwimState(State::Swim);
-        const engine::Transform* camera = CameraTransform();
-        const Vector3 forward = camera ? camera->forward() : transform().forward();
-        direction = CameraRight() * inputSmooth.x + forward * inputSmooth.z;
+        direction = CameraRight() * inputSmooth.x + CameraDirection() * inputSmooth.z;
     }
     moveDirection = direction.normalized();
 

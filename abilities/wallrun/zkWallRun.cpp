@@ -116,13 +116,12 @@ void zkWallRun::PhysicsUpdate() {
     }
     if (!ahead.collider->gameObject().CompareTag(wallRunTag)) return;
     if (isOnAction) {
-        const bool timeLeft = wallRunTime <= 0 || wallRunTimer >= 0;
-        if (hasMoveInput && timeLeft && (hasLeftWall || hasRightWall) && StaminaConsumption()) {
+        if (hasMoveInput && !RunMustEnd()) {
             WallRunControl();
             return;
         }
         // A run whose time is up does not start again until the hero has been on the ground.
-        if (!timeLeft) landBeforeNextRun_ = true;
+        if (TimeIsUp()) landBeforeNextRun_ = true;
         ExitActionState(true);
     } else if (hasMoveInput && WallRunStartCondition()) {
         EnterActionState(true);
@@ -280,10 +279,11 @@ void zkWallRun::WallRunControlBackup() {
     KeepWallDistance(step);
 }
 
+// A time-limited run whose time has passed.
+bool zkWallRun::TimeIsUp() const { return wallRunTime > 0 && wallRunTimer < 0; }
+
 // The time limit has passed, the side wall is unknown, or the stamina has run out.
-bool zkWallRun::RunMustEnd() {
-    return (wallRunTime > 0 && wallRunTimer < 0) || !(hasLeftWall || hasRightWall) || !StaminaConsumption();
-}
+bool zkWallRun::RunMustEnd() { return TimeIsUp() || !(hasLeftWall || hasRightWall) || !StaminaConsumption(); }
 
 float zkWallRun::VerticalSpeedToTarget(float step) const {
     if (step <= 0) return 0;

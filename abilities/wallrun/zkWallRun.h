@@ -179,6 +179,7 @@ private:
     float VerticalSpeedToTarget(float step) const;
     void SetRunVelocity(bool hasMoveInput, float step);
     void KeepWallDistance(float step);
+    bool TimeIsUp() const;
     bool RunMustEnd();
     void SetHeroHeld(bool held);
 

@@ -46,13 +46,6 @@ public:
     void StartAction() override { ++starts; }
 };
 
-// A wall run that stays on its wall: no probe of its own ends it.
-class HeldWallRun : public zkWallRun {
-    ENGINE_COMPONENT(HeldWallRun)
-public:
-    void PhysicsUpdate() override {}
-};
-
 // Never becomes available by itself: the test says when.
 class IdleLockOn : public zkLockOn {
     ENGINE_COMPONENT(IdleLockOn)
@@ -392,7 +385,7 @@ TEST_F(MotorHubTest, GroundCheckAndCapsuleHeightAreLeftToTheAbilitiesThatSetThem
         swimming = &object.AddComponent<zkSwimming>();
         rider = &object.AddComponent<zkMotorcycleRiderBasic>();
         vehicleRider = &object.AddComponent<zkVehicleRider>();
-        wallRun = &object.AddComponent<HeldWallRun>();
+        wallRun = &object.AddComponent<Posed<zkWallRun>>();
     });
     StepPhysics(10);
     Motor& motor = *hero.controller;
