@@ -17,6 +17,10 @@ bool InHand(const engine::Ref<Weapon>& weapon) {
 
 }  // namespace
 
+bool WeaponInHand(const engine::Ref<vMeleeWeapon>& weapon) { return InHand(weapon); }
+
+bool WeaponInHand(const engine::Ref<vShooterWeapon>& weapon) { return InHand(weapon); }
+
 bool MeleeWeaponInHand(const vMeleeManager* manager) {
     return manager && (InHand(manager->rightWeapon) || InHand(manager->leftWeapon));
 }

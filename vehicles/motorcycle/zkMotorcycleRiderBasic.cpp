@@ -32,10 +32,8 @@ Quaternion UprightToward(const engine::Transform& hero, const engine::Transform&
     return Quaternion::Euler(own.x, facing.eulerAngles().y, own.z);
 }
 
-}  // namespace
-
-void zkMotorcycleRiderBasic::PlaceLimb(engine::Animator& animator, engine::AvatarIKGoal goal,
-                                       const engine::Transform* target, float weight) {
+// A hand or foot on its target with the weight (position and rotation alike); 0 leaves it free.
+void PlaceLimb(engine::Animator& animator, engine::AvatarIKGoal goal, const engine::Transform* target, float weight) {
     animator.SetIKPositionWeight(goal, weight);
     animator.SetIKRotationWeight(goal, weight);
     if (weight > 0 && target) {
@@ -43,6 +41,8 @@ void zkMotorcycleRiderBasic::PlaceLimb(engine::Animator& animator, engine::Avata
         animator.SetIKRotation(goal, target->rotation());
     }
 }
+
+}  // namespace
 
 engine::Animator* zkMotorcycleRiderBasic::HeroAnimator() const {
     const zkThirdPersonController* controller = Controller();
@@ -116,10 +116,11 @@ void zkMotorcycleRiderBasic::OnIK(int /*layerIndex*/) {
     engine::Animator* animator = HeroAnimator();
     if (!animator) return;
     const zkMotorcycle& bike = *vcBikeInput->vc;
-    PlaceLimb(*animator, engine::AvatarIKGoal::LeftHand, bike.ikLeftHand.get(), bike.ikLeftHand ? 1.0f : 0.0f);
-    PlaceLimb(*animator, engine::AvatarIKGoal::RightHand, bike.ikRightHand.get(), bike.ikRightHand ? 1.0f : 0.0f);
-    // Feet on the pegs while the throttle is open; otherwise the animation's own pose.
-    const float feet = inputSmooth.z >= 0.1f ? 1.0f : 0.0f;
+    const bool leftOnGrip = bike.ikLeftHand && !LeftHandFree();
+    const bool rightOnGrip = bike.ikRightHand && !RightHandFree();
+    PlaceLimb(*animator, engine::AvatarIKGoal::LeftHand, bike.ikLeftHand.get(), leftOnGrip ? 1.0f : 0.0f);
+    PlaceLimb(*animator, engine::AvatarIKGoal::RightHand, bike.ikRightHand.get(), rightOnGrip ? 1.0f : 0.0f);
+    const float feet = FeetOnPegs() ? 1.0f : 0.0f;
     if (bike.ikLeftFoot) PlaceLimb(*animator, engine::AvatarIKGoal::LeftFoot, bike.ikLeftFoot.get(), feet);
     if (bike.ikRightFoot) PlaceLimb(*animator, engine::AvatarIKGoal::RightFoot, bike.ikRightFoot.get(), feet);
 }

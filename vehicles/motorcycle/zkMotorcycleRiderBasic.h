@@ -2,7 +2,6 @@
 // The rider the hero carries when it rides without weapons: matched get-on and get-off animations,
 // the hero pulled from the animation toward the seat or the get-off point while they play, hands on
 // the grips and feet on the pegs while riding, and the steering and throttle axes passed to the bike.
-#include "engine/animation/AnimatorTypes.h"
 #include "engine/math/AnimationCurve.h"
 #include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
@@ -47,9 +46,11 @@ public:
 
 protected:
     engine::Animator* HeroAnimator() const;
-    // A hand or foot on its target with the weight (position and rotation alike); 0 leaves it free.
-    static void PlaceLimb(engine::Animator& animator, engine::AvatarIKGoal goal, const engine::Transform* target,
-                          float weight);
+    // While riding, a hand that is free lets go of its grip: here one that holds a weapon.
+    virtual bool LeftHandFree() const { return HasLeftHandWeapon(); }
+    virtual bool RightHandFree() const { return HasRightHandWeapon(); }
+    // While riding, the feet are on the pegs: here with the throttle open; otherwise the animation's own pose.
+    virtual bool FeetOnPegs() const { return inputSmooth.z >= 0.1f; }
 
 private:
     engine::Collider* BikeCollider() const;

@@ -18,7 +18,6 @@ public:
 
     // The basic start, then the melee input, manager and draw-and-hide of the hero.
     engine::Routine StartRider() override;
-    void OnIK(int layerIndex) override;
     bool HasWeapon() const override { return HasLeftHandWeapon() || HasRightHandWeapon(); }
     bool HasLeftHandWeapon() const override;
     bool HasRightHandWeapon() const override;
@@ -28,8 +27,8 @@ public:
     void ExitActionState(bool byRagdoll) override;
 
 protected:
-    // The hands and feet by the rules of this rider, `freeLeftHand` for the left hand.
-    void PlaceLimbs(bool freeLeftHand);
+    // Through an attack the feet stay on the pegs too.
+    bool FeetOnPegs() const override { return zkMotorcycleRiderBasic::FeetOnPegs() || InAttack(); }
     // The hero's animator plays a state tagged "Attack".
     bool InAttack() const;
 };

@@ -1,20 +1,14 @@
 #include "vehicles/motorcycle/zkMotorcycleRiderShooter.h"
 
+#include "abilities/core/WeaponsInHand.h"
 #include "abilities/core/zkDrawHideShooterWeapons.h"
 #include "abilities/core/zkShooterMeleeInput.h"
 #include "engine/core/SceneObject.h"
 #include "kits/third_person/combat/vShooterManager.h"
-#include "kits/third_person/combat/vShooterWeapon.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
 
 using State = zkMotorcycleRider::MotorcycleRidingState;
-
-namespace {
-
-bool Shown(const engine::Ref<vShooterWeapon>& weapon) { return weapon && weapon->gameObject().activeInHierarchy(); }
-
-}  // namespace
 
 engine::Routine zkMotorcycleRiderShooter::StartRider() {
     co_await zkMotorcycleRiderMelee::StartRider();
@@ -25,17 +19,17 @@ engine::Routine zkMotorcycleRiderShooter::StartRider() {
 }
 
 bool zkMotorcycleRiderShooter::HasLeftHandWeapon() const {
-    if (shooterManager && Shown(shooterManager->lWeapon)) return true;
+    if (shooterManager && WeaponInHand(shooterManager->lWeapon)) return true;
     return zkMotorcycleRiderMelee::HasLeftHandWeapon();
 }
 
 bool zkMotorcycleRiderShooter::HasRightHandWeapon() const {
-    if (shooterManager && Shown(shooterManager->rWeapon)) return true;
+    if (shooterManager && WeaponInHand(shooterManager->rWeapon)) return true;
     return zkMotorcycleRiderMelee::HasRightHandWeapon();
 }
 
-void zkMotorcycleRiderShooter::OnIK(int /*layerIndex*/) {
-    PlaceLimbs(HasLeftHandWeapon() || (shooterManager && shooterManager->isReloading));
+bool zkMotorcycleRiderShooter::LeftHandFree() const {
+    return HasLeftHandWeapon() || (shooterManager && shooterManager->isReloading);
 }
 
 zkMotorcycle* zkMotorcycleRiderShooter::RiddenBike() const {

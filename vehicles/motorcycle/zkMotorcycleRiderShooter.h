@@ -28,7 +28,6 @@ public:
     engine::Routine StartRider() override;
     // Getting on and off; while riding, the capsule and the weapon buttons.
     void Update() override;
-    void OnIK(int layerIndex) override;
     bool HasLeftHandWeapon() const override;
     bool HasRightHandWeapon() const override;
     // Seated, then the shooter manager's hand IK off and (with useHipFireOnRiding) hip fire on.
@@ -38,6 +37,10 @@ public:
     virtual void ToggleWeaponInput();
     virtual void GunLaunchInput();
     virtual void RocketLaunchInput();
+
+protected:
+    // The left hand is free while reloading too.
+    bool LeftHandFree() const override;
 
 private:
     // The bike under the rider while riding it, or null.

@@ -201,7 +201,7 @@ protected:
     // Locks the character to its seat, and gives it back to its controller.
     void ApplySeatLock();
     void RestoreController();
-    bool SetControllerSeated(bool seated);
+    zkThirdPersonController* SetControllerSeated(bool seated);
     // Forgets the vehicle and the door, its timer back to 0.
     void ForgetEntry();
     // The animator state by name, and whether the base layer plays it.

@@ -38,10 +38,10 @@ void zkVehicleRider::ApplySeatLock() {
 }
 
 // Locks the controller into the seat or gives it back: the locks, the ground check and the animations, and
-// a body that rides kinematic without gravity. False when it never found its controller.
-bool zkVehicleRider::SetControllerSeated(bool seated) {
+// a body that rides kinematic without gravity. The controller, or null when it never found it.
+zkThirdPersonController* zkVehicleRider::SetControllerSeated(bool seated) {
     zkThirdPersonController* controller = Controller();
-    if (!controller || !tpInput) return false;  // never found its controller: nothing to lock or give back
+    if (!controller || !tpInput) return nullptr;  // never found its controller: nothing to lock or give back
     zkThirdPersonController& cc = *controller;
     cc.isCrouching = false;
     cc.isGrounded = true;
@@ -62,12 +62,13 @@ bool zkVehicleRider::SetControllerSeated(bool seated) {
         body->SetIsKinematic(seated);
         if (seated) body->SetVelocity(Vector3::zero);
     }
-    return true;
+    return controller;
 }
 
 void zkVehicleRider::RestoreController() {
-    if (!SetControllerSeated(false)) return;
-    const zkThirdPersonController& cc = *Controller();
+    const zkThirdPersonController* controller = SetControllerSeated(false);
+    if (!controller) return;
+    const zkThirdPersonController& cc = *controller;
     if (vHeadTrack* head = headTrack.get()) {
         head->freeBodyWeight = oldHeadTrackFreeBodyWeight;
         head->strafeBodyWeight = oldHeadTrackStrafeBodyWeight;

@@ -100,13 +100,12 @@ void zkVWDealExplosionDamage::ApplyExplosionForce() {
         if (object.destroyed() || Reached(object)) continue;
         const Vector3 point = collider->ClosestPointOnBounds(centre);
         const float distance = Vector3::Distance(centre, point);
-        const bool near = distance <= explosionRadius.min;
         const float value = static_cast<float>(damage.damageValue);
         const bool ragdoll = distance > explosionRadius.max * 0.5f ? false : damage.activeRagdoll;
-        ApplyDamage(object, point, near ? value : GetPercentageForce(distance, value), ragdoll);
+        ApplyDamage(object, point, GetPercentageForce(distance, value), ragdoll);
         // Once per object, whatever number of its colliders lie in the radius.
         Reach(object);
-        const float push = near ? explosionForce : GetPercentageForce(distance, explosionForce);
+        const float push = GetPercentageForce(distance, explosionForce);
         if (auto* receiver = object.GetComponentInParent<zkVWExternalForceReceiver>()) {
             Reach(receiver->gameObject());
             receiver->SetExplosionForce(targetMass, push, point, distance, upwardsModifier, forceMode);

@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/RigidBody.h"
 
@@ -99,10 +98,9 @@ engine::Routine zkVWExternalForceReceiver::ResetPosition() {
     float elapsed = 0;
     while (elapsed < resetDuration) {
         const float t = elapsed / resetDuration;
-        const float k = engine::Mathf::Clamp01(t);
         if (engine::RigidBody* body = rb.get()) {
-            body->SetVelocity(body->velocity() + (Vector3::zero - body->velocity()) * k);
-            body->SetAngularVelocity(body->angularVelocity() + (Vector3::zero - body->angularVelocity()) * k);
+            body->SetVelocity(Vector3::Lerp(body->velocity(), Vector3::zero, t));
+            body->SetAngularVelocity(Vector3::Lerp(body->angularVelocity(), Vector3::zero, t));
         }
         engine::Transform& self = transform();
         self.SetRotation(Quaternion::Lerp(self.rotation(), Upright(self), t * resetRotationSpeedModifier));
@@ -115,7 +113,4 @@ engine::Routine zkVWExternalForceReceiver::ResetPosition() {
     resetCoroutine = {};
 }
 
-void zkVWExternalForceReceiver::StopResetPosition() {
-    StopRoutine(resetCoroutine);
-    resetCoroutine = {};
-}
+void zkVWExternalForceReceiver::StopResetPosition() { StopRoutine(resetCoroutine); }

@@ -1,14 +1,14 @@
 #include "vehicles/weapons/zkVWLauncher.h"
 
-#include <cmath>
-
 #include "abilities/lockon/zkTargetManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/RigidBody.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 
+using engine::Mathf;
 using engine::Quaternion;
 using engine::Vector3;
 
@@ -130,15 +130,6 @@ float zkVWLauncher::TargetAimAngle() const {
 
 bool zkVWLauncher::IsInTargetAngle() const { return isInHorizontalTargetAngle && isInVerticalTargetAngle; }
 
-float zkVWLauncher::Wrap180(float angle) const {
-    float wrapped = std::fmod(angle, 360.0f);
-    if (wrapped < -180)
-        wrapped += 360;
-    else if (wrapped > 180)
-        wrapped -= 360;
-    return wrapped;
-}
-
 // Shots.
 
 void zkVWLauncher::Shoot() { Shoot(CurrentTarget()); }
@@ -211,9 +202,9 @@ void zkVWLauncher::AimVertical(const Vector3& target) {
     const engine::Transform* rotator = verticalRotator.rotator.get();
     if (!rotator) return;
     const Quaternion look = Quaternion::LookRotation(target - rotator->position(), Vector3::up);
-    float pitch = (verticalRotator.originLocalRotation * look).eulerAngles().x;
-    if (pitch < 0) pitch += 360;
-    const float angle = Wrap180(pitch);
+    // Euler angles read 0..360; the rotator's range is -180..180.
+    const float pitch = (verticalRotator.originLocalRotation * look).eulerAngles().x;
+    const float angle = Mathf::DeltaAngle(0.0f, pitch);
     verticalRotator.rotationAngle.current = angle;
     if (!verticalRotator.rotationAngle.IsInRange(angle)) {
         ResetVerticalRotator();

@@ -105,7 +105,6 @@ public:
     virtual void Shoot(engine::Transform* target) = 0;
     virtual void ResetHorizontalRotator();
     virtual void ResetVerticalRotator();
-    virtual float Wrap180(float angle) const;
     // The lock-on's current target (a player's launcher) or the player; none without a target
     // manager.
     engine::Transform* CurrentTarget() const;

@@ -21,7 +21,7 @@ std::array<engine::RaycastHit, 8> stepHits;
 
 // `t` is `other`, under it, or above it (the vehicle that carries the shooter).
 bool Related(const engine::Transform& t, const engine::Transform& other) {
-    return &t == &other || t.IsChildOf(other) || other.IsChildOf(t);
+    return t.IsChildOf(other) || other.IsChildOf(t);
 }
 
 }  // namespace

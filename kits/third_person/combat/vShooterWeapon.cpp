@@ -16,13 +16,16 @@
 using engine::Vector3;
 
 bool vShooterWeapon::Shoot(const Vector3& aimPosition, engine::Transform* shooter) {
-    if (TakeShot(shooter) != Shot::Fired) return false;
-    HandleShot(aimPosition, {});
-    return true;
+    return ShootWith(aimPosition, shooter, {});
 }
 
 bool vShooterWeapon::Shoot(const Vector3& aimPosition, std::span<const std::string> ignoredTags) {
-    if (TakeShot(nullptr) != Shot::Fired) return false;
+    return ShootWith(aimPosition, nullptr, ignoredTags);
+}
+
+bool vShooterWeapon::ShootWith(const Vector3& aimPosition, engine::Transform* shooter,
+                               std::span<const std::string> ignoredTags) {
+    if (TakeShot(shooter) != Shot::Fired) return false;
     HandleShot(aimPosition, ignoredTags);
     return true;
 }

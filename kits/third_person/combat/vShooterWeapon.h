@@ -99,6 +99,9 @@ protected:
     engine::Transform& SenderTransform();
 
 private:
+    // TakeShot with `shooter`, then HandleShot when it fired; true when it did.
+    bool ShootWith(const engine::Vector3& aimPosition, engine::Transform* shooter,
+                   std::span<const std::string> ignoredTags);
     void RayShot(const engine::Vector3& aimPosition, std::span<const std::string> ignoredTags);
 
     float nextShotTime_ = 0;

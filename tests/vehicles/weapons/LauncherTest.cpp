@@ -1,10 +1,8 @@
 // The launchers: which weapons fire on each shot, the rate of fire, the ammunition counts and what a
 // refill does, and where the rockets go.
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/math/Mathf.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 #include "tests/vehicles/weapons/WeaponsFixture.h"
 #include "vehicles/weapons/zkVWGunLauncher.h"
@@ -168,8 +166,7 @@ TEST_F(RocketLauncherTest, ARocketIsAimedAtATargetWithinTheAimAngleAndOtherwiseF
     const float kDistance = 20;
     for (float degrees : {15.0f, 25.0f}) {
         SCOPED_TRACE(degrees);
-        const float radians = degrees * engine::Mathf::Deg2Rad;
-        zkTarget& target = Target("Car", {kDistance * std::sin(radians), 0, kDistance * std::cos(radians)});
+        zkTarget& target = Target("Car", Ahead(degrees, kDistance));
         Lock(&target);
         rocket = nullptr;
         launcher->Shoot();

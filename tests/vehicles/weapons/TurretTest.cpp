@@ -1,8 +1,5 @@
 // The rocket turret: it fires at the player within its range, its angle and its line of sight, and
 // stops when it is destroyed.
-#include <cmath>
-
-#include "engine/math/Mathf.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 #include "tests/vehicles/weapons/WeaponsFixture.h"
 #include "vehicles/weapons/zkVWAITower.h"
@@ -49,10 +46,6 @@ protected:
         shots = 0;
         StepSeconds(0.5);
         return shots;
-    }
-    static Vector3 Ahead(float degrees, float distance) {
-        const float radians = degrees * engine::Mathf::Deg2Rad;
-        return {distance * std::sin(radians), 0, distance * std::cos(radians)};
     }
 
     zkVWAITower* tower = nullptr;

@@ -3,8 +3,7 @@
 // lockable targets, launchers with holders of weapons, and a receiver that keeps the damage it takes.
 #include <gtest/gtest.h>
 
-#include <numeric>
-#include <string>
+#include <cmath>
 #include <vector>
 
 #include "abilities/lockon/zkTarget.h"
@@ -13,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -31,10 +31,6 @@ class DamageLog : public engine::Behaviour, public vIDamageReceiver {
 public:
     std::vector<vDamage> taken;
     void TakeDamage(vDamage damage) override { taken.push_back(std::move(damage)); }
-    int Total() const {
-        return std::accumulate(taken.begin(), taken.end(), 0,
-                               [](int sum, const vDamage& d) { return sum + d.damageValue; });
-    }
 };
 
 class WeaponsTest : public engine::testing::EngineTest {
@@ -72,6 +68,11 @@ protected:
     void Lock(zkTarget* target) const { manager->currentTarget = target; }
     static DamageLog& LogOf(const zkTarget& target) {
         return *target.transform().parent()->gameObject().GetComponent<DamageLog>();
+    }
+    // Level, `distance` m from the origin, turned `degrees` from +z toward +x.
+    static Vector3 Ahead(float degrees, float distance) {
+        const float radians = degrees * engine::Mathf::Deg2Rad;
+        return {distance * std::sin(radians), 0, distance * std::cos(radians)};
     }
 
     zkTargetManager* manager = nullptr;
