@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    float low_[3];   // the moving box's bounds where it starts
+    float low_[3];  // the moving box's bounds where it starts
     float high_[3];
     float inverse_[3];
     bool flat_[3];
