@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -22,6 +23,8 @@ struct SegmentCase {
     const char* segment;
     void (*check)(SegmentRun&);
 };
+
+void PrintTo(const SegmentCase& segment, std::ostream* out) { *out << '"' << segment.segment << '"'; }
 
 const SegmentCase kSegments[] = {
     {"on foot", scenarios::CheckOnFoot},
