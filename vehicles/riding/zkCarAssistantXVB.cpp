@@ -19,7 +19,7 @@
 #include "kits/car_physics/XVB_Settings.h"
 #include "kits/minimap/MiniMapItem.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
-#include "modes/population/CarHandler.h"
+#include "modes/stunts/CarHandler.h"
 #include "vehicles/riding/zkVehicleCamera.h"
 #include "vehicles/riding/zkVehicleRider.h"
 #include "vehicles/weapons/zkVWRocketLauncher.h"
