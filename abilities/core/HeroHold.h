@@ -11,10 +11,12 @@
 //   deliberately leaves changed (the body's frozen rotation, the capsule's shape that the motor owns)
 //   it writes directly, not through the hold.
 // - A set by a component that does not hold writes the switch and records nothing.
-// - Takers may hold together (the rope aims while the motorcycle rider holds): the newer one's
-//   records are the values the older one left. An older holder that releases first writes its
-//   switches back as well, and the newer holders that recorded the same switch take over its older
-//   value, so that once every holder has released the hero reads as before the first one took it.
+// - Takers may hold together (the rope aims while the motorcycle rider holds, the car holds the
+//   camera while its rider holds the rest): an acquire stacks on the holders there are and ends none
+//   of them; the newer one's records are the values the older one left. An older holder that
+//   releases first writes its switches back as well, and the newer holders that recorded the same
+//   switch take over its older value, so that once every holder has released the hero reads as
+//   before the first one took it.
 // - A holder whose component (or its object) has been destroyed is released at the motor's next step,
 //   and before any other use of the hold.
 // - EndHolders ends every holder, newest first, through its stop (which releases it), and releases
@@ -63,7 +65,8 @@ public:
 
     HeroHold();
 
-    // The hero whose switches this hold changes; its controller calls it when it is created.
+    // The hero whose switches this hold changes; its controller calls it when it is created. The
+    // input is found on the controller's object when first needed.
     void Bind(zkThirdPersonController& controller);
 
     // False when the hold is full (the taker then writes through it unrecorded); `stop` may be null
