@@ -12,6 +12,37 @@ namespace {
 
 constexpr std::size_t kCameraStateNameReserve = 48;  // longer names than the scenes use still work
 
+using Controller = zkThirdPersonController;
+using PlayerInput = zkThirdPersonInput;
+
+// Where a switch that is a plain flag lives, in the order of HeroSwitch, and the owner's setter that
+// writes it where it has one (an input lock also stops the hero, the falling flag goes to the animator).
+struct FlagFields {
+    bool Controller::*controller = nullptr;
+    bool PlayerInput::*input = nullptr;
+    void (Controller::*setController)(bool) = nullptr;
+    void (PlayerInput::*setInput)(bool) = nullptr;
+};
+constexpr FlagFields kFlagFields[] = {
+    {&Controller::lockMovement},
+    {&Controller::lockRotation},
+    {&Controller::lockSetMoveSpeed},
+    {&Controller::disableCheckGround},
+    {&Controller::disableAnimations},
+    {nullptr, &PlayerInput::lockInput, nullptr, &PlayerInput::SetLockBasicInput},
+    {nullptr, &PlayerInput::lockCameraInput, nullptr, &PlayerInput::SetLockCameraInput},
+    {nullptr, &PlayerInput::lockMoveInput},
+    {nullptr, &PlayerInput::lockUpdateMoveDirection, nullptr, &PlayerInput::SetLockUpdateMoveDirection},
+    {},  // UseGravity
+    {},  // IsKinematic
+    {},  // Drag
+    {&Controller::ignoreFalling, nullptr, &Controller::SetIgnoreFalling},
+    {},  // CapsuleEnabled
+    {},  // CameraState
+    {},  // CameraActive
+};
+static_assert(std::size(kFlagFields) == static_cast<std::size_t>(HeroSwitch::Count));
+
 }  // namespace
 
 HeroHold::Record* HeroHold::Holder::RecordOf(HeroSwitch which) {
@@ -150,64 +181,32 @@ void HeroHold::RecordBefore(const engine::Component& taker, HeroSwitch which) {
     }
 }
 
+// The switch's own field, for the flags that are one: null for the others and when its owner is missing.
+bool* HeroHold::FlagField(HeroSwitch which) {
+    const FlagFields& fields = kFlagFields[static_cast<std::size_t>(which)];
+    if (zkThirdPersonController* controller = controller_.get(); controller && fields.controller)
+        return &(controller->*fields.controller);
+    if (zkThirdPersonInput* input = Input(); input && fields.input) return &(input->*fields.input);
+    return nullptr;
+}
+
 HeroHold::Value HeroHold::Read(HeroSwitch which) {
     Value value;
-    const zkThirdPersonController* controller = controller_.get();
     const zkThirdPersonInput* input = Input();
-    const engine::RigidBody* body = controller ? controller->_rigidbody.get() : nullptr;
-    const engine::CapsuleCollider* capsule = controller ? controller->_capsuleCollider.get() : nullptr;
-    switch (which) {
-        case HeroSwitch::LockMovement:
-            value.flag = controller && controller->lockMovement;
-            break;
-        case HeroSwitch::LockRotation:
-            value.flag = controller && controller->lockRotation;
-            break;
-        case HeroSwitch::LockSetMoveSpeed:
-            value.flag = controller && controller->lockSetMoveSpeed;
-            break;
-        case HeroSwitch::DisableCheckGround:
-            value.flag = controller && controller->disableCheckGround;
-            break;
-        case HeroSwitch::DisableAnimations:
-            value.flag = controller && controller->disableAnimations;
-            break;
-        case HeroSwitch::LockBasicInput:
-            value.flag = input && input->lockInput;
-            break;
-        case HeroSwitch::LockCameraInput:
-            value.flag = input && input->lockCameraInput;
-            break;
-        case HeroSwitch::LockMoveInput:
-            value.flag = input && input->lockMoveInput;
-            break;
-        case HeroSwitch::LockUpdateMoveDirection:
-            value.flag = input && input->lockUpdateMoveDirection;
-            break;
-        case HeroSwitch::UseGravity:
-            value.flag = body && body->useGravity();
-            break;
-        case HeroSwitch::IsKinematic:
-            value.flag = body && body->isKinematic();
-            break;
-        case HeroSwitch::Drag:
-            value.number = body ? body->drag() : 0.0f;
-            break;
-        case HeroSwitch::IgnoreFalling:
-            value.flag = controller && controller->ignoreFalling;
-            break;
-        case HeroSwitch::CapsuleEnabled:
-            value.flag = capsule && capsule->enabled();
-            break;
-        case HeroSwitch::CameraState:
-            value.flag = input && input->changeCameraState;
-            value.lerp = input && input->smoothCameraState;
-            break;
-        case HeroSwitch::CameraActive:
-            value.flag = input && input->tpCamera && input->tpCamera->gameObject().activeSelf();
-            break;
-        case HeroSwitch::Count:
-            break;
+    const engine::RigidBody* body = controller_ ? controller_->_rigidbody.get() : nullptr;
+    if (const bool* field = FlagField(which)) {
+        value.flag = *field;
+    } else if (which == HeroSwitch::UseGravity || which == HeroSwitch::IsKinematic || which == HeroSwitch::Drag) {
+        value.flag = body && (which == HeroSwitch::UseGravity ? body->useGravity() : body->isKinematic());
+        value.number = body ? body->drag() : 0.0f;
+    } else if (which == HeroSwitch::CapsuleEnabled) {
+        const engine::CapsuleCollider* capsule = controller_ ? controller_->_capsuleCollider.get() : nullptr;
+        value.flag = capsule && capsule->enabled();
+    } else if (which == HeroSwitch::CameraState) {
+        value.flag = input && input->changeCameraState;
+        value.lerp = input && input->smoothCameraState;
+    } else if (which == HeroSwitch::CameraActive) {
+        value.flag = input && input->tpCamera && input->tpCamera->gameObject().activeSelf();
     }
     return value;
 }
@@ -231,54 +230,22 @@ void HeroHold::WriteFlag(HeroSwitch which, bool value) {
     zkThirdPersonInput* input = Input();
     engine::RigidBody* body = controller ? controller->_rigidbody.get() : nullptr;
     engine::CapsuleCollider* capsule = controller ? controller->_capsuleCollider.get() : nullptr;
-    switch (which) {
-        case HeroSwitch::LockMovement:
-            if (controller) controller->lockMovement = value;
-            break;
-        case HeroSwitch::LockRotation:
-            if (controller) controller->lockRotation = value;
-            break;
-        case HeroSwitch::LockSetMoveSpeed:
-            if (controller) controller->lockSetMoveSpeed = value;
-            break;
-        case HeroSwitch::DisableCheckGround:
-            if (controller) controller->disableCheckGround = value;
-            break;
-        case HeroSwitch::DisableAnimations:
-            if (controller) controller->disableAnimations = value;
-            break;
-        case HeroSwitch::LockBasicInput:
-            if (input) input->SetLockBasicInput(value);
-            break;
-        case HeroSwitch::LockCameraInput:
-            if (input) input->SetLockCameraInput(value);
-            break;
-        case HeroSwitch::LockMoveInput:
-            if (input) input->lockMoveInput = value;
-            break;
-        case HeroSwitch::LockUpdateMoveDirection:
-            if (input) input->SetLockUpdateMoveDirection(value);
-            break;
-        case HeroSwitch::UseGravity:
-            if (body) body->SetUseGravity(value);
-            break;
-        case HeroSwitch::IsKinematic:
-            if (body) body->SetIsKinematic(value);
-            break;
-        case HeroSwitch::IgnoreFalling:
-            if (controller) controller->SetIgnoreFalling(value);
-            break;
-        case HeroSwitch::CapsuleEnabled:
-            if (capsule) capsule->SetEnabled(value);
-            break;
-        case HeroSwitch::CameraActive:
-            if (input && input->tpCamera) input->tpCamera->gameObject().SetActive(value);
-            break;
-        case HeroSwitch::Drag:
-        case HeroSwitch::CameraState:
-        case HeroSwitch::Count:
-            engine::Log::Error("HeroHold: switch {} is not a flag", static_cast<int>(which));
-            break;
+    const FlagFields& fields = kFlagFields[static_cast<std::size_t>(which)];
+    if (fields.setController) {
+        if (controller) (controller->*fields.setController)(value);
+    } else if (fields.setInput) {
+        if (input) (input->*fields.setInput)(value);
+    } else if (bool* field = FlagField(which)) {
+        *field = value;
+    } else if (which == HeroSwitch::UseGravity || which == HeroSwitch::IsKinematic) {
+        if (body && which == HeroSwitch::UseGravity) body->SetUseGravity(value);
+        if (body && which == HeroSwitch::IsKinematic) body->SetIsKinematic(value);
+    } else if (which == HeroSwitch::CapsuleEnabled) {
+        if (capsule) capsule->SetEnabled(value);
+    } else if (which == HeroSwitch::CameraActive) {
+        if (input && input->tpCamera) input->tpCamera->gameObject().SetActive(value);
+    } else {
+        engine::Log::Error("HeroHold: switch {} is not a flag", static_cast<int>(which));
     }
 }
 

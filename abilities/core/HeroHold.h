@@ -115,6 +115,7 @@ private:
     void ReleaseHolder(Holder& holder);
     // Records the switch's present value for the taker, when it holds and has not recorded it yet.
     void RecordBefore(const engine::Component& taker, HeroSwitch which);
+    bool* FlagField(HeroSwitch which);
     Value Read(HeroSwitch which);
     void Write(HeroSwitch which, const Value& value, const std::string& cameraState);
     void WriteFlag(HeroSwitch which, bool value);

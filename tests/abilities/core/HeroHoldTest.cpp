@@ -258,36 +258,56 @@ TEST_F(HoldTest, ATakerDestroyedWhileHoldingIsReleasedAtTheNextStep) {
 
 // ---- every taker of the hero
 
+class HoldTakerTest;
+
+// Where the hero stands and what stands beside it.
+enum class Place { Open, HookTarget, Motorbike, Car };
+
 struct TakerCase {
     const char* name;
-    friend void PrintTo(const TakerCase& c, std::ostream* out) { *out << c.name; }
-    Vector3 heroAt;
-    float yaw;
-    void (*scene)(HoldTest&, World&);
+    Place place;
     // Takes the hero over (asserting that it did), and the component that then holds it.
-    Component* (*take)(HoldTest&);
-    void (*giveBack)(HoldTest&);
+    Component* (*take)(HoldTakerTest&);
+    void (*giveBack)(HoldTakerTest&);
+    friend void PrintTo(const TakerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class HoldTakerTest : public HoldTest, public ::testing::WithParamInterface<TakerCase> {
 public:
-    void PressKey(const char* key) { grappletest::GrapplingTest::PressKey(key); }
-    grappletest::HookTarget AddTarget(World& world, const char* name, const Vector3& hook, const Vector3& end) {
-        return grappletest::GrapplingTest::AddTarget(world, name, hook, end);
+    void BuildPlace(Place place) {
+        switch (place) {
+            case Place::Open:
+                return BuildScene();
+            case Place::HookTarget:
+                return BuildScene({0, 0.05f, 0}, 0, [this](HoldTest&, World& world) {
+                    AddTarget(world, "Target", {0, 6, 10}, {0, 0.05f - 0.9f, 10}).target->releaseHookTime = 1;
+                });
+            case Place::Motorbike:
+                return BuildScene({-1.5f, 0.05f, -0.15f}, 0, [this](HoldTest&, World& world) {
+                    bike = &scenes::world::BuildMotorcycle(world, "Motorbike", {0, 0, 0}, Quaternion::identity,
+                                                           scenes::world::BuildGroundKinds(world),
+                                                           {.animatedEntries = false, .effects = false});
+                    world.CreateObject("HeroPlayerSkinsHandler")
+                        .AddComponent<HeroPlayerSkinsHandler>()
+                        .MotorbikePrefab = &bike->gameObject();
+                });
+            case Place::Car:  // beside the driver's door of the car at the origin facing +z, facing it
+                return BuildScene({-1.9f, 0.05f, 0.2f}, 90, [this](HoldTest&, World& world) {
+                    car = scenes::world::BuildDrivableCar(world);
+                    scenes::world::BuildVehicleCamera(world);
+                });
+        }
     }
+    void PressKey(const char* key) { grappletest::GrapplingTest::PressKey(key); }
     bool StepUntil(const std::function<bool()>& done, float seconds) {
         return grappletest::GrapplingTest::StepUntil(done, seconds);
-    }
-    void Board() {
-        PressKey("E");
-        StepSeconds(2.5);
     }
 };
 
 TEST_P(HoldTakerTest, TakesTheHeroThroughTheHoldAndGivesBackWhatItTook) {
     const TakerCase& c = GetParam();
-    BuildScene(c.heroAt, c.yaw, c.scene);
-    Component* taker = c.take(static_cast<HoldTest&>(*this));
+    BuildPlace(c.place);
+    Component* taker = c.take(*this);
     ASSERT_NE(taker, nullptr);
     EXPECT_TRUE(hold().Holds(*taker));
     EXPECT_NE(Read(), before);
@@ -297,149 +317,102 @@ TEST_P(HoldTakerTest, TakesTheHeroThroughTheHoldAndGivesBackWhatItTook) {
     EXPECT_EQ(Read(), before);
 }
 
-HoldTakerTest& Driver(HoldTest& test) { return static_cast<HoldTakerTest&>(test); }
-
-void NoScene(HoldTest&, World&) {}
-
-void HookTarget(HoldTest& test, World& world) {
-    grappletest::HookTarget target = Driver(test).AddTarget(world, "Target", {0, 6, 10}, {0, 0.05f - 0.9f, 10});
-    target.target->releaseHookTime = 1;
+Component* Fly(HoldTakerTest& t) {
+    t.hero.softFlying->EnterActionState(true);
+    EXPECT_TRUE(t.hero.softFlying->IsOnAction());
+    return t.hero.softFlying;
 }
-
-void Motorbike(HoldTest& test, World& world) {
-    const auto grounds = scenes::world::BuildGroundKinds(world);
-    test.bike = &scenes::world::BuildMotorcycle(world, "Motorbike", {0, 0, 0}, Quaternion::identity, grounds,
-                                                {.animatedEntries = false, .effects = false});
-    world.CreateObject("HeroPlayerSkinsHandler").AddComponent<HeroPlayerSkinsHandler>().MotorbikePrefab =
-        &test.bike->gameObject();
+Component* FlyAndLand(HoldTakerTest& t) {
+    t.hero.softFlying->EnterActionState(false);
+    t.hero.softFlying->EnterLandingState(false);
+    return t.hero.softFlying;
 }
+void EndFlight(HoldTakerTest& t) { t.hero.softFlying->ExitActionState(); }
 
-void Car(HoldTest& test, World& world) {
-    test.car = scenes::world::BuildDrivableCar(world);
-    scenes::world::BuildVehicleCamera(world);
+Component* Swim(HoldTakerTest& t) {
+    t.hero.swimming->EnterActionState(Mode::UnderWater, SwimState::None);
+    EXPECT_TRUE(t.hero.swimming->isOnAction);
+    return t.hero.swimming;
 }
+void LeaveWater(HoldTakerTest& t) { t.hero.swimming->ExitWater(); }
 
-// Beside the car's driver's door (the car at the origin facing +z), facing it.
-constexpr Vector3 kBesideDriverDoor{-1.9f, 0.05f, 0.2f};
+Component* RunOnWall(HoldTakerTest& t) {
+    t.hero.wallRun->EnterActionState(true);
+    EXPECT_TRUE(t.hero.wallRun->isOnAction);
+    return t.hero.wallRun;
+}
+void LeaveWall(HoldTakerTest& t) { t.hero.wallRun->ExitActionState(false); }
+
+Component* ThrowHook(HoldTakerTest& t) {
+    t.PressKey("Y");
+    EXPECT_EQ(t.hero.grapplingHook->GrapplingHookState(), grappletest::HookState::Throw);
+    return t.hero.grapplingHook;
+}
+Component* PullByHook(HoldTakerTest& t) {
+    ThrowHook(t);
+    EXPECT_TRUE(t.StepUntil([&] { return t.hero.grapplingHook->isOnMoveAction; }, 1));
+    return t.hero.grapplingHook;
+}
+void ArriveByHook(HoldTakerTest& t) {
+    EXPECT_TRUE(t.StepUntil([&] { return !t.hero.grapplingHook->isOnMoveAction; }, 3));
+}
+void InterruptHook(HoldTakerTest& t) { t.hero.grapplingHook->Interrupt(); }
+
+Component* AimRope(HoldTakerTest& t) {
+    t.hero.grapplingRope->canMoveOnAiming = false;
+    t.hero.grapplingRope->THrowRopeBool = true;
+    t.PressKey("T");
+    EXPECT_TRUE(t.hero.grapplingRope->isAiming);
+    return t.hero.grapplingRope;
+}
+void InterruptRope(HoldTakerTest& t) { t.hero.grapplingRope->Interrupt(); }
+
+Component* RideBike(HoldTakerTest& t) {
+    t.Tap("EnterBike");
+    t.StepSeconds(1);
+    EXPECT_TRUE(t.hero.motorcycleRider->isOnAction);
+    return t.hero.motorcycleRider;
+}
+void GetOffBike(HoldTakerTest& t) {
+    t.Tap("ExitBike");
+    t.Step(3);
+}
+void ThrowOffBike(HoldTakerTest& t) { t.hero.motorcycleRider->ExitByForce(false); }
+
+Component* BoardCar(HoldTakerTest& t) {
+    t.PressKey("E");
+    t.StepSeconds(2.5);
+    EXPECT_EQ(t.hero.vehicleRider->VehicleRiderState(), VehicleRidingState::Riding);
+    return t.hero.vehicleRider;
+}
+void LeaveCar(HoldTakerTest& t) {
+    t.PressKey("Q");
+    t.StepSeconds(2.5);
+}
+// A wreck that keeps its rider in until it goes.
+Component* WreckWithRider(HoldTakerTest& t) {
+    BoardCar(t);
+    zkCarAssistantXVB& wreck = *t.car.assistant;
+    wreck.destroySelf = true;
+    wreck.riderBehaviourOnVehicleDestroy = zkRiderBehaviourOnVehicleDestroy::None;
+    wreck.TakeDamage(vDamage(1000));
+    EXPECT_TRUE(t.hero.vehicleRider->lockInput);
+    return &wreck;
+}
+void WreckGoes(HoldTakerTest& t) { t.StepSeconds(t.car.assistant->destroyDelay + 0.1); }
 
 const TakerCase kTakers[] = {
-    {"SoftFlying",
-     {0, 0.05f, 0},
-     0,
-     NoScene,
-     [](HoldTest& t) -> Component* {
-         t.hero.softFlying->EnterActionState(true);
-         EXPECT_TRUE(t.hero.softFlying->IsOnAction());
-         return t.hero.softFlying;
-     },
-     [](HoldTest& t) { t.hero.softFlying->ExitActionState(); }},
-    {"SoftFlyingLanding",
-     {0, 0.05f, 0},
-     0,
-     NoScene,
-     [](HoldTest& t) -> Component* {
-         t.hero.softFlying->EnterActionState(false);
-         t.hero.softFlying->EnterLandingState(false);
-         return t.hero.softFlying;
-     },
-     [](HoldTest& t) { t.hero.softFlying->ExitActionState(); }},
-    {"Swimming",
-     {0, 0.05f, 0},
-     0,
-     NoScene,
-     [](HoldTest& t) -> Component* {
-         t.hero.swimming->EnterActionState(Mode::UnderWater, SwimState::None);
-         EXPECT_TRUE(t.hero.swimming->isOnAction);
-         return t.hero.swimming;
-     },
-     [](HoldTest& t) { t.hero.swimming->ExitWater(); }},
-    {"WallRun",
-     {0, 0.05f, 0},
-     0,
-     NoScene,
-     [](HoldTest& t) -> Component* {
-         t.hero.wallRun->EnterActionState(true);
-         EXPECT_TRUE(t.hero.wallRun->isOnAction);
-         return t.hero.wallRun;
-     },
-     [](HoldTest& t) { t.hero.wallRun->ExitActionState(false); }},
-    {"GrapplingHookPull",
-     {0, 0.05f, 0},
-     0,
-     HookTarget,
-     [](HoldTest& t) -> Component* {
-         Driver(t).PressKey("Y");
-         EXPECT_TRUE(Driver(t).StepUntil([&] { return t.hero.grapplingHook->isOnMoveAction; }, 1));
-         return t.hero.grapplingHook;
-     },
-     [](HoldTest& t) { EXPECT_TRUE(Driver(t).StepUntil([&] { return !t.hero.grapplingHook->isOnMoveAction; }, 3)); }},
-    {"GrapplingHookInterrupted",
-     {0, 0.05f, 0},
-     0,
-     HookTarget,
-     [](HoldTest& t) -> Component* {
-         Driver(t).PressKey("Y");
-         EXPECT_EQ(t.hero.grapplingHook->GrapplingHookState(), grappletest::HookState::Throw);
-         return t.hero.grapplingHook;
-     },
-     [](HoldTest& t) { t.hero.grapplingHook->Interrupt(); }},
-    {"GrapplingRopeAim",
-     {0, 0.05f, 0},
-     0,
-     NoScene,
-     [](HoldTest& t) -> Component* {
-         t.hero.grapplingRope->canMoveOnAiming = false;
-         t.hero.grapplingRope->THrowRopeBool = true;
-         Driver(t).PressKey("T");
-         EXPECT_TRUE(t.hero.grapplingRope->isAiming);
-         return t.hero.grapplingRope;
-     },
-     [](HoldTest& t) { t.hero.grapplingRope->Interrupt(); }},
-    {"MotorcycleRider",
-     {-1.5f, 0.05f, -0.15f},
-     0,
-     Motorbike,
-     [](HoldTest& t) -> Component* {
-         t.Tap("EnterBike");
-         t.StepSeconds(1);
-         EXPECT_TRUE(t.hero.motorcycleRider->isOnAction);
-         return t.hero.motorcycleRider;
-     },
-     [](HoldTest& t) {
-         t.Tap("ExitBike");
-         t.Step(3);
-     }},
-    {"MotorcycleRiderEndedByAnother",
-     {-1.5f, 0.05f, -0.15f},
-     0,
-     Motorbike,
-     [](HoldTest& t) -> Component* {
-         t.Tap("EnterBike");
-         t.StepSeconds(1);
-         return t.hero.motorcycleRider;
-     },
-     [](HoldTest& t) { t.hero.motorcycleRider->ExitByForce(false); }},
-    {"VehicleRider", kBesideDriverDoor, 90, Car,
-     [](HoldTest& t) -> Component* {
-         Driver(t).Board();
-         EXPECT_EQ(t.hero.vehicleRider->VehicleRiderState(), VehicleRidingState::Riding);
-         return t.hero.vehicleRider;
-     },
-     [](HoldTest& t) {
-         Driver(t).PressKey("Q");
-         t.StepSeconds(2.5);
-     }},
-    {"WreckThatKeepsItsRiderIn", kBesideDriverDoor, 90, Car,
-     [](HoldTest& t) -> Component* {
-         Driver(t).Board();
-         zkCarAssistantXVB& wreck = *t.car.assistant;
-         wreck.destroySelf = true;
-         wreck.riderBehaviourOnVehicleDestroy = zkRiderBehaviourOnVehicleDestroy::None;
-         wreck.TakeDamage(vDamage(1000));
-         EXPECT_TRUE(t.hero.vehicleRider->lockInput);
-         return &wreck;
-     },
-     [](HoldTest& t) { t.StepSeconds(t.car.assistant->destroyDelay + 0.1); }},
+    {"SoftFlying", Place::Open, Fly, EndFlight},
+    {"SoftFlyingLanding", Place::Open, FlyAndLand, EndFlight},
+    {"Swimming", Place::Open, Swim, LeaveWater},
+    {"WallRun", Place::Open, RunOnWall, LeaveWall},
+    {"GrapplingHookPull", Place::HookTarget, PullByHook, ArriveByHook},
+    {"GrapplingHookInterrupted", Place::HookTarget, ThrowHook, InterruptHook},
+    {"GrapplingRopeAim", Place::Open, AimRope, InterruptRope},
+    {"MotorcycleRider", Place::Motorbike, RideBike, GetOffBike},
+    {"MotorcycleRiderEndedByAnother", Place::Motorbike, RideBike, ThrowOffBike},
+    {"VehicleRiderAndTheCarsCamera", Place::Car, BoardCar, LeaveCar},
+    {"WreckThatKeepsItsRiderIn", Place::Car, WreckWithRider, WreckGoes},
 };
 
 INSTANTIATE_TEST_SUITE_P(Takers, HoldTakerTest, ::testing::ValuesIn(kTakers),
