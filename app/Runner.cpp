@@ -22,6 +22,7 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/UIEventSystem.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/tour/Checkpoint.h"
 
 namespace herocity {
 
@@ -84,6 +85,9 @@ void Apply(engine::Engine& engine, const ScriptAction& action) {
             break;
         case Kind::FocusGained:
             engine.application().SetFocus(true);
+            break;
+        case Kind::Checkpoint:
+            scenes::ApplyCheckpoint(engine.world(), action.name);
             break;
         case Kind::Quit:
             engine.application().Quit();

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/input/KeyCode.h"
+#include "scenes/tour/Checkpoint.h"
 
 namespace herocity {
 
@@ -94,11 +95,17 @@ std::string ReadAction(const std::vector<std::string_view>& w, ScriptAction& act
     } else if (verb == "focus") {
         if (!need(4) || (w[3] != "lost" && w[3] != "gained")) return "expected \"focus lost\" or \"focus gained\"";
         action.kind = w[3] == "lost" ? Kind::FocusLost : Kind::FocusGained;
+    } else if (verb == "checkpoint") {
+        if (!need(4) || !scenes::HasCheckpoint(w[3]))
+            return "expected \"checkpoint NAME\" with the name of a segment of the built-in tour, such as "
+                   "\"wall run\"";
+        action.kind = Kind::Checkpoint;
+        action.name = w[3];
     } else if (verb == "quit" || verb == "wait") {
         if (!need(3)) return fmt::format("expected nothing after \"{}\"", verb);
         action.kind = verb == "quit" ? Kind::Quit : Kind::Wait;
     } else {
-        return "expected an action: press, release, tap, axis, key, click, pointer, focus, quit or wait";
+        return "expected an action: press, release, tap, axis, key, click, pointer, focus, checkpoint, quit or wait";
     }
     return {};
 }

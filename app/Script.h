@@ -8,6 +8,7 @@
 //   at T click OBJECT                               the button on the first active object so named
 //   at T pointer down|drag|up X Y                   the pointer at screen pixels
 //   at T focus lost|gained
+//   at T checkpoint NAME                            the game world as the tour's segment NAME starts
 //   at T quit
 //   at T wait                                       nothing; the run lasts at least until T
 //
@@ -37,6 +38,7 @@ struct ScriptAction {
         PointerUp,
         FocusLost,
         FocusGained,
+        Checkpoint,
         Quit,
         Wait
     };

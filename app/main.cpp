@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "app/Script.h"
-#include "scenes/Tour.h"
+#include "scenes/tour/Tour.h"
 
 namespace {
 

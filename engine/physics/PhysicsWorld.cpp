@@ -143,6 +143,8 @@ PhysicsWorld::~PhysicsWorld() {
         if (body->inWorld) scene_->Remove(*body->rigid);
 }
 
+void PhysicsWorld::SetContactShift(float metres) { scene_->SetContactShift(metres); }
+
 PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().Module<PhysicsWorld>(); }
 
 PhysicsWorld* PhysicsWorld::Existing() {

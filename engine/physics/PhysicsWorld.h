@@ -64,6 +64,10 @@ public:
 
     const Vector3& gravity() const { return gravity_; }
     void SetGravity(const Vector3& gravity) { gravity_ = gravity; }
+    // For tests only, the game never sets it: every contact found from now on reads `metres` farther
+    // apart than it is (negative: nearer), so that a test can show a scene's outcome does not hang on
+    // contact noise at that level. 0 (the default) is Bullet's own contacts.
+    void SetContactShift(float metres);
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
     detail::CollisionRules& rules() { return *rules_; }

@@ -17,7 +17,7 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/Tour.h"
+#include "scenes/tour/Tour.h"
 #include "scenes/world/WorldLayout.h"
 
 namespace {

@@ -123,12 +123,51 @@ protected:
     }
 };
 
-// Bullet's dispatcher, with room for the reserved manifolds from the start.
+// Bullet's dispatcher, with room for the reserved manifolds from the start; with a contact shift,
+// its narrowphase reports every contact that much farther apart (see SetContactShift).
 class BulletScene::Dispatcher final : public btCollisionDispatcher {
 public:
     explicit Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
         m_manifoldsPtr.reserve(kReservedManifolds);
     }
+
+    void SetContactShift(btScalar shift) {
+        shift_ = shift;
+        setNearCallback(shift == 0 ? &btCollisionDispatcher::defaultNearCallback : &ShiftedNearCallback);
+    }
+
+private:
+    // The points a pair's narrowphase adds, each `shift` farther apart along its normal: the point on
+    // the second object stays, the first object's moves, so the distance the manifold keeps and
+    // refreshes from the two points carries the shift for as long as the point lives.
+    class ShiftedResult final : public btManifoldResult {
+    public:
+        ShiftedResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, btScalar shift)
+            : btManifoldResult(a, b), shift_(shift) {}
+        void addContactPoint(const btVector3& normalOnB, const btVector3& pointOnB, btScalar depth) override {
+            btManifoldResult::addContactPoint(normalOnB, pointOnB, depth + shift_);
+        }
+
+    private:
+        btScalar shift_;
+    };
+
+    // Bullet's own near callback for the discrete step, with the shifted result.
+    static void ShiftedNearCallback(btBroadphasePair& pair, btCollisionDispatcher& base, const btDispatcherInfo& info) {
+        auto& dispatcher = static_cast<Dispatcher&>(base);
+        auto* objectA = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* objectB = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE || !dispatcher.needsCollision(objectA, objectB))
+            return defaultNearCallback(pair, base, info);
+        btCollisionObjectWrapper a(nullptr, objectA->getCollisionShape(), objectA, objectA->getWorldTransform(), -1, -1);
+        btCollisionObjectWrapper b(nullptr, objectB->getCollisionShape(), objectB, objectB->getWorldTransform(), -1, -1);
+        if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        if (!pair.m_algorithm) return;
+        ShiftedResult result(&a, &b, dispatcher.shift_);
+        pair.m_algorithm->processCollision(&a, &b, info, &result);
+    }
+
+    btScalar shift_ = 0;
 };
 
 // Runs our contact rules between the narrowphase and the solver: points between colliders that
@@ -316,6 +355,8 @@ void BulletScene::Place(btCollisionObject& object) { world_->updateSingleAabb(&o
 void BulletScene::SetMotionClamp(MotionClamp clamp) { world_->clamp = std::move(clamp); }
 
 void BulletScene::Step(float step) { world_->stepSimulation(step, 0, step); }
+
+void BulletScene::SetContactShift(float metres) { static_cast<Dispatcher&>(*dispatcher_).SetContactShift(metres); }
 
 Bounds BulletScene::worldBounds() const {
     if (!broadphase_->m_sets[0].m_root && !broadphase_->m_sets[1].m_root) return {};

@@ -44,6 +44,8 @@ public:
     void SetMotionClamp(MotionClamp clamp);
     // One step of exactly `step` seconds.
     void Step(float step);
+    // Every contact the narrowphase finds from now on reads `metres` farther apart (negative: nearer).
+    void SetContactShift(float metres);
     // The box around everything in the world.
     Bounds worldBounds() const;
 

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
 using physicstest::PhysicsTest;
@@ -301,6 +302,32 @@ TEST_F(Contacts, KinematicBodiesMeetTriggersButNotStaticSolids) {
     EXPECT_TRUE(lift.transform().position() == Vector3(4.5f, 0, 0));
     EXPECT_EQ(journal.Count("wall collision enter lift"), 0);
     EXPECT_EQ(journal.Count("zone trigger exit lift"), 1);
+}
+
+// A contact shift (a test-only setting) moves where resting bodies settle by the shift: a sphere on a
+// box (Bullet's contacts), a sphere on a mesh (our closed form) and a capsule on a box.
+TEST_F(Contacts, AContactShiftMovesWhereBodiesComeToRestByTheShift) {
+    float x = 0;  // each case on its own ground, 20 m from the last
+    const auto restingHeight = [&](float shift, int shape) {
+        x += 20;
+        PhysicsWorld::Get().SetContactShift(shift);
+        if (shape == 1)
+            Floor("ground", {x, 0, 0}, 5);
+        else
+            Box("ground", {x, -0.5f, 0}, {10, 1, 10});
+        SceneObject& body = shape == 2 ? Capsule("body", {x, 1.2f, 0}, 0.3f, 1.8f).gameObject()
+                                       : Sphere("body", {x, 0.6f, 0}, 0.5f).gameObject();
+        Body(body, 1, true);
+        StepSeconds(2);
+        return body.transform().position().y;
+    };
+    for (const int shape : {0, 1, 2}) {
+        SCOPED_TRACE(shape);
+        const float unshifted = restingHeight(0, shape);
+        for (const float shift : {0.01f, -0.01f}) {
+            EXPECT_NEAR(restingHeight(shift, shape) - unshifted, -shift, 0.002f);
+        }
+    }
 }
 
 }  // namespace

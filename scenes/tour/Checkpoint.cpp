@@ -1,0 +1,110 @@
+#include "scenes/tour/Checkpoint.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "abilities/core/ChainedActions.h"
+#include "abilities/core/zkThirdPersonController.h"
+#include "abilities/core/zkThirdPersonInput.h"
+#include "abilities/lockon/zkTargetManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/RigidBody.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
+#include "kits/third_person/health/vHealthController.h"
+#include "scenes/tour/TourLayout.h"
+
+namespace scenes {
+
+namespace {
+
+using tour::CheckpointLayout;
+
+const CheckpointLayout* FindCheckpoint(std::string_view name) {
+    const auto found = std::find_if(std::begin(tour::kCheckpoints), std::end(tour::kCheckpoints),
+                                    [&](const CheckpointLayout& checkpoint) { return name == checkpoint.segment; });
+    return found == std::end(tour::kCheckpoints) ? nullptr : &*found;
+}
+
+// Every ride and ability the motor knows that runs now, ended by its own stop, no target locked and the
+// weapons put away.
+void EndWhatTheHeroDoes(engine::SceneObject& hero, zkThirdPersonMotor& motor) {
+    for (const ChainedAbility* ability :
+         {&ChainedAbilities::VehicleRider, &ChainedAbilities::Motorcycle, &ChainedAbilities::GrapplingHook,
+          &ChainedAbilities::GrapplingRope, &ChainedAbilities::SoftFlying, &ChainedAbilities::Swimming,
+          &ChainedAbilities::WallRun, &ChainedAbilities::FreeClimb})
+        if (ability->running(motor)) ability->stop(motor);
+    if (zkTargetManager* targets = zkTargetManager::Instance()) targets->ClearAllTargetList();
+    if (auto* weapons = hero.GetComponent<vDrawHideMeleeWeapons>()) weapons->ForceHideWeapons(true);
+}
+
+void StopBody(engine::SceneObject& object) {
+    if (auto* body = object.GetComponent<engine::RigidBody>()) {
+        body->SetVelocity(engine::Vector3::zero);
+        body->SetAngularVelocity(engine::Vector3::zero);
+    }
+}
+
+void Park(engine::World& world, const tour::ParkedVehicle& parked) {
+    engine::SceneObject* vehicle = world.Find(parked.object);
+    if (!vehicle) {
+        engine::Log::Warning("Checkpoint: no vehicle \"{}\" to park; the segment goes on without it.", parked.object);
+        return;
+    }
+    vehicle->transform().SetPositionAndRotation(parked.position, engine::Quaternion::Euler(0, parked.heading, 0));
+    StopBody(*vehicle);
+}
+
+void RestoreTheHero(engine::SceneObject& hero, zkThirdPersonMotor& motor) {
+    if (auto* health = hero.GetComponent<vHealthController>()) health->ResetHealth();
+    motor.currentStamina = motor.maxStamina;
+}
+
+void PlaceTheHero(engine::SceneObject& hero, zkThirdPersonMotor& motor, const CheckpointLayout& checkpoint) {
+    hero.transform().SetPositionAndRotation(checkpoint.hero, engine::Quaternion::Euler(0, checkpoint.heading, 0));
+    StopBody(hero);
+    motor.verticalVelocity = 0;
+    motor.heightReached = checkpoint.hero.y;  // no fall counts from where the hero was
+}
+
+void TurnTheCamera(engine::SceneObject& hero, const CheckpointLayout& checkpoint) {
+    auto* input = hero.GetComponent<zkThirdPersonInput>();
+    vThirdPersonCamera* camera = input ? input->tpCamera.get() : nullptr;
+    if (!camera) return;
+    input->ResetCameraState();
+    camera->SetMainTarget(&hero.transform());  // placed at once behind the hero in its next step
+    camera->mouseX = checkpoint.viewYaw;
+    camera->mouseY = checkpoint.viewPitch;
+}
+
+}  // namespace
+
+bool HasCheckpoint(std::string_view name) { return FindCheckpoint(name) != nullptr; }
+
+bool ApplyCheckpoint(engine::World& world, std::string_view name) {
+    const CheckpointLayout* checkpoint = FindCheckpoint(name);
+    if (!checkpoint) {
+        engine::Log::Warning("Checkpoint \"{}\": there is no such checkpoint; nothing is moved.", name);
+        return false;
+    }
+    engine::SceneObject* hero = world.FindWithTag("Player");
+    auto* motor = hero ? hero->GetComponent<zkThirdPersonController>() : nullptr;
+    if (!motor) {
+        engine::Log::Warning("Checkpoint \"{}\": no hero in this scene; nothing is moved.", name);
+        return false;
+    }
+    EndWhatTheHeroDoes(*hero, *motor);
+    for (const tour::ParkedVehicle& vehicle : checkpoint->vehicles) Park(world, vehicle);
+    RestoreTheHero(*hero, *motor);
+    PlaceTheHero(*hero, *motor, *checkpoint);
+    TurnTheCamera(*hero, *checkpoint);
+    engine::Log::Info("Checkpoint \"{}\": the hero at ({:.1f}, {:.1f}, {:.1f}).", name, checkpoint->hero.x,
+                      checkpoint->hero.y, checkpoint->hero.z);
+    return true;
+}
+
+}  // namespace scenes

@@ -1,0 +1,347 @@
+// One segment per feature, each a piece of script whose times count from the segment's own start.
+// Every segment but the first starts from its checkpoint (Checkpoint.h), which puts the hero and what
+// the segment uses into the state the segment's script expects; so a segment plays the same alone, from
+// the game world, and in the joined tour, where it follows the one before. A new feature adds its
+// segment after the last one, with its checkpoint in TourLayout.h.
+#include "scenes/tour/Tour.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+#include "scenes/tour/Checkpoint.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kIntoTheWorld =
+    R"(at 20 wait                        # the splash hands over to the menu (its first app-open ad pauses it 5 s)
+at 21 click PlayButton            # the selection opens
+at 22 click SelectCharacter_1     # the second character spins
+at 23 click SelectSkin_3
+at 24 click SelectFinalCharacter  # stored; the loading panel, and at 33 s an interstitial of 5 s
+at 43 wait                        # 14 s of game time after the choice the menu hands over to the world
+)";
+
+constexpr const char* kOnFoot = R"(at 1 axis Vertical 1    # walk toward the ramp
+at 2.5 key down LeftShift
+at 4.5 key up LeftShift
+at 5 key down Space     # a jump on the way up
+at 5.1 key up Space
+at 14.8 axis Vertical 0  # over the ledge and down: a landing roll takes the fall
+at 15 wait
+)";
+
+constexpr const char* kSoftFlying = R"(at 1 tap Fly            # take off: a short lift-off, then flying forward
+at 3 key down LeftControl  # boost
+at 3.1 key up LeftControl
+at 4 key down Space     # brake in the air, down to a stop
+at 6.5 key up Space
+at 7 tap Fly            # land
+at 9 tap Fly            # take off again
+at 10.5 axis Vertical -1  # nose up: a steep climb
+at 12 axis Vertical 0
+at 15 tap Fly           # let go high up: the hero drops, and a landing roll takes the fall
+at 19 wait
+)";
+
+constexpr const char* kTraffic = R"(at 1 axis Vertical 1    # on to the northern road
+at 5 axis Vertical 0
+at 5 axis Horizontal 1  # and along its lane: the traffic behind waits, the traffic ahead passes
+at 20 axis Horizontal 0
+at 21 wait
+)";
+
+constexpr const char* kLockOn = R"(at 1 tap LockOn         # lock on the nearest dummy ahead
+at 2 tap LockOn         # the next one, farther: the dummy behind the wall is never chosen
+at 3 tap LockOn
+at 4 tap LockOn
+at 5 tap LockOn         # after the farthest, back to the nearest
+at 6 axis Vertical 1    # up to it
+at 8.5 axis Vertical 0
+at 9 key down Mouse0    # punches until it falls and leaves the targets
+at 9.1 key up Mouse0
+at 10 key down Mouse0
+at 10.1 key up Mouse0
+at 11 key down Mouse0
+at 11.1 key up Mouse0
+at 12 tap LockOn        # the nearest one left takes the lock
+at 13 axis Vertical -1  # and back to the road, where the walk along it ended
+at 15.258 axis Vertical 0
+at 16 wait
+)";
+
+constexpr const char* kMotorcycle = R"(at 1 key down E        # on from the right
+at 1.1 key up E
+at 3 axis Vertical -1  # a little way back in reverse
+at 4.5 axis Vertical 0  # neutral
+at 5 axis Vertical 1   # then drive, up to its top speed
+at 8 axis Horizontal 0.3  # a weave over the grass
+at 8.6 axis Horizontal -0.3
+at 9.8 axis Horizontal 0.3
+at 10.4 axis Horizontal 0
+at 11.5 key down LeftShift  # boost over the sand and up the ramp
+at 13.2 key up LeftShift
+at 14 axis Vertical -1  # once landed, brake
+at 14 key down Space    # with the hand brake: the rear wheel skids, and holds the bike still
+at 16 axis Vertical 0
+at 17.8 key up Space
+at 18 tap ExitBike      # off, as the hub's exit button does it
+at 20 tap EnterBike     # and on again, as its enter button does it
+at 22 wait
+)";
+
+constexpr const char* kWallRun = R"(at 0.5 axis Horizontal -1  # west past the bike, into the street of walls
+at 0.5 axis Vertical -1
+at 1.55 axis Vertical 0
+at 7 axis Vertical -1   # toward its south wall: a run along it
+at 8.5 axis Vertical 0
+at 9.2 key down Space  # a jump across to the north wall, and a run up it, over the low wall and down
+at 9.3 key up Space
+at 11.3 axis Horizontal 0
+at 13 key down Space    # a double jump
+at 13.1 key up Space
+at 13.4 key down Space
+at 13.5 key up Space
+at 15.5 axis Horizontal -1  # a triple jump onto the deck
+at 16 key down Space
+at 16.1 key up Space
+at 16.9 key down Space
+at 17 key up Space
+at 17.8 key down Space
+at 17.9 key up Space
+at 18.4 axis Horizontal 0
+at 20.5 axis Vertical -1  # off its edge: a landing roll takes the fall
+at 22.8 axis Vertical 0
+at 24 axis Horizontal 1  # back east
+at 37.05 axis Horizontal 0
+at 37.1 key down H      # the gun drawn
+at 37.2 key up H
+at 38 tap Fly           # a flight puts it away; the wind streaks follow the speed
+at 40.9 tap Fly         # down beside the motorbike
+at 43 wait
+)";
+
+constexpr const char* kGrappling = R"(at 0.5 axis Horizontal 1  # east, through the hook pick-up
+at 1.5 axis Horizontal 0
+at 2.5 tap GrapplingHook  # the hook at the tower's target, the nearest in sight: thrown, then the pull
+at 5.5 axis "Mouse X" 1   # on the tower, the view turns east...
+at 6 axis "Mouse X" 0
+at 6.1 axis "Mouse Y" -1  # ...and down, the crosshair on the low building's roof
+at 6.217 axis "Mouse Y" 0
+at 7 tap ThrowRope    # aim; 0.3 s later the throw, then the pull along the curve
+at 10 axis "Mouse Y" 1  # on the roof, the view level again and turned back west
+at 10.117 axis "Mouse Y" 0
+at 10.5 axis "Mouse X" -1
+at 11.5 axis "Mouse X" 0
+at 12 tap Fly         # take off toward the tower...
+at 13.8 tap GrapplingHook  # ...and the hook from the flight: the pull ends it
+at 18.5 axis "Mouse X" 1  # on the tower again, east
+at 19.5 axis "Mouse X" 0
+at 20 tap Fly         # take off toward the low building...
+at 21 axis "Mouse Y" -1  # ...the view down on its roof, and the rope from the flight
+at 21.167 axis "Mouse Y" 0
+at 21.5 tap ThrowRope
+at 23.2 tap Fly         # land on the roof, where the pull left the flight
+at 27.5 wait
+)";
+
+constexpr const char* kCar = R"(at 1 tap EnterCar       # in through the door, as the car HUD's enter control does it
+at 4 axis Throttle 0.6  # west along the road's shoulder
+at 8.15 axis Steering -1  # a turn to the left, off the road
+at 9.95 axis Steering 0
+at 9.95 axis Throttle 0
+at 9.95 axis Brake 1   # brake to a stop (held at a standstill, the brake would reverse)
+at 11.05 axis Brake 0
+at 12.5 tap ExitCar     # out by the door
+at 15 axis Vertical 1   # face the car again
+at 15.2 axis Vertical 0
+at 16 tap EnterCar      # in again
+at 19 axis Throttle 1   # and straight on into the wall
+at 27 axis Throttle 0
+at 29 wait
+)";
+
+constexpr const char* kVehicleWeapons =
+    R"(at 0.5 tap EnterCar     # in again, beside the wall the crash left the car at
+at 4 axis Brake 1       # back away from the wall, the nose swinging round to the north
+at 4 axis Steering 1
+at 6 axis Steering 0
+at 6 axis Brake 0
+at 6 axis Throttle 1
+at 6.4 axis Throttle 0.7  # north past Building_B
+at 9.5 axis Steering -1  # and round to the west
+at 11 axis Steering 0
+at 11 axis Throttle 0
+at 11 axis Brake 1
+at 11.9 axis Brake 0
+at 12.5 key down CapsLock  # the car's rocket racks switched on
+at 12.6 key up CapsLock
+at 13 tap LockOn        # the target car straight ahead
+at 14 key down Mouse1   # a rocket at it: the target car explodes and is thrown
+at 14.1 key up Mouse1
+at 16 key down Mouse0   # the roof gun
+at 17.5 key up Mouse0
+at 19 tap ExitCar
+at 22 axis Horizontal -0.885  # east, to the motorbike (the view looks south)
+at 22 axis Vertical -0.465
+at 29.74 axis Horizontal 0
+at 29.74 axis Vertical 0
+at 30 tap EnterBike
+at 33 axis Vertical 1   # ride, turning west
+at 33 axis Horizontal -1
+at 34.5 axis Horizontal 0
+at 34.5 axis "Mouse X" 1  # the view turned ahead and raised
+at 35 axis "Mouse X" 0
+at 35 axis "Mouse Y" 1
+at 35.2 axis "Mouse Y" 0
+at 35.4 key down CapsLock  # the bike's gun instead of the hero's
+at 35.5 key up CapsLock
+at 35.6 tap LockOn        # the turret ahead
+at 36 press BikeGun
+at 36.2 axis Vertical -1  # brake
+at 36.2 key down Space
+at 37.5 release BikeGun
+at 38 axis Vertical 0
+at 38 key up Space
+at 39 tap ExitBike
+at 40 axis "Mouse Y" -1  # the view lowered again
+at 40.2 axis "Mouse Y" 0
+at 41 axis Vertical 0.63   # north-west, into the turret's sight
+at 41 axis Horizontal 0.78
+at 43.54 axis Vertical 0
+at 43.54 axis Horizontal 0
+at 47.5 wait            # the turret's rocket has hit the hero
+)";
+
+constexpr const char* kEnemyYard = R"(at 0.5 axis Vertical 1   # north along the motorbike's track, over the road and into the enemy yard
+at 6.3 axis Vertical 0  # stop in it: the guard has seen the hero and comes for it
+at 6.5 key down Mouse1  # aim: the gun comes out
+at 6.9 key down Mouse0  # and fire until the guard is down
+at 10.1 key up Mouse0
+at 10.3 key up Mouse1
+at 11.1 axis Vertical 1  # on to the depot's wall, where its ladder stands
+at 15.1 tap A          # up the ladder
+at 19.3 axis Vertical 0  # on the roof
+at 21.05 wait
+)";
+
+constexpr const char* kSwimming = R"(at 0.5 axis Vertical 1  # up the ramp to the pool's shore, and down its beach into the water
+at 12 key down LeftShift  # swimming at the surface: a sprint
+at 14 key up LeftShift
+at 15 key down Q        # a dash
+at 15.1 key up Q
+at 17.5 key down LeftControl  # down under water
+at 18.7 key up LeftControl
+at 19 axis Vertical 0   # and still under water while the oxygen runs low
+at 42 key down Space    # up to the surface: a deep breath
+at 45.5 key up Space
+at 46 axis Horizontal 1  # east at the surface, through an oxygen pick-up, to the jetty
+at 53.3 key down Space  # out of the water with the multi jump, onto the jetty
+at 53.4 key up Space
+at 54.9 axis Horizontal 0
+at 58 axis Vertical 1   # north along it: a diving jump from its end
+at 61 axis Vertical 0   # afloat again, north of the jetty
+at 62 wait
+)";
+
+constexpr TourSegment kSegments[] = {
+    {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
+     kIntoTheWorld},
+    {"on foot", "a walk up the ramp, a sprint, a jump and a landing roll off the ledge", kOnFoot},
+    {"soft flying", "take-off, boost, air brake, landing, a steep climb and a drop into a landing roll", kSoftFlying},
+    {"traffic", "onto the northern road and along its lane among the cars", kTraffic},
+    {"lock-on", "lock, cycle through the dummies, and punch the locked one until it falls", kLockOn},
+    {"motorcycle", "on the parked bike, a ride through the gears, a jump, off and on again", kMotorcycle},
+    {"wall run",
+     "from beside the bike, a run along a wall, a jump across to the other and a drop off it, a double and a "
+     "triple jump, a landing roll, and a flight with the gun drawn back to the bike",
+     kWallRun},
+    {"grappling", "the hook onto the tower and the rope onto a roof, then each again from a flight", kGrappling},
+    {"car",
+     "in by the parked car's driver's door, a drive, a turn and a stop, out by the door, then in again and thrown "
+     "out by a crash into a wall",
+     kCar},
+    {"vehicle weapons",
+     "from the crash into the car again, a drive round to the target car, a rocket that wrecks it and the roof gun; "
+     "then on the motorbike, its gun at the locked turret, off, and a walk into the turret's sight, which fires",
+     kVehicleWeapons},
+    {"enemies",
+     "north into the enemy yard: a guard that sees the hero, comes for it and is beaten, and the depot's ladder",
+     kEnemyYard},
+    {"swimming",
+     "up the ramp to the pool and down its beach into the water, a swim with a sprint and a dash, a dive and a wait "
+     "under water until the oxygen runs low, a deep breath at the surface, an oxygen pick-up, a jump out onto the "
+     "jetty and a diving jump from its end",
+     kSwimming},
+};
+
+// Appends the segment's lines with their times moved by `start`; returns the segment's last time.
+double AppendShifted(std::string& tour, std::string_view script, double start) {
+    double last = 0;
+    while (!script.empty()) {
+        const auto end = script.find('\n');
+        const std::string line(script.substr(0, end));
+        script = end == std::string_view::npos ? std::string_view{} : script.substr(end + 1);
+        char* rest = nullptr;
+        const double time = line.rfind("at ", 0) == 0 ? std::strtod(line.c_str() + 3, &rest) : 0;
+        if (!rest || rest == line.c_str() + 3) {
+            tour += line + '\n';
+            continue;
+        }
+        last = time > last ? time : last;
+        tour += fmt::format("at {:.3f}{}\n", start + time, rest);
+    }
+    return last;
+}
+
+struct JoinedTour {
+    std::string script = "# The built-in tour, a segment per feature.\n";
+    double starts[std::size(kSegments)] = {};
+};
+
+JoinedTour JoinSegments() {
+    JoinedTour tour;
+    double start = 0;
+    for (std::size_t i = 0; i < std::size(kSegments); ++i) {
+        const TourSegment& segment = kSegments[i];
+        tour.starts[i] = start;
+        tour.script += fmt::format("# {}: {}\n", segment.name, segment.what);
+        if (HasCheckpoint(segment.name)) tour.script += fmt::format("at {:.3f} checkpoint \"{}\"\n", start, segment.name);
+        start += AppendShifted(tour.script, segment.script, start);
+    }
+    return tour;
+}
+
+const JoinedTour& Joined() {
+    static const JoinedTour tour = JoinSegments();
+    return tour;
+}
+
+std::size_t IndexOf(std::string_view name) {
+    return static_cast<std::size_t>(std::find_if(std::begin(kSegments), std::end(kSegments),
+                                                 [&](const TourSegment& segment) { return name == segment.name; }) -
+                                    std::begin(kSegments));
+}
+
+}  // namespace
+
+std::span<const TourSegment> TourSegments() { return kSegments; }
+
+const TourSegment* FindTourSegment(std::string_view name) {
+    const std::size_t index = IndexOf(name);
+    return index < std::size(kSegments) ? &kSegments[index] : nullptr;
+}
+
+const char* BuiltInTour() { return Joined().script.c_str(); }
+
+double TourSegmentStart(std::string_view name) {
+    const std::size_t index = IndexOf(name);
+    return index < std::size(kSegments) ? Joined().starts[index] : -1;
+}
+
+}  // namespace scenes

@@ -1,0 +1,54 @@
+#pragma once
+// Where each segment of the tour starts: the hero on foot, at rest, facing its way with the camera
+// turned as given, and the vehicles the segment uses parked where it finds them. Read by the
+// checkpoints (Checkpoint.cpp). Each place is where the segment before leaves things when the tour
+// plays as one run, so that the joined run reads on without a jump.
+#include <span>
+
+#include "engine/math/Vector3.h"
+#include "scenes/world/WorldLayout.h"
+
+namespace scenes::tour {
+
+struct ParkedVehicle {
+    const char* object;  // the vehicle's object name
+    engine::Vector3 position;
+    float heading;  // degrees about Y
+};
+
+struct CheckpointLayout {
+    const char* segment;  // the tour segment's name
+    engine::Vector3 hero;
+    float heading;    // degrees about Y
+    float viewYaw;    // the camera's, degrees
+    float viewPitch;  // degrees, up from level
+    std::span<const ParkedVehicle> vehicles;
+};
+
+// The motorbike at its parking place, for the motorcycle segment.
+inline constexpr ParkedVehicle kBikeAtItsParking[] = {{"Motorbike", world::kMotorbikeParking, 0}};
+// The motorbike where the motorcycle segment leaves it, beyond the ramp, for the segments that start
+// beside it.
+inline constexpr ParkedVehicle kBikePastTheRamp{"Motorbike", {8.63f, 0, 68.34f}, 358.5f};
+inline constexpr ParkedVehicle kBikeBesideTheHero[] = {kBikePastTheRamp};
+// The car at its parking place, for the car segment; where its crash leaves it, at the wall, with the
+// motorbike beyond the ramp, for the vehicle weapons.
+inline constexpr ParkedVehicle kCarAtItsParking[] = {{"PlayerCar", world::kParkedCar, world::kParkedCarHeading}};
+inline constexpr ParkedVehicle kCarAtTheWallAndBikePastTheRamp[] = {{"PlayerCar", {-9.76f, 0, 34.16f}, 180},
+                                                                   kBikePastTheRamp};
+
+inline constexpr CheckpointLayout kCheckpoints[] = {
+    {"on foot", {0, 0, 0}, 0, 0, 0, {}},
+    {"soft flying", {0, 0, 64.5f}, 0, 0, 0, {}},
+    {"traffic", {0, 0, 152.5f}, 0, 0, 0, {}},
+    {"lock-on", {60, 0, 168.5f}, 90, 0, 0, {}},
+    {"motorcycle", {11.94f, 0, -16.76f}, 213.8f, 0, 0, kBikeAtItsParking},  // at its right side
+    {"wall run", {9.54f, 0, 68.21f}, 358.5f, 0, 0, kBikeBesideTheHero},  // at its right side
+    {"grappling", {9.54f, 0, 68.21f}, 358.5f, 0, 0, kBikeBesideTheHero},
+    {"car", {16.0f, 0, 72.19f}, 0, 90, 33, kCarAtItsParking},  // at its driver's door
+    {"vehicle weapons", {-7.97f, 0, 34.36f}, 261.6f, 175.4f, 33, kCarAtTheWallAndBikePastTheRamp},
+    {"enemies", {10.61f, 0, 66.43f}, 107.5f, 358.4f, 33, {}},  // south of the road, the yard to the north
+    {"swimming", {78.27f, 0, 85.23f}, 106.2f, 358.4f, 33, {}},  // at the foot of the ramp to the pool
+};
+
+}  // namespace scenes::tour

@@ -1,0 +1,20 @@
+#pragma once
+// The checks of each segment of the built-in tour, played alone from its checkpoint (SegmentRun):
+// what the segment shows comes about within its window, and ends where it should, within a margin.
+namespace scenarios {
+
+class SegmentRun;
+
+void CheckOnFoot(SegmentRun& run);
+void CheckSoftFlying(SegmentRun& run);
+void CheckTraffic(SegmentRun& run);
+void CheckLockOn(SegmentRun& run);
+void CheckMotorcycle(SegmentRun& run);
+void CheckWallRun(SegmentRun& run);
+void CheckGrappling(SegmentRun& run);
+void CheckCar(SegmentRun& run);
+void CheckVehicleWeapons(SegmentRun& run);
+void CheckEnemies(SegmentRun& run);
+void CheckSwimming(SegmentRun& run);
+
+}  // namespace scenarios
