@@ -17,6 +17,7 @@
 #include "scenes/splash/SplashScene.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
+#include "scenes/world/HubBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 #include "scenes/world/WaterBuilder.h"
@@ -76,6 +77,7 @@ void DescribeRun(nlohmann::json& summary) {
     world::DescribeGrappling(summary);
     world::DescribeVehicleWeapons(summary);
     world::DescribeSwimming(summary);
+    world::DescribeHub(summary);
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
         summary["enemies"] = DescribeEnemies(enemies->transform());

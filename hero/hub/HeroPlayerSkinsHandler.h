@@ -37,6 +37,7 @@ class SceneObject;
 class ScrollView;
 class SkinnedMeshRenderer;
 class Text;
+class Transform;
 }  // namespace engine
 class CheckDistance;
 class HeroBoatModeController;
@@ -351,6 +352,9 @@ public:
     void Update() override;
     // Switches the chosen body on, takes its components and points the followers at it.
     void SelectedPLayer();
+    // The camera, the road traffic, the minimap, the pedestrians, the distance checker and the reward
+    // vehicles follow `body` from now on.
+    void PointFollowersAt(engine::Transform& body);
     // The first run stores the scene's prices and charges; every run reads them back.
     void SetPlayerPref();
     void PlayerLocomotionSpeed(float movementSmooth_, float animationSmooth_, float rotationSpeed_, float walkSpeed_,
@@ -413,8 +417,8 @@ public:
     const char* ActiveRide() const;
     const char* ActiveForm() const;
     const char* ActiveMode() const;
-    // The panel or offer open now (the first shown of the hub's panels), or null.
-    const char* OpenPanel() const;
+    // The panel or offer open now (the first shown of the hub's panels, by its object's name), or empty.
+    std::string_view OpenPanel() const;
 
 protected:
     static void BindMethods(engine::MethodBinder& bind);

@@ -64,6 +64,10 @@ const AllowedUpward kAllowedUpward[] = {
      "boarding reads the game's switches of the car (the tank, its weapon)"},
     {"vehicles/riding/zkVehicleRiderHub.cpp", "hero/hud/HeroUIManager.h",
      "the door search falls back on the door the car HUD saw touched; a forced exit resets the HUD"},
+    {"hero/hub/HeroPlayerSkinsHandler.cpp", "modes/population/PedestrianManager.h",
+     "the hub points the pedestrian pool at the active body"},
+    {"hero/hub/HeroPlayerSkinsHandler.cpp", "modes/population/VehicleSpawner.h",
+     "the hub points the reward-vehicle spawner at the active body"},
     {"vehicles/riding/zkVehicleRiderHub.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
      "a forced exit gives the hub's on-foot controls back"},
 };

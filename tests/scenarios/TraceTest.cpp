@@ -105,7 +105,7 @@ TEST_F(Trace, HasNoHeroOutsideTheGameSceneAndWritesNullForWhatIsNotFinite) {
 
     nlohmann::json summary;
     scenes::DescribeRun(summary);
-    EXPECT_EQ(summary["body"]["name"], "Hero");
+    EXPECT_EQ(summary["body"]["name"], "Male");  // the first character, with no choice stored
     EXPECT_TRUE(summary["body"]["health"].is_null());
     EXPECT_TRUE(summary["body"]["position"][1].is_number());
 }
