@@ -58,6 +58,7 @@ TEST_F(Tour, TheJoinedTourPlaysEachWorldSegmentFromItsCheckpoint) {
     const nlohmann::json summary = herocity::Summarize(engine(), {});
     EXPECT_EQ(summary["traversal"], (nlohmann::json{{"wallRuns", 2}, {"wallJumps", 1}, {"landingRolls", 3}, {"airJumps", 3}}));
     EXPECT_EQ(summary["enemies"]["beaten"], 1);
+    EXPECT_EQ(summary["hub"]["body"], "Female");  // the menu's choice
     auto* swimming = world().FindWithTag("Player")->GetComponent<zkSwimming>();
     EXPECT_EQ(swimming->SwimMode(), zkSwimming::SwimModeAnimatorState::AboveWater);
 }
