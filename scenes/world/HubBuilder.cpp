@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -200,24 +199,5 @@ HeroPlayerSkinsHandler& BuildGameplayHub(engine::World& world, std::span<const H
     return hub;
 }
 
-void DescribeHub(nlohmann::json& summary) {
-    const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
-    if (!hub) return;
-    const auto orNull = [](const char* text) { return text ? nlohmann::json(text) : nlohmann::json(); };
-    const std::string_view panel = hub->OpenPanel();
-    summary["hub"] = {
-        {"body", hub->SelectedPlayer ? nlohmann::json(hub->SelectedPlayer->name()) : nlohmann::json()},
-        {"ride", orNull(hub->ActiveRide())},
-        {"form", orNull(hub->ActiveForm())},
-        {"mode", orNull(hub->ActiveMode())},
-        {"charges", {hub->ThunderClapCounter, hub->AtomicRushCounter, hub->AreaRageCounter, hub->ThrowStoneCounter,
-                     hub->ThrowVehicleCounter, hub->PunchFollowCounter}},
-        {"gun", hub->EquipGunBool ? nlohmann::json(hub->GunsCounter) : nlohmann::json()},
-        {"panel", panel.empty() ? nlohmann::json() : nlohmann::json(panel)},
-        {"RewardCount", hub->RewardCount},
-        {"skin", hub->SkinCounter},
-        {"hair", hub->HairCounter},
-    };
-}
 
 }  // namespace scenes::world
