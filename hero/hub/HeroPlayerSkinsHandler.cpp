@@ -4,6 +4,7 @@
 
 void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     bind("SpwanBikeButtonDelay", &HeroPlayerSkinsHandler::SpwanBikeButtonDelay);
+    BindOfferAndPauseMethods(bind);
 }
 
 void HeroPlayerSkinsHandler::OnCreate() { Instance = this; }

@@ -26,4 +26,7 @@ public:
     engine::Ref<XVB_CarCamera> XVB_Camera;
 
     void OnCreate() override;
+    // The HUD's fire control for a driven car. A car's guns are fired by the car's own handler, so it
+    // does nothing.
+    void StartShooting() {}
 };

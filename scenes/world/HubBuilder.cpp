@@ -14,6 +14,7 @@
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/HubPanelsBuilder.h"
 
 using engine::SceneObject;
 using engine::Vector2;
@@ -127,6 +128,7 @@ HeroPlayerSkinsHandler& BuildGameplayHub(engine::World& world, const Hero& hero,
     hub.MotorbikePrefab = &motorbike;
     BuildOnFootHud(world, hub);
     BuildVehicleHud(world, hub);
+    BuildHubPanels(world, hub);
     return hub;
 }
 
