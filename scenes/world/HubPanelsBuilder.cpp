@@ -36,17 +36,6 @@ constexpr Place kLoadingWait{"LoadingPannelWait", 0.5f, 0.5f, 480, 90};
 constexpr Place kMegaRampClose{"DisableMegaRampLevel", 0.72f, 0.78f, 90, 90};
 constexpr Place kCarParkingClose{"DisableCarParkingLevel", 0.72f, 0.78f, 90, 90};
 
-// The phone panels, hidden until the timer or the phone opens one.
-struct PhonePanel {
-    Hub::ObjectRef Hub::*field;
-    const char* name;
-};
-constexpr PhonePanel kPhonePanels[] = {
-    {&Hub::MobileCarsPannel, "MobileCarsPannel"},         {&Hub::MobileHelicoptersPannel, "MobileHelicoptersPannel"},
-    {&Hub::MobileAbilitesPannel, "MobileAbilitesPannel"}, {&Hub::MobileGunsPannel, "MobileGunsPannel"},
-    {&Hub::MobileBikesPannel, "MobileBikesPannel"},       {&Hub::MobileRidesPannel, "MobileRidesPannel"},
-};
-
 // The gameplay music, in playing order, and the wind.
 struct Clip {
     const char* name;
@@ -68,7 +57,8 @@ SceneObject& Button(World& world, const Place& place, SceneObject& parent, Hub& 
     return button.gameObject();
 }
 
-// A phone panel: a frame whose first child is the list's scroll view.
+// A phone panel, hidden until the timer or the phone opens it: a frame whose first child is the list's
+// scroll view.
 SceneObject& BuildPhonePanel(World& world, const char* name, SceneObject& canvas) {
     SceneObject& panel = menu::Panel(world, name, canvas.transform(), false);
     SceneObject& frame = menu::Panel(world, "Frame", panel.transform(), true);
@@ -78,7 +68,12 @@ SceneObject& BuildPhonePanel(World& world, const char* name, SceneObject& canvas
 
 void BuildOffers(World& world, Hub& hub) {
     SceneObject& canvas = SortedCanvas(world, "OffersCanvas", kOffersSorting);
-    for (const PhonePanel& phone : kPhonePanels) hub.*phone.field = &BuildPhonePanel(world, phone.name, canvas);
+    hub.MobileCarsPannel = &BuildPhonePanel(world, "MobileCarsPannel", canvas);
+    hub.MobileHelicoptersPannel = &BuildPhonePanel(world, "MobileHelicoptersPannel", canvas);
+    hub.MobileAbilitesPannel = &BuildPhonePanel(world, "MobileAbilitesPannel", canvas);
+    hub.MobileGunsPannel = &BuildPhonePanel(world, "MobileGunsPannel", canvas);
+    hub.MobileBikesPannel = &BuildPhonePanel(world, "MobileBikesPannel", canvas);
+    hub.MobileRidesPannel = &BuildPhonePanel(world, "MobileRidesPannel", canvas);
     SceneObject& megaRamp = menu::Panel(world, "MegaRampPannel", canvas.transform(), false);
     Button(world, kMegaRampClose, megaRamp, hub, &Hub::DisableMegaRampLevel);
     hub.MegaRampPannel = &megaRamp;
