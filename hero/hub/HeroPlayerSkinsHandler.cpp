@@ -87,6 +87,7 @@ void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     bind("SelectedSkin", &HeroPlayerSkinsHandler::SelectedSkin);
     bind("SelectedHair", &HeroPlayerSkinsHandler::SelectedHair);
     bind("SelectedHelmet", &HeroPlayerSkinsHandler::SelectedHelmet);
+    BindOfferAndPauseMethods(bind);
 }
 
 int HeroPlayerSkinsHandler::StoredIndex(const std::string& key, std::size_t count, std::string_view what) {
@@ -367,7 +368,7 @@ std::string_view HeroPlayerSkinsHandler::OpenPanel() const {
           &VehicleRewardPannel, &RobotRewardPannel, &DinoRewardPannel, &BuffaloRewardPannel, &GorillaRewardPannel,
           &HelicopterRewardPannel, &CrocodileRewardPannel, &BoatRewardPannel, &CrocodileMissionPannel,
           &BottleMissionPannel, &VehicleMissionPannel, &HeliCopterMissionPannel, &BoatMissionPannel,
-          &DuckMissionPannel, &WarZoneMissionPannel, &JungleStuntMissionPannel})
+          &DuckMissionPannel, &WarZoneMissionPannel, &JungleStuntMissionPannel, &MobileCanvas})
         if (*panel && (*panel)->activeInHierarchy()) return (*panel)->name();
     return {};
 }

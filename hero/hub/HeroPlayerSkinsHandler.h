@@ -401,6 +401,24 @@ public:
     // Every ride exit: the wind on, the music off.
     void PlayWindSound();
 
+    // ---- The phone menu's panels (HubPhone.cpp) ---------------------------------------------------
+    // Each closes its picker panel and shows the phone; a panel the offer timer or the phone opened
+    // (ScrollBool) then stops its auto-scroll, restarts the offer timer and requests an interstitial.
+    void DisableMobileVehiclePannel();
+    void DisableMobileBikeePannel();
+    void DisableMobileRidesPannel();
+    void DisableMobileGunPannel();
+    void DisableMobileHelicopterPannel();
+    void DisableMobileAbilitiesPannel();
+    // Stops the panel's auto-scroll routine and clears its handle.
+    void StopScrolling();
+
+    // ---- The mega ramp and car parking (HubRampAndParking.cpp) ----------------------------------------
+    // Close an offer that was declined or timed out (the offer timer arms them 5 s after it opens one)
+    // and request an interstitial; the offer's pending time-out is cancelled.
+    void DisableMegaRampLevel();
+    void DisableCarParkingLevel();
+
     // ---- The motorbike (HubMotorbike.cpp) ---------------------------------------------------------
     // The motorcycle's report of every dismount: "ExitBike" pressed and released, the on-foot HUD
     // back, the follow camera's behind-target and smoothing reset, the ride and crosshair flags off,
@@ -424,8 +442,11 @@ protected:
     static void BindMethods(engine::MethodBinder& bind);
 
 private:
+    // The timed steps of the offer timer, the interstitial requests and the restart (HubOffers.cpp).
+    static void BindOfferAndPauseMethods(engine::MethodBinder& bind);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();
+    void ClosePhonePanel(const ObjectRef& panel);
     // The index stored under `key`, or 0 with one warning when it is not an index of `count` rows.
     int StoredIndex(const std::string& key, std::size_t count, std::string_view what);
 };

@@ -25,6 +25,7 @@
 #include "modes/population/VehicleSpawner.h"
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/HubPanelsBuilder.h"
 
 using engine::SceneObject;
 using engine::Vector2;
@@ -196,6 +197,7 @@ HeroPlayerSkinsHandler& BuildGameplayHub(engine::World& world, std::span<const H
     SetPricesAndCharges(hub);
     BuildOnFootHud(world, hub);
     BuildVehicleHud(world, hub);
+    BuildHubPanels(world, hub);
     return hub;
 }
 

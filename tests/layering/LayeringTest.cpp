@@ -70,6 +70,12 @@ const AllowedUpward kAllowedUpward[] = {
      "the hub points the reward-vehicle spawner at the active body"},
     {"vehicles/riding/zkVehicleRiderHub.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
      "a forced exit gives the hub's on-foot controls back"},
+    {"hero/hub/HubOffers.cpp", "modes/missions/HeroFishModeController.h",
+     "the offer timer shows an interstitial rather than an offer while the fish mission runs"},
+    {"hero/hub/HubOffers.cpp", "modes/missions/HeroHelicopterModeController.h",
+     "the offer timer shows an interstitial rather than an offer while the vehicle-destroying mission runs"},
+    {"hero/hub/HubOffers.cpp", "modes/missions/HeroBoatModeController.h",
+     "the offer timer shows an interstitial rather than an offer while the shark hunt runs"},
 };
 
 // The rooms of each game folder, by what lives there.
