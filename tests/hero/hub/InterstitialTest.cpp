@@ -57,6 +57,38 @@ TEST(HubInterstitials, ASecondRequestWithinThreeSecondsMovesTheOneCloseInsteadOf
     ExpectNextTickIn(run, hub, kInterstitalTimer - 0.1);
 }
 
+// A phone panel the timer (or the phone) opened closes by its button with an interstitial, and the timer
+// starts again; one opened otherwise closes quietly. Each panel has its own closer, and the phone shows.
+TEST(HubInterstitials, APhonePanelClosedByItsButtonRestartsTheTimerWithAnInterstitialWhenTheTimerOpenedIt) {
+    HubRun run;
+    Hub& hub = run.StartHub(true);
+    struct Closer {
+        Hub::ObjectRef Hub::*panel;
+        void (Hub::*close)();
+    };
+    for (const Closer& closer : {Closer{&Hub::MobileCarsPannel, &Hub::DisableMobileVehiclePannel},
+                                 Closer{&Hub::MobileBikesPannel, &Hub::DisableMobileBikeePannel},
+                                 Closer{&Hub::MobileRidesPannel, &Hub::DisableMobileRidesPannel},
+                                 Closer{&Hub::MobileGunsPannel, &Hub::DisableMobileGunPannel},
+                                 Closer{&Hub::MobileHelicoptersPannel, &Hub::DisableMobileHelicopterPannel},
+                                 Closer{&Hub::MobileAbilitesPannel, &Hub::DisableMobileAbilitiesPannel}}) {
+        for (const bool byTheTimer : {true, false}) {
+            SCOPED_TRACE(byTheTimer);
+            (hub.*closer.panel)->SetActive(true);
+            hub.MobileCanvas->SetActive(false);
+            hub.ScrollBool = byTheTimer;
+            const int shown = Mediation(run, "ShowInterstitial");
+            (hub.*closer.close)();
+            EXPECT_FALSE(HubRun::Shown(hub.*closer.panel));
+            EXPECT_TRUE(HubRun::Shown(hub.MobileCanvas));
+            EXPECT_FALSE(hub.ScrollBool);
+            EXPECT_EQ(Mediation(run, "ShowInterstitial"), shown + (byTheTimer ? 1 : 0));
+            EXPECT_EQ(hub.IsInvoking("LoadingPannelDIsable"), byTheTimer);
+            run.StepSeconds(3.5);
+        }
+    }
+}
+
 TEST(HubInterstitials, AnOfferClosesItselfFiveSecondsLaterWithAnInterstitialAndItsCloseButtonAtOnce) {
     HubRun run;
     Hub& hub = run.StartHub(true);
