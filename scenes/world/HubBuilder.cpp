@@ -18,6 +18,7 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
 #include "kits/car_physics/XVB_CarCamera.h"
+#include "kits/minimap/MiniMap.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/camera/vThirdPersonCameraState.h"
 #include "kits/third_person/character/vMovementSpeed.h"
@@ -69,6 +70,7 @@ constexpr Placement kSummons[] = {
 constexpr Placement kMotorCycleExit{kTopRight, {-100, -320}, {120, 120}};
 constexpr Placement kVehicleTouchPad{kBottomLeft, {260, 220}, {360, 300}};
 constexpr Placement kCarShooting{kBottomRight, {-160, 420}, {140, 140}};
+constexpr Placement kMiniMap{kTopRight, {-200, -440}, {300, 300}};
 
 SceneObject& Canvas(engine::World& world, const char* name, bool shown) {
     SceneObject& canvas = world.CreateObject(name);
@@ -167,6 +169,13 @@ void SetPricesAndCharges(HeroPlayerSkinsHandler& hub) {
         *charge = kChargesAtFirstRun;
 }
 
+// The minimap in its corner of the screen, centred on the active body.
+void BuildMiniMap(engine::World& world, HeroPlayerSkinsHandler& hub) {
+    SceneObject& canvas = Canvas(world, "MiniMapCanvas", true);
+    hub._MiniMapCanvas = canvas.GetComponent<engine::Canvas>();
+    hub._MiniMap = &Element(canvas, "MiniMap", kMiniMap).AddComponent<MiniMap>();
+}
+
 // The car HUD's camera: shown while the hero drives a car through the HUD.
 void BuildCarCamera(engine::World& world, HeroUIManager& hud) {
     SceneObject& rig = world.CreateObject("XVB_Camera");
@@ -197,6 +206,7 @@ HeroPlayerSkinsHandler& BuildGameplayHub(engine::World& world, std::span<const H
     SetPricesAndCharges(hub);
     BuildOnFootHud(world, hub);
     BuildVehicleHud(world, hub);
+    BuildMiniMap(world, hub);
     BuildHubPanels(world, hub);
     return hub;
 }

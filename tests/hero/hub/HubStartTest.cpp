@@ -183,4 +183,23 @@ TEST_F(HubStart, AnArmedFlyingHeroHoldsXWhileTheJoystickRests) {
     }
 }
 
+// A dismount report after the bike is gone goes on without it, quietly, and the bike's summon button
+// still comes back 3 s later.
+TEST_F(HubStart, ADismountReportAfterTheBikeIsGoneSkipsTheBikeQuietly) {
+    Hub& hub = BuildScene();
+    engine::SceneObject& bike = Create("Motorbike");
+    hub.MotorbikePrefab = &bike;
+    hub.MotorCycleSpwanButton = &Create("MotorCycleSpwanButton");
+    hub.MotorCycleSpwanButton->SetActive(false);
+    hub.MotorbikeBool = true;
+    world().Destroy(bike);
+    Step();
+    log().Clear();
+    hub.CrashMotorCycle();
+    EXPECT_FALSE(hub.MotorbikeBool);
+    StepSeconds(3.1);
+    EXPECT_TRUE(hub.MotorCycleSpwanButton->activeSelf());
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning) + log().Count(engine::LogLevel::Error), 0);
+}
+
 }  // namespace
