@@ -20,6 +20,7 @@
 #include "abilities/grappling/zkHookSpringRope.h"
 #include "abilities/grappling/zkSpringRope.h"
 #include "abilities/lockon/zkLockOnVariants.h"
+#include "abilities/swimming/OndrelWater.h"
 #include "abilities/swimming/zkRagdollWaterResistance.h"
 #include "abilities/swimming/zkSwimmingVariants.h"
 #include "abilities/wallrun/zkWallRun.h"
@@ -187,6 +188,7 @@ void SetUpSwimming(engine::World& world, Hero& hero, HeroInput input) {
     swimming.audioSource = &breath.AddComponent<engine::AudioSource>();
     swimming.audioSource->SetPlayOnAwake(false);
     hero.object->AddComponent<zkRagdollWaterResistance>();
+    hero.object->AddComponent<zkOndrelObjectBuoyancy>();
     hero.swimming = &swimming;
 }
 

@@ -1,12 +1,14 @@
 // The water props beside the swimming: the oxygen pick-up, the ambient sound by the camera's depth
-// and its end out of the water, the projectile's splash and its ignored tags; and the school of fish:
-// the turn back at the edge of its box, a dead fish leaving the school, and a fish no school spawned.
+// and its end out of the water, the projectile's splash and its ignored tags, the outside water
+// package's marker on the swimmer; and the school of fish: the turn back at the edge of its box, a
+// dead fish leaving the school, and a fish no school spawned.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "SwimmingFixture.h"
+#include "abilities/swimming/OndrelWater.h"
 #include "abilities/swimming/WaterProps.h"
 #include "abilities/swimming/zkSimpleDemoFlock.h"
 #include "abilities/swimming/zkWaterAmbient.h"
@@ -104,6 +106,16 @@ TEST_F(SwimmingTest, AProjectileSplashesOnceWhereItMeetsWaterUnlessItsTagIsIgnor
         }
         engine::Destroy(bullet);
         Step();
+    }
+}
+
+// The scene's hero carries the marker when it swims, and only then.
+TEST_F(SwimmingTest, TheSwimmerCarriesTheOutsideWaterPackagesMarker) {
+    for (const bool swims : {true, false}) {
+        SCOPED_TRACE(swims);
+        const Hero hero = MakeHero({0, 0.05f, 0}, [&](HeroOptions& options) { options.swimming = swims; });
+        EXPECT_EQ(hero.object->GetComponent<zkOndrelObjectBuoyancy>() != nullptr, swims);
+        Remove(hero);
     }
 }
 
