@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/Trace.h"
@@ -16,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/log/LogSystem.h"
+#include "engine/prefs/OutputFile.h"
 #include "engine/prefs/PreferencesFile.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
@@ -30,14 +30,15 @@ namespace {
 
 using Kind = ScriptAction::Kind;
 
-void ApplyPointer(const ScriptAction& action) {
+// False when the action finds nothing to act on: a click of a name that no active object has (or
+// whose object cannot be clicked), a checkpoint with no hero.
+bool ApplyPointer(const ScriptAction& action) {
     engine::UIEventSystem* ui = engine::UIEventSystem::Current();
-    if (!ui) return;
+    if (!ui) return action.kind != Kind::Click;
     const engine::Vector2 point(action.x, action.y);
     switch (action.kind) {
         case Kind::Click:
-            ui->ClickByName(action.name);
-            break;
+            return ui->ClickByName(action.name);
         case Kind::PointerDown:
             ui->PointerDown(point);
             break;
@@ -50,9 +51,10 @@ void ApplyPointer(const ScriptAction& action) {
         default:
             break;
     }
+    return true;
 }
 
-void Apply(engine::Engine& engine, const ScriptAction& action) {
+bool Apply(engine::Engine& engine, const ScriptAction& action) {
     auto& input = engine.input();
     switch (action.kind) {
         case Kind::Press:
@@ -78,8 +80,7 @@ void Apply(engine::Engine& engine, const ScriptAction& action) {
         case Kind::PointerDown:
         case Kind::PointerDrag:
         case Kind::PointerUp:
-            ApplyPointer(action);
-            break;
+            return ApplyPointer(action);
         case Kind::FocusLost:
             engine.application().SetFocus(false);
             break;
@@ -87,15 +88,51 @@ void Apply(engine::Engine& engine, const ScriptAction& action) {
             engine.application().SetFocus(true);
             break;
         case Kind::Checkpoint:
-            scenes::ApplyCheckpoint(engine.world(), action.name);
-            break;
+            return scenes::ApplyCheckpoint(engine.world(), action.name);
         case Kind::Quit:
             engine.application().Quit();
             break;
         case Kind::Wait:
             break;
     }
+    return true;
 }
+
+// Only clicks and checkpoints have a target to miss.
+const char* VerbOf(Kind kind) { return kind == Kind::Click ? "click" : "checkpoint"; }
+
+// A name as a script writes it: in double quotes when it holds a space or a '#'.
+std::string AsWritten(const std::string& name) {
+    return name.find_first_of(" \t#") == std::string::npos ? name : '"' + name + '"';
+}
+
+// Applies the action; one that finds no target is warned about by its script line and noted.
+void ApplyAndNote(engine::Engine& engine, const ScriptAction& action, PlayReport& report) {
+    if (Apply(engine, action)) return;
+    MissedAction missed{action.line, action.time, VerbOf(action.kind), action.name};
+    engine::Log::Warning("Script line {} (at {} {} {}) found no target; the run goes on.", missed.line, missed.time,
+                         missed.action, AsWritten(missed.name));
+    report.missed.push_back(std::move(missed));
+}
+
+// While a script plays, the log's lines carry the time of the frame that runs, or of the frame that the
+// actions being applied belong to; afterwards, the frames that have run.
+class ScriptClockStamp {
+public:
+    explicit ScriptClockStamp(engine::Engine& engine) : engine_(engine), frame_(engine.time().frameCount) {
+        const engine::TimeState& time = engine.time();
+        engine.log().SetTimeSource([this, &time] { return static_cast<double>(frame_) * time.frameStep; });
+    }
+    ~ScriptClockStamp() { StampLogWithRunClock(engine_); }
+    ScriptClockStamp(const ScriptClockStamp&) = delete;
+    ScriptClockStamp& operator=(const ScriptClockStamp&) = delete;
+
+    void At(std::int64_t frame) { frame_ = frame; }
+
+private:
+    engine::Engine& engine_;
+    std::int64_t frame_;
+};
 
 nlohmann::json PreferencesJson(const engine::PreferencesStore& store) {
     return nlohmann::json::parse(engine::SerializePreferences(store.values()));
@@ -141,10 +178,17 @@ void PrintSummary(const nlohmann::json& summary, const nlohmann::json& preferenc
     PrintChangedPreferences(preferencesAtStart, summary["preferences"]);
 }
 
-bool WriteSummary(const nlohmann::json& summary, const std::filesystem::path& file) {
-    std::ofstream out(file);
-    out << summary.dump(2) << '\n';
-    return static_cast<bool>(out);
+nlohmann::json MissedJson(const std::vector<MissedAction>& missed) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const MissedAction& action : missed)
+        list.push_back({{"line", action.line}, {"time", action.time}, {"action", action.action}, {"name", action.name}});
+    return list;
+}
+
+// Says on the console why the summary or the trace cannot be written.
+int Unwritable(const char* what, const std::filesystem::path& file, const std::string& reason) {
+    std::fprintf(stderr, "herocity: cannot write the %s to %s: %s\n", what, file.string().c_str(), reason.c_str());
+    return kExitUnwritable;
 }
 
 }  // namespace
@@ -157,6 +201,7 @@ nlohmann::json Summarize(engine::Engine& engine, const PlayReport& report) {
     summary["unscaledTime"] = static_cast<double>(time.frameCount) * time.frameStep;
     summary["paused"] = static_cast<double>(report.pausedFrames) * time.frameStep;
     summary["frames"] = time.frameCount;
+    summary["missedActions"] = MissedJson(report.missed);
     scenes::DescribeRun(summary);
     summary["preferences"] = PreferencesJson(engine.preferences());
     return summary;
@@ -170,16 +215,23 @@ PlayReport PlayScript(engine::Engine& engine, const Script& script, double endSe
     std::size_t next = 0;
     while (next < actions.size() && FirstFrameReaching(actions[next].time, step) <= time.frameCount) ++next;
     PlayReport report;
+    ScriptClockStamp stamp(engine);
     while (time.frameCount < lastFrame && !engine.application().isQuitRequested()) {
         const std::int64_t frame = time.frameCount + 1;
+        stamp.At(frame);
         while (next < actions.size() && FirstFrameReaching(actions[next].time, step) <= frame)
-            Apply(engine, actions[next++]);
+            ApplyAndNote(engine, actions[next++], report);
         if (time.timeScale <= 0) ++report.pausedFrames;
         engine.Frame();
         ++report.frames;
         if (trace) trace->AfterFrame(time);
     }
     return report;
+}
+
+void StampLogWithRunClock(engine::Engine& engine) {
+    const engine::TimeState& time = engine.time();
+    engine.log().SetTimeSource([&time] { return static_cast<double>(time.frameCount) * time.frameStep; });
 }
 
 int Run(const Script& script, const RunOptions& options) {
@@ -189,17 +241,20 @@ int Run(const Script& script, const RunOptions& options) {
     settings.dataDirectory = options.dataDirectory;
     engine::Engine engine(settings);
     engine.log().SetConsoleLevel(options.logLevel);
+    StampLogWithRunClock(engine);
     const nlohmann::json preferencesAtStart = PreferencesJson(engine.preferences());
 
+    // Both files are made before the run, so that one that cannot be is told before a long run.
     std::optional<RunTrace> trace;
-    std::string error;
-    if (options.traceFile && !trace.emplace(options.traceEvery).Open(*options.traceFile, error)) {
-        std::fprintf(stderr, "herocity: %s\n", error.c_str());
-        return 1;
-    }
+    engine::OutputFile summaryFile;
+    std::string reason;
+    if (options.traceFile && !trace.emplace(options.traceEvery).Open(*options.traceFile, reason))
+        return Unwritable("trace", *options.traceFile, reason);
+    if (options.summaryFile && !summaryFile.Open(*options.summaryFile, reason))
+        return Unwritable("summary", *options.summaryFile, reason);
 
     scenes::RegisterScenes(engine.scenes());
-    if (!engine.scenes().LoadNow(scenes::kSplash, engine.world())) return 1;
+    if (!engine.scenes().LoadNow(scenes::kSplash, engine.world())) return kExitBadScript;
 
     const PlayReport report =
         PlayScript(engine, script, options.seconds.value_or(script.endTime() + 1.0), trace ? &*trace : nullptr);
@@ -207,15 +262,10 @@ int Run(const Script& script, const RunOptions& options) {
 
     const nlohmann::json summary = Summarize(engine, report);
     PrintSummary(summary, preferencesAtStart);
-    int exitCode = 0;
-    if (trace && !trace->Close(error)) {
-        std::fprintf(stderr, "herocity: %s\n", error.c_str());
-        exitCode = 1;
-    }
-    if (options.summaryFile && !WriteSummary(summary, *options.summaryFile)) {
-        std::fprintf(stderr, "herocity: cannot write the summary to %s\n", options.summaryFile->string().c_str());
-        exitCode = 1;
-    }
+    int exitCode = report.missed.empty() ? kExitDone : kExitMissedActions;
+    if (trace && !trace->Close(reason)) exitCode = Unwritable("trace", *options.traceFile, reason);
+    if (summaryFile.isOpen() && !(summaryFile.Write(summary.dump(2) + "\n") && summaryFile.Close()))
+        exitCode = Unwritable("summary", *options.summaryFile, summaryFile.writeError());
     return exitCode;
 }
 

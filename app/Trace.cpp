@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 
 #include "engine/core/Time.h"
@@ -57,20 +55,7 @@ void Hero(Out out, const scenes::HeroState& hero) {
 
 RunTrace::RunTrace(int every) : every_(std::max(every, 1)) { line_.reserve(512); }
 
-RunTrace::~RunTrace() {
-    if (file_) std::fclose(file_);
-}
-
-bool RunTrace::Open(const std::filesystem::path& file, std::string& error) {
-    path_ = file;
-    file_ = std::fopen(file.c_str(), "w");
-    if (!file_) {
-        error = fmt::format("cannot write the trace to {}: {}", file.string(), std::strerror(errno));
-        return false;
-    }
-    std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
-    return true;
-}
+bool RunTrace::Open(const std::filesystem::path& file, std::string& reason) { return file_.Open(file, reason); }
 
 void RunTrace::FormatLine(const engine::TimeState& time) {
     line_.clear();
@@ -90,19 +75,14 @@ void RunTrace::FormatLine(const engine::TimeState& time) {
 }
 
 void RunTrace::AfterFrame(const engine::TimeState& time) {
-    if (!file_ || time.frameCount % every_ != 0) return;
+    if (!file_.isOpen() || time.frameCount % every_ != 0) return;
     FormatLine(time);
-    if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size() && writeError_ == 0)
-        writeError_ = errno != 0 ? errno : EIO;
+    file_.Write(line_);
 }
 
-bool RunTrace::Close(std::string& error) {
-    if (!file_) return true;
-    if (std::fflush(file_) != 0 && writeError_ == 0) writeError_ = errno;
-    if (std::fclose(file_) != 0 && writeError_ == 0) writeError_ = errno;
-    file_ = nullptr;
-    if (writeError_ == 0) return true;
-    error = fmt::format("cannot write the trace to {}: {}", path_.string(), std::strerror(writeError_));
+bool RunTrace::Close(std::string& reason) {
+    if (file_.Close()) return true;
+    reason = file_.writeError();
     return false;
 }
 

@@ -7,10 +7,10 @@
 //
 // "time" is the game's scaled time and "unscaledTime" the run's clock, in seconds; "action" is the ride or
 // the ability in action (see scenes::HeroProbe). A number that is not finite is written as null.
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "engine/prefs/OutputFile.h"
 #include "scenes/HeroProbe.h"
 
 namespace engine {
@@ -23,25 +23,21 @@ class RunTrace {
 public:
     // A line every `every` frames (1 or more).
     explicit RunTrace(int every);
-    ~RunTrace();
-    RunTrace(const RunTrace&) = delete;
-    RunTrace& operator=(const RunTrace&) = delete;
 
-    // Creates or empties the file. False, with the reason, when it cannot.
-    bool Open(const std::filesystem::path& file, std::string& error);
+    // Creates or empties the file, never through a symbolic link. False, with why in `reason`, when it
+    // cannot.
+    bool Open(const std::filesystem::path& file, std::string& reason);
     // Called after each frame: writes a line when the frame count is a multiple of `every`. Steady
     // frames allocate nothing.
     void AfterFrame(const engine::TimeState& time);
-    // Flushes and closes the file. False, with the reason, when a line could not be written.
-    bool Close(std::string& error);
+    // Flushes and closes the file. False, with why in `reason`, when a line could not be written.
+    bool Close(std::string& reason);
 
 private:
     void FormatLine(const engine::TimeState& time);
 
-    std::FILE* file_ = nullptr;
-    std::filesystem::path path_;
+    engine::OutputFile file_;
     int every_;
-    int writeError_ = 0;  // errno of the first failed write
     scenes::HeroProbe probe_;
     std::string line_;  // reused: its capacity stays
 };

@@ -25,11 +25,11 @@ int main(int argc, char** argv) {
     if (!herocity::ParseCommandLine({argv + 1, static_cast<std::size_t>(argc - 1)}, DefaultDataDirectory(), command,
                                     problem)) {
         std::fprintf(stderr, "herocity: %s\n%s", problem.c_str(), herocity::kUsage);
-        return 2;
+        return herocity::kExitBadOption;
     }
     if (command.help) {
         std::fputs(herocity::kUsage, stdout);
-        return 0;
+        return herocity::kExitDone;
     }
     for (const std::string& warning : command.warnings)
         std::fprintf(stderr, "herocity: warning: %s\n", warning.c_str());
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
                                              : herocity::LoadScript(command.scriptPath, error);
     if (!script) {
         std::fprintf(stderr, "herocity: %s\n", error.Describe().c_str());
-        return 1;
+        return herocity::kExitBadScript;
     }
     return herocity::Run(*script, command.options);
 }

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace engine;
+using scenes::world::HeroAbility;
 
 constexpr int kTargets = 1000;
 
@@ -41,7 +42,10 @@ void BuildTargets(World& world) {
 zkGrapplingHook& BuildScene(testing::TestEngine& test) {
     scenes::world::HeroOptions options;
     options.input = scenes::world::HeroInput::ThirdPerson;
-    options.weapons = options.freeClimb = options.softFlying = options.grapplingRope = false;
+    options.weapons = false;
+    options.abilities = {HeroAbility::Ladder,          HeroAbility::GrapplingHook, HeroAbility::WallRun,
+                         HeroAbility::LandingRoll,     HeroAbility::MultiJump,     HeroAbility::Swimming,
+                         HeroAbility::MotorcycleRider, HeroAbility::LockOn,        HeroAbility::VehicleRider};
     scenes::world::Hero hero;
     test.Build([&](World& world) {
         test.Block("Ground", {0, -0.5f, 0}, {800, 1, 800});

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace engine;
+using scenes::world::HeroAbility;
 
 constexpr int kColumns = 10;
 constexpr float kSpacing = 40.0f;  // metres between the bikes' circles
@@ -41,7 +42,10 @@ void MotorcyclesPhysicsStep(benchmark::State& state) {
                                                             {.animatedEntries = false}));
             scenes::world::HeroOptions options;
             options.position = at + Vector3{-1.2f, 0.05f, 0};
-            options.weapons = options.softFlying = options.freeClimb = options.vehicleRider = options.camera = false;
+            options.weapons = options.camera = false;
+            options.abilities = {HeroAbility::Ladder,   HeroAbility::GrapplingHook,   HeroAbility::GrapplingRope,
+                                 HeroAbility::WallRun,  HeroAbility::LandingRoll,     HeroAbility::MultiJump,
+                                 HeroAbility::Swimming, HeroAbility::MotorcycleRider, HeroAbility::LockOn};
             // Each rider its own enter button, so that each gets on its own bike.
             options.overrides = [i](scenes::world::Hero& hero) {
                 hero.motorcycleRider->enterInput = GenericInput("", "", "EnterBike" + std::to_string(i));

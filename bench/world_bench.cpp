@@ -54,10 +54,9 @@ void HeroDistrictFrame(benchmark::State& state) {
         for (const Block& block : kBuildings) PlaceBlock(world, block, level);
         for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level, ramp.pitch);
         HeroOptions options;
-        options.grapplingHook = false;
-        options.grapplingRope = false;
-        options.motorcycleRider = false;
-        options.lockOn = false;
+        options.abilities = {HeroAbility::Ladder,   HeroAbility::FreeClimb,   HeroAbility::SoftFlying,
+                             HeroAbility::WallRun,  HeroAbility::LandingRoll, HeroAbility::MultiJump,
+                             HeroAbility::Swimming, HeroAbility::VehicleRider};
         BuildHero(world, options);
     });
     test.Step(180);  // the hero settled on the ground, standing still

@@ -1,29 +1,18 @@
 #include "services/EventLog.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
 namespace services {
 
 const char* ServiceName(Service service) {
-    static constexpr const char* kNames[kServiceCount] = {"analytics", "ads-mediation", "ads-network", "remote-config",
-                                                          "attribution"};
+    static constexpr const char* kNames[kServiceCount] = {"analytics",     "ads-mediation", "ads-network",
+                                                          "remote-config", "attribution",   "application"};
     return kNames[static_cast<int>(service)];
 }
 
-EventLog::~EventLog() {
-    if (file_) std::fclose(file_);
-}
-
-bool EventLog::Open(const std::filesystem::path& directory, std::string& error) {
-    path_ = directory / kFileName;
-    file_ = std::fopen(path_.c_str(), "w");
-    if (file_) return true;
-    error = "cannot create " + path_.string() + ": " + std::strerror(errno);
-    return false;
+bool EventLog::Open(const std::filesystem::path& directory, std::string& reason) {
+    return file_.Open(directory / kFileName, reason);
 }
 
 std::string EventLog::Label(std::string_view secret) const {
@@ -52,15 +41,15 @@ nlohmann::ordered_json EventLog::Masked(const nlohmann::ordered_json& value) con
 void EventLog::Record(Service service, std::string_view call, std::string_view name,
                       const nlohmann::ordered_json& params) {
     ++counts_[static_cast<int>(service)];
-    if (!file_ || failed_) return;
+    if (!file_.isOpen() || failed_) return;
     const nlohmann::ordered_json line = {{"t", engine::Time::timeAsDouble()}, {"frame", engine::Time::frameCount()},
                                          {"service", ServiceName(service)},   {"call", call},
                                          {"name", Masked(std::string(name))}, {"params", Masked(params)}};
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    if (std::fputs(text.c_str(), file_) < 0 || std::fflush(file_) != 0) {
+    if (!file_.Write(text) || !file_.Flush()) {
         failed_ = true;
-        engine::Log::Warning("Services: cannot write {}: {}; the calls are no longer logged.", path_.string(),
-                             std::strerror(errno));
+        engine::Log::Warning("Services: cannot write {}: {}; the calls are no longer logged.", path().string(),
+                             file_.writeError());
     }
 }
 

@@ -430,6 +430,12 @@ std::string SerializeServiceSettings(const ServiceSettings& s) {
 
 ServiceSettings ParseServiceSettings(std::string_view text, std::string_view fileName) {
     ServiceSettings settings = DefaultServiceSettings();
+    // The parser would take a NUL byte for the end of the text and drop the rest unseen.
+    if (text.find('\0') != std::string_view::npos) {
+        engine::Log::Warning("Services: {} holds a NUL byte, so it is not read; using the default settings.",
+                             fileName);
+        return settings;
+    }
     Reader reader(fileName);
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
@@ -441,6 +447,7 @@ ServiceSettings ParseServiceSettings(std::string_view text, std::string_view fil
 }
 
 bool LoadServiceSettings(const std::filesystem::path& file, ServiceSettings& settings, std::string& error) {
+    engine::RemoveStaleTemporaries(file);
     std::string text;
     switch (ReadSmallFile(file, text)) {
         case ReadResult::Missing: {

@@ -96,8 +96,9 @@ ServiceSettings DefaultServiceSettings();
 
 // Reads `file`; when it is absent, writes the defaults there first. Every key that cannot be used is
 // reported with a warning naming the file and the key and takes its default; a file that cannot be read
-// at all gives the defaults. The file is never overwritten. False, with `error`, when the file was absent
-// and could not be created.
+// at all (or holds a NUL byte) gives the defaults. The file is never overwritten; temporary files that
+// an earlier creation left, cut short, are removed. False, with `error`, when the file was absent and
+// could not be created.
 bool LoadServiceSettings(const std::filesystem::path& file, ServiceSettings& settings, std::string& error);
 
 // The file's text for `settings`.

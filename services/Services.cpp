@@ -18,7 +18,8 @@
 namespace services {
 
 Services::Services()
-    : mediation_(std::make_unique<AdMediation>(*this)),
+    : application_(engine::ApplicationState::Current()),
+      mediation_(std::make_unique<AdMediation>(*this)),
       network_(std::make_unique<AdNetwork>(*this)),
       analytics_(std::make_unique<Analytics>(*this)),
       remoteConfig_(std::make_unique<RemoteConfig>(*this)),
@@ -27,15 +28,15 @@ Services::Services()
     if (directory.empty()) {
         settings_ = DefaultServiceSettings();
     } else {
-        std::string error;
-        if (!LoadServiceSettings(std::filesystem::path(directory) / kSettingsFile, settings_, error))
-            ReportUnwritable(error);
-        if (!events_.Open(directory, error)) ReportUnwritable(error);
+        OpenFiles(directory);
     }
     Apply();
+    if (application_) application_->SetURLObserver([this](std::string_view url) { RecordOpened(url); });
 }
 
-Services::~Services() = default;
+Services::~Services() {
+    if (application_) application_->SetURLObserver(nullptr);
+}
 
 Services& Services::Current() { return engine::Engine::Current().Module<Services>(); }
 
@@ -45,10 +46,9 @@ void Services::Configure(const ServiceSettings& settings) {
 }
 
 void Services::Apply() {
-    engine::ApplicationState* application = engine::ApplicationState::Current();
-    if (application) {
-        application->SetSystemMemorySize(settings_.memoryMB);
-        application->SetInternetReachability(settings_.internet);
+    if (application_) {
+        application_->SetSystemMemorySize(settings_.memoryMB);
+        application_->SetInternetReachability(settings_.internet);
     }
     std::vector<std::pair<std::string, std::string>> secrets = {{settings_.mediation.sdkKey, "MaxSdkKey"}};
     for (const auto* units : {&settings_.mediation.units, &settings_.network.units})
@@ -56,12 +56,19 @@ void Services::Apply() {
     events_.SetSecrets(std::move(secrets));
 }
 
-// One warning for the run, whichever of the files could not be written first.
-void Services::ReportUnwritable(const std::string& error) {
-    if (warnedUnwritable_) return;
-    warnedUnwritable_ = true;
-    engine::Log::Warning("Services: {}; the services run on their default settings and keep no event log.", error);
+// Each file that cannot be made is told in its own words: the settings then stay at their defaults for
+// the run, the calls go unlogged.
+void Services::OpenFiles(const std::filesystem::path& directory) {
+    std::string error;
+    if (!LoadServiceSettings(directory / kSettingsFile, settings_, error))
+        engine::Log::Warning("Services: {}; the services run on their default settings, which are not stored.",
+                             error);
+    if (!events_.Open(directory, error))
+        engine::Log::Warning("Services: cannot create {}: {}; this run keeps no event log.", events_.path().string(),
+                             error);
 }
+
+void Services::RecordOpened(std::string_view url) { events_.Record(Service::Application, "OpenURL", url); }
 
 void Services::Later(double seconds, std::function<void()> call) {
     const double due = engine::Time::unscaledTimeAsDouble() + std::max(0.0, seconds);

@@ -3,9 +3,11 @@
 // attribution), one set per engine. They never touch a network: their behaviour comes from
 // `services.json` in the data directory, every call the game makes is written to `events.jsonl`, and
 // their callbacks reach the game on the main thread in a later frame, after the late callbacks, as a
-// real SDK's would once handed to the main thread.
+// real SDK's would once handed to the main thread. Each address the game opens goes in the event log
+// too ("application", "OpenURL").
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -16,6 +18,10 @@
 #include "engine/core/EngineModule.h"
 #include "services/EventLog.h"
 #include "services/ServiceSettings.h"
+
+namespace engine {
+class ApplicationState;
+}
 
 namespace services {
 
@@ -29,8 +35,8 @@ class Services : public engine::EngineModule {
 public:
     static constexpr const char* kSettingsFile = "services.json";
 
-    // Reads the settings of the engine's data directory (writing the defaults when there are none) and
-    // applies the device's memory and network to the application.
+    // Reads the settings of the engine's data directory (writing the defaults when there are none),
+    // applies the device's memory and network to the application and listens for its opened addresses.
     Services();
     ~Services() override;
 
@@ -84,10 +90,12 @@ private:
     };
 
     void Apply();
-    void ReportUnwritable(const std::string& error);
+    void OpenFiles(const std::filesystem::path& directory);
+    void RecordOpened(std::string_view url);
     void RunDue();
     void EndFullScreen();
 
+    engine::ApplicationState* application_;  // the engine's, which outlives its modules
     ServiceSettings settings_;
     EventLog events_;
     std::unique_ptr<AdMediation> mediation_;
@@ -100,7 +108,6 @@ private:
     std::uint64_t sequence_ = 0;
     Showing showing_;
     std::array<int, kAdFormatCount> shown_{};
-    bool warnedUnwritable_ = false;
 };
 
 }  // namespace services

@@ -4,6 +4,21 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 
+void zkThirdPersonController::OnCreate() {
+    vThirdPersonController<zkThirdPersonAnimator>::OnCreate();
+    hold.Bind(*this);
+}
+
+void zkThirdPersonController::PhysicsUpdate() {
+    hold.ReleaseLost();
+    vThirdPersonController<zkThirdPersonAnimator>::PhysicsUpdate();
+}
+
+void zkThirdPersonController::Update() {
+    hold.ReleaseLost();
+    vThirdPersonController<zkThirdPersonAnimator>::Update();
+}
+
 void zkThirdPersonController::SetIgnoreFalling(bool value) {
     ignoreFalling = value;
     engine::Animator* playing = animator.get();

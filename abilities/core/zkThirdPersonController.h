@@ -1,7 +1,9 @@
 #pragma once
 // The component placed on the hero: the kit's controller at the top of the pack's character chain,
 // so it is also the pack's motor, animator layer and health controller. It adds the falling and
-// gravity switches the abilities and scene events use.
+// gravity switches the abilities and scene events use, and the hold through which abilities, riders
+// and vehicles take the hero over and give it back (abilities/core/HeroHold.h).
+#include "abilities/core/HeroHold.h"
 #include "abilities/core/zkThirdPersonAnimator.h"
 #include "kits/third_person/character/vThirdPersonController.h"
 
@@ -12,6 +14,12 @@ class zkThirdPersonController : public vThirdPersonController<zkThirdPersonAnima
 public:
     bool ignoreFalling = false;
     bool lockGravity = false;
+    HeroHold hold;
+
+    void OnCreate() override;
+    // Each step first releases a holder that has been destroyed.
+    void PhysicsUpdate() override;
+    void Update() override;
 
     bool IgnoreFalling() const { return ignoreFalling; }
     // Stores the value and writes it to the animator's "IgnoreFalling".

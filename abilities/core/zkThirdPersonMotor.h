@@ -6,11 +6,11 @@
 // motor while an ability runs: ignored damage and ragdoll, the landing roll in place of air control,
 // no ground check or capsule-height control while an ability sets them itself, fall damage with the
 // caller's thresholds and a yaw-only turn toward a direction.
+#include "abilities/core/VehicleType.h"
 #include "abilities/core/zkCharacter.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "kits/third_person/character/vThirdPersonMotor.h"
-#include "vehicles/riding/VehicleType.h"
 
 class zkFreeClimb;
 class zkGrapplingHook;

@@ -274,6 +274,8 @@ zkThirdPersonMotor* zkSoftFlying::Motor() const {
 
 zkThirdPersonMotor& zkSoftFlying::HeroMotor() const { return *tpInput->cc; }
 
+HeroHold& zkSoftFlying::Hold() const { return tpInput->cc->hold; }
+
 engine::Animator* zkSoftFlying::LiveAnimator() const {
     const zkThirdPersonMotor* motor = Motor();
     engine::Animator* animator = motor ? motor->animator.get() : nullptr;

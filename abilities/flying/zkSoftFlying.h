@@ -28,6 +28,7 @@ class RigidBody;
 class SceneObject;
 class Transform;
 }  // namespace engine
+class HeroHold;
 class vRagdoll;
 class zkThirdPersonInput;
 class zkThirdPersonMotor;
@@ -259,6 +260,8 @@ protected:
     zkThirdPersonMotor* Motor() const;
     // The same where a flight needs it: a missing one throws the missing-reference error.
     zkThirdPersonMotor& HeroMotor() const;
+    // The hero's hold, through which a flight takes the hero and gives it back.
+    HeroHold& Hold() const;
     // The motor's animator when it plays a controller, else null.
     engine::Animator* LiveAnimator() const;
 

@@ -71,22 +71,24 @@ void zkSoftFlying::EnterActionState(bool fromGround) {
     StopMotorActions(motor);
     ClearInputFloats();
     SetBodyFloat(zkAnimatorParameters::HorizontalVelocity.id, 0);
-    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling.id, true);
-    tpInput->SetLockBasicInput(true);
-    motor.lockMovement = true;
-    motor.lockRotation = true;
-    motor.lockSetMoveSpeed = true;
+    HeroHold& hold = Hold();
+    hold.Acquire(*this, [](engine::Component& flying) { static_cast<zkSoftFlying&>(flying).ExitActionState(); });
+    hold.Set(*this, HeroSwitch::IgnoreFalling, true);
+    hold.Set(*this, HeroSwitch::LockBasicInput, true);
+    hold.Set(*this, HeroSwitch::LockMovement, true);
+    hold.Set(*this, HeroSwitch::LockRotation, true);
+    hold.Set(*this, HeroSwitch::LockSetMoveSpeed, true);
     motor.verticalVelocity = 0;
 
     engine::RigidBody& body = *rb;
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
-    body.SetUseGravity(false);
-    origianlDrag = body.drag();  // the body's own drag comes back when the flight ends
-    body.SetDrag(flyingDrag);
+    hold.Set(*this, HeroSwitch::UseGravity, false);
+    origianlDrag = body.drag();
+    hold.SetDrag(*this, flyingDrag);
 
     if (startFlyingToCameraDirection) RotateToDirection(CameraDirection());
     UpdateAnglesFromTransform();
-    tpInput->ChangeCameraState(flyingCameraState, true);
+    hold.ChangeCameraState(*this, flyingCameraState, true);
     engine::Animator* animator = LiveAnimator();
     if (fromGround) {
         SetFlyingMode(State::JumpToFlyng);
@@ -107,9 +109,10 @@ void zkSoftFlying::EnterLandingState(bool isFalling) {
     zkThirdPersonMotor& motor = HeroMotor();
     StopMotorActions(motor);
     ClearInputFloats();
-    motor.lockMovement = true;
-    motor.lockRotation = false;
-    rb->SetUseGravity(true);
+    HeroHold& hold = Hold();
+    hold.Set(*this, HeroSwitch::LockMovement, true);
+    hold.Set(*this, HeroSwitch::LockRotation, false);
+    hold.Set(*this, HeroSwitch::UseGravity, true);
     descentVelocity_ = rb->velocity().y;
     motor.heightReached = transform().position().y;  // the fall counts from here
     if (isFalling) {
@@ -127,18 +130,12 @@ void zkSoftFlying::ExitActionState() {
     zkThirdPersonMotor& motor = HeroMotor();
     StopMotorActions(motor);
     ClearInputFloats();
-    if (engine::Animator* animator = LiveAnimator()) animator->SetBool(zkAnimatorParameters::IgnoreFalling.id, false);
-    tpInput->SetLockBasicInput(false);
-    motor.lockMovement = false;
-    motor.lockRotation = false;
-    motor.lockSetMoveSpeed = false;
+    // The locks, gravity, drag and camera state come back; the rotation constraints stay frozen, as
+    // the motor keeps them.
+    Hold().Release(*this);
     // A flight that ends in the air hands the motor a fall that begins here.
     motor.heightReached = transform().position().y;
-    // The rotation constraints stay frozen, as the motor keeps them.
-    rb->SetUseGravity(true);
-    rb->SetDrag(origianlDrag);
     SetFlyingMode(State::None);  // also shapes the capsule
-    tpInput->ResetCameraState();
     OnFinish.Invoke();
 }
 
@@ -160,7 +157,7 @@ void zkSoftFlying::LockCamera(bool lockCamera) {
         camera->behindTargetDelay = oldBehindTargetDelay;
         camera->behindTargetSmoothRotation = behindTargetSmoothRotation.current;
     }
-    tpInput->SetLockCameraInput(lockCamera);
+    Hold().Set(*this, HeroSwitch::LockCameraInput, lockCamera);
 }
 
 void zkSoftFlying::SetCapsuleCollider() {

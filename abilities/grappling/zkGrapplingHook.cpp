@@ -183,8 +183,10 @@ void zkGrapplingHook::UpdateThrowInput() {
         return;
     }
     isThrowing = true;
-    tpInput->SetLockAllInput(true);
-    tpInput->ResetCameraState();
+    HeroHold& hold = tpInput->cc->hold;
+    hold.Acquire(*this, [](engine::Component& hook) { static_cast<zkGrapplingHook&>(hook).Interrupt(); });
+    hold.LockAllInput(*this, true);
+    hold.ResetCameraState(*this);
     if (zkHookSpringRope* rope = springRope.get())
         rope->throwTransform = lookAngleH < 0 ? rightHandTransform : leftHandTransform;
     SetGrapplingHookState(State::Throw);
@@ -249,9 +251,6 @@ void zkGrapplingHook::SetAnimatorBool(int id, bool value) const {
     if (engine::Animator* animator = LiveAnimator()) animator->SetBool(id, value);
 }
 
-void zkGrapplingHook::UnlockInput() const {
-    if (zkThirdPersonInput* input = tpInput.get()) {
-        input->SetLockAllInput(false);
-        input->ResetCameraState();
-    }
+void zkGrapplingHook::GiveHeroBack() {
+    if (zkThirdPersonController* motor = Motor()) motor->hold.Release(*this);
 }

@@ -178,8 +178,8 @@ private:
     void PlayOnce(const engine::AudioClip& clip);
     void ShowAmount();
     void SetAnimatorBool(int id, bool value) const;
-    // Input and camera state back to the player's.
-    void UnlockInput() const;
+    // Releases the hero's hold: the input locks, gravity, the animations and the camera state come back.
+    void GiveHeroBack();
     bool ThrowTimedOut();
 
     float throwTimer_ = 0;  // s in the current throw

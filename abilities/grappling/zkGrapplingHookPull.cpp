@@ -44,9 +44,10 @@ void zkGrapplingHook::ReadyToGrapple() {
     engine::Animator* animator = LiveAnimator();
     if (const vAnimatorStateName* pull = PullState(target->animationState); pull && animator)
         animator->CrossFadeInFixedTime(pull->id, GrapplingAnimator::kPullCrossFadeSeconds);
-    tpInput->SetLockAllInput(true);
-    if (engine::RigidBody* body = motor->_rigidbody.get()) body->SetUseGravity(false);
-    motor->disableAnimations = true;
+    HeroHold& hold = motor->hold;
+    hold.LockAllInput(*this, true);
+    hold.Set(*this, HeroSwitch::UseGravity, false);
+    hold.Set(*this, HeroSwitch::DisableAnimations, true);
     SetAnimatorBool(kIsGrounded, true);
     PlayOnce(acStartGrappling);
     startPosition = transform().position();
@@ -61,7 +62,7 @@ void zkGrapplingHook::ReadyToGrapple() {
     isOnMoveAction = true;
     motor->isCrouching = true;
     SetAnimatorBool(kIsCrouching, true);
-    tpInput->ChangeCameraState(cameraState, true);
+    hold.ChangeCameraState(*this, cameraState, true);
 }
 
 void zkGrapplingHook::PhysicsUpdate() {
@@ -117,17 +118,14 @@ void zkGrapplingHook::FinishGrapplingMove(bool byForce) {
     zkThirdPersonController* motor = Motor();
     if (motor) motor->isCrouching = false;
     SetAnimatorBool(kIsCrouching, false);
-    UnlockInput();
+    // The input locks, gravity, the animations and the camera state come back.
+    GiveHeroBack();
     ReleaseHook(true);
     isThrowing = false;
     if (engine::AudioSource* source = audioSource.get()) source->Stop();
     isOnAction = false;
     SetGrapplingHookState(State::None);
-    if (motor) {
-        motor->disableAnimations = false;
-        motor->isGrounded = false;  // the hero falls from the end point
-        if (engine::RigidBody* body = motor->_rigidbody.get()) body->SetUseGravity(true);
-    }
+    if (motor) motor->isGrounded = false;  // the hero falls from the end point
     SetAnimatorBool(kIsGrounded, false);
     OnFinishAction.Invoke();
 }
@@ -146,8 +144,6 @@ void zkGrapplingHook::Interrupt() {
     if (zkThirdPersonController* motor = Motor()) {
         motor->isCrouching = false;
         motor->isGrounded = true;
-        motor->disableAnimations = false;
-        if (engine::RigidBody* body = motor->_rigidbody.get()) body->SetUseGravity(true);
     }
-    UnlockInput();
+    GiveHeroBack();
 }

@@ -130,7 +130,9 @@ void zkGrapplingRope::UpdateThrowInput() {
         OnRopeEmpty.Invoke();
         return;
     }
-    if (!aimingCameraState.empty()) tpInput->ChangeCameraState(aimingCameraState, false);
+    HeroHold& hold = cc->hold;
+    hold.Acquire(*this, [](engine::Component& rope) { static_cast<zkGrapplingRope&>(rope).Interrupt(); });
+    if (!aimingCameraState.empty()) hold.ChangeCameraState(*this, aimingCameraState, false);
     SetAimingMode(true, false);
     Invoke("ThrowRopeNew", kThrowDelay);
 }
@@ -141,7 +143,7 @@ void zkGrapplingRope::ThrowRopeNew() {
     isAiming = false;
     isThrowing = true;
     SetAimingMode(false, false);
-    if (zkThirdPersonInput* input = tpInput.get()) input->ResetCameraState();
+    if (zkThirdPersonController* motor = Motor()) motor->hold.ResetCameraState(*this);
     SetGrapplingRopeState(State::Throw);
 }
 
@@ -155,19 +157,14 @@ void zkGrapplingRope::SetAimingMode(bool enable, bool isCancelled) {
     zkThirdPersonController* motor = Motor();
     if (input) input->SetStrafeLocomotion(enable);
     if (enable) {
-        if (!canMoveOnAiming) {
-            if (input) input->SetLockBasicInput(true);
-            if (motor) motor->lockMovement = true;
-        }
+        if (!canMoveOnAiming && motor) LockAimingMove(motor->hold, true);
         SetIsOnAction(true);
         SetGrapplingRopeState(State::Aiming);
         OnStartAction.Invoke();
         return;
     }
-    if (!motor || !motor->IsRiderOnAction()) {
-        if (input) input->SetLockBasicInput(false);
-        if (motor) motor->lockMovement = false;
-    }
+    // On the motorcycle the rider's locks stand.
+    if (motor && !motor->IsRiderOnAction()) LockAimingMove(motor->hold, false);
     if (!isCancelled) return;
     SetIsOnAction(false);
     SetGrapplingRopeState(State::None);

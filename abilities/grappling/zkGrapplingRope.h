@@ -32,6 +32,7 @@ class Camera;
 class Transform;
 struct Ray;
 }  // namespace engine
+class HeroHold;
 class vHeadTrack;
 class zkGrapplingRopeUI;
 class zkScreenCrosshair;
@@ -189,6 +190,8 @@ protected:
 private:
     // The motor and input back to the player's, as a pull's end and an interrupt leave them.
     void ResetMotorAndInput();
+    // The basic input and the motor's movement, while aiming keeps the hero in place.
+    void LockAimingMove(HeroHold& hold, bool locked);
     void PlayOnce(const engine::AudioClip& clip);
     void ShowAmount();
     bool ThrowTimedOut();

@@ -36,13 +36,14 @@ void zkGrapplingRope::ReadyToGrappleRope() {
         return;
     }
     CheckChainedAction();
-    tpInput->SetLockAllInput(true);
+    HeroHold& hold = motor->hold;
+    hold.LockAllInput(*this, true);
     if (autoTransitToFreeClimb) motor->input.z = 1;
     motor->isGrounded = true;
-    motor->disableCheckGround = true;
-    motor->disableAnimations = true;
+    hold.Set(*this, HeroSwitch::DisableCheckGround, true);
+    hold.Set(*this, HeroSwitch::DisableAnimations, true);
     motor->ResetInputAnimatorParameters();
-    if (engine::RigidBody* body = motor->_rigidbody.get()) body->SetUseGravity(false);
+    hold.Set(*this, HeroSwitch::UseGravity, false);
     PlayOnce(acStartGrappling);
     SetGrapplingRopeState(State::GrapplingMove);
     engine::Animator* animator = LiveAnimator();
@@ -58,7 +59,7 @@ void zkGrapplingRope::ReadyToGrappleRope() {
     isOnMoveAction = true;
     motor->isCrouching = true;
     SetAnimatorBool(animator, vAnimatorParameters::IsCrouching, true);
-    tpInput->ChangeCameraState(cameraState, true);
+    hold.ChangeCameraState(*this, cameraState, true);
 }
 
 void zkGrapplingRope::PhysicsUpdate() {
@@ -136,22 +137,20 @@ void zkGrapplingRope::Interrupt() {
     ResetMotorAndInput();
 }
 
+// The motor's actions end; the locks, the ground check, the animations, gravity and the camera
+// state come back.
 void zkGrapplingRope::ResetMotorAndInput() {
-    if (zkThirdPersonController* motor = Motor()) {
-        motor->isCrouching = false;
-        motor->isJumping = false;
-        motor->isSprinting = false;
-        motor->isStrafing = false;
-        motor->lockMovement = false;
-        motor->lockRotation = false;
-        motor->disableCheckGround = false;
-        motor->disableAnimations = false;
-        motor->ResetInputAnimatorParameters();
-        if (engine::RigidBody* body = motor->_rigidbody.get()) body->SetUseGravity(true);
-    }
-    if (zkThirdPersonInput* input = tpInput.get()) {
-        input->SetLockAllInput(false);
-        input->lockMoveInput = false;
-        input->ResetCameraState();
-    }
+    zkThirdPersonController* motor = Motor();
+    if (!motor) return;
+    motor->isCrouching = false;
+    motor->isJumping = false;
+    motor->isSprinting = false;
+    motor->isStrafing = false;
+    motor->ResetInputAnimatorParameters();
+    motor->hold.Release(*this);
+}
+
+void zkGrapplingRope::LockAimingMove(HeroHold& hold, bool locked) {
+    hold.Set(*this, HeroSwitch::LockBasicInput, locked);
+    hold.Set(*this, HeroSwitch::LockMovement, locked);
 }

@@ -399,7 +399,7 @@ void zkSwimming::Update() {
     if (!IsAvailable() || !HasParts() || HeroMotor().customAction) return;
     DivingAboveWaterInput();
     if (!isOnAction) return;
-    tpInput->SetLockBasicInput(true);
+    HeroMotor().hold.Set(*this, HeroSwitch::LockBasicInput, true);
     if (!BreathConsumption()) return;
     if (SwimState() != State::SwimDash) {
         SwimmingInput();
@@ -430,11 +430,14 @@ void zkSwimming::EnterActionState(SwimModeAnimatorState targetSwimMode, SwimStat
     isOnAction = true;
     zkThirdPersonController& motor = HeroMotor();
     zkThirdPersonInput& input = *tpInput;
-    input.SetLockBasicInput(true);
-    input.lockMoveInput = true;
+    HeroHold& hold = motor.hold;
+    hold.Acquire(*this, [](engine::Component& swimming) { static_cast<zkSwimming&>(swimming).ExitWater(); });
+    hold.Set(*this, HeroSwitch::LockBasicInput, true);
+    hold.Set(*this, HeroSwitch::LockMoveInput, true);
     motor.input = Vector3::zero;
-    motor.lockMovement = motor.lockRotation = motor.lockSetMoveSpeed = true;
-    motor.disableCheckGround = true;
+    for (HeroSwitch locked : {HeroSwitch::LockMovement, HeroSwitch::LockRotation, HeroSwitch::LockSetMoveSpeed,
+                              HeroSwitch::DisableCheckGround})
+        hold.Set(*this, locked, true);
     // Off the ground while swimming: the motor's ground control would hold a dive on the spot.
     motor.isGrounded = false;
     oldSprintInput = input.sprintInput.useInput;
@@ -448,14 +451,14 @@ void zkSwimming::EnterActionState(SwimModeAnimatorState targetSwimMode, SwimStat
         animator->SetBool(vAnimatorParameters::Hash(vAnimatorParameters::IsSprinting), false);
         animator->SetFloat(zkAnimatorParameters::AnimationSpeed.id, 1);
     }
-    motor.SetIgnoreFalling(true);
+    hold.Set(*this, HeroSwitch::IgnoreFalling, true);
     if (engine::Animator* animator = motor.animator.get()) {
         oldApplyRootMotion = animator->applyRootMotion();
         animator->SetApplyRootMotion(false);
     }
     oxygen.current = oxygen.origin;  // each swim starts with full oxygen
     if (OxygenRules()) SetOxygenSlider(true);
-    if (!swimIdleCameraState.empty()) input.ChangeCameraState(swimIdleCameraState, true);
+    if (!swimIdleCameraState.empty()) hold.ChangeCameraState(*this, swimIdleCameraState, true);
 
     if (targetSwimMode == Mode::DivingAboveWater) {
         CrossFade(divingAboveWaterAnimation, SwimmingAnimator::kCrossFadeSeconds);
@@ -475,7 +478,6 @@ void zkSwimming::ExitActionState() {
     if (!isOnAction) return;
     isOnAction = false;
     if (debugMode) engine::Log::Info("ExitActionState()");
-    const bool drowned = SwimState() == State::Drown;
     SetSwimMode(Mode::None);
     SetSwimState(State::None);
     // Without its parts the component never took the character: there is nothing to give back.
@@ -483,12 +485,6 @@ void zkSwimming::ExitActionState() {
     SetIsSwimSprint(false);
     zkThirdPersonController& motor = HeroMotor();
     zkThirdPersonInput& input = *tpInput;
-    // A drowned body that leaves the water or lives again gets its body and controls back.
-    if (drowned) GiveBackDrownedBody();
-    input.SetLockBasicInput(false);
-    input.lockMoveInput = false;
-    motor.lockMovement = motor.lockRotation = motor.lockSetMoveSpeed = false;
-    motor.disableCheckGround = false;
     input.sprintInput.useInput = oldSprintInput;
     motor.isJumping = motor.isSprinting = motor.isCrouching = false;
     // Any fall counts from here: the height before the water does not.
@@ -497,13 +493,13 @@ void zkSwimming::ExitActionState() {
     ClearInputFloats(true);
     if (engine::Animator* animator = LiveAnimator())
         animator->SetBool(vAnimatorParameters::Hash(vAnimatorParameters::IsSprinting), false);
-    motor.SetIgnoreFalling(false);
     if (engine::Animator* animator = motor.animator.get()) animator->SetApplyRootMotion(oldApplyRootMotion);
 
     SetSwimCapsuleCollider();
-    SetSwimRigidbody();
     ResetPose(true);
-    input.ResetCameraState();
+    // The locks, the falling flag, gravity, drag and the camera state come back, and a drowned body
+    // (kinematic, its input locked) gets its body and controls back.
+    motor.hold.Release(*this);
     SetMouthBubble(false);
     SetOxygenSlider(false);
     OnFinish.Invoke();
@@ -519,7 +515,7 @@ bool zkSwimming::InDive() const { return SwimMode() == Mode::DivingAboveWater ||
 void zkSwimming::SetSwimCapsuleCollider() {
     const zkThirdPersonController& motor = HeroMotor();
     engine::CapsuleCollider& capsule = *capsuleCollider;
-    zkThirdPersonInput& input = *tpInput;
+    HeroHold& hold = HeroMotor().hold;
     const Vector3& lyingCentre =
         SwimMode() == Mode::AboveWater ? swimAboveWaterColliderCenter : swimUnderWaterColliderCenter;
     const auto shape = [&](int axis, const Vector3& centre) {
@@ -528,14 +524,14 @@ void zkSwimming::SetSwimCapsuleCollider() {
         capsule.SetHeight(motor.colliderHeightDefault);
     };
     const auto camera = [&](const std::string& state) {
-        if (!state.empty()) input.ChangeCameraState(state, true);
+        if (!state.empty()) hold.ChangeCameraState(*this, state, true);
     };
     if (SwimState() == State::SwimDash) {
         const bool vertical = dashDirection == Vector3::up || dashDirection == Vector3::down;
         shape(vertical ? kUprightAxis : kLyingAxis, vertical ? swimColliderCenter : lyingCentre);
     } else if (SwimState() == State::Drown) {
         shape(kUprightAxis, motor.colliderCenterDefault);
-        input.ResetCameraState();
+        hold.ResetCameraState(*this);
     } else if (SwimMode() == Mode::None) {
         shape(kUprightAxis, motor.colliderCenterDefault);
         camera(swimIdleCameraState);
@@ -549,14 +545,10 @@ void zkSwimming::SetSwimCapsuleCollider() {
 }
 
 void zkSwimming::SetSwimRigidbody() {
-    engine::RigidBody& body = *rb;
-    if (SwimMode() == Mode::AboveWater || SwimMode() == Mode::UnderWater) {
-        body.SetUseGravity(SwimState() == State::Drown);
-        body.SetDrag(swimDrag);
-    } else {
-        body.SetUseGravity(true);
-        body.SetDrag(origianlDrag);
-    }
+    HeroHold& hold = HeroMotor().hold;
+    const bool afloat = SwimMode() == Mode::AboveWater || SwimMode() == Mode::UnderWater;
+    hold.Set(*this, HeroSwitch::UseGravity, !afloat || SwimState() == State::Drown);
+    hold.SetDrag(*this, afloat ? swimDrag : origianlDrag);
 }
 
 void zkSwimming::SetWaterFootstepVolume(bool inWaterNow) {

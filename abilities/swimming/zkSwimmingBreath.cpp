@@ -113,7 +113,7 @@ void zkSwimming::SetDrowning() {
     CrossFade(drowningAnimation, SwimmingAnimator::kDashFadeSeconds);
     if (useDeadGravity) SetSwimRigidbody();
     SetSwimCapsuleCollider();
-    tpInput->SetLockAllInput(true);
+    HeroMotor().hold.LockAllInput(*this, true);
     SetMouthBubble(false);
     SetOxygenSlider(false);
 }
@@ -124,7 +124,7 @@ void zkSwimming::SetDead() {}
 void zkSwimming::UpdateDrownedBody(const zkThirdPersonController& motor) {
     engine::RigidBody& body = *rb;
     if (groundCaster.isDetected && groundCaster.distance < motor.groundMaxDistance)
-        body.SetIsKinematic(true);
+        HeroMotor().hold.Set(*this, HeroSwitch::IsKinematic, true);
     else if (useDeadGravity)
         body.AddForce(engine::Vector3::down * deadExtraGravity * engine::Time::fixedDeltaTime(),
                       engine::ForceMode::VelocityChange);
@@ -144,6 +144,7 @@ void zkSwimming::ReleaseDrowned() {
 }
 
 void zkSwimming::GiveBackDrownedBody() {
-    rb->SetIsKinematic(false);
-    tpInput->SetLockAllInput(false);
+    HeroHold& hold = HeroMotor().hold;
+    hold.Set(*this, HeroSwitch::IsKinematic, false);
+    hold.LockAllInput(*this, false);
 }

@@ -114,7 +114,7 @@ void zkSwimmingMelee::SetTargetSpeed() {
 
 void zkSwimmingMelee::SetDrowning() {
     zkSwimming::SetDrowning();
-    if (zkMeleeCombatInput* input = meleeCombatInput.get()) input->SetLockAllInput(true);
+    if (meleeCombatInput) HeroMotor().hold.LockAllInput(*this, true);
 }
 
 bool zkSwimmingMelee::HasWeapon() {
@@ -238,7 +238,7 @@ void zkSwimmingShooter::UpdateRotation() {
 
 void zkSwimmingShooter::SetDrowning() {
     zkSwimmingMelee::SetDrowning();
-    if (zkShooterMeleeInput* input = shooterMeleeInput.get()) input->SetLockAllInput(true);
+    if (shooterMeleeInput) HeroMotor().hold.LockAllInput(*this, true);
 }
 
 bool zkSwimmingShooter::HasWeapon() {

@@ -238,13 +238,13 @@ bool zkWallRun::WallRunStartCondition() {
 void zkWallRun::CheckChainedAction() { EndChained(*this, HeroMotor(), kChainedActions); }
 
 void zkWallRun::SetCameraState() {
-    zkThirdPersonInput& input = *tpInput;
+    HeroHold& hold = Hold();
     if (hasLeftWall)
-        input.ChangeCameraState(cameraStateLSide, true);
+        hold.ChangeCameraState(*this, cameraStateLSide, true);
     else if (hasRightWall)
-        input.ChangeCameraState(cameraStateRSide, true);
+        hold.ChangeCameraState(*this, cameraStateRSide, true);
     else
-        input.ResetCameraState();
+        hold.ResetCameraState(*this);
 }
 
 void zkWallRun::SetCapsuleCollider(bool activated) {
@@ -326,7 +326,7 @@ void zkWallRun::EnterActionState(bool triggeredByJoystick) {
     isOnAction = true;
     SetAnimationSpeed(1);
     SetWallRunState(hasLeftWall ? State::RunL : State::RunR);
-    SetHeroHeld(true);
+    HoldHero();
     zkThirdPersonMotor& motor = HeroMotor();
     motor.RotateToDirection(wallRunDirection, true);
     // A turn the controller asked of the body in this step would otherwise undo the run's.
@@ -349,24 +349,30 @@ void zkWallRun::ExitActionState(bool /*triggeredByJoystick*/) {
     hasLeftWall = hasRightWall = false;
     // A run set going without the hero's input has nothing of the hero to give back.
     if (zkThirdPersonInput* input = tpInput.get(); input && input->cc) {
-        SetHeroHeld(false);
-        input->ResetCameraState();
+        GiveHeroBack();
         SetCapsuleCollider(false);
     }
     OnFinishAction.Invoke();
 }
 
 // The motor's own movement, rotation and gravity are off while the hero is on the wall.
-void zkWallRun::SetHeroHeld(bool held) {
+void zkWallRun::HoldHero() {
     zkThirdPersonMotor& motor = HeroMotor();
     StopMotorActions(motor);
-    tpInput->SetLockBasicInput(held);
-    motor.lockMovement = held;
-    motor.lockRotation = held;
-    motor.lockSetMoveSpeed = held;
-    if (held) motor.verticalVelocity = 0;
-    tpInput->SetLockUpdateMoveDirection(held);
-    if (engine::RigidBody* body = motor._rigidbody.get()) body->SetUseGravity(!held);
+    HeroHold& hold = Hold();
+    hold.Acquire(*this, [](engine::Component& run) { static_cast<zkWallRun&>(run).ExitActionState(false); });
+    for (HeroSwitch locked :
+         {HeroSwitch::LockBasicInput, HeroSwitch::LockMovement, HeroSwitch::LockRotation, HeroSwitch::LockSetMoveSpeed})
+        hold.Set(*this, locked, true);
+    motor.verticalVelocity = 0;
+    hold.Set(*this, HeroSwitch::LockUpdateMoveDirection, true);
+    hold.Set(*this, HeroSwitch::UseGravity, false);
+}
+
+// The locks, gravity and the camera state the run asked for come back.
+void zkWallRun::GiveHeroBack() {
+    StopMotorActions(HeroMotor());
+    Hold().Release(*this);
 }
 
 zkThirdPersonMotor* zkWallRun::Motor() const {
@@ -375,6 +381,8 @@ zkThirdPersonMotor* zkWallRun::Motor() const {
 }
 
 zkThirdPersonMotor& zkWallRun::HeroMotor() const { return *tpInput->cc; }
+
+HeroHold& zkWallRun::Hold() const { return tpInput->cc->hold; }
 
 engine::Animator* zkWallRun::LiveAnimator() const {
     const zkThirdPersonMotor* motor = Motor();

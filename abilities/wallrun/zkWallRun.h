@@ -21,6 +21,7 @@ namespace engine {
 class Animator;
 class Transform;
 }  // namespace engine
+class HeroHold;
 class zkThirdPersonInput;
 class zkThirdPersonMotor;
 
@@ -164,6 +165,8 @@ protected:
     zkThirdPersonMotor* Motor() const;
     // The same where a run needs it: a missing one throws the missing-reference error.
     zkThirdPersonMotor& HeroMotor() const;
+    // The hero's hold, through which a run takes the hero and gives it back.
+    HeroHold& Hold() const;
     engine::Animator* LiveAnimator() const;
 
 private:
@@ -181,7 +184,8 @@ private:
     void KeepWallDistance(float step);
     bool TimeIsUp() const;
     bool RunMustEnd();
-    void SetHeroHeld(bool held);
+    void HoldHero();
+    void GiveHeroBack();
 
     bool landBeforeNextRun_ = false;  // the last run's time ran out, and the hero has not landed since
 };

@@ -55,6 +55,11 @@ ApplicationState* ApplicationState::Current() { return currentState; }
 
 void ApplicationState::MakeCurrent() { currentState = this; }
 
+void ApplicationState::OpenURL(std::string_view url) {
+    openedURLs_.emplace_back(url);
+    if (urlObserver_) urlObserver_(url);
+}
+
 void ApplicationState::SetFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;

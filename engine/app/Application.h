@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,13 @@ public:
     void Quit() { quitRequested_ = true; }
     bool isQuitRequested() const { return quitRequested_; }
 
-    // Never opened: recorded so that a player or a test can see what the game asked for.
-    void OpenURL(std::string_view url) { openedURLs_.emplace_back(url); }
+    // Never opened: recorded so that a player or a test can see what the game asked for, and told to
+    // the observer.
+    void OpenURL(std::string_view url);
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+    // Hears of each address as it is opened (the services write it in their event log); one at a
+    // time, and an empty one hears nothing.
+    void SetURLObserver(std::function<void(std::string_view)> observer) { urlObserver_ = std::move(observer); }
 
     // In MB, from the machine unless set (tests and settings).
     int systemMemorySize() const { return systemMemoryMB_; }
@@ -55,6 +60,7 @@ public:
 
 private:
     std::vector<std::string> openedURLs_;
+    std::function<void(std::string_view)> urlObserver_;
     std::vector<bool> focusChanges_;
     std::string dataPath_;
     int systemMemoryMB_;

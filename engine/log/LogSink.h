@@ -10,7 +10,7 @@ namespace engine {
 struct LogEntry {
     LogLevel level;
     std::string_view message;
-    double time;  // game seconds when the line was written
+    double time;  // seconds of the log's clock when the line was written (LogSystem::SetTimeSource)
 };
 
 // Receives every line the log writes while it is added to the `LogSystem`.

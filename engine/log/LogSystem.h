@@ -11,7 +11,7 @@ namespace engine {
 
 class LogSink;
 
-// The log's state: the console writer, the added sinks and the game-time source.
+// The log's state: the console writer, the added sinks and the time source.
 // The engine owns one and makes it current; `Log` writes through the current one.
 // Sinks are added by reference and not owned: whoever adds a sink removes it before destroying it.
 // Main thread only.
@@ -38,7 +38,8 @@ public:
     // stdout by default; null writes no console lines.
     void SetConsoleStream(std::FILE* stream) { consoleStream_ = stream; }
 
-    // Game seconds stamped on each line; 0 until the engine sets a source.
+    // Seconds stamped on each line: game time once the engine sets it, or another clock (the app
+    // stamps the run's clock, which goes on while the game is paused); 0 until a source is set.
     void SetTimeSource(std::function<double()> seconds) { timeSource_ = std::move(seconds); }
 
     // The game's own log switch: while off, no line reaches the console or any sink. On by default.

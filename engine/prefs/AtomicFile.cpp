@@ -31,15 +31,27 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kSuffixDigits = 16;
+
 // A fresh random name part, so that no one can plant a file or a link where the next one will go.
 std::string FreshSuffix() {
     static std::uint64_t counter = 0;
     std::uint64_t value = 0;
     if (::getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value))
         value = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ ++counter;
-    char text[17];
+    char text[kSuffixDigits + 1];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
     return text;
+}
+
+// A name that CreateTemporary gives a temporary file of `target`.
+bool IsTemporaryName(std::string_view name, std::string_view target) {
+    if (!name.starts_with(target)) return false;
+    name.remove_prefix(target.size());
+    if (!name.starts_with(kTemporaryMark)) return false;
+    name.remove_prefix(kTemporaryMark.size());
+    return name.size() == kSuffixDigits && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 // Attempts at a fresh name before giving up; each fails only when the name is already taken.
@@ -50,7 +62,7 @@ constexpr int kTemporaryNameAttempts = 16;
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary, std::string& error) {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         temporary = target;
-        temporary += ".tmp-" + FreshSuffix();
+        temporary += std::string(kTemporaryMark) + FreshSuffix();
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) {
             if (fd < 0) error = Describe("cannot create", temporary, errno);
@@ -111,6 +123,19 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
     }
     FlushDirectory(directory);
     return true;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::filesystem::path directory = target.parent_path().empty() ? "." : target.parent_path();
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        if (!IsTemporaryName(it->path().filename().string(), name) ||
+            it->symlink_status(entryError).type() != std::filesystem::file_type::regular)
+            continue;
+        std::filesystem::remove(it->path(), entryError);
+    }
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file) {

@@ -13,6 +13,11 @@ namespace engine {
 // `error` says what failed.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string& error);
 
+// Removes what writes cut short (a kill, a crash) left beside `target`: its own temporary files,
+// regular files named `<target>.tmp-` and 16 hexadecimal digits. Anything else is left alone, a link of
+// that name too.
+void RemoveStaleTemporaries(const std::filesystem::path& target);
+
 // Renames a damaged file out of the way, to `<file>.bad`, or `<file>.bad.1`, `.bad.2`, ... when an older
 // one is there. Returns the new path, or an empty path when the rename failed.
 std::filesystem::path MoveAside(const std::filesystem::path& file);

@@ -50,6 +50,7 @@ void PreferencesStore::Open(const std::filesystem::path& dataDirectory) {
     std::error_code ec;
     if (!dataDirectory.empty()) std::filesystem::create_directories(dataDirectory, ec);
     if (ec) Log::Error("Preferences: cannot create {}: {}", dataDirectory.string(), ec.message());
+    RemoveStaleTemporaries(file_);
     Load();
 }
 

@@ -35,7 +35,7 @@ public:
     void MakeCurrent();
 
     // Loads the file in `dataDirectory` (created when missing) in place of what is in memory, and writes
-    // there from now on.
+    // there from now on. Temporary files that earlier writes left there, cut short, are removed.
     void Open(const std::filesystem::path& dataDirectory);
 
     int GetInt(std::string_view key, int defaultValue = 0) const;

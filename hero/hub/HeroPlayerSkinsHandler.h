@@ -1,67 +1,403 @@
 #pragma once
-// The gameplay hub: one per game scene, reached through its static `Instance`. It holds the hero's
-// power controller, the ride and body flags, the on-screen controls, canvases and crosshair that the
-// game scene creates, and the motorbike the hero rides. Every field is scene data, set by the game
-// scene's builder; an object the scene does not give stays empty and the steps that need it are
-// skipped.
+// The gameplay hub: one per game scene, reached through its static `Instance`. It holds the active body
+// (`SelectedPlayer`) and the references to its components, the scene's managers and cameras, the
+// on-screen controls and panels, the templates and live instances of every ride and body, the state
+// flags that say which ride, body or mode is active, the power charges and locks, the grant code
+// `RewardCount`, the phone menu, the music and the camera and locomotion presets.
+//
+// Every reference is scene data, set by the game scene's builder (scenes/world/HubBuilder); one the
+// scene does not give stays empty and the step that needs it is skipped with one warning. The
+// operations live by concern in the hub's other .cpp files (HubOffers.cpp: the offer timer and the
+// interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike).
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Sprite.h"
+#include "hero/controller/CharacterState.h"
 
 namespace engine {
+class AudioSource;
+class Button;
 class Camera;
+class Canvas;
 class Image;
+class Material;
+class RigidBody;
 class RectTransform;
 class SceneObject;
+class ScrollView;
+class SkinnedMeshRenderer;
+class Text;
 }  // namespace engine
+class CheckDistance;
+class HeroBoatModeController;
+class HeroBottleShootingGameManager;
+class HeroDistanceTracker;
+class HeroDuckShootingGameManager;
+class HeroFishModeController;
+class HeroHelicopterModeController;
+class HeroJungleStuntGameManager;
+class HeroUIManager;
+class MiniMap;
+class PedestrianManager;
 class SuperHero_CharacterController;
+class VehicleSpawner;
+class XVB_CameraController;
+class vCheckItemIsEquipped;
+class vGenericAnimation;
+class vItemManager;
+class vShooterWeapon;
 class vThirdPersonCamera;
+class zkThirdPersonAnimator;
+class zkThirdPersonController;
+class zkThirdPersonInput;
+class zkThirdPersonMotor;
+class zkVWLauncher;
+class zkVehicleRider;
 
 class HeroPlayerSkinsHandler : public engine::Behaviour {
     ENGINE_COMPONENT(HeroPlayerSkinsHandler)
 public:
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+    using Objects = std::vector<ObjectRef>;
+
+    // One playable character, in the menu's character order.
+    struct PlayerHandler {
+        ObjectRef Players;  // its body in the scene, inactive until chosen
+        engine::Ref<engine::SkinnedMeshRenderer> SkinnedMeshRenderer;
+        engine::Ref<engine::SkinnedMeshRenderer> DummySkinnedMeshRenderer;  // the display double
+        std::vector<std::shared_ptr<engine::Material>> Skins;               // by skin index
+        Objects Hair;                                                      // by hair index
+        Objects DummyHair;
+    };
+    // A row of on-screen buttons, one shown at a time, each with its lock.
+    struct AbilitiesButon {
+        Objects AbilititesButtons;
+        std::vector<int> AbilititesPrice;  // the scene price on the first run, then the stored lock; 0 = open
+    };
+    // A teleport target.
+    struct Placement {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+
     // Set when the hub is created; reads empty once it is gone.
     static inline engine::Ref<HeroPlayerSkinsHandler> Instance;
 
-    // The hero.
+    // ---- The characters -------------------------------------------------------------------------
+    std::vector<PlayerHandler> _PlayerHandler;
+    int CharacterCounter = 0;  // the chosen character, stored "CharacterCounter"
+    int SkinCounter = 0;       // its skin and hair, stored after the character's index
+    int HairCounter = 0;
+    int HelmetCounter = 0;    // read by no code
+    int AbilityCounter = 0;   // the selected power (0 thunder clap ... 5 punch follow), stored "AbilityCount"
+    int AttackCounter = 0;    // the selected attack button, stored "AttackCount"
+    CharacterState _CharacterState = CharacterState::None;  // copied from the hero's controller
+
+    // ---- The active body and its components (SelectedPLayer; the gorilla body re-takes them) -----
+    ObjectRef SelectedPlayer;  // the followers' target
     engine::Ref<SuperHero_CharacterController> _SuperHeroController;
-    engine::Ref<vThirdPersonCamera> _vThirdPersonCamera;  // the hero's follow camera
+    engine::Ref<zkThirdPersonMotor> _zkThirdPersonMotor;
+    engine::Ref<zkThirdPersonController> _vThirdPersonController;
+    engine::Ref<zkThirdPersonAnimator> _vThirdPersonAnimator;
+    engine::Ref<zkThirdPersonInput> cc;
+    engine::Ref<vGenericAnimation> _vGenericAnimation;
+    engine::Ref<engine::RigidBody> _rigidbody;
+    engine::Ref<vItemManager> itemManager;
+    engine::Ref<zkVehicleRider> _zkVehicleRider;
+    engine::Ref<vCheckItemIsEquipped> _vCheckItemIsEquipped;
+    engine::Ref<vShooterWeapon> _vShooterWeaponBase;  // the weapon the vehicle fire button drives
 
-    // Rides and bodies: true while the hero rides or wears one.
-    bool MotorbikeBool = false;
-    bool SpwanRobotBool = false;
-    bool BuffaloSpawnBool = false;
-    bool GorillaSpawnBool = false;
-
-    // The motorbike: the bike the hero rides (not a template), and its controls.
-    engine::Ref<engine::SceneObject> MotorbikePrefab;
-    engine::Ref<engine::SceneObject> MotorCycleCanvas;
-    engine::Ref<engine::SceneObject> MotorCycleEnterButton;
-    engine::Ref<engine::SceneObject> MotorCycleExitButton;
-    engine::Ref<engine::SceneObject> MotorCycleSpwanButton;  // summons the bike
-
-    // The on-foot controls and the summon buttons of the other rides and bodies.
-    engine::Ref<engine::SceneObject> PlayerCanvas;
-    engine::Ref<engine::Image> PlayerTouchPad;
-    engine::Ref<engine::SceneObject> VehicleTouchPad;
-    engine::Ref<engine::SceneObject> CarShootingButton;
-    engine::Ref<engine::SceneObject> SpwanRobotButton;
-    engine::Ref<engine::SceneObject> SpwanBullButton;
-    engine::Ref<engine::SceneObject> GorillaButton;
-    engine::Ref<engine::SceneObject> HelicopterButton;
-
-    // Aiming: the screen crosshair and the rope.
-    bool crosshairBool = false;                // the crosshair is taken by a weapon mode
-    bool RopeBool = false;                     // rope aiming is offered
-    engine::Ref<engine::Camera> targetCamera;  // the camera the crosshair is cast through
+    // ---- The scene's managers and cameras -------------------------------------------------------
+    ObjectRef TrafficComponenet;  // carries the road traffic
+    engine::Ref<vThirdPersonCamera> _vThirdPersonCamera;
+    engine::Ref<HeroUIManager> _UIManager;  // the vehicle HUD's instance, taken on creation
+    engine::Ref<HeroFishModeController> _FishModeController;
+    engine::Ref<HeroBoatModeController> _BoatModeController;
+    engine::Ref<HeroHelicopterModeController> _HelicopterModeController;
+    engine::Ref<HeroDistanceTracker> _DistanceTracker;
+    engine::Ref<HeroBottleShootingGameManager> _BottleShootingGameManager;
+    engine::Ref<HeroDuckShootingGameManager> _DuckShootingGameManager;
+    engine::Ref<HeroJungleStuntGameManager> _JungleStuntGameManager;
+    engine::Ref<MiniMap> _MiniMap;  // its parent object is the minimap panel
+    engine::Ref<engine::Canvas> _MiniMapCanvas;
+    engine::Ref<PedestrianManager> _PedestrianManager;
+    engine::Ref<CheckDistance> _CheckDistance;
+    engine::Ref<VehicleSpawner> _VehicleSpawner;
+    engine::Ref<XVB_CameraController> camManager;
+    // Aiming: the camera the crosshair is cast through, the crosshair and the rope icon.
+    engine::Ref<engine::Camera> targetCamera;
     engine::Ref<engine::RectTransform> crosshair;
     engine::Ref<engine::Image> crosshairImage;
+    ObjectRef RopeImage;
     engine::Sprite crosshairSprite;
-    engine::Ref<engine::SceneObject> RopeImage;
-    engine::Ref<engine::SceneObject> ThrowRopeButton;
+    engine::Sprite HookSprite;
+    ObjectRef weaponWheel;
 
+    // ---- Power charges, locks and their offers --------------------------------------------------
+    int ThunderClapCounter = 0;  // stored under its own name; the scene gives the first run's
+    int AtomicRushCounter = 0;
+    int AreaRageCounter = 0;
+    int ThrowStoneCounter = 0;
+    int ThrowVehicleCounter = 0;
+    int PunchFollowCounter = 0;
+    engine::Ref<engine::Text> ThunderClapText;
+    engine::Ref<engine::Text> AtomicRushText;
+    engine::Ref<engine::Text> AreaRageText;
+    engine::Ref<engine::Text> ThrowStoneText;
+    engine::Ref<engine::Text> ThrowVehicleText;
+    engine::Ref<engine::Text> PunchFollowText;
+    AbilitiesButon _AbilitiesButon;  // the six powers
+    AbilitiesButon _AttacksButon;
+    std::vector<int> GunPrice;  // per gun: the scene price on the first run, then the stored lock; 0 = open
+    int AbiltitesRecount = 0;   // the power offered for recharge
+    ObjectRef AbilitiesRewardPannel;
+    engine::Ref<engine::Image> AbiltiesImage;
+    engine::Ref<engine::Image> AbiltiesRecountImage;
+    std::vector<engine::Sprite> AbiltiesSprite;  // by power index
+    ObjectRef AbilitiesRecountPannel;
+
+    // ---- Power and control objects --------------------------------------------------------------
+    ObjectRef ThirdPersonControls, EnterHomeControls;
+    ObjectRef PickVehicleButton, CancelVehicleButton, DropVehicleButton, ThrowVehicleButton;
+    ObjectRef PickStoneButton, ThrowStoneButton, DragStoneButton;
+    ObjectRef ThunderClapButton, AtomicRushButton, ThrowRopeButton, LazerEyeButton, AreaDamage;
+    ObjectRef PunchFollowButton, CancelPunchButton, FlyButton, JumpButton;
+    ObjectRef PlayerAbilititesButton, PlayerAbilitiesPannel, PlayerAttackButton, PlayerAttackPannel;
+    ObjectRef PlayerGunsButton, UnequipWeapnsButton, VehicleTouchPad;
+    ObjectRef PlayerCanvas;  // the on-foot HUD
+    ObjectRef PlayerJoystick, PlayerShootingControls, PlayerMeleeControls, PlayerShootingButtons;
+    engine::Ref<engine::Image> PlayerTouchPad;
+    ObjectRef CarShootingButton, IngameBikeButton, IngameCarButton;
+    engine::Ref<engine::Button> PickStone_Button, LazerEye_Button, ThunderClap_Button, AtomicRush_Button;
+    engine::Ref<engine::Button> AreaDamage_Button, PlayerAbilitites_Button, PlayerGuns_Button;
+    engine::Ref<engine::Button> PickVehicle_Button, PunchFollow_Button, MotorCycleSpwan_Button;
+
+    // ---- Guns -----------------------------------------------------------------------------------
+    ObjectRef GunRewardPannel;
+    engine::Ref<engine::Image> GunRewardImage;
+    std::vector<engine::Sprite> GunRewardSprites;
+    bool GunBullets = false;  // a gun's ammunition is in use on foot
+    int GunCounter = 0;       // the gun an offer panel offers
+    int GunsCounter = 0;      // the gun the phone menu and the shooting modes grant
+    int GunImageCount = 0;
+    ObjectRef BulletRewardPannel;
+    engine::Ref<engine::Text> BulletText;
+
+    // ---- Loading, pause and the offer timer ------------------------------------------------------
+    float InterstitalTimer = 0;  // seconds between two ticks of the offer timer
+    ObjectRef LoadingPannel, LoadingPannelWait, PausePannel;
+    bool PauseMediumBanner = false;  // the pause panel keeps the medium rectangle
+    bool PannelSwitchBool = false;   // the next free-roam tick shows a ramp or parking offer
+    int RampandParkingCount = 0;     // 0: the next ramp-or-parking offer is the mega ramp
+
+    // ---- Rides and bodies -----------------------------------------------------------------------
+    // The motorbike: the bike the hero rides (not a template), the one the phone menu made, its controls.
+    ObjectRef MotorCycleEnterButton, MotorCycleExitButton, MotorCycleSpwanButton;
+    float MotorCycle_SpawnDistance = 5.0f;  // m from the body where a bike or a mission car is placed
+    ObjectRef MotorbikePrefab, DummyMotorbikePrefab, MotorCycleCanvas, MotorCycleCamera;
+    ObjectRef BikeRewardPannel, BikeBulletRewardPannel;
+    int BikeCounter = 0;
+    Objects MobileBikes, DummyBikes;
+    // Traffic cars.
+    ObjectRef VehicleRewardPannel;
+    engine::Ref<engine::Image> VehicleRewardImage;
+    std::vector<engine::Sprite> VehicleRewardSprite;
+    int VehicleRewardSpriteCount = 0;  // read by no code
+    ObjectRef VehicleBulletRewardPannel, HelicopterBulletRewardPannel;
+    Objects DummyVehicle, MobileCars;
+    int CarCounter = 0;
+    bool SelectMobileCarsBool = false;  // a car was taken from the phone menu or a zone
+    // The robot and the dinosaur.
+    Objects Robots;
+    int RobotCount = 0;
+    ObjectRef InstantiatedRobot, EnviormentRobot, RobotCanvas, SpwanRobotButton, RobotRewardPannel,
+        RobotBulletRewardPannel;
+    Objects Dinos;
+    int DinoCount = 0;
+    ObjectRef InstantiatedDino, EnviormentDino, DinoCanvas, SpwanDinoButton, DinoRewardPannel, DinoBulletRewardPannel;
+    // The buffalo and the gorilla.
+    ObjectRef Buffalo, InstantiatedBuffalo, EnviormentBull, BuffaloCanvas, SpwanBullButton, BuffaloRewardPannel;
+    ObjectRef Gorilla, InstantiatedGorilla, EnviormentGorilla, GorillaCanvas, GorillaButton, GorillaAttackButton,
+        GorillaRewardPannel;
+    std::vector<std::string> attackAnimations;  // the gorilla's attack states
+    engine::RandomGenerator random;             // the attack choice, from the default seed
+    int randomIndex = 0;
+    ObjectRef attackParticleSystem;
+    // The helicopter.
+    Objects Helicopter, DummyHelicopter;
+    ObjectRef InstantiatedHelicopter, EnviormentHeliCopter, HelicopterCanvas, HelicopterCamera, HelicopterButton,
+        HelicopterExitButton, HelicopterRewardPannel;
+    engine::Ref<engine::Image> HelicopterRewardImage;
+    std::vector<engine::Sprite> HelicopterRewardSprite;
+    int HelicopterCount = 0;
+    // The water creatures: dolphin 0, crocodile 1, shark 2.
+    Objects Crocodile, DummyCrocodile;
+    std::vector<engine::Sprite> CrocodileSprtes, CrocodileRewardSprite;
+    ObjectRef InstantiatedCrocodile, EnviormentCrocodile, CrocodileCanvas, CrocodileCamera, CrocodileButton,
+        CrocodileExitButton, CrocodileRewardPannel;
+    engine::Ref<engine::Image> CrocodileRewardImage;
+    int CrocodileCount = 0;
+    // The boat.
+    Objects Boat, DummyBoat;
+    ObjectRef InstantiatedBoat, EnviormentBoat, BoatButton, BoatExitButton, BoatRewardPannel;
+    engine::Ref<engine::Image> BoatRewardPImage;
+    std::vector<engine::Sprite> BoatRewardSprite;
+    int BoatCount = 0;
+    // The vehicles' guns.
+    std::vector<engine::Ref<zkVWLauncher>> _zkVWLauncher;
+    std::vector<engine::Ref<vShooterWeapon>> vShooterWeaponBase;
+
+    // ---- Mission panels, opened by the zones and closed by the grant dispatcher -------------------
+    ObjectRef CrocodileMissionPannel, BottleMissionPannel, VehicleMissionPannel, HeliCopterMissionPannel,
+        BoatMissionPannel, DuckMissionPannel, WarZoneMissionPannel, JungleStuntMissionPannel;
+    ObjectRef EnviormentBottleShooting;  // hidden during the shooting modes
+
+    // ---- The phone menu -------------------------------------------------------------------------
+    ObjectRef MobileButton, MobileCanvas, MobileCarsPannel, MobileBikesPannel, MobileRidesPannel, MobileGunsPannel,
+        MobileAbilitesPannel, MobileHelicoptersPannel, MobileBoatPannel;
+    ObjectRef currentOpenPanel;
+    int MobilePanelOpenCounter = 0;  // the next panel the offer timer opens, 0 to 4
+    engine::Ref<engine::ScrollView> scrollRect;
+    float scrollDuration = 1.0f;  // s of a panel's auto-scroll
+    engine::RoutineHandle scrollingCoroutine;
+    bool ScrollBool = false;  // a phone panel opened by the timer or the phone button is up
+    bool RobotBulletCountBool = false, CarBulletCountBool = false, BikeBulletCountBool = false,
+         HelicopterBulletCountBool = false;
+
+    // ---- Teleport -------------------------------------------------------------------------------
+    std::vector<Placement> teleportLocations;
+    int currentLocationIndex = 0;
+
+    // ---- Mega ramp, car parking and the tank mission ----------------------------------------------
+    ObjectRef MegaRampVehiclePoint, MegaRampPannel, MegaRampSuccessPannel, MegaRampFailPannel, MegaRampSkipButton,
+        MegaRampResetButton;
+    int MegaRampCount = 0, MegaRampVehicleCount = 0;
+    Objects MegaRamps, MegaRampVehicles;
+    ObjectRef RampSpawnVehicle;
+    Objects CarParkingVehiclePoints;
+    ObjectRef CarParkingPannel, CarParkingSuccessPannel, CarParkingFailPannel, CarParkingSkipButton,
+        CarParkingResetButton;
+    int CarParkingCount = 0, CarParkingVehicleCount = 0;
+    Objects CarParking;
+    ObjectRef CarParkingSpawnVehicle;
+    Objects TankMissionSpwanPoint, TankMissionVehiclePoints, TankMissionVehicles;
+    Objects InstantiatedTankMissionVehicles;
+    ObjectRef TankMission, TankMissioPannel, TankMissionSuccessPannel, TankMissionFailPannel, TankMissionSkipButton,
+        TankMissionResetButton;
+    int TankMissionCount = 0;
+    ObjectRef TankMissionSpawnVehicle;
+
+    // ---- The tram and the stunt ramp --------------------------------------------------------------
+    ObjectRef Tram, TramCamera, TramBoy, TramEnter, TramExit, TramExitPosition, rampPrefab, currentRamp, RampButton;
+
+    // ---- Music ----------------------------------------------------------------------------------
+    std::vector<engine::AudioClip> audioClips;
+    engine::Ref<engine::AudioSource> WindAudioSource, GamePlayAudioSource;
+    engine::Ref<engine::AudioSource> backgroundMusic;  // the level modes' one-shot sounds
+    float changeInterval = 5.0f;                       // s between two clips
+    bool isLocked = false;                             // clip changes stopped
+    bool isMuted = false;
+    int currentClipIndex = 0;  // the next clip of the list
+    engine::RoutineHandle audioCoroutine;
+    ObjectRef MuteButton;
+    engine::Sprite MuteButtonSprite, UnMuteButtonSprite;
+
+    // ---- Camera and locomotion presets ----------------------------------------------------------
+    float movementSmooth = 0, animationSmooth = 0, rotationSpeed = 0, walkSpeed = 0, runningSpeed = 0,
+          crouchSpeed = 0;
+    float Lerp_defaultDistance = 0, default_Distance = 0, distance = 0, height = 0, Lerp_height = 0;
+    engine::Vector3 rotationOffSet;
+    float forward = 0, right = 0, Current_right = 0;
+
+    // ---- State flags: which mode, ride or body is active -------------------------------------------
+    bool BottleShootingBool = false, DuckShootingBool = false, WarZoneBool = false, JungleStuntBool = false;
+    bool MotorbikeBool = false;  // the hero rides the motorbike
+    bool SpwanRobotBool = false, SpwanDinoBool = false, BuffaloSpawnBool = false, GorillaSpawnBool = false;
+    bool HelicopterSpawnBool = false, CrocodileSpawnBool = false, BoatSpawnBool = false;
+    bool CrocodileMissionBool = false;  // the fish mission of the water ride runs
+    bool MegaRampBool = false, CarParkingBool = false, TankMissionBool = false;
+    bool RideJhulaBool = false;     // the hero is on a fun-fair ride
+    bool Flying = false;            // the hero flies
+    bool EquipGunBool = false;      // a gun is equipped
+    bool MoveJoyStickBool = false;  // the on-screen joystick is being moved
+    bool EnterHomeBool = false;     // the hero stands in a home zone
+    bool crosshairBool = false;     // the crosshair is taken by a weapon mode
+    bool RopeBool = false;          // rope aiming is offered
+    bool Robot_Bullets = false, Dino_Bullets = false;
+    // Granted rides and bodies: their spawn takes them instead of opening their offer panel.
+    bool RewardVideo_SpawnBike = false, RewardVideo_SpawnRobot = false, RewardVideo_SpawnDino = false,
+         RewardVideo_SpawnBull = false, RewardVideo_SpawnGorilla = false, RewardVideo_SpawnHelicopter = false,
+         RewardVideo_SpawnCrocodile = false, RewardVideo_SpawnBoat = false;
+    bool GorillaAttackBool = false;  // a gorilla attack plays
+    bool PlayerMegaRampBool = false, PlayerCarParkingBool = false, PlayerJungleStuntBool = false;  // read by no code
+    bool immediate = true;  // read by no code
+
+    // The grant the next accepted offer performs, 0 to 27 (the grant dispatcher).
+    int RewardCount = 0;
+
+    // ---- Start-up, the chosen character and the presets ------------------------------------------
     void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    // Switches the chosen body on, takes its components and points the followers at it.
+    void SelectedPLayer();
+    // The first run stores the scene's prices and charges; every run reads them back.
+    void SetPlayerPref();
+    void PlayerLocomotionSpeed(float movementSmooth_, float animationSmooth_, float rotationSpeed_, float walkSpeed_,
+                               float runningSpeed_, float crouchSpeed_);
+    void SetDefault_Controller();
+    void GetDefaultCameraValues();
+    void SetDefaultCamera_Values();
+    void PlayerCameraValues(float Lerp_defaultDistance_, float default_Distance_, float distance_, float height_,
+                            float Lerp_height_, float rotationOffSetX, float rotationOffSetY, float rotationOffSetZ,
+                            float forward_, float right_, float Current_right_);
+    void BannersShow();
+    void GetAllButton();
+    void AbilititesButtonState(bool State);
+    void AbilititesButtonGameobject(bool State);
+    void SelectedSkin();
+    void SelectedHair();
+    void SelectedHelmet() {}
 
+    // ---- The offer timer, the loading panel and the interstitial requests (HubOffers.cpp) -----------
+    void WaitingLoadingPannel();
+    void AdWaiting();
+    void MobilePanelOpen();
+    void ShowAdd();
+    void LoadingPannelEnable();
+    void LoadingPannelDIsable();
+
+    // ---- Pause, restart, sound and music (HubPause.cpp) -------------------------------------------
+    void PauseGame();
+    void ResumeGame();
+    void DisableLoading();
+    void MainMenu();
+    void RestartGame();
+    void RestartLoading();
+    void ToggleSound();
+    void LockAudioClip();
+    void UnlockAudioClip();
+    void PlayRandomClip();
+    void StopCurrentClip();
+    void PlaySequentialClip();
+    void StartShootingCar();
+    void StopShootingCar() {}
+    // Every ride, body and mode start: the music on, the wind off, the next clip, unmuted.
+    void PlayNextAudio();
+    // Every ride exit: the wind on, the music off.
+    void PlayWindSound();
+
+    // ---- The motorbike (HubMotorbike.cpp) ---------------------------------------------------------
     // The motorcycle's report of every dismount: "ExitBike" pressed and released, the on-foot HUD
     // back, the follow camera's behind-target and smoothing reset, the ride and crosshair flags off,
     // the bike's buttons and the summon buttons hidden, the bike's engine off and the bike grounded,
@@ -71,6 +407,21 @@ public:
     // Shows the bike's summon button again; called by name 3 s after a dismount.
     void SpwanBikeButtonDelay();
 
+    // ---- What the run's summary shows ------------------------------------------------------------
+    // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body
+    // worn ("Robot", "Dino", "Buffalo", "Gorilla") and the mode that runs, each null when there is none.
+    const char* ActiveRide() const;
+    const char* ActiveForm() const;
+    const char* ActiveMode() const;
+    // The panel or offer open now (the first shown of the hub's panels), or null.
+    const char* OpenPanel() const;
+
 protected:
     static void BindMethods(engine::MethodBinder& bind);
+
+private:
+    engine::Routine MusicRoutine();
+    void ShowRampOrParkingOffer();
+    // The index stored under `key`, or 0 with one warning when it is not an index of `count` rows.
+    int StoredIndex(const std::string& key, std::size_t count, std::string_view what);
 };

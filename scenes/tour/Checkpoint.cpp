@@ -30,9 +30,10 @@ const CheckpointLayout* FindCheckpoint(std::string_view name) {
     return found == std::end(tour::kCheckpoints) ? nullptr : &*found;
 }
 
-// Every ride and ability the motor knows that runs now, ended by its own stop, no target locked and the
-// weapons put away.
-void EndWhatTheHeroDoes(engine::SceneObject& hero, zkThirdPersonMotor& motor) {
+// Whatever holds the hero, ended by its own stop, then any ride or ability the motor knows that still
+// runs without holding it (a climb); no target locked and the weapons put away.
+void EndWhatTheHeroDoes(engine::SceneObject& hero, zkThirdPersonController& motor) {
+    motor.hold.EndHolders();
     for (const ChainedAbility* ability :
          {&ChainedAbilities::VehicleRider, &ChainedAbilities::Motorcycle, &ChainedAbilities::GrapplingHook,
           &ChainedAbilities::GrapplingRope, &ChainedAbilities::SoftFlying, &ChainedAbilities::Swimming,

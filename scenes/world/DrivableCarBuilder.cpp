@@ -12,7 +12,7 @@
 #include "kits/car_physics/XVB_CarController.h"
 #include "kits/minimap/MiniMapItem.h"
 #include "kits/traffic/TrafficObstacle.h"
-#include "modes/population/CarHandler.h"
+#include "modes/stunts/CarHandler.h"
 #include "vehicles/riding/zkCarAssistantXVB.h"
 #include "vehicles/riding/zkVehicleCamera.h"
 #include "vehicles/riding/zkVehicleEntryTrigger.h"

@@ -277,12 +277,13 @@ zkMotorcycleRiderBasic& AddMotorcycleRider(engine::SceneObject& hero, HeroInput 
 // Every ability goes on the hero in this same build: the motor looks them up once, when it starts.
 void AddAbilities(engine::World& world, const HeroOptions& options, Hero& hero) {
     engine::SceneObject& object = *hero.object;
+    const HeroAbilities abilities = options.abilities;
     if (options.addComponents) options.addComponents(object);
     // Before the free climb: both take the enter button, and the ladder's entry, which locks the
     // input that the climb's entry checks, wins it in front of a ladder.
-    if (options.ladder) object.AddComponent<zkLadderAction>();
-    if (options.freeClimb) hero.freeClimb = &object.AddComponent<zkFreeClimb>();
-    if (options.softFlying) {
+    if (abilities.Has(HeroAbility::Ladder)) object.AddComponent<zkLadderAction>();
+    if (abilities.Has(HeroAbility::FreeClimb)) hero.freeClimb = &object.AddComponent<zkFreeClimb>();
+    if (abilities.Has(HeroAbility::SoftFlying)) {
         // Its form follows the input: the melee and shooter forms put the weapons away and lock the
         // combat input while the hero flies.
         hero.softFlying =
@@ -290,18 +291,18 @@ void AddAbilities(engine::World& world, const HeroOptions& options, Hero& hero) 
         SetUpSoftFlying(*hero.softFlying);
         AddWindEffect(world, object);
     }
-    if (options.wallRun) SetUpWallRun(object, hero);
-    if (options.landingRoll) hero.landingRoll = &object.AddComponent<zkLandingRoll>();
-    if (options.multiJump) {
+    if (abilities.Has(HeroAbility::WallRun)) SetUpWallRun(object, hero);
+    if (abilities.Has(HeroAbility::LandingRoll)) hero.landingRoll = &object.AddComponent<zkLandingRoll>();
+    if (abilities.Has(HeroAbility::MultiJump)) {
         hero.multiJump = &object.AddComponent<zkMultiJump>();
         SetUpMultiJump(*hero.multiJump);
     }
-    if (options.swimming) SetUpSwimming(world, hero, options.input);
-    if (options.grapplingHook) SetUpGrapplingHook(world, hero, options.input);
-    if (options.grapplingRope) SetUpGrapplingRope(world, hero, options.input);
-    if (options.motorcycleRider) hero.motorcycleRider = &AddMotorcycleRider(object, options.input);
-    if (options.lockOn) hero.lockOn = &AddLockOn(object, options.input);
-    if (options.vehicleRider) hero.vehicleRider = &AddVehicleRider(object, options.input);
+    if (abilities.Has(HeroAbility::Swimming)) SetUpSwimming(world, hero, options.input);
+    if (abilities.Has(HeroAbility::GrapplingHook)) SetUpGrapplingHook(world, hero, options.input);
+    if (abilities.Has(HeroAbility::GrapplingRope)) SetUpGrapplingRope(world, hero, options.input);
+    if (abilities.Has(HeroAbility::MotorcycleRider)) hero.motorcycleRider = &AddMotorcycleRider(object, options.input);
+    if (abilities.Has(HeroAbility::LockOn)) hero.lockOn = &AddLockOn(object, options.input);
+    if (abilities.Has(HeroAbility::VehicleRider)) hero.vehicleRider = &AddVehicleRider(object, options.input);
 }
 
 void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {

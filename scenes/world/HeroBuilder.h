@@ -1,10 +1,13 @@
 #pragma once
 // The hero recipe: the one way a hero is built, its body, its abilities with their scene data, and
-// its camera. The game world builds it with the defaults; a test builds the hero it needs with
-// options. A new ability adds its component and its scene data here, in the same build as the
-// others, so that the motor finds it when it starts (and a switch when a hero may go without it); the
-// other steps of adding an ability are in docs/adding-an-ability.md.
+// its camera. The game world builds it with the game's abilities (`kGameAbilities`); a test names the
+// abilities its hero has (`options.abilities = {HeroAbility::SoftFlying, HeroAbility::LandingRoll}`)
+// and chooses the rest with options. A new ability adds its component and its scene data here, in the
+// same build as the others, so that the motor finds it when it starts, and its `HeroAbility` (joined
+// to `kGameAbilities`); the other steps of adding an ability are in docs/adding-an-ability.md.
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "engine/math/Vector3.h"
 #include "scenes/world/WorldLayout.h"
@@ -70,23 +73,58 @@ struct Hero {
     vThirdPersonCamera* camera = nullptr;  // the pack's, with its rotate-only mode off
 };
 
+// The hero's own abilities, each a component with its scene data that the recipe may add.
+enum class HeroAbility : std::uint8_t {
+    Ladder,  // takes ladders
+    FreeClimb,
+    SoftFlying,
+    GrapplingHook,
+    GrapplingRope,
+    WallRun,  // with the scene's driver that carries the body along the wall
+    LandingRoll,
+    MultiJump,
+    Swimming,  // swims, dives and drowns in the scene's water
+    MotorcycleRider,
+    LockOn,
+    VehicleRider,  // gets into cars by their doors
+};
+
+// A set of the hero's abilities: `{HeroAbility::SoftFlying, HeroAbility::LandingRoll}`, or joined with `|`.
+class HeroAbilities {
+public:
+    constexpr HeroAbilities() = default;
+    constexpr HeroAbilities(HeroAbility ability) : bits_(Bit(ability)) {}
+    constexpr HeroAbilities(std::initializer_list<HeroAbility> abilities) {
+        for (HeroAbility ability : abilities) bits_ |= Bit(ability);
+    }
+
+    constexpr bool Has(HeroAbility ability) const { return (bits_ & Bit(ability)) != 0; }
+    constexpr HeroAbilities& operator|=(HeroAbilities other) {
+        bits_ |= other.bits_;
+        return *this;
+    }
+
+private:
+    static constexpr std::uint32_t Bit(HeroAbility ability) { return 1u << static_cast<unsigned>(ability); }
+    std::uint32_t bits_ = 0;
+};
+
+constexpr HeroAbilities operator|(HeroAbilities a, HeroAbilities b) { return a |= b; }
+constexpr HeroAbilities operator|(HeroAbility a, HeroAbility b) { return HeroAbilities(a) | b; }
+
+constexpr HeroAbilities kNoAbilities{};
+// The game world's hero has every one.
+constexpr HeroAbilities kGameAbilities = {
+    HeroAbility::Ladder,        HeroAbility::FreeClimb,       HeroAbility::SoftFlying,  HeroAbility::GrapplingHook,
+    HeroAbility::GrapplingRope, HeroAbility::WallRun,         HeroAbility::LandingRoll, HeroAbility::MultiJump,
+    HeroAbility::Swimming,      HeroAbility::MotorcycleRider, HeroAbility::LockOn,      HeroAbility::VehicleRider,
+};
+
 struct HeroOptions {
     engine::Vector3 position = kHeroSpawn;  // also where it comes back below the world's floor
     HeroInput input = HeroInput::ShooterMelee;
     bool weapons = true;  // the holstered gun, the shooter and melee managers and the draw-and-hide
-    // The hero's own abilities.
-    bool ladder = true;  // takes ladders
-    bool freeClimb = true;
-    bool softFlying = true;
-    bool grapplingHook = true;
-    bool grapplingRope = true;
-    bool wallRun = true;  // with the scene's driver that carries the body along the wall
-    bool landingRoll = true;
-    bool multiJump = true;
-    bool swimming = true;  // swims, dives and drowns in the scene's water
-    bool motorcycleRider = true;
-    bool lockOn = true;
-    bool vehicleRider = true;  // gets into cars by their doors
+    HeroAbilities abilities = kGameAbilities;  // the hero's own abilities that the recipe adds
     // The third-person camera that follows the hero.
     bool camera = true;
     engine::Vector3 cameraPosition = kCameraSpawn;

@@ -5,7 +5,7 @@
 //
 // kits and services include the engine only. Within the game folders (abilities ... modes) an
 // upward include is allowed only where the game's design has one subsystem call into a later one; each
-// such include is listed below with its reason.
+// such include is listed below with its reason. Every source of a game folder sits in one of its rooms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,11 +34,10 @@ struct AllowedUpward {
     const char* why;
 };
 
-// Where an ability or the hub reaches a later subsystem by design. Keep the include in a .cpp where
-// the header can forward-declare.
+// Where a subsystem calls into a later one by design. Each include sits in a .cpp, its header
+// forward-declaring; a type that a lower layer needs moves down to it instead (the motor's
+// `VehicleType` is in abilities/core).
 const AllowedUpward kAllowedUpward[] = {
-    {"abilities/core/zkThirdPersonMotor.h", "vehicles/riding/VehicleType.h",
-     "the motor reports the kind of vehicle being ridden"},
     {"abilities/core/zkThirdPersonMotor.cpp", "vehicles/motorcycle/zkMotorcycleRider.h",
      "the motor looks up the motorcycle rider among the hero's abilities"},
     {"abilities/core/zkThirdPersonMotor.cpp", "vehicles/riding/zkVehicleRider.h",
@@ -60,12 +60,21 @@ const AllowedUpward kAllowedUpward[] = {
      "the boarded car and its camera are handed to the game's car HUD"},
     {"vehicles/riding/zkCarAssistantXVB.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
      "an armed car shows the hub's fire button while it is driven"},
-    {"vehicles/riding/zkCarAssistantXVB.cpp", "modes/population/CarHandler.h",
+    {"vehicles/riding/zkCarAssistantXVB.cpp", "modes/stunts/CarHandler.h",
      "boarding reads the game's switches of the car (the tank, its weapon)"},
     {"vehicles/riding/zkVehicleRiderHub.cpp", "hero/hud/HeroUIManager.h",
      "the door search falls back on the door the car HUD saw touched; a forced exit resets the HUD"},
     {"vehicles/riding/zkVehicleRiderHub.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
      "a forced exit gives the hub's on-foot controls back"},
+};
+
+// The rooms of each game folder, by what lives there.
+const std::map<std::string, std::set<std::string>> kRooms = {
+    {"abilities", {"core", "casts", "grappling", "lockon", "flying", "swimming", "wallrun"}},
+    {"vehicles", {"motorcycle", "riding", "weapons"}},
+    {"shell", {"menu", "ads", "analytics", "ui"}},
+    {"hero", {"controller", "hub", "forms", "hud", "aircraft"}},
+    {"modes", {"shooting", "missions", "stunts", "rides", "population", "spawner"}},
 };
 
 // Rank of a top-level layer; folders of one rank may not include each other (kits and services).
@@ -92,23 +101,37 @@ bool IsGameLayer(const std::string& top) {
     return rank >= 2 && rank <= 6;
 }
 
-std::vector<Include> ScanProduct() {
-    const fs::path root = HEROCITY_SOURCE_DIR;
-    const std::regex local(R"(^\s*#\s*include\s+"([^"]+)\")");
-    std::vector<Include> found;
+const fs::path kRoot = HEROCITY_SOURCE_DIR;
+
+// Every .h and .cpp of the product, relative to the source root.
+std::vector<std::string> ScanSources() {
+    std::vector<std::string> found;
     for (const char* layer :
          {"engine", "kits", "services", "abilities", "vehicles", "shell", "hero", "modes", "scenes", "app"}) {
-        if (!fs::exists(root / layer)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
+        if (!fs::exists(kRoot / layer)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(kRoot / layer)) {
             const auto ext = entry.path().extension();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-            const std::string from = fs::relative(entry.path(), root).generic_string();
-            std::ifstream in(entry.path());
-            std::string line;
-            std::smatch match;
-            while (std::getline(in, line))
-                if (std::regex_search(line, match, local)) found.push_back({from, match[1]});
+            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+                found.push_back(fs::relative(entry.path(), kRoot).generic_string());
         }
+    }
+    return found;
+}
+
+const std::vector<std::string>& ProductSources() {
+    static const std::vector<std::string> sources = ScanSources();
+    return sources;
+}
+
+std::vector<Include> ScanProduct() {
+    const std::regex local(R"(^\s*#\s*include\s+"([^"]+)\")");
+    std::vector<Include> found;
+    for (const std::string& from : ProductSources()) {
+        std::ifstream in(kRoot / from);
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line))
+            if (std::regex_search(line, match, local)) found.push_back({from, match[1]});
     }
     return found;
 }
@@ -121,6 +144,13 @@ const std::vector<Include>& ProductIncludes() {
 bool Allowed(const Include& include) {
     return std::any_of(std::begin(kAllowedUpward), std::end(kAllowedUpward),
                        [&](const AllowedUpward& a) { return include.from == a.from && include.to == a.to; });
+}
+
+// One indented line each, for a failure message.
+std::string Listed(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& line : lines) all += "  " + line + "\n";
+    return all;
 }
 
 // Whether `from` may include `to` by the layer order alone.
@@ -143,12 +173,7 @@ TEST(Layering, EveryIncludePointsDownTheLayers) {
         if (gameToGame && Allowed(include)) continue;
         upward.push_back(include.from + " -> " + include.to);
     }
-    EXPECT_TRUE(upward.empty()) << "upward includes:\n"
-                                << [&] {
-                                       std::string all;
-                                       for (const auto& line : upward) all += "  " + line + "\n";
-                                       return all;
-                                   }();
+    EXPECT_TRUE(upward.empty()) << "upward includes:\n" << Listed(upward);
 }
 
 TEST(Layering, EveryAllowedUpwardIncludeIsStillThere) {
@@ -159,7 +184,21 @@ TEST(Layering, EveryAllowedUpwardIncludeIsStillThere) {
             return i.from == allowed.from && i.to == allowed.to;
         });
         EXPECT_TRUE(present) << allowed.from << " no longer includes " << allowed.to << ": drop the exception";
+        EXPECT_TRUE(std::string_view(allowed.from).ends_with(".cpp"))
+            << allowed.from << " is a header: forward-declare, or move the type it needs down";
     }
+}
+
+TEST(Layering, EveryGameSourceSitsInARoomOfItsFolder) {
+    std::vector<std::string> outside;
+    for (const std::string& source : ProductSources()) {
+        const auto rooms = kRooms.find(TopOf(source));
+        if (rooms == kRooms.end()) continue;
+        const std::string folder = FolderOf(source);  // "hero/hub", or "hero" for a file at the top
+        if (folder == rooms->first || !rooms->second.contains(folder.substr(folder.find('/') + 1)))
+            outside.push_back(source);
+    }
+    EXPECT_TRUE(outside.empty()) << "sources outside their folder's rooms:\n" << Listed(outside);
 }
 
 TEST(Layering, TheEnginesFoldersIncludeEachOtherWithoutACycle) {

@@ -77,9 +77,12 @@ TEST_F(MenuWithAds, TheLinkButtonsOpenTheirPagesAndTheReturnShowsAnAppOpenAd) {
         Click(name);
         EXPECT_FALSE(Ads_Manager::OppenApp_Not_Shown.get()) << name;
     }
-    EXPECT_EQ(
-        engine().application().openedURLs(),
-        (std::vector<std::string>{settings.links.privacyPolicy, settings.links.moreGames, settings.links.rateUs}));
+    const std::vector<std::string> pages = {settings.links.privacyPolicy, settings.links.moreGames,
+                                            settings.links.rateUs};
+    EXPECT_EQ(engine().application().openedURLs(), pages);
+    std::vector<std::string> logged;
+    for (const auto& line : Events("application", "OpenURL")) logged.push_back(line["name"]);
+    EXPECT_EQ(logged, pages);
 }
 
 TEST_F(MenuWithAds, TheExitPanelHidesBothSmallBannersWhileItIsOpenAndShowsThemAgainInTurn) {

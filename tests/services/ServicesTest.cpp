@@ -2,9 +2,13 @@
 // leave of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "engine/app/Application.h"
 #include "engine/log/LogSystem.h"
 #include "engine/log/MemoryLogSink.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -69,6 +73,8 @@ TEST(ServiceSettingsFile, ADamagedFileWarnsByKeyKeepsItsDefaultsAndTouchesNoPref
           "\"ads-mediation.units.LovinBanner.id\" must be", "\"remote-config.values.morvale_needBanner\" must be",
           "\"links.privacyPolicy\" must be an http or https address", "\"links.rateUs\" must be a text"}},
         {"huge", huge, {"is larger than"}},
+        {"a NUL byte", std::string(R"({"internet": "none", "memoryMB": 20})") + '\0' + R"({"consent": true})",
+         {"holds a NUL byte, so it is not read; using the default settings."}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -105,7 +111,7 @@ TEST(ServiceSettingsFile, ADamagedFileWarnsByKeyKeepsItsDefaultsAndTouchesNoPref
     }
 }
 
-TEST(ServiceSettingsFile, ADataDirectoryThatCannotBeWrittenWarnsOnceAndThePreferencesStayInMemory) {
+TEST(ServiceSettingsFile, ADataDirectoryThatCannotBeWrittenWarnsOncePerFileAndThePreferencesStayInMemory) {
     const auto blocked = std::filesystem::temp_directory_path() / ("herocity-blocked-" + std::to_string(::getpid()));
     WriteText(blocked, "a file where the data directory should be");
     engine::MemoryLogSink log;
@@ -125,8 +131,96 @@ TEST(ServiceSettingsFile, ADataDirectoryThatCannotBeWrittenWarnsOnceAndThePrefer
         engine.log().RemoveSink(log);
     }
     std::filesystem::remove(blocked);
-    EXPECT_EQ(Warnings(log, "Services: "), 1);
+    // Each in the words of its own file.
+    EXPECT_EQ(Warnings(log, "Services: "), 2);
+    EXPECT_EQ(Warnings(log, "; the services run on their default settings, which are not stored."), 1);
+    EXPECT_EQ(Warnings(log, "Services: cannot create " + (blocked / "events.jsonl").string() +
+                                ": Not a directory; this run keeps no event log."),
+              1);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);  // the preferences: the directory, then the first failed write
+}
+
+// A link planted in place of a file of the data directory never has what it points at written: the
+// event log refuses it with a warning and the run goes on without a log; the settings, created when
+// absent, and the preferences take the link's place with a file of their own.
+TEST(DataDirectory, NoFileTheGameWritesFollowsALink) {
+    struct Row {
+        const char* file;
+        bool victimExists;
+        int warnings;
+    };
+    for (const Row& row : {Row{"events.jsonl", true, 1}, Row{"services.json", false, 0},
+                           Row{"preferences.json", true, 1}}) {
+        SCOPED_TRACE(row.file);
+        engine::testing::TestEngine run({.persistentData = true});
+        const auto victim = run.dataDirectory() / "victim.txt";
+        if (row.victimExists) WriteText(victim, "keep me");
+        std::filesystem::create_symlink(victim, run.dataDirectory() / row.file);
+        run.engine().preferences().Open(run.dataDirectory());
+
+        PlayAds(run);
+        run.engine().preferences().SetInt("StartGame", 1);
+        run.Step();
+        EXPECT_GT(services::Services::Current().events().count(services::Service::Mediation), 0);
+        EXPECT_EQ(run.Count(LogLevel::Warning), row.warnings);
+        if (row.victimExists) {
+            EXPECT_EQ(ReadText(victim), "keep me");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(victim));
+        }
+    }
+    engine::testing::TestEngine run({.persistentData = true});
+    const auto log = run.dataDirectory() / "events.jsonl";
+    std::filesystem::create_symlink(run.dataDirectory() / "victim.txt", log);
+    services::Services::Current();
+    EXPECT_TRUE(run.Logged(LogLevel::Warning, "Services: cannot create " + log.string() +
+                                                  ": it is a symbolic link, which the game never writes through; "
+                                                  "this run keeps no event log."));
+}
+
+// A kill while the settings were being created leaves a temporary file, which the next start removes.
+TEST(DataDirectory, TemporaryFilesThatAWriteCutShortLeftAreRemovedAtStart) {
+    engine::testing::TestEngine run({.persistentData = true});
+    const auto directory = run.dataDirectory();
+    const std::vector<std::string> kept = {"services.json.tmp-notours", "events.jsonl.tmp-0123456789abcdef",
+                                           "services.json.tmp-0123456789ABCDEF"};
+    for (const std::string& name : kept) WriteText(directory / name, "not the game's");
+    WriteText(directory / "services.json.tmp-0123456789abcdef", R"({"internet": )");
+    WriteText(directory / "preferences.json.tmp-fedcba9876543210", R"({"ints": )");
+    run.engine().preferences().Open(directory);
+    services::Services::Current();
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"events.jsonl", "services.json"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(run.Count(LogLevel::Warning), 0);
+}
+
+// Each address the game opens (the menu's page buttons) goes in the event log, where a script can see it.
+TEST(ServiceEventLog, RecordsEachAddressOpened) {
+    engine::testing::TestEngine run({.persistentData = true});
+    services::Services::Current();
+    run.Step();
+    engine::Application::OpenURL("https://herocity.example/privacy");
+    engine::Application::OpenURL("https://herocity.example/rate");
+    std::vector<std::string> opened;
+    std::istringstream lines(ReadText(run.dataDirectory() / "events.jsonl"));
+    for (std::string text; std::getline(lines, text);) {
+        const auto line = nlohmann::json::parse(text);
+        if (line["service"] == "application")
+            opened.push_back(line["call"].get<std::string>() + " " + line["name"].get<std::string>() + " frame " +
+                             std::to_string(line["frame"].get<int>()));
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"OpenURL https://herocity.example/privacy frame 1",
+                                                "OpenURL https://herocity.example/rate frame 1"}));
+    nlohmann::json summary;
+    services::Services::Current().Describe(summary);
+    EXPECT_EQ(summary["serviceCalls"]["application"], 2);
 }
 
 TEST(ServiceEventLog, NamesEveryAdUnitAndKeyByItsSettingAndKeepsThemOutOfTheGamesLog) {

@@ -201,20 +201,23 @@ EntryPoint* zkMotorcycleRider::FindEntryPoint() {
 zkThirdPersonController* zkMotorcycleRider::SetSeatLock(bool locked) {
     zkThirdPersonController* controller = Controller();
     if (!controller) return nullptr;
-    tpInput->SetLockAllInput(locked);
-    tpInput->lockMoveInput = locked;
-    controller->lockMovement = locked;
-    controller->lockRotation = locked;
-    controller->isGrounded = true;
-    controller->disableCheckGround = locked;
-    controller->disableAnimations = locked;
-    controller->ResetInputAnimatorParameters();
-    controller->lockSetMoveSpeed = locked;
-    controller->verticalVelocity = 0;
-    if (engine::RigidBody* body = controller->_rigidbody.get()) {
-        body->SetUseGravity(!locked);
-        body->SetIsKinematic(locked);
+    HeroHold& hold = controller->hold;
+    if (locked) {
+        hold.Acquire(*this,
+                     [](engine::Component& rider) { static_cast<zkMotorcycleRider&>(rider).ExitByForce(false); });
+        hold.LockAllInput(*this, true);
+        for (HeroSwitch seated : {HeroSwitch::LockMoveInput, HeroSwitch::LockMovement, HeroSwitch::LockRotation,
+                                  HeroSwitch::DisableCheckGround, HeroSwitch::DisableAnimations,
+                                  HeroSwitch::LockSetMoveSpeed, HeroSwitch::IsKinematic})
+            hold.Set(*this, seated, true);
+        hold.Set(*this, HeroSwitch::UseGravity, false);
+    } else {
+        // The locks, the ground check, the animations, the body and the camera state come back.
+        hold.Release(*this);
     }
+    controller->isGrounded = true;
+    controller->ResetInputAnimatorParameters();
+    controller->verticalVelocity = 0;
     return controller;
 }
 
@@ -244,7 +247,7 @@ void zkMotorcycleRider::FinishEnterExitAction() {
     if (RiderState() == State::Exit) {
         SetRiderState(State::None);
         if (point) point->entryState = EntryState::None;
-        if (tpInput) tpInput->ResetCameraState();
+        if (zkThirdPersonController* controller = Controller()) controller->hold.ResetCameraState(*this);
         OnFinishAnimation.Invoke();
         OnFinishGetOff.Invoke();
         ExitActionState(false);
@@ -258,9 +261,10 @@ void zkMotorcycleRider::EnterActionState() {
     if (point) point->hasTaken = true;
     transform().SetLocalPosition(Vector3::zero);
     transform().SetLocalRotation(engine::Quaternion::identity);
-    if (tpInput) {
-        tpInput->SetLockAllInput(false);
-        tpInput->SetLockBasicInput(true);
+    zkThirdPersonController* controller = Controller();
+    if (controller) {
+        controller->hold.LockAllInput(*this, false);
+        controller->hold.Set(*this, HeroSwitch::LockBasicInput, true);
     }
     SetRiderCapsuleCollider();
     if (vHeadTrack* head = headTrack.get()) {
@@ -273,7 +277,8 @@ void zkMotorcycleRider::EnterActionState() {
         oldInventoryCameraY = camera->transform().localPosition().y;
         if (vcInput && vcInput->vc) SetLocalHeight(camera->transform(), vcInput->vc->inventoryCameraPosition);
     }
-    if (point && !point->cameraState.empty() && tpInput) tpInput->ChangeCameraState(point->cameraState, true);
+    if (point && !point->cameraState.empty() && controller)
+        controller->hold.ChangeCameraState(*this, point->cameraState, true);
 }
 
 void zkMotorcycleRider::ExitInput() {
@@ -320,7 +325,6 @@ void zkMotorcycleRider::ExitActionState(bool byRagdoll) {
         head->freeBodyWeight = oldHeadTrackFreeBodyWeight;
     }
     if (engine::Camera* camera = inventoryCamera.get()) SetLocalHeight(camera->transform(), oldInventoryCameraY);
-    if (tpInput) tpInput->ResetCameraState();
     if (!byRagdoll) {
         vcInput.Reset();
         entryPointIndex = -1;

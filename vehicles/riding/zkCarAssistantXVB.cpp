@@ -19,7 +19,7 @@
 #include "kits/car_physics/XVB_Settings.h"
 #include "kits/minimap/MiniMapItem.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
-#include "modes/population/CarHandler.h"
+#include "modes/stunts/CarHandler.h"
 #include "vehicles/riding/zkVehicleCamera.h"
 #include "vehicles/riding/zkVehicleRider.h"
 #include "vehicles/weapons/zkVWRocketLauncher.h"
@@ -170,10 +170,13 @@ bool zkCarAssistantXVB::GiveCamera(zkVehicleRider& rider) {
     vehicleCamera->SetMainTarget(tr.get(), defaultCameraMode, seat ? seat->cameraPivot.get() : nullptr,
                                  outsidePivot.get(), insideModeData, outsideModeData, orbitModeData);
     vehicleCamera->gameObject().SetActive(true);
-    if (rider.tpInput && rider.tpInput->tpCamera) {
-        vThirdPersonCamera& camera = *rider.tpInput->tpCamera;
-        camera.gameObject().SetActive(false);
-        camera.Init();
+    // The hero's own camera is off while the vehicle's drives; it comes back when the car gives the
+    // camera back, or when the car is gone.
+    zkThirdPersonController* controller = rider.tpInput ? rider.tpInput->cc.get() : nullptr;
+    if (controller && rider.tpInput->tpCamera) {
+        controller->hold.Acquire(*this, nullptr);
+        controller->hold.Set(*this, HeroSwitch::CameraActive, false);
+        rider.tpInput->tpCamera->Init();
     }
     if (vehicleMainCamera) {
         rider.SetHeadTrackCamera(vehicleMainCamera.get());
@@ -190,7 +193,8 @@ void zkCarAssistantXVB::TakeCameraBack(zkVehicleRider& rider) {
     lockOnCameraTaken_ = false;
     oldLockOnCamera.Reset();
     if (rb) rb->SetInterpolation(engine::RigidbodyInterpolation::None);
-    if (rider.tpInput && rider.tpInput->tpCamera) rider.tpInput->tpCamera->gameObject().SetActive(true);
+    if (zkThirdPersonController* controller = rider.tpInput ? rider.tpInput->cc.get() : nullptr)
+        controller->hold.Release(*this);
     if (vehicleMainCamera) {
         rider.ResetHeadTrackCamera();
         rider.ResetPalomirCamera();

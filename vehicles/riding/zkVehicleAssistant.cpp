@@ -197,7 +197,11 @@ void zkVehicleAssistant::ReleaseRiders(zkRiderBehaviourOnVehicleDestroy behaviou
         } else if (behaviour == Behaviour::DestroyAndInstantExit) {
             rider->ExitEntry(false);
         } else if (behaviour == Behaviour::None && rider->isPlayer) {
-            if (rider->tpInput) rider->tpInput->SetLockAllInput(true);
+            // The wreck holds the rider in as well; letting it out (or the wreck's end) gives that back.
+            if (zkThirdPersonController* controller = rider->tpInput ? rider->tpInput->cc.get() : nullptr) {
+                controller->hold.Acquire(*this, nullptr);
+                controller->hold.LockAllInput(*this, true);
+            }
             rider->lockInput = true;
         }
     }
@@ -213,7 +217,8 @@ void zkVehicleAssistant::DestroyVehicle() {
     for (const auto& ref : aboard) {
         zkVehicleRider* rider = ref.get();
         if (!rider) continue;
-        if (rider->lockInput && rider->tpInput) rider->tpInput->SetLockAllInput(false);
+        if (zkThirdPersonController* controller = rider->tpInput ? rider->tpInput->cc.get() : nullptr)
+            controller->hold.Release(*this);
         rider->lockInput = false;
         rider->Interrupt();
     }

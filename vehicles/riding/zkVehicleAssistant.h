@@ -12,12 +12,12 @@
 
 #include "abilities/casts/IZRKColliderFilter.h"
 #include "abilities/casts/zkZRKShapes.h"
+#include "abilities/core/VehicleType.h"
 #include "abilities/core/zkHealthController.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/LayerMask.h"
-#include "vehicles/riding/VehicleType.h"
 #include "vehicles/riding/zkVehicleCameraData.h"
 #include "vehicles/riding/zkVehicleEntry.h"
 

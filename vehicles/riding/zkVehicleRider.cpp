@@ -162,7 +162,8 @@ void zkVehicleRider::Update() {
     if (!IsAvailable() || !tpInput || !tpInput->enabled()) return;
     EnterInput();
     if (!isOnAction) return;
-    tpInput->SetLockBasicInput(true);
+    if (zkThirdPersonController* controller = Controller())
+        controller->hold.Set(*this, HeroSwitch::LockBasicInput, true);
     ExitInput();
 }
 
@@ -261,7 +262,8 @@ void zkVehicleRider::EnterEntry() {
     isOnAction = true;
     if (seat->seat) tr->SetParent(seat->seat.get());
     ApplySeatLock();
-    tpInput->ChangeCameraState(vehicle->boardingCameraState, true);
+    if (zkThirdPersonController* controller = Controller())
+        controller->hold.ChangeCameraState(*this, vehicle->boardingCameraState, true);
     const zkMatchTarget* walk = EnterMatchTarget();
     if (walk && walk->matchTarget && !walk->animation.empty())
         PlayState(walk->animation);
@@ -306,8 +308,14 @@ void zkVehicleRider::ArmAnimationDeadline(std::string_view state) {
 
 bool zkVehicleRider::AnimationDeadlinePassed() const { return engine::Time::timeAsDouble() > animationDeadline_; }
 
+// The hero's own capsule goes through its hold, so that it comes back when the ride ends.
 void zkVehicleRider::SetCapsuleEnable(engine::CapsuleCollider* capsule, bool enable) {
-    if (capsule) capsule->SetEnabled(enable);
+    if (!capsule) return;
+    zkThirdPersonController* controller = Controller();
+    if (controller && controller->_capsuleCollider.get() == capsule)
+        controller->hold.Set(*this, HeroSwitch::CapsuleEnabled, enable);
+    else
+        capsule->SetEnabled(enable);
 }
 
 void zkVehicleRider::SetCapsuleCollider(engine::CapsuleCollider* capsule, float height, const engine::Vector3& center) {

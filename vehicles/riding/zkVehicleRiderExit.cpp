@@ -38,7 +38,8 @@ void zkVehicleRider::ApplySeatLock() {
 }
 
 // Locks the controller into the seat or gives it back: the locks, the ground check and the animations, and
-// a body that rides kinematic without gravity. The controller, or null when it never found it.
+// a body that rides kinematic without gravity; given back, also the capsule and the camera state. The
+// controller, or null when it never found it.
 zkThirdPersonController* zkVehicleRider::SetControllerSeated(bool seated) {
     zkThirdPersonController* controller = Controller();
     if (!controller || !tpInput) return nullptr;  // never found its controller: nothing to lock or give back
@@ -49,19 +50,20 @@ zkThirdPersonController* zkVehicleRider::SetControllerSeated(bool seated) {
     cc.isSprinting = false;
     cc.isStrafing = false;
     cc.ResetInputAnimatorParameters();
-    cc.disableCheckGround = seated;
-    cc.disableAnimations = seated;
-    tpInput->SetLockBasicInput(seated);
-    tpInput->lockMoveInput = seated;
-    cc.lockMovement = seated;
-    cc.lockRotation = seated;
-    cc.lockSetMoveSpeed = seated;
-    cc.verticalVelocity = 0;
-    if (engine::RigidBody* body = cc._rigidbody.get()) {
-        body->SetUseGravity(!seated);
-        body->SetIsKinematic(seated);
-        if (seated) body->SetVelocity(Vector3::zero);
+    if (!seated) {
+        cc.verticalVelocity = 0;
+        cc.hold.Release(*this);
+        return controller;
     }
+    cc.hold.Acquire(*this, [](engine::Component& rider) { static_cast<zkVehicleRider&>(rider).Interrupt(); });
+    for (HeroSwitch locked :
+         {HeroSwitch::DisableCheckGround, HeroSwitch::DisableAnimations, HeroSwitch::LockBasicInput,
+          HeroSwitch::LockMoveInput, HeroSwitch::LockMovement, HeroSwitch::LockRotation, HeroSwitch::LockSetMoveSpeed})
+        cc.hold.Set(*this, locked, true);
+    cc.verticalVelocity = 0;
+    cc.hold.Set(*this, HeroSwitch::UseGravity, false);
+    cc.hold.Set(*this, HeroSwitch::IsKinematic, true);
+    if (engine::RigidBody* body = cc._rigidbody.get()) body->SetVelocity(Vector3::zero);
     return controller;
 }
 
@@ -80,8 +82,6 @@ void zkVehicleRider::RestoreController() {
         inventoryCamera->transform().SetLocalEulerAngles(oldInventoryCameraEuler);
     }
     SetCapsuleCollider(Capsule(), cc.colliderHeightDefault, cc.colliderCenterDefault);
-    SetCapsuleEnable(Capsule(), true);
-    tpInput->ResetCameraState();
     if (tpInput->tpCamera) tpInput->tpCamera->lockCamera = false;
     SetVehicleRiderState(VehicleRidingState::None);
     SetVehicleRidingModeState(VehicleRidingMode::None);
@@ -108,7 +108,8 @@ void zkVehicleRider::EnterActionState() {
             camera.SetLocalEulerAngles(seat->inventoryCameraLocalEuler);
         }
     }
-    tpInput->SetLockBasicInput(true);
+    if (zkThirdPersonController* controller = Controller())
+        controller->hold.Set(*this, HeroSwitch::LockBasicInput, true);
     SetCapsuleCollider(Capsule(), ridingCapsuleColliderHeight, ridingCapsuleColliderCenter);
     SetCapsuleEnable(Capsule(), true);
     SetAnimationSpeed(1);
@@ -187,12 +188,11 @@ void zkVehicleRider::ExitEntry(bool useAnimation) {
     if (vehicleAssistant) vehicleAssistant->ExitEntry(vehicleEntry.get(), *this, 0);
     zkThirdPersonController* controller = Controller();
     if (!controller || !tpInput) return;  // never found its controller: nothing to lock or give back
-    zkThirdPersonController& cc = *controller;
-    tpInput->SetLockBasicInput(true);
-    tpInput->lockMoveInput = true;
-    cc.lockMovement = true;
-    cc.lockRotation = true;
-    if (vehicleAssistant) tpInput->ChangeCameraState(vehicleAssistant->boardingCameraState, true);
+    HeroHold& hold = controller->hold;
+    for (HeroSwitch locked :
+         {HeroSwitch::LockBasicInput, HeroSwitch::LockMoveInput, HeroSwitch::LockMovement, HeroSwitch::LockRotation})
+        hold.Set(*this, locked, true);
+    if (vehicleAssistant) hold.ChangeCameraState(*this, vehicleAssistant->boardingCameraState, true);
     const zkMatchTarget* walk = ExitMatchTarget();
     if (walk && walk->matchTarget && !walk->animation.empty())
         PlayState(walk->animation);

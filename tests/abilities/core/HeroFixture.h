@@ -21,6 +21,7 @@
 namespace spinetest {
 
 using namespace engine;
+using scenes::world::HeroAbility;
 
 // An ability that follows the pack's convention: ready once its start routine has waited for the
 // end of the first frame.
@@ -72,9 +73,9 @@ protected:
         Block("ClimbBlock", {0, kBlockTop * 0.5f, 15}, {10, kBlockTop, 10});
     }
 
-    // The scene's hero with the given input class, without the hero's abilities or camera (and without
-    // weapons unless asked for); `abilities` adds components to it in the same build, so that the
-    // motor sees them when it starts.
+    // The scene's hero with the given input class, of its own abilities only the ladder and swimming,
+    // without its camera (and without weapons unless asked for); `abilities` adds components to it in
+    // the same build, so that the motor sees them when it starts.
     template <class Input>
     Hero<Input> MakeHero(const Vector3& position, const std::function<void(SceneObject&)>& abilities = {},
                          bool weapons = false) {
@@ -82,9 +83,8 @@ protected:
         options.position = position;
         options.input = InputOf<Input>();
         options.weapons = weapons;
-        options.freeClimb = options.softFlying = options.motorcycleRider = options.vehicleRider = options.lockOn =
-            options.grapplingHook = options.grapplingRope = options.camera = false;
-        options.wallRun = options.landingRoll = options.multiJump = false;
+        options.camera = false;
+        options.abilities = {HeroAbility::Ladder, HeroAbility::Swimming};
         options.addComponents = abilities;
         scenes::world::Hero built;
         Build([&](World& world) { built = scenes::world::BuildHero(world, options); });

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace engine;
+using scenes::world::HeroAbility;
 
 class LandingRollTest : public engine::testing::EngineTest {
 protected:
@@ -28,9 +29,10 @@ protected:
         scenes::world::HeroOptions options;
         options.position = {x, height, 0};
         options.input = scenes::world::HeroInput::ThirdPerson;
-        options.weapons = options.freeClimb = options.softFlying = options.motorcycleRider = options.lockOn =
-            options.camera = options.wallRun = options.multiJump = false;
-        options.landingRoll = roll;
+        options.weapons = options.camera = false;
+        options.abilities = {HeroAbility::Ladder, HeroAbility::GrapplingHook, HeroAbility::GrapplingRope,
+                             HeroAbility::Swimming, HeroAbility::VehicleRider};
+        if (roll) options.abilities |= HeroAbility::LandingRoll;
         options.overrides = [endEvent](scenes::world::Hero& hero) {
             if (endEvent) return;
             auto controller = scenes::world::MakeHeroAnimator();

@@ -15,6 +15,7 @@
 namespace {
 
 using namespace engine;
+using scenes::world::HeroAbility;
 
 // Swimming at the surface, ready and on action until the hero leaves the water.
 class SurfaceSwimming : public zkSwimming {
@@ -38,8 +39,9 @@ protected:
         scenes::world::HeroOptions options;
         options.position = position;
         options.input = scenes::world::HeroInput::ThirdPerson;
-        options.weapons = options.freeClimb = options.softFlying = options.motorcycleRider = options.lockOn =
-            options.camera = options.wallRun = options.landingRoll = false;
+        options.weapons = options.camera = false;
+        options.abilities = {HeroAbility::Ladder,    HeroAbility::GrapplingHook, HeroAbility::GrapplingRope,
+                             HeroAbility::MultiJump, HeroAbility::Swimming,      HeroAbility::VehicleRider};
         if (swimming)
             options.addComponents = [this](SceneObject& hero) { swim_ = &hero.AddComponent<SurfaceSwimming>(); };
         scenes::world::Hero hero;

@@ -22,6 +22,7 @@ namespace flytest {
 
 using namespace engine;
 using State = zkSoftFlying::FlyingAnimatorState;
+using scenes::world::HeroAbility;
 
 struct FlyingHero {
     SceneObject* object = nullptr;
@@ -45,18 +46,17 @@ class SoftFlyingTest : public engine::testing::EngineTest {
 protected:
     SoftFlyingTest() { Block("Ground", {0, -0.5f, 0}, {400, 1, 400}); }
 
-    // The scene's hero with the pack's plain input, soft flying and the camera, without weapons, free
-    // climb, the motorcycle rider, the wall run, the landing roll or the multi jump; its flight's collision behaviour
-    // is left at its default, for a test to choose. `extra` adds components to the hero (other abilities) before soft
-    // flying, as the scene does.
+    // The scene's hero with the pack's plain input, soft flying (beside the ladder, swimming and the
+    // lock-on) and the camera, without weapons; its flight's collision behaviour is none, for a test to
+    // choose its own. `extra` adds components to the hero (other abilities) before soft flying, as the
+    // scene does.
     FlyingHero MakeHero(const Vector3& position = {0, 0.05f, 0},
                         const std::function<void(SceneObject&)>& extra = nullptr) {
         scenes::world::HeroOptions options;
         options.position = position;
         options.input = scenes::world::HeroInput::ThirdPerson;
-        options.weapons = options.freeClimb = options.motorcycleRider = options.vehicleRider = options.grapplingHook =
-            options.grapplingRope = false;
-        options.wallRun = options.landingRoll = options.multiJump = false;
+        options.weapons = false;
+        options.abilities = {HeroAbility::Ladder, HeroAbility::SoftFlying, HeroAbility::Swimming, HeroAbility::LockOn};
         options.cameraPosition = position + Vector3(0, 2, -3);
         options.addComponents = extra;
         options.overrides = [](scenes::world::Hero& hero) {

@@ -23,8 +23,8 @@ protected:
     FlyingHero MakeArmedHero(scenes::world::HeroInput kind) {
         scenes::world::HeroOptions options;
         options.input = kind;
-        options.freeClimb = options.motorcycleRider = options.lockOn = false;
-        options.wallRun = options.landingRoll = options.multiJump = false;
+        options.abilities = {HeroAbility::Ladder,        HeroAbility::SoftFlying, HeroAbility::GrapplingHook,
+                             HeroAbility::GrapplingRope, HeroAbility::Swimming,   HeroAbility::VehicleRider};
         options.cameraPosition = {0, 2, -3};
         return BuildFlyingHero(options);
     }
@@ -121,8 +121,9 @@ protected:
     void MakeWindyHero(bool withFlight = true) {
         scenes::world::HeroOptions options;
         options.input = scenes::world::HeroInput::ThirdPerson;
-        options.weapons = options.freeClimb = options.softFlying = options.motorcycleRider = options.lockOn =
-            options.camera = options.wallRun = options.landingRoll = options.multiJump = false;
+        options.weapons = options.camera = false;
+        options.abilities = {HeroAbility::Ladder, HeroAbility::GrapplingHook, HeroAbility::GrapplingRope,
+                             HeroAbility::Swimming, HeroAbility::VehicleRider};
         options.addComponents = [&](SceneObject& object) {
             if (withFlight) flight_ = &object.AddComponent<SetFlight>();
         };

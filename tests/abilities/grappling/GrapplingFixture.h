@@ -21,6 +21,7 @@ namespace grappletest {
 using namespace engine;
 using HookState = zkGrapplingHook::GrapplingHookStateType;
 using RopeState = zkGrapplingRope::GrapplingRopeStateType;
+using scenes::world::HeroAbility;
 
 struct HookTarget {
     zkGrapplingHookTarget* target = nullptr;
@@ -59,7 +60,10 @@ protected:
         options.position = position;
         options.input = input;
         options.weapons = input == scenes::world::HeroInput::ShooterMelee;
-        options.freeClimb = options.softFlying = false;
+        options.abilities = {HeroAbility::Ladder,      HeroAbility::GrapplingHook,   HeroAbility::GrapplingRope,
+                             HeroAbility::WallRun,     HeroAbility::LandingRoll,     HeroAbility::MultiJump,
+                             HeroAbility::Swimming,    HeroAbility::MotorcycleRider, HeroAbility::LockOn,
+                             HeroAbility::VehicleRider};
         options.cameraPosition = position + Vector3(0, 2, -3);
         options.addComponents = extra;
         scenes::world::Hero built;

@@ -16,6 +16,8 @@
 namespace lockontest {
 namespace {
 
+using scenes::world::HeroAbility;
+
 // Notes the frame of every search.
 class CountingTargetManager : public zkTargetManager {
     ENGINE_COMPONENT(CountingTargetManager)
@@ -29,6 +31,12 @@ public:
 
 class LockOnTest : public TargetRangeTest {
 protected:
+    static constexpr scenes::world::HeroAbilities kAbilities = {
+        HeroAbility::Ladder,      HeroAbility::GrapplingHook, HeroAbility::GrapplingRope, HeroAbility::WallRun,
+        HeroAbility::LandingRoll, HeroAbility::MultiJump,     HeroAbility::Swimming,      HeroAbility::MotorcycleRider,
+        HeroAbility::LockOn,      HeroAbility::VehicleRider,
+    };
+
     // The scene's hero at the origin facing +z with the given input and its lock-on, on open ground,
     // its camera behind it; ready after its first frame.
     scenes::world::Hero MakeHero(scenes::world::HeroInput input, int findTargetRate = 2) {
@@ -36,7 +44,7 @@ protected:
         options.position = {0, 0.05f, 0};
         options.input = input;
         options.weapons = input == scenes::world::HeroInput::ShooterMelee;
-        options.freeClimb = options.softFlying = false;
+        options.abilities = kAbilities;
         options.overrides = [&](scenes::world::Hero& hero) { hero.lockOn->findTargetRate = findTargetRate; };
         scenes::world::Hero hero;
         Build([&](World& world) { hero = scenes::world::BuildHero(world, options); });
@@ -55,7 +63,8 @@ TEST_F(LockOnTest, TheSearchRunsOnFramesThatAreMultiplesOfTheRate) {
         engine::testing::TestEngine run;
         CountingTargetManager* manager = nullptr;
         scenes::world::HeroOptions options;
-        options.camera = options.freeClimb = options.softFlying = false;
+        options.camera = false;
+        options.abilities = kAbilities;
         options.overrides = [&](scenes::world::Hero& hero) { hero.lockOn->findTargetRate = c.rate; };
         run.Build([&](World& world) {
             manager = &world.CreateObject("zkTargetManager").AddComponent<CountingTargetManager>();
@@ -88,7 +97,7 @@ TEST_F(LockOnTest, WhileAttackingTheMeleeFormLocksTheCameraAndTurnsTheHeroTheSho
             scenes::world::HeroOptions options;
             options.position = {0, 0.05f, 0};
             options.input = input;
-            options.freeClimb = options.softFlying = false;
+            options.abilities = kAbilities;
             hero = scenes::world::BuildHero(world, options);
         });
         run.Step(10);

@@ -1,7 +1,7 @@
 #pragma once
 // A small world for the swimming tests: open ground, water triggers (tagged "Water" on layer 4, the
 // object at the surface, the box down to the ground) and the scene's hero with its swimming, its
-// waterline point and its camera, the other abilities left out unless a test asks for them.
+// waterline point and its camera, and of the other abilities the ladder only unless a test asks for more.
 #include <functional>
 
 #include "abilities/core/zkThirdPersonInput.h"
@@ -21,6 +21,7 @@ using namespace engine;
 using Mode = zkSwimming::SwimModeAnimatorState;
 using State = zkSwimming::SwimStateAnimatorState;
 using scenes::world::Hero;
+using scenes::world::HeroAbility;
 using scenes::world::HeroInput;
 using scenes::world::HeroOptions;
 
@@ -51,9 +52,8 @@ protected:
         HeroOptions options;
         options.position = feet;
         options.input = HeroInput::ThirdPerson;
-        options.weapons = options.freeClimb = options.softFlying = options.grapplingHook = options.grapplingRope =
-            options.wallRun = options.landingRoll = options.multiJump = options.motorcycleRider = options.lockOn =
-                options.vehicleRider = false;
+        options.weapons = false;
+        options.abilities = {HeroAbility::Ladder, HeroAbility::Swimming};
         options.cameraPosition = feet + Vector3(0, 2, -3);
         if (choose) choose(options);
         Hero hero;

@@ -99,8 +99,8 @@ TEST_F(SwimmingTest, AFallIntoWaterSplashesBySpeed) {
 
 TEST_F(SwimmingTest, EnteringWaterEndsTheHookAndWaitsWhileTheHeroRides) {
     DeepWater();
-    const Hero hooked = MakeHero({60, 0.05f, 0}, [](HeroOptions& o) { o.grapplingHook = true; });
-    const Hero rider = MakeHero({70, 0.05f, 0}, [](HeroOptions& o) { o.motorcycleRider = true; });
+    const Hero hooked = MakeHero({60, 0.05f, 0}, [](HeroOptions& o) { o.abilities |= HeroAbility::GrapplingHook; });
+    const Hero rider = MakeHero({70, 0.05f, 0}, [](HeroOptions& o) { o.abilities |= HeroAbility::MotorcycleRider; });
     hooked.grapplingHook->isOnAction = true;
     rider.motorcycleRider->isAvailable = rider.motorcycleRider->isOnAction = true;
     MoveTo(hooked, {0, kSurface - 1.4f, 0});
@@ -228,7 +228,7 @@ TEST_F(SwimmingTest, TheJumpButtonLeavesTheWaterFromTheSurfaceOnly) {
     };
     for (const Case& c : {Case{"at the surface", kSurface - 1.4f, true}, Case{"under water", 1.0f, false}}) {
         SCOPED_TRACE(c.where);
-        const Hero hero = MakeHero({0, c.feet, 0}, [](HeroOptions& o) { o.multiJump = true; });
+        const Hero hero = MakeHero({0, c.feet, 0}, [](HeroOptions& o) { o.abilities |= HeroAbility::MultiJump; });
         StepPhysics(5);
         ASSERT_TRUE(hero.swimming->isOnAction);
         Tap("Jump");

@@ -44,7 +44,7 @@ protected:
         MakeHero(feet, [&](HeroOptions& o) {
             o.input = HeroInput::ShooterMelee;
             o.weapons = true;
-            o.swimming = false;
+            o.abilities = HeroAbility::Ladder;
             o.addComponents = [&](SceneObject& hero) {
                 shooter = &hero.AddComponent<ArmedSwimmingShooter>();
                 shooter->waterSurfaceTarget = &Create("Waterline", &hero.transform()).transform();

@@ -20,6 +20,7 @@ namespace {
 
 using namespace engine;
 using State = zkWallRun::WallRunStateType;
+using scenes::world::HeroAbility;
 
 // The street runs along +z from the hero's start at the origin, its end wall 8 m ahead. A side wall's
 // face is 0.7 m from the hero (the side rays reach 0.85 m across); the far wall of a wall jump is 6 m
@@ -44,8 +45,10 @@ protected:
         scenes::world::HeroOptions options;
         options.position = {0, 0.05f, 0};
         options.input = scenes::world::HeroInput::ThirdPerson;
-        options.weapons = options.freeClimb = options.motorcycleRider = options.lockOn = options.multiJump = false;
-        options.softFlying = options.landingRoll = otherAbilities;
+        options.weapons = false;
+        options.abilities = {HeroAbility::Ladder,  HeroAbility::GrapplingHook, HeroAbility::GrapplingRope,
+                             HeroAbility::WallRun, HeroAbility::Swimming,      HeroAbility::VehicleRider};
+        if (otherAbilities) options.abilities |= {HeroAbility::SoftFlying, HeroAbility::LandingRoll};
         options.cameraPosition = {0, 2, -3};
         scenes::world::Hero hero;
         Build([&](World& world) { hero = scenes::world::BuildHero(world, options); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -77,30 +78,36 @@ TEST_F(FileTest, MissingSectionsAreEmptyAndIntsMayBeReadAsFloats) {
     EXPECT_TRUE(sink_.entries().empty());
 }
 
-// A crash after the temporary file was written, before the rename, leaves the temporary file behind.
-TEST_F(FileTest, LeftoverTemporaryFileNeverReplacesTheStoredOne) {
+// A kill after the temporary file was made, before the rename, leaves it behind: the next start removes
+// it, and it never replaces the stored file. Files of other names, and links, are not the game's own.
+TEST_F(FileTest, LeftoverTemporaryFilesAreRemovedAtStartAndNeverReplaceTheStoredOne) {
     {
         PreferencesStore store;
         store.Open(directory_);
         store.SetInt("CurrentLevelIndex", 7);
         ASSERT_TRUE(store.Save());
     }
-    const auto temporary = directory_ / "preferences.json.tmp-0123456789abcdef";
-    const std::string leftover = "{\"ints\": {\"CurrentLevelIndex\": 8";
-    WriteText(temporary, leftover);
+    const std::vector<std::string> leftovers = {"preferences.json.tmp-0123456789abcdef",
+                                                "preferences.json.tmp-ffffffffffffffff"};
+    for (const std::string& name : leftovers) WriteText(directory_ / name, "{\"ints\": {\"CurrentLevelIndex\": 8");
+    const std::vector<std::string> others = {"other.json.tmp-0123456789abcdef", "preferences.json.tmp-0123",
+                                             "preferences.json.tmp-0123456789abcdef0", "preferences.json.tmp-mine"};
+    for (const std::string& name : others) WriteText(directory_ / name, "not the game's");
+    std::filesystem::create_directory(directory_ / "preferences.json.tmp-1111111111111111");
+    const auto victim = directory_ / "victim.txt";
+    WriteText(victim, "keep me");
+    std::filesystem::create_symlink(victim, directory_ / "preferences.json.tmp-2222222222222222");
 
     PreferencesStore store;
     store.Open(directory_);
     EXPECT_EQ(store.GetInt("CurrentLevelIndex"), 7);
     EXPECT_TRUE(sink_.entries().empty());
-
-    store.SetInt("CurrentLevelIndex", 9);
-    ASSERT_TRUE(store.WriteIfChanged());
-    EXPECT_EQ(ReadText(temporary), leftover);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"preferences.json", temporary.filename().string()}));
-    PreferencesStore reread;
-    reread.Open(directory_);
-    EXPECT_EQ(reread.GetInt("CurrentLevelIndex"), 9);
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {"preferences.json", "preferences.json.tmp-1111111111111111",
+                                     "preferences.json.tmp-2222222222222222", "victim.txt"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(ReadText(victim), "keep me");
 }
 
 TEST_F(FileTest, FailedWriteKeepsTheOldFileAndTheChangesForTheNextTry) {

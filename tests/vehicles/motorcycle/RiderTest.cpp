@@ -26,6 +26,7 @@ namespace {
 
 using engine::Vector3;
 using Riding = zkMotorcycleRider::MotorcycleRidingState;
+using scenes::world::HeroAbility;
 
 class RiderTest : public engine::testing::EngineTest {
 protected:
@@ -41,7 +42,10 @@ protected:
                                                    {.animatedEntries = animated, .effects = false});
             scenes::world::HeroOptions options;
             options.position = heroAt;
-            options.weapons = options.softFlying = options.freeClimb = options.vehicleRider = options.camera = false;
+            options.weapons = options.camera = false;
+            options.abilities = {HeroAbility::Ladder,   HeroAbility::GrapplingHook,   HeroAbility::GrapplingRope,
+                                 HeroAbility::WallRun,  HeroAbility::LandingRoll,     HeroAbility::MultiJump,
+                                 HeroAbility::Swimming, HeroAbility::MotorcycleRider, HeroAbility::LockOn};
             options.addComponents = extra;
             options.overrides = overrides;
             hero = scenes::world::BuildHero(world, options);

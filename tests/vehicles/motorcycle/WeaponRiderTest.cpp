@@ -19,6 +19,7 @@ namespace motorcycletest {
 namespace {
 
 using Riding = zkMotorcycleRider::MotorcycleRidingState;
+using scenes::world::HeroAbility;
 
 class WeaponRiderTest : public engine::testing::EngineTest {
 protected:
@@ -32,7 +33,11 @@ protected:
                                                    {.animatedEntries = false, .effects = false, .gun = gun});
             scenes::world::HeroOptions options;
             options.position = {-1.5f, 0.05f, -0.15f};
-            options.softFlying = options.freeClimb = options.camera = false;
+            options.camera = false;
+            options.abilities = {HeroAbility::Ladder,      HeroAbility::GrapplingHook,   HeroAbility::GrapplingRope,
+                                 HeroAbility::WallRun,     HeroAbility::LandingRoll,     HeroAbility::MultiJump,
+                                 HeroAbility::Swimming,    HeroAbility::MotorcycleRider, HeroAbility::LockOn,
+                                 HeroAbility::VehicleRider};
             hero = scenes::world::BuildHero(world, options);
             world.CreateObject("HeroPlayerSkinsHandler").AddComponent<HeroPlayerSkinsHandler>().MotorbikePrefab =
                 &bike->gameObject();

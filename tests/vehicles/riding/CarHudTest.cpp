@@ -9,7 +9,7 @@
 #include "hero/hud/HeroUIManager.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/minimap/MiniMapItem.h"
-#include "modes/population/CarHandler.h"
+#include "modes/stunts/CarHandler.h"
 #include "tests/vehicles/riding/RidingFixture.h"
 #include "vehicles/riding/zkVehicleCamera.h"
 

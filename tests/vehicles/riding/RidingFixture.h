@@ -16,6 +16,7 @@
 namespace ridingtest {
 
 using namespace engine;
+using scenes::world::HeroAbility;
 
 // Holds a body at a velocity: written before the other physics-step callbacks of the step.
 class HoldVelocity : public Behaviour {
@@ -42,7 +43,10 @@ protected:
         Block("Road", {0, -0.5f, 0}, {200, 1, 200});
         scenes::world::HeroOptions options;
         options.position = kBesideDriverDoor;
-        options.freeClimb = options.softFlying = options.motorcycleRider = options.lockOn = options.camera = false;
+        options.camera = false;
+        options.abilities = {HeroAbility::Ladder,   HeroAbility::GrapplingHook, HeroAbility::GrapplingRope,
+                             HeroAbility::WallRun,  HeroAbility::LandingRoll,   HeroAbility::MultiJump,
+                             HeroAbility::Swimming, HeroAbility::VehicleRider};
         options.weapons = weapons;
         Build([&](World& world) {
             hero = scenes::world::BuildHero(world, options);
