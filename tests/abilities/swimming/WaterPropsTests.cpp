@@ -122,7 +122,9 @@ TEST_F(SwimmingTest, AProjectileSplashesOnceWhereItMeetsWaterUnlessItsTagIsIgnor
 TEST_F(SwimmingTest, TheSwimmerCarriesTheOutsideWaterPackagesMarker) {
     for (const bool swims : {true, false}) {
         SCOPED_TRACE(swims);
-        const Hero hero = MakeHero({0, 0.05f, 0}, [&](HeroOptions& options) { options.swimming = swims; });
+        const Hero hero = MakeHero({0, 0.05f, 0}, [&](HeroOptions& options) {
+            if (!swims) options.abilities = scenes::world::HeroAbility::Ladder;
+        });
         EXPECT_EQ(hero.object->GetComponent<zkOndrelObjectBuoyancy>() != nullptr, swims);
         Remove(hero);
     }
@@ -190,7 +192,8 @@ TEST_F(FlockTest, AFishNoSchoolSpawnedStaysWhereItIs) {
 // checks sees it, its body passes through it; dead, it sinks onto the floor.
 TEST_F(SwimmingTest, TheScenesFishTakesTheHerosBlowsAndShotsAndNothingElseOfTheHeroMeetsIt) {
     const Hero hero = MakeHero({0, 0.05f, 0}, [](HeroOptions& options) {
-        options.weapons = options.softFlying = options.wallRun = true;
+        options.weapons = true;
+        options.abilities |= scenes::world::HeroAbility::SoftFlying | scenes::world::HeroAbility::WallRun;
     });
     SceneObject* fishTemplate = nullptr;
     Build([&](World& world) { fishTemplate = &scenes::world::BuildFishTemplate(world); });

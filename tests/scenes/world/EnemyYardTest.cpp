@@ -29,9 +29,8 @@ protected:
         scenes::world::HeroOptions options;
         options.position = feet;
         options.input = scenes::world::HeroInput::ThirdPerson;
-        options.weapons = options.ladder = options.freeClimb = options.softFlying = options.grapplingHook =
-            options.grapplingRope = options.wallRun = options.landingRoll = options.multiJump = options.swimming =
-                options.motorcycleRider = options.lockOn = options.vehicleRider = options.camera = false;
+        options.weapons = options.camera = false;
+        options.abilities = scenes::world::kNoAbilities;
         scenes::world::Hero hero;
         Build([&](engine::World& world) { hero = scenes::world::BuildHero(world, options); });
         return hero;
