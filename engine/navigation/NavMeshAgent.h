@@ -1,9 +1,10 @@
 #pragma once
 // Walks its object over the navigation area toward a destination, along the shortest path around
 // holes and borders that keeps its radius clear of them: it steers at the path's next corner,
-// accelerates to its speed and brakes to stop at the end, held on the walkable triangles. With updatePosition off it only steers: each
-// frame it starts from where its object stands (moved by whatever drives it, such as an AI's own
-// motor), and offers the velocity it would walk with and the position it would reach.
+// accelerates to its speed and brakes to stop at the end, held on the walkable triangles. With
+// updatePosition off it only steers: each frame it starts from where its object stands (moved by
+// whatever drives it, such as an AI's own motor), and offers the velocity it would walk with and the
+// position it would reach.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -13,7 +13,7 @@ namespace {
 // Right of a direction on the ground (left-handed, Y up): +Z faces, +X is on the right.
 Vector3 RightOf(const Vector3& direction) { return Vector3(direction.z, 0.0f, -direction.x).normalized(); }
 
-// The least distance across the ground between the segments a0..a1 and b0..b1.
+// Across the ground, from p to the segment a..b.
 float GroundPointSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
     const Vector3 ab{b.x - a.x, 0, b.z - a.z}, ap{p.x - a.x, 0, p.z - a.z};
     const float lengthSq = ab.sqrMagnitude();
@@ -21,6 +21,7 @@ float GroundPointSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
     return (ap - ab * t).magnitude();
 }
 
+// The least distance across the ground between the segments a0..a1 and b0..b1: 0 where they cross.
 float GroundSegmentDistance(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1) {
     auto side = [](const Vector3& o, const Vector3& p, const Vector3& q) {
         return (p.x - o.x) * (q.z - o.z) - (p.z - o.z) * (q.x - o.x);
@@ -77,7 +78,6 @@ void RoadNetwork::Build() {
     laneJunctionTo_.clear();
     reverseOf_.clear();
     successors_.clear();
-    turnJunction_.clear();
     for (const Road& road : roads_) AddRoadLanes(road);
     AddTurns();
     FindCrossings();

@@ -120,12 +120,12 @@ TEST_F(PeripheryTest, TheTopDownCameraZoomsByItsSpeedPerNotchWithinItsRange) {
         float height;  // after the frame that reads them
     };
     const Turn turns[] = {
-        {1, 100},     // one notch toward the target
-        {0, 100},     // the wheel at rest
-        {-0.5f, 150}, // half a notch away
-        {1, 50},
-        {1, 10},      // no nearer than the least height
-        {-3, 300},    // nor farther than the most
+        {1, 100},      // one notch toward the target
+        {0, 100},      // the wheel at rest
+        {-0.5f, 150},  // half a notch away
+        {1, 50},       // and another toward it
+        {1, 10},       // no nearer than the least height
+        {-3, 300},     // nor farther than the most
     };
     for (const Turn& turn : turns) {
         SCOPED_TRACE(turn.notches);

@@ -203,7 +203,7 @@ TEST_F(SwimmingTest, TheScenesFishTakesTheHerosBlowsAndShotsAndNothingElseOfTheH
         return *fish.GetComponent<zkSimpleDemoFish>();
     };
     const Vector3 feet = hero.object->transform().position();
-    zkSimpleDemoFish& struck = fishAt(feet + Vector3(0, 1, 1));        // in reach of a blow
+    zkSimpleDemoFish& struck = fishAt(feet + Vector3(0, 1, 1));      // in reach of a blow
     zkSimpleDemoFish& shot = fishAt(feet + Vector3(0.3f, 1.2f, 6));  // ahead of the gun
     Step();
     const float full = struck.currentHealth;

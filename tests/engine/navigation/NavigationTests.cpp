@@ -277,15 +277,29 @@ TEST_F(Paths, AnAgentsPathKeepsItsRadiusFromTheBorders) {
         Vector3 via;  // a point it passes (its end, where nothing more is asked)
     };
     const Case cases[] = {
-        {"round the hole", [](int x, int z) { return x >= 4 && x <= 6 && z >= 4 && z <= 6; }, {-8, 0, -3}, {8, 0, -3},
-         0.5f, 0.45f, {8, 0, -3}},
-        {"round the inner corner of an L", [](int x, int z) { return x >= 6 && z >= 6; }, {8, 0, -2}, {-2, 0, 8}, 0.5f,
-         0.45f, {-2, 0, 8}},
-        {"along the edge", [](int, int) { return false; }, {-11.9f, 0, -8}, {-11.9f, 0, 8}, 0.5f, 0.5f,
-         {-11.5f, 0, 0}},
+        {"round the hole",
+         [](int x, int z) { return x >= 4 && x <= 6 && z >= 4 && z <= 6; },
+         {-8, 0, -3},
+         {8, 0, -3},
+         0.5f,
+         0.45f,
+         {8, 0, -3}},
+        {"round the inner corner of an L",
+         [](int x, int z) { return x >= 6 && z >= 6; },
+         {8, 0, -2},
+         {-2, 0, 8},
+         0.5f,
+         0.45f,
+         {-2, 0, 8}},
+        {"along the edge", [](int, int) { return false; }, {-11.9f, 0, -8}, {-11.9f, 0, 8}, 0.5f, 0.5f, {-11.5f, 0, 0}},
         // x from 0 to 2, in a wall along z 0 to 2: the middle, 1 m from each side, and the chord on the
         // way in from the setback south of the wall's end.
-        {"through a gap of 2 m", [](int x, int z) { return z == 6 && x != 6; }, {-6, 0, -6}, {6, 0, 6}, 1.5f, 0.8f,
+        {"through a gap of 2 m",
+         [](int x, int z) { return z == 6 && x != 6; },
+         {-6, 0, -6},
+         {6, 0, 6},
+         1.5f,
+         0.8f,
          {1, 0, 1}},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,7 @@ TEST_F(Junction, CarsCrossOneAtATimeAndLeaveOntoALaneWithTheirGap) {
         manager->minDistanceToAdd = c.minDistanceToAdd;
         const std::vector<SceneObject*> cars = Cars();
         ASSERT_EQ(cars.size(), 16u);
-        float nearest = INFINITY;         // between any two cars
+        float nearest = INFINITY;        // between any two cars
         float nearestInLane = INFINITY;  // between two cars one behind the other
         int entries = 0;
         std::vector<bool> inside(cars.size(), false);
