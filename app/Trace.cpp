@@ -1,6 +1,7 @@
 #include "app/Trace.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,23 @@ void Vector(Out out, const engine::Vector3& v) {
     fmt::format_to(out, "]");
 }
 
+// Names of the game's own (plain words and object names), written without escaping.
+void Name(Out out, const char* name) {
+    if (name) {
+        fmt::format_to(out, "\"{}\"", name);
+    } else {
+        fmt::format_to(out, "null");
+    }
+}
+
+void Name(Out out, std::string_view name) {
+    if (name.empty()) {
+        fmt::format_to(out, "null");
+    } else {
+        fmt::format_to(out, "\"{}\"", name);
+    }
+}
+
 void Hero(Out out, const scenes::HeroState& hero) {
     fmt::format_to(out, "{{\"position\":");
     Vector(out, hero.position);
@@ -43,12 +61,28 @@ void Hero(Out out, const scenes::HeroState& hero) {
     fmt::format_to(out, ",\"health\":");
     Number(out, hero.health);
     fmt::format_to(out, ",\"grounded\":{},\"action\":", hero.grounded);
-    // Action names are plain words of the game's own, so they need no escaping.
-    if (hero.action) {
-        fmt::format_to(out, "\"{}\"}}", hero.action);
+    Name(out, hero.action);
+    fmt::format_to(out, "}}");
+}
+
+void Hub(Out out, const scenes::HubState& hub) {
+    fmt::format_to(out, "{{\"body\":");
+    Name(out, hub.body);
+    fmt::format_to(out, ",\"ride\":");
+    Name(out, hub.ride);
+    fmt::format_to(out, ",\"form\":");
+    Name(out, hub.form);
+    fmt::format_to(out, ",\"mode\":");
+    Name(out, hub.mode);
+    fmt::format_to(out, ",\"charges\":[{}],\"gun\":", fmt::join(hub.charges, ","));
+    if (hub.gun < 0) {
+        fmt::format_to(out, "null");
     } else {
-        fmt::format_to(out, "null}}");
+        fmt::format_to(out, "{}", hub.gun);
     }
+    fmt::format_to(out, ",\"panel\":");
+    Name(out, hub.panel);
+    fmt::format_to(out, ",\"RewardCount\":{}}}", hub.rewardCount);
 }
 
 }  // namespace
@@ -70,6 +104,10 @@ void RunTrace::FormatLine(const engine::TimeState& time) {
         Hero(out, hero);
     } else {
         fmt::format_to(out, "null");
+    }
+    if (scenes::HubState hub; scenes::ReadHub(hub)) {
+        fmt::format_to(out, ",\"hub\":");
+        Hub(out, hub);
     }
     fmt::format_to(out, "}}\n");
 }

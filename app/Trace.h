@@ -3,10 +3,12 @@
 //
 //   {"frame":600,"time":10,"unscaledTime":10,"scene":0,"hero":null}
 //   {"frame":1200,"time":20,"unscaledTime":20,"scene":2,"hero":{"position":[0,0,1.5],"velocity":[0,0,3],
-//    "health":100,"grounded":true,"action":null}}
+//    "health":100,"grounded":true,"action":null},"hub":{"body":"Male","ride":null,"form":null,"mode":null,
+//    "charges":[3,3,3,3,3,3],"gun":null,"panel":null,"RewardCount":0}}
 //
 // "time" is the game's scaled time and "unscaledTime" the run's clock, in seconds; "action" is the ride or
-// the ability in action (see scenes::HeroProbe). A number that is not finite is written as null.
+// the ability in action (see scenes::HeroProbe); "hub" is there while the scene has the gameplay hub (see
+// scenes::HubState). A number that is not finite is written as null.
 #include <filesystem>
 #include <string>
 

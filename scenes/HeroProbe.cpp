@@ -6,7 +6,9 @@
 #include "abilities/core/zkThirdPersonMotor.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/core/SceneObject.h"
 #include "engine/scenes/Scenes.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -64,6 +66,24 @@ const zkVehicleAssistant* BoardedVehicle(const zkThirdPersonMotor& motor) {
 }
 
 }  // namespace
+
+bool ReadHub(HubState& state) {
+    const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    if (!hub) return false;
+    const engine::SceneObject* body = hub->SelectedPlayer.get();
+    state.body = body ? std::string_view(body->name()) : std::string_view();
+    state.ride = hub->ActiveRide();
+    state.form = hub->ActiveForm();
+    state.mode = hub->ActiveMode();
+    state.charges = {hub->ThunderClapCounter, hub->AtomicRushCounter, hub->AreaRageCounter, hub->ThrowStoneCounter,
+                     hub->ThrowVehicleCounter, hub->PunchFollowCounter};
+    state.gun = hub->EquipGunBool ? hub->GunsCounter : -1;
+    state.panel = hub->OpenPanel();
+    state.rewardCount = hub->RewardCount;
+    state.skin = hub->SkinCounter;
+    state.hair = hub->HairCounter;
+    return true;
+}
 
 bool HeroProbe::Find() {
     body_.Reset();

@@ -1,5 +1,6 @@
 #pragma once
 // What a run's trace and summary say of the hero, read from cached references.
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -32,6 +33,23 @@ struct HeroState {
     std::string_view vehicle;
     float vehicleSpeed = 0;
 };
+
+// What the gameplay hub says of the play: the active body, its ride, form and mode, the power charges,
+// the gun in hand, the open panel and the grant code. Names are valid until their objects go.
+struct HubState {
+    std::string_view body;  // the active body's object name
+    const char* ride = nullptr;  // "Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair" or null
+    const char* form = nullptr;  // "Robot", "Dino", "Buffalo", "Gorilla" or null
+    const char* mode = nullptr;  // "BottleShooting", "MegaRamp"... or null
+    std::array<int, 6> charges{};  // thunder clap, atomic rush, area rage, throw stone, throw vehicle, punch follow
+    int gun = -1;                  // the equipped gun, -1 for none
+    std::string_view panel;        // the open panel's object name, empty for none
+    int rewardCount = 0;
+    int skin = 0, hair = 0;  // the chosen character's stored looks
+};
+
+// False while the scene has no gameplay hub.
+bool ReadHub(HubState& state);
 
 // The hero is the active object tagged "Player" in the game scene. The probe looks it up once per scene
 // load, and again only when that body is gone or switched off, so that reading it every few frames costs

@@ -57,6 +57,22 @@ nlohmann::json LockOnState(const zkTargetManager& manager) {
     return {{"target", name}, {"locked", target && target->isLocked}, {"enemies", manager.EnemyCount()}};
 }
 
+nlohmann::json OrNull(const char* text) { return text ? nlohmann::json(text) : nlohmann::json(); }
+nlohmann::json OrNull(std::string_view text) { return text.empty() ? nlohmann::json() : nlohmann::json(text); }
+
+nlohmann::json HubSummary(const HubState& hub) {
+    return {{"body", OrNull(hub.body)},
+            {"ride", OrNull(hub.ride)},
+            {"form", OrNull(hub.form)},
+            {"mode", OrNull(hub.mode)},
+            {"charges", hub.charges},
+            {"gun", hub.gun < 0 ? nlohmann::json() : nlohmann::json(hub.gun)},
+            {"panel", OrNull(hub.panel)},
+            {"RewardCount", hub.rewardCount},
+            {"skin", hub.skin},
+            {"hair", hub.hair}};
+}
+
 }  // namespace
 
 void RegisterScenes(engine::Scenes& scenes) {
@@ -76,6 +92,7 @@ void DescribeRun(nlohmann::json& summary) {
     world::DescribeGrappling(summary);
     world::DescribeVehicleWeapons(summary);
     world::DescribeSwimming(summary);
+    if (HubState hub; ReadHub(hub)) summary["hub"] = HubSummary(hub);
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
         summary["enemies"] = DescribeEnemies(enemies->transform());

@@ -5,6 +5,7 @@
 // a power keeps the hero busy, what the hero holds in hand, and the hero's contact zone.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "hero/controller/CharacterState.h"
 
 namespace engine {
 class SceneObject;
@@ -16,6 +17,7 @@ public:
     // The last one created; reads empty once it is gone.
     static inline engine::Ref<SuperHero_CharacterController> instance;
 
+    CharacterState _CharacterState = CharacterState::None;  // a giant moves by the heavy-body rules
     engine::Ref<engine::SceneObject> CollsionDetection;  // the hero's contact zone; the hub switches it on
 
     // Powers under way: while any is set the hero is busy and aiming changes nothing.

@@ -37,6 +37,7 @@ class SceneObject;
 class ScrollView;
 class SkinnedMeshRenderer;
 class Text;
+class Transform;
 }  // namespace engine
 class CheckDistance;
 class HeroBoatModeController;
@@ -351,6 +352,9 @@ public:
     void Update() override;
     // Switches the chosen body on, takes its components and points the followers at it.
     void SelectedPLayer();
+    // The camera, the road traffic, the minimap, the pedestrians, the distance checker and the reward
+    // vehicles follow `body` from now on.
+    void PointFollowersAt(engine::Transform& body);
     // The first run stores the scene's prices and charges; every run reads them back.
     void SetPlayerPref();
     void PlayerLocomotionSpeed(float movementSmooth_, float animationSmooth_, float rotationSpeed_, float walkSpeed_,
@@ -397,6 +401,24 @@ public:
     // Every ride exit: the wind on, the music off.
     void PlayWindSound();
 
+    // ---- The phone menu's panels (HubPhone.cpp) ---------------------------------------------------
+    // Each closes its picker panel and shows the phone; a panel the offer timer or the phone opened
+    // (ScrollBool) then stops its auto-scroll, restarts the offer timer and requests an interstitial.
+    void DisableMobileVehiclePannel();
+    void DisableMobileBikeePannel();
+    void DisableMobileRidesPannel();
+    void DisableMobileGunPannel();
+    void DisableMobileHelicopterPannel();
+    void DisableMobileAbilitiesPannel();
+    // Stops the panel's auto-scroll routine and clears its handle.
+    void StopScrolling();
+
+    // ---- The mega ramp and car parking (HubRampAndParking.cpp) ----------------------------------------
+    // Close an offer that was declined or timed out (the offer timer arms them 5 s after it opens one)
+    // and request an interstitial; the offer's pending time-out is cancelled.
+    void DisableMegaRampLevel();
+    void DisableCarParkingLevel();
+
     // ---- The motorbike (HubMotorbike.cpp) ---------------------------------------------------------
     // The motorcycle's report of every dismount: "ExitBike" pressed and released, the on-foot HUD
     // back, the follow camera's behind-target and smoothing reset, the ride and crosshair flags off,
@@ -413,15 +435,18 @@ public:
     const char* ActiveRide() const;
     const char* ActiveForm() const;
     const char* ActiveMode() const;
-    // The panel or offer open now (the first shown of the hub's panels), or null.
-    const char* OpenPanel() const;
+    // The panel or offer open now (the first shown of the hub's panels, by its object's name), or empty.
+    std::string_view OpenPanel() const;
 
 protected:
     static void BindMethods(engine::MethodBinder& bind);
 
 private:
+    // The timed steps of the offer timer, the interstitial requests and the restart (HubOffers.cpp).
+    static void BindOfferAndPauseMethods(engine::MethodBinder& bind);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();
+    void ClosePhonePanel(const ObjectRef& panel);
     // The index stored under `key`, or 0 with one warning when it is not an index of `count` rows.
     int StoredIndex(const std::string& key, std::size_t count, std::string_view what);
 };

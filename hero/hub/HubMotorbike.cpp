@@ -4,22 +4,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/VirtualInput.h"
 #include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/hub/HubShow.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
-
-namespace {
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 void HeroPlayerSkinsHandler::CrashMotorCycle() {
     engine::VirtualInput::SetButtonDown("ExitBike");
     engine::VirtualInput::SetButtonUp("ExitBike");
-    SetActive(PlayerCanvas, true);
-    SetActive(MotorCycleCanvas, false);
+    hub::SetShown(PlayerCanvas, true);
+    hub::SetShown(MotorCycleCanvas, false);
     if (vThirdPersonCamera* camera = _vThirdPersonCamera.get()) {
         camera->autoBehindTarget = false;
         camera->startSmooth = false;
@@ -30,7 +23,7 @@ void HeroPlayerSkinsHandler::CrashMotorCycle() {
     crosshairBool = false;
     for (const auto* button : {&MotorCycleEnterButton, &MotorCycleExitButton, &SpwanBullButton, &SpwanRobotButton,
                                &GorillaButton, &HelicopterButton})
-        SetActive(*button, false);
+        hub::SetShown(*button, false);
     if (zkMotorcycle* bike = MotorbikePrefab ? MotorbikePrefab->GetComponent<zkMotorcycle>() : nullptr) {
         bike->EngineOff();
         bike->isGrounded = true;
@@ -38,7 +31,7 @@ void HeroPlayerSkinsHandler::CrashMotorCycle() {
     Invoke("SpwanBikeButtonDelay", 3);
     SpwanRobotBool = false;
     BuffaloSpawnBool = false;
-    if (SuperHero_CharacterController* hero = _SuperHeroController.get()) SetActive(hero->CollsionDetection, true);
+    if (SuperHero_CharacterController* hero = _SuperHeroController.get()) hub::SetShown(hero->CollsionDetection, true);
 }
 
-void HeroPlayerSkinsHandler::SpwanBikeButtonDelay() { SetActive(MotorCycleSpwanButton, true); }
+void HeroPlayerSkinsHandler::SpwanBikeButtonDelay() { hub::SetShown(MotorCycleSpwanButton, true); }

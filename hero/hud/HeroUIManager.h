@@ -26,4 +26,6 @@ public:
     engine::Ref<XVB_CarCamera> XVB_Camera;
 
     void OnCreate() override;
+    // The car's fire control: nothing here, a car's guns are fired by the car's own handler.
+    void StartShooting() {}
 };

@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/RigidBody.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
 #include "kits/third_person/health/vHealthController.h"
@@ -41,6 +42,26 @@ void EndWhatTheHeroDoes(engine::SceneObject& hero, zkThirdPersonController& moto
         if (ability->running(motor)) ability->stop(motor);
     if (zkTargetManager* targets = zkTargetManager::Instance()) targets->ClearAllTargetList();
     if (auto* weapons = hero.GetComponent<vDrawHideMeleeWeapons>()) weapons->ForceHideWeapons(true);
+}
+
+// The hub's offers at rest: no phone panel or offer up, and the offer timer a full period away, so that
+// a segment shorter than the period sees no tick.
+void RestTheOffers() {
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    if (!hub) return;
+    for (const HeroPlayerSkinsHandler::ObjectRef* panel :
+         {&hub->MobileCanvas, &hub->MobileCarsPannel, &hub->MobileBikesPannel, &hub->MobileRidesPannel,
+          &hub->MobileGunsPannel, &hub->MobileAbilitesPannel, &hub->MobileHelicoptersPannel, &hub->MegaRampPannel,
+          &hub->CarParkingPannel})
+        if (*panel) (*panel)->SetActive(false);
+    hub->CancelInvoke("DisableMegaRampLevel");
+    hub->CancelInvoke("DisableCarParkingLevel");
+    hub->StopScrolling();
+    hub->ScrollBool = false;
+    hub->PannelSwitchBool = false;
+    hub->MobilePanelOpenCounter = 0;
+    hub->RampandParkingCount = 0;
+    hub->AdWaiting();
 }
 
 void StopBody(engine::SceneObject& object) {
@@ -103,6 +124,7 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
     RestoreTheHero(*hero, *motor);
     PlaceTheHero(*hero, *motor, *checkpoint);
     TurnTheCamera(*hero, *checkpoint);
+    RestTheOffers();
     engine::Log::Info("Checkpoint \"{}\": the hero at ({:.1f}, {:.1f}, {:.1f}).", name, checkpoint->hero.x,
                       checkpoint->hero.y, checkpoint->hero.z);
     return true;

@@ -249,6 +249,14 @@ at 61 axis Vertical 0   # afloat again, north of the jetty
 at 62 wait
 )";
 
+constexpr const char* kOffers = R"(at 61 wait             # standing: the offer timer's first tick opens the phone's cars panel
+at 62 click DisableMobileVehiclePannel  # closed: the timer starts again, and an interstitial shows
+at 136 wait            # the next tick: the mega-ramp offer, which closes itself after 5 s with an interstitial
+at 145 click PauseGame  # the pause panel, the banners and the medium rectangle; an interstitial 2 s later
+at 153 click ResumeGame
+at 155 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -278,6 +286,10 @@ constexpr TourSegment kSegments[] = {
      "under water until the oxygen runs low, a deep breath at the surface, an oxygen pick-up, a jump out onto the "
      "jetty and a diving jump from its end",
      kSwimming},
+    {"offers",
+     "standing on foot through two ticks of the hub's offer timer: a phone panel, closed, then the mega-ramp "
+     "offer that closes itself; then a pause and back",
+     kOffers},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

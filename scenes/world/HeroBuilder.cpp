@@ -217,7 +217,7 @@ zkVehicleRider& AddVehicleRider(engine::SceneObject& hero, HeroInput input) {
 }
 
 void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
-    engine::SceneObject& object = world.CreateObject("Hero");
+    engine::SceneObject& object = world.CreateObject(options.name);
     hero.object = &object;
     object.SetTag("Player");
     object.SetLayer(kPlayerLayer);

@@ -121,6 +121,7 @@ constexpr HeroAbilities kGameAbilities = {
 };
 
 struct HeroOptions {
+    const char* name = "Hero";              // its object's
     engine::Vector3 position = kHeroSpawn;  // also where it comes back below the world's floor
     HeroInput input = HeroInput::ShooterMelee;
     bool weapons = true;  // the holstered gun, the shooter and melee managers and the draw-and-hide

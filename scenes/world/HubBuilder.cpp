@@ -1,9 +1,15 @@
 #include "scenes/world/HubBuilder.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,8 +18,15 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
 #include "kits/car_physics/XVB_CarCamera.h"
+#include "kits/minimap/MiniMap.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/camera/vThirdPersonCameraState.h"
+#include "kits/third_person/character/vMovementSpeed.h"
+#include "modes/population/PedestrianManager.h"
+#include "modes/population/VehicleSpawner.h"
+#include "scenes/menu/MenuLayout.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/HubPanelsBuilder.h"
 
 using engine::SceneObject;
 using engine::Vector2;
@@ -32,6 +45,14 @@ struct Placement {
 
 constexpr Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopRight{1, 1}, kMiddle{0.5f, 0.5f};
 
+// The characters' looks: a skin for each of the menu's, and a few hair styles.
+constexpr int kHairStyles = 3;
+// The first run's locks (0: open; otherwise the offer's price) of the six powers and the two guns, and
+// the charges of each power.
+constexpr int kPowerPrices[] = {0, 0, 1, 1, 1, 1};
+constexpr int kGunPrices[] = {0, 1};
+constexpr int kChargesAtFirstRun = 3;
+
 // The on-foot HUD.
 constexpr Placement kTouchPad{kBottomLeft, {260, 220}, {360, 300}};
 constexpr Placement kCrosshair{kMiddle, {0, 0}, {64, 64}};
@@ -49,6 +70,7 @@ constexpr Placement kSummons[] = {
 constexpr Placement kMotorCycleExit{kTopRight, {-100, -320}, {120, 120}};
 constexpr Placement kVehicleTouchPad{kBottomLeft, {260, 220}, {360, 300}};
 constexpr Placement kCarShooting{kBottomRight, {-160, 420}, {140, 140}};
+constexpr Placement kMiniMap{kTopRight, {-200, -440}, {300, 300}};
 
 SceneObject& Canvas(engine::World& world, const char* name, bool shown) {
     SceneObject& canvas = world.CreateObject(name);
@@ -105,6 +127,55 @@ void BuildVehicleHud(engine::World& world, HeroPlayerSkinsHandler& hub) {
     hub.CarShootingButton = &ButtonElement(vehicle, "CarShootingButton", kCarShooting, false);
 }
 
+// A character's row: its body, its skins (one material per skin of the menu's grid) and its hair
+// styles (objects under the body, switched off). Headless, no model wears them.
+HeroPlayerSkinsHandler::PlayerHandler CharacterRow(engine::World& world, const Hero& character) {
+    HeroPlayerSkinsHandler::PlayerHandler row;
+    row.Players = character.object;
+    const std::string& name = character.object->name();
+    for (int skin = 0; skin < menu::kSkinCount; ++skin)
+        row.Skins.push_back(engine::Material::Create(fmt::format("{} skin {}", name, skin)));
+    for (int style = 0; style < kHairStyles; ++style) {
+        SceneObject& hair = world.CreateObject(fmt::format("Hair_{}", style), &character.object->transform());
+        hair.SetActive(false);
+        row.Hair.emplace_back(&hair);
+    }
+    return row;
+}
+
+// The hub's movement and camera presets are the hero's own, so that taking them changes nothing.
+void SetPresets(HeroPlayerSkinsHandler& hub) {
+    const vMovementSpeed speed;
+    hub.movementSmooth = speed.movementSmooth;
+    hub.animationSmooth = speed.animationSmooth;
+    hub.rotationSpeed = speed.rotationSpeed;
+    hub.walkSpeed = speed.walkSpeed;
+    hub.runningSpeed = speed.runningSpeed;
+    hub.crouchSpeed = speed.crouchSpeed;
+    const vThirdPersonCameraState camera;
+    hub.Lerp_defaultDistance = hub.default_Distance = hub.distance = camera.defaultDistance;
+    hub.height = hub.Lerp_height = camera.height;
+    hub.rotationOffSet = camera.rotationOffSet;
+    hub.forward = camera.forward;
+    hub.right = hub.Current_right = camera.right;
+}
+
+// The first run's prices (0: open) and charges, which the hub stores once and reads back every run.
+void SetPricesAndCharges(HeroPlayerSkinsHandler& hub) {
+    hub._AbilitiesButon.AbilititesPrice.assign(std::begin(kPowerPrices), std::end(kPowerPrices));
+    hub.GunPrice.assign(std::begin(kGunPrices), std::end(kGunPrices));
+    for (int* charge : {&hub.ThunderClapCounter, &hub.AtomicRushCounter, &hub.AreaRageCounter, &hub.ThrowStoneCounter,
+                        &hub.ThrowVehicleCounter, &hub.PunchFollowCounter})
+        *charge = kChargesAtFirstRun;
+}
+
+// The minimap in its corner of the screen, centred on the active body.
+void BuildMiniMap(engine::World& world, HeroPlayerSkinsHandler& hub) {
+    SceneObject& canvas = Canvas(world, "MiniMapCanvas", true);
+    hub._MiniMapCanvas = canvas.GetComponent<engine::Canvas>();
+    hub._MiniMap = &Element(canvas, "MiniMap", kMiniMap).AddComponent<MiniMap>();
+}
+
 // The car HUD's camera: shown while the hero drives a car through the HUD.
 void BuildCarCamera(engine::World& world, HeroUIManager& hud) {
     SceneObject& rig = world.CreateObject("XVB_Camera");
@@ -117,17 +188,28 @@ void BuildCarCamera(engine::World& world, HeroUIManager& hud) {
 
 }  // namespace
 
-HeroPlayerSkinsHandler& BuildGameplayHub(engine::World& world, const Hero& hero, SceneObject& motorbike) {
+HeroPlayerSkinsHandler& BuildGameplayHub(engine::World& world, std::span<const Hero> characters,
+                                         SceneObject& motorbike, SceneObject& traffic) {
     // The vehicle HUD before the hub: the hub takes the HUD's instance when it is created.
     BuildCarCamera(world, world.CreateObject("HeroUIManager").AddComponent<HeroUIManager>());
     auto& hub = world.CreateObject("HeroPlayerSkinsHandler").AddComponent<HeroPlayerSkinsHandler>();
-    hub._SuperHeroController = hero.powers;
-    hub._vThirdPersonCamera = hero.camera;
-    if (hero.camera) hub.targetCamera = hero.camera->gameObject().GetComponent<engine::Camera>();
+    for (const Hero& character : characters) hub._PlayerHandler.push_back(CharacterRow(world, character));
+    if (vThirdPersonCamera* camera = characters.empty() ? nullptr : characters.front().camera) {
+        hub._vThirdPersonCamera = camera;
+        hub.targetCamera = camera->gameObject().GetComponent<engine::Camera>();
+    }
+    hub.TrafficComponenet = &traffic;
+    hub._PedestrianManager = &world.CreateObject("PedestrianManager").AddComponent<PedestrianManager>();
+    hub._VehicleSpawner = &world.CreateObject("VehicleSpawner").AddComponent<VehicleSpawner>();
     hub.MotorbikePrefab = &motorbike;
+    SetPresets(hub);
+    SetPricesAndCharges(hub);
     BuildOnFootHud(world, hub);
     BuildVehicleHud(world, hub);
+    BuildMiniMap(world, hub);
+    BuildHubPanels(world, hub);
     return hub;
 }
+
 
 }  // namespace scenes::world

@@ -1,11 +1,9 @@
 #include "scenes/world/TrafficBuilder.h"
 
 #include "abilities/core/zkHealthController.h"
-#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "kits/traffic/TrafficCarBuilder.h"
 #include "kits/traffic/TrafficManager.h"
-#include "kits/traffic/TrafficObstacle.h"
 #include "scenes/world/TrafficLayout.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 
@@ -26,7 +24,7 @@ engine::SceneObject& BuildCarTemplate(engine::World& world, const WeaponTemplate
 
 }  // namespace
 
-void BuildTraffic(engine::World& world, engine::Transform& hero, const WeaponTemplates* weapons) {
+engine::SceneObject& BuildTraffic(engine::World& world, engine::Transform& hero, const WeaponTemplates* weapons) {
     engine::SceneObject& car = BuildCarTemplate(world, weapons);
     auto& traffic = world.CreateObject("TrafficComponenet").AddComponent<TrafficManager>();
     for (const engine::Vector3& junction : kJunctions) traffic.roads.AddJunction(junction);
@@ -34,12 +32,10 @@ void BuildTraffic(engine::World& world, engine::Transform& hero, const WeaponTem
     traffic.roads.Build();
     traffic.vehicleTemplates = {&car};
     traffic.player = &hero;
-    hero.gameObject().AddComponent<TrafficObstacle>();  // cars stop short of the hero on the road
-    const bool reduced = engine::Application::systemMemorySize() <= kReducedTrafficMemoryMB;
-    const TrafficDensity& density = reduced ? kReducedTraffic : kTraffic;
-    traffic.vehicleCount = density.vehicleCount;
-    traffic.minDistanceToAdd = density.minDistanceToAdd;
-    traffic.distanceToRemove = density.distanceToRemove;
+    traffic.vehicleCount = kTraffic.vehicleCount;
+    traffic.minDistanceToAdd = kTraffic.minDistanceToAdd;
+    traffic.distanceToRemove = kTraffic.distanceToRemove;
+    return traffic.gameObject();
 }
 
 }  // namespace scenes::world

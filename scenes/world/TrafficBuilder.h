@@ -2,6 +2,7 @@
 // The district's road traffic: the roads of TrafficLayout, a traffic car template and the traffic
 // manager "TrafficComponenet", following the hero.
 namespace engine {
+class SceneObject;
 class Transform;
 class World;
 }  // namespace engine
@@ -10,7 +11,8 @@ namespace scenes::world {
 
 struct WeaponTemplates;
 
-// With weapon templates, a wrecked car explodes, flies and leaves the traffic.
-void BuildTraffic(engine::World& world, engine::Transform& hero, const WeaponTemplates* weapons = nullptr);
+// With weapon templates, a wrecked car explodes, flies and leaves the traffic. Returns the traffic's object.
+engine::SceneObject& BuildTraffic(engine::World& world, engine::Transform& hero,
+                                  const WeaponTemplates* weapons = nullptr);
 
 }  // namespace scenes::world

@@ -60,9 +60,8 @@ struct TrafficDensity {
     float distanceToRemove;  // m from the hero
 };
 
-// The traffic follows the hero. A device with 4000 MB of memory or less gets the reduced traffic.
+// The traffic follows the active body. (On a device with 4000 MB of memory or less the gameplay hub
+// thins it when it starts.)
 inline constexpr TrafficDensity kTraffic{40, 60, 160};
-inline constexpr TrafficDensity kReducedTraffic{7, 100, -100};
-inline constexpr int kReducedTrafficMemoryMB = 4000;
 
 }  // namespace scenes::world

@@ -1,9 +1,13 @@
 #include "scenes/world/WorldScene.h"
 
+#include <array>
+
 #include "abilities/lockon/zkTarget.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "kits/third_person/inventory/vItemManager.h"
+#include "kits/traffic/TrafficObstacle.h"
 #include "scenes/world/DrivableCarBuilder.h"
 #include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/EnemyLayout.h"
@@ -46,6 +50,21 @@ engine::SceneObject& BuildMotorbikeTrack(engine::World& world, engine::Transform
     return BuildMotorcycle(world, "Motorbike", kMotorbikeParking, engine::Quaternion::identity, kinds).gameObject();
 }
 
+// A playable character: the hero recipe's body with the world's tallies, the traffic's care and the
+// item manager, switched off until the hub chooses it.
+Hero BuildCharacter(engine::World& world, const char* name, bool camera) {
+    HeroOptions options;
+    options.name = name;
+    options.camera = camera;
+    options.overrides = CountGrapplingUses;
+    const Hero hero = BuildHero(world, options);
+    hero.object->AddComponent<TraversalTally>();
+    hero.object->AddComponent<TrafficObstacle>();  // cars stop short of the hero on the road
+    hero.object->AddComponent<vItemManager>();
+    hero.object->SetActive(false);
+    return hero;
+}
+
 }  // namespace
 
 void BuildGameWorld(engine::World& world) {
@@ -66,15 +85,13 @@ void BuildGameWorld(engine::World& world) {
         AddMarker(world, BuildTargetDummy(world, dummy, targets).transform(), kMarkerHeight);
     BuildGrapplingYard(world, level.transform());
     BuildPool(world, level.transform());
-    HeroOptions options;
-    options.overrides = CountGrapplingUses;
-    const Hero hero = BuildHero(world, options);
-    hero.object->AddComponent<TraversalTally>();
-    AddWaterAmbient(world, hero);
-    // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
-    BuildGameplayHub(world, hero, motorbike).RopeBool = true;
+    // The playable characters in the menu's order, switched off: the hub switches the chosen one on.
+    const std::array characters{BuildCharacter(world, "Male", true), BuildCharacter(world, "Female", false)};
+    AddWaterAmbient(world, characters[0]);  // under the camera the two share
     const WeaponTemplates weapons = BuildWeaponTemplates(world);
-    BuildTraffic(world, hero.object->transform(), &weapons);
+    engine::SceneObject& traffic = BuildTraffic(world, characters[0].object->transform(), &weapons);
+    // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
+    BuildGameplayHub(world, characters, motorbike, traffic).RopeBool = true;
     DrivableCarOptions car;
     car.position = kParkedCar;
     car.heading = kParkedCarHeading;

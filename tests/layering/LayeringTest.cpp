@@ -64,8 +64,18 @@ const AllowedUpward kAllowedUpward[] = {
      "boarding reads the game's switches of the car (the tank, its weapon)"},
     {"vehicles/riding/zkVehicleRiderHub.cpp", "hero/hud/HeroUIManager.h",
      "the door search falls back on the door the car HUD saw touched; a forced exit resets the HUD"},
+    {"hero/hub/HeroPlayerSkinsHandler.cpp", "modes/population/PedestrianManager.h",
+     "the hub points the pedestrian pool at the active body"},
+    {"hero/hub/HeroPlayerSkinsHandler.cpp", "modes/population/VehicleSpawner.h",
+     "the hub points the reward-vehicle spawner at the active body"},
     {"vehicles/riding/zkVehicleRiderHub.cpp", "hero/hub/HeroPlayerSkinsHandler.h",
      "a forced exit gives the hub's on-foot controls back"},
+    {"hero/hub/HubOffers.cpp", "modes/missions/HeroFishModeController.h",
+     "the offer timer shows an interstitial rather than an offer while the fish mission runs"},
+    {"hero/hub/HubOffers.cpp", "modes/missions/HeroHelicopterModeController.h",
+     "the offer timer shows an interstitial rather than an offer while the vehicle-destroying mission runs"},
+    {"hero/hub/HubOffers.cpp", "modes/missions/HeroBoatModeController.h",
+     "the offer timer shows an interstitial rather than an offer while the shark hunt runs"},
 };
 
 // The rooms of each game folder, by what lives there.

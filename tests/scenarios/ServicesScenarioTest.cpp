@@ -52,7 +52,8 @@ TEST(ServicesScenario, AMinuteOfTheGameLogsEveryServiceCallAndTheSummaryCountsTh
          {"ads-mediation SetHasUserConsent ", "ads-mediation InitializeSdk ", "ads-mediation CreateBanner LovinBanner",
           "ads-mediation ShowAppOpenAd LovinAppOpen", "ads-network LoadInterstitial ADMOB_INTERTITIAL_AD_ID",
           "analytics LogEvent banner_shown_left", "analytics LogEvent ad_impression",
-          "remote-config GetValue morvale_revenue_multiplier", "attribution TrackAdRevenue mediation_sdk"})
+          "remote-config GetValue morvale_revenue_multiplier", "attribution TrackAdRevenue mediation_sdk",
+          "analytics LogEvent FB_GamePlay"})
         EXPECT_TRUE(seen.count(expected)) << expected;
 
     std::ifstream summaryFile(directory / "summary.json");

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "TourFixture.h"
-#include "abilities/swimming/zkSwimming.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/LogLevel.h"
@@ -47,19 +46,24 @@ TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
 }
 
 // Joined, the segments play as one run: each world segment from its checkpoint, once, with nothing to
-// complain of, and the run ends afloat beyond the jetty with every traversal the segments show.
+// complain of; the swim ends afloat beyond the jetty, and the run has every traversal the segments show
+// and the interstitials the hub's offers requested.
 TEST_F(Tour, TheJoinedTourPlaysEachWorldSegmentFromItsCheckpoint) {
     const auto segments = scenes::TourSegments();
-    Play(scenes::TourSegmentStart(segments.back().name) + 62);
+    Play(scenes::TourSegmentStart("offers") - 0.5);  // the end of the swim
     ASSERT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
+    EXPECT_EQ(herocity::Summarize(engine(), {})["swimming"]["mode"], "AboveWater");
+    const int interstitials = herocity::Summarize(engine(), {})["adsShown"]["interstitial"].get<int>();
+    Play(scenes::TourSegmentStart("offers") + 155);
     for (const scenes::TourSegment& segment : segments.subspan(1))
         EXPECT_EQ(LinesStartingWith(std::string("Checkpoint \"") + segment.name + "\""), 1) << segment.name;
     EXPECT_EQ(Complaints(), 0);
     const nlohmann::json summary = herocity::Summarize(engine(), {});
     EXPECT_EQ(summary["traversal"], (nlohmann::json{{"wallRuns", 2}, {"wallJumps", 1}, {"landingRolls", 3}, {"airJumps", 3}}));
     EXPECT_EQ(summary["enemies"]["beaten"], 1);
-    auto* swimming = world().FindWithTag("Player")->GetComponent<zkSwimming>();
-    EXPECT_EQ(swimming->SwimMode(), zkSwimming::SwimModeAnimatorState::AboveWater);
+    EXPECT_EQ(summary["hub"]["body"], "Female");  // the menu's choice
+    // The closed phone panel, the offer that closed itself and the pause each brought one.
+    EXPECT_EQ(summary["adsShown"]["interstitial"].get<int>(), interstitials + 3);
 }
 
 }  // namespace

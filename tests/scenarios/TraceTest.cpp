@@ -70,6 +70,9 @@ TEST_F(Trace, FollowsTheHeroWalkingThenTakingOff) {
         const auto& hero = line["hero"];
         ASSERT_TRUE(hero.is_object());
         EXPECT_EQ(hero["health"], 100);
+        EXPECT_EQ(line["hub"]["body"], "Male");  // the hub's view: the first character, on foot
+        EXPECT_EQ(line["hub"]["ride"], nullptr);
+        EXPECT_EQ(line["hub"]["charges"].size(), 6u);
         const float z = hero["position"][2].get<float>();
         if (line["frame"] >= 30 && line["frame"] <= 120) {  // walking forward on the ground
             EXPECT_TRUE(hero["grounded"].get<bool>());
@@ -105,7 +108,7 @@ TEST_F(Trace, HasNoHeroOutsideTheGameSceneAndWritesNullForWhatIsNotFinite) {
 
     nlohmann::json summary;
     scenes::DescribeRun(summary);
-    EXPECT_EQ(summary["body"]["name"], "Hero");
+    EXPECT_EQ(summary["body"]["name"], "Male");  // the first character, with no choice stored
     EXPECT_TRUE(summary["body"]["health"].is_null());
     EXPECT_TRUE(summary["body"]["position"][1].is_number());
 }

@@ -181,8 +181,12 @@ public:
     virtual void ExitActionState(bool byRagdoll);
     // Ends the ride at once, from outside.
     virtual void Interrupt();
+    // Called by name 2 s after a thrown-out player gets the on-foot controls back: the bike's button is
+    // the hub's own (it shows it after a dismount), so this reads the hub's flight and leaves it.
+    void EnableBikeButton() {}
 
 protected:
+    static void BindMethods(engine::MethodBinder& bind);
     virtual engine::Routine StartupRoutine();
     virtual void OnIKHands(engine::Animator& animator);
     virtual void OnIKFeet(engine::Animator& animator);

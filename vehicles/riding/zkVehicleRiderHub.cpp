@@ -9,6 +9,11 @@
 #include "kits/minimap/MiniMapItem.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
+void zkVehicleRider::BindMethods(engine::MethodBinder& bind) {
+    vBehaviour::BindMethods(bind);
+    bind("EnableBikeButton", &zkVehicleRider::EnableBikeButton);
+}
+
 const engine::SceneObject* zkVehicleRider::LastTouchedDoor() const {
     const HeroUIManager* hud = HeroUIManager::instance.get();
     return hud ? hud->LastTrigerdDoor.get() : nullptr;
@@ -24,8 +29,9 @@ void zkVehicleRider::ResetHubAfterForcedExit() {
         hub->crosshairBool = false;
         hub->MotorbikeBool = false;
     }
+    if (hud) hud->EnterCarBool = false;
+    Invoke("EnableBikeButton", 2);
     if (hud) {
-        hud->EnterCarBool = false;
         if (engine::SceneObject* car = hud->CurrentXvbCar.get()) {
             if (auto* controller = car->GetComponent<XVB_CarController>()) {
                 controller->SetEnabled(false);

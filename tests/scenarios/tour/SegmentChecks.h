@@ -16,5 +16,6 @@ void CheckCar(SegmentRun& run);
 void CheckVehicleWeapons(SegmentRun& run);
 void CheckEnemies(SegmentRun& run);
 void CheckSwimming(SegmentRun& run);
+void CheckOffers(SegmentRun& run);
 
 }  // namespace scenarios

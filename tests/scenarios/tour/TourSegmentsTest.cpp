@@ -38,6 +38,7 @@ const SegmentCase kSegments[] = {
     {"vehicle weapons", scenarios::CheckVehicleWeapons},
     {"enemies", scenarios::CheckEnemies},
     {"swimming", scenarios::CheckSwimming},
+    {"offers", scenarios::CheckOffers},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.

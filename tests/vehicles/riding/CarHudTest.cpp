@@ -70,6 +70,7 @@ TEST_F(CarHudTest, TheBoardedCarIsDrivenThroughTheCarHudUntilTheHeroIsThrownOut)
     EXPECT_FALSE(hud->XVB_Camera->gameObject().activeSelf());
     EXPECT_EQ(hud->XVB_Camera->target(), nullptr);
     EXPECT_EQ(lockOn->mainCamera.get(), nullptr);  // as it was: it takes the scene's main camera again
+    EXPECT_TRUE(rider().IsInvoking("EnableBikeButton"));  // by name, 2 s later
 }
 
 TEST_F(CarHudTest, AnUnarmedTankGetsItsCollisionsAndNoFireButton) {

@@ -1,0 +1,15 @@
+#pragma once
+// The reward-vehicle spawner: it places granted vehicles beside whatever the player controls, as the
+// gameplay hub points it.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Transform;
+}
+
+class VehicleSpawner : public engine::Behaviour {
+    ENGINE_COMPONENT(VehicleSpawner)
+public:
+    engine::Ref<engine::Transform> player;  // vehicles are placed ahead of it, to its left and right
+};
