@@ -1,6 +1,5 @@
 #include "abilities/core/zkSimpleFollowTopDown.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
@@ -13,6 +12,6 @@ void zkSimpleFollowTopDown::Update() {
 
 void zkSimpleFollowTopDown::CameraZoomInput() {
     if (!cameraZoomInput.useInput) return;
-    height.current -= cameraZoomInput.GetAxis() * zoomSpeed * engine::Time::deltaTime();
+    height.current -= cameraZoomInput.GetAxis() * zoomSpeed;
     height.current = engine::Mathf::Clamp(height.current, height.min, height.max);
 }

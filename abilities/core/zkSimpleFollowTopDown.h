@@ -14,8 +14,8 @@ class zkSimpleFollowTopDown : public vBehaviour {
     ENGINE_COMPONENT(zkSimpleFollowTopDown)
 public:
     GenericInput cameraZoomInput{"Mouse ScrollWheel", "", ""};
-    // Metres per second per unit of the zoom axis: the change is scaled by the frame time, so that
-    // the zoom runs alike at any frame rate.
+    // Metres per unit of the zoom axis, in the frame that reads it: a wheel reports the notches it
+    // turned, not a rate, so the change is not scaled by the frame time.
     float zoomSpeed = 100.0f;
     zkFloatMinMax height{10, 300, 0};  // metres above the target; it starts on the target
     engine::Ref<engine::Transform> target;

@@ -24,8 +24,9 @@ public:
     // areaMask. Ties go to the surface enabled first.
     static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
     // The shortest walk between the walkable points nearest the two positions (each within
-    // kPathEndReach), around holes and borders. False, with an invalid path, when an end is off the
-    // area; a target that cannot be reached gives a partial path to the nearest reachable point.
+    // kPathEndReach), around holes and borders, turning at their very corners (an agent's own paths
+    // keep its radius from them). False, with an invalid path, when an end is off the area; a
+    // target that cannot be reached gives a partial path to the nearest reachable point.
     static bool CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition, int areaMask,
                               NavMeshPath& path);
 };

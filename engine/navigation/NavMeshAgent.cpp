@@ -31,6 +31,7 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
       acceleration(other.acceleration),
       stoppingDistance(other.stoppingDistance),
       autoBraking(other.autoBraking),
+      radius(other.radius),
       baseOffset(other.baseOffset),
       height(other.height),
       updatePosition(other.updatePosition),
@@ -85,8 +86,9 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 }
 
 bool NavMeshAgent::CalculatePath(const Vector3& target, NavMeshPath& path) {
-    path.status_ = NavigationWorld::Get().CalculatePath(FootPosition(), std::max(height, 0.0f), target,
-                                                        kDestinationReach, areaMask, path.corners_);
+    path.status_ =
+        NavigationWorld::Get().CalculatePath(FootPosition(), std::max(height, 0.0f), target, kDestinationReach,
+                                             areaMask, std::max(radius, 0.0f), path.corners_);
     return path.status_ != NavMeshPathStatus::PathInvalid;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Walks its object over the navigation area toward a destination, along the shortest path around
-// holes and borders: it steers at the path's next corner, accelerates to its speed and brakes to
-// stop at the end, held on the walkable triangles. With updatePosition off it only steers: each
-// frame it starts from where its object stands (moved by whatever drives it, such as an AI's own
-// motor), and offers the velocity it would walk with and the position it would reach.
+// holes and borders that keeps its radius clear of them: it steers at the path's next corner,
+// accelerates to its speed and brakes to stop at the end, held on the walkable triangles. With
+// updatePosition off it only steers: each frame it starts from where its object stands (moved by
+// whatever drives it, such as an AI's own motor), and offers the velocity it would walk with and the
+// position it would reach.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,9 @@ public:
     float acceleration = 8.0f;    // metres per second squared
     float stoppingDistance = 0.0f;
     bool autoBraking = true;
+    // How far the agent's paths keep from the walkable area's borders (the feet of walls, the edges
+    // of holes): a path round a corner passes it this far off.
+    float radius = 0.5f;
     float baseOffset = 0.0f;  // the object stands this high above the walkable point
     float height = 2.0f;      // how far from the area the agent may start and still be placed on it
     bool updatePosition = true;
@@ -41,7 +45,8 @@ public:
     NavMeshPathStatus pathStatus() const { return path_.status(); }
     // The path's corners, from where it was planned to its end.
     const NavMeshPath& path() const { return path_; }
-    // Plans a path from the agent to the target without taking it; false when there is none.
+    // Plans a path from the agent to the target, `radius` clear of the borders, without taking it;
+    // false when there is none.
     bool CalculatePath(const Vector3& target, NavMeshPath& path);
     // Takes a planned path (its last corner becomes the destination); false for an invalid one.
     bool SetPath(const NavMeshPath& path);

@@ -44,7 +44,7 @@ NavPathFinder::Node& NavPathFinder::NodeOf(int polygon) {
 }
 
 NavMeshPathStatus NavPathFinder::FindPath(const NavPolygonMesh& mesh, int startPolygon, const Vector3& start,
-                                          int goalPolygon, const Vector3& goal, int areaMask,
+                                          int goalPolygon, const Vector3& goal, int areaMask, float radius,
                                           std::vector<Vector3>& corners) {
     corners.clear();
     const std::vector<NavPolygon>& polygons = mesh.polygons();
@@ -106,7 +106,8 @@ NavMeshPathStatus NavPathFinder::FindPath(const NavPolygonMesh& mesh, int startP
         }
     }
     TraceCorridor(reached ? goalPolygon : nearest);
-    PullString(mesh, start, reached ? goal : nearestPoint, corners);
+    LayPortals(mesh, start, reached ? goal : nearestPoint, areaMask, radius);
+    PullString(corners);
     return reached ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
 }
 
@@ -116,11 +117,11 @@ void NavPathFinder::TraceCorridor(int last) {
     std::reverse(corridor_.begin(), corridor_.end());
 }
 
-// The funnel: the apex looks through the shared edges one after the other; an edge side that
-// narrows the view moves in, and one that crosses the other side makes that side's point a corner,
-// from which the look starts again.
-void NavPathFinder::PullString(const NavPolygonMesh& mesh, const Vector3& start, const Vector3& end,
-                               std::vector<Vector3>& corners) {
+// Each end of a shared edge that is a corner of a border moves in along the edge, so that the string
+// pulled through the edges passes that corner no nearer than the radius; where the edge is too short
+// for both ends' setbacks, both meet at the point that shares the shortfall out between them.
+void NavPathFinder::LayPortals(const NavPolygonMesh& mesh, const Vector3& start, const Vector3& end, int areaMask,
+                               float radius) {
     lefts_.clear();
     rights_.clear();
     lefts_.push_back(start);
@@ -130,15 +131,31 @@ void NavPathFinder::PullString(const NavPolygonMesh& mesh, const Vector3& start,
         const NavPolygon& from = polygons[static_cast<std::size_t>(corridor_[i])];
         int e = 0;
         while (e < 3 && from.neighbour[e] != corridor_[i + 1]) ++e;
-        const Vector3& a = mesh.vertex(from.vertex[e]);
-        const Vector3& b = mesh.vertex(from.vertex[(e + 1) % 3]);
+        const int ia = from.vertex[e], ib = from.vertex[(e + 1) % 3];
+        Vector3 a = mesh.vertex(ia), b = mesh.vertex(ib);
         const bool aLeft = Cross2((a + b) * 0.5f - from.centroid, a - from.centroid) > 0;
+        const float length = Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
+        const float setbackA = mesh.BorderSetback(ia, b, radius, areaMask);
+        const float setbackB = mesh.BorderSetback(ib, a, radius, areaMask);
+        if (setbackA + setbackB >= length && setbackA + setbackB > 0) {
+            a = b = Vector3::Lerp(a, b, std::isfinite(setbackA) ? setbackA / (setbackA + setbackB) : 1.0f);
+        } else if (length > 0) {
+            const Vector3 way = b - a;
+            a += way * (setbackA / length);
+            b -= way * (setbackB / length);
+        }
         lefts_.push_back(aLeft ? a : b);
         rights_.push_back(aLeft ? b : a);
     }
     lefts_.push_back(end);
     rights_.push_back(end);
+}
 
+// The funnel: the apex looks through the portals one after the other; a portal side that narrows
+// the view moves in, and one that crosses the other side makes that side's point a corner, from
+// which the look starts again.
+void NavPathFinder::PullString(std::vector<Vector3>& corners) {
+    const Vector3 start = lefts_.front(), end = lefts_.back();
     PushCorner(corners, start);
     Vector3 apex = start, left = start, right = start;
     int leftIndex = 0, rightIndex = 0;

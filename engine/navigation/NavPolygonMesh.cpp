@@ -29,6 +29,12 @@ float LevelDistance(const Vector3& a, const Vector3& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
+// From a to b across the ground, of unit length; zero when they stand one above the other.
+Vector3 LevelDirection(const Vector3& a, const Vector3& b) {
+    const float length = LevelDistance(a, b);
+    return length > 0 ? Vector3{(b.x - a.x) / length, 0, (b.z - a.z) / length} : Vector3::zero;
+}
+
 }  // namespace
 
 Vector3 NavPolygonMesh::ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
@@ -94,7 +100,45 @@ void NavPolygonMesh::Build(std::span<NavMeshSurface* const> surfaces) {
             it->second.first = -1;
         }
     }
+    BuildVertexPolygons();
     BuildGrid();
+}
+
+void NavPolygonMesh::BuildVertexPolygons() {
+    vertexStart_.assign(vertices_.size() + 1, 0);
+    for (const NavPolygon& polygon : polygons_)
+        for (int v : polygon.vertex) ++vertexStart_[static_cast<std::size_t>(v) + 1];
+    for (std::size_t i = 1; i < vertexStart_.size(); ++i) vertexStart_[i] += vertexStart_[i - 1];
+    vertexPolygons_.resize(static_cast<std::size_t>(vertexStart_.back()));
+    std::vector<int> filled(vertexStart_.begin(), vertexStart_.end() - 1);
+    for (int p = 0; p < static_cast<int>(polygons_.size()); ++p)
+        for (int v : polygons_[static_cast<std::size_t>(p)].vertex)
+            vertexPolygons_[static_cast<std::size_t>(filled[static_cast<std::size_t>(v)]++)] = p;
+}
+
+float NavPolygonMesh::BorderSetback(int from, const Vector3& toward, float radius, int areaMask) const {
+    const Vector3& origin = vertex(from);
+    const Vector3 way = LevelDirection(origin, toward);
+    if (!(radius > 0) || way == Vector3::zero) return 0;
+    float setback = 0;
+    const auto v = static_cast<std::size_t>(from);
+    for (int i = vertexStart_[v]; i < vertexStart_[v + 1]; ++i) {
+        const NavPolygon& polygon = polygons_[static_cast<std::size_t>(vertexPolygons_[static_cast<std::size_t>(i)])];
+        if ((polygon.areaBit & areaMask) == 0) continue;
+        for (int e = 0; e < 3; ++e) {
+            const int a = polygon.vertex[e], b = polygon.vertex[(e + 1) % 3];
+            if (a != from && b != from) continue;
+            const int across = polygon.neighbour[e];
+            if (across >= 0 && (polygons_[static_cast<std::size_t>(across)].areaBit & areaMask) != 0) continue;
+            const Vector3 edge = LevelDirection(origin, vertex(a == from ? b : a));
+            // A point t along the way lies t from a border edge it turns away from, and t times the
+            // sine of the angle between them from one it runs beside.
+            const float sine = std::abs(way.x * edge.z - way.z * edge.x);
+            const float needed = Vector3::Dot(way, edge) <= 0 ? radius : sine > 1e-6f ? radius / sine : Mathf::Infinity;
+            setback = std::max(setback, needed);
+        }
+    }
+    return setback;
 }
 
 void NavPolygonMesh::BuildGrid() {

@@ -32,12 +32,18 @@ public:
     int FindNearest(const Vector3& point, float maxDistance, int areaMask, Vector3& nearest) const;
     static Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c);
 
+    // How far from vertex `from` toward `toward` (across the ground) a point must lie to stand
+    // `radius` clear of the area's borders at that vertex: the edges there with walkable ground of
+    // areaMask on one side only. 0 at a vertex on no such border.
+    float BorderSetback(int from, const Vector3& toward, float radius, int areaMask) const;
+
     const std::vector<NavPolygon>& polygons() const { return polygons_; }
     const Vector3& vertex(int index) const { return vertices_[static_cast<std::size_t>(index)]; }
     bool empty() const { return polygons_.empty(); }
 
 private:
     void BuildGrid();
+    void BuildVertexPolygons();
     int CellOf(float coordinate, float origin, int cells) const;
     float CellDistanceSq(int cx, int cz, const Vector3& point) const;
     // The polygons of one cell that are nearer than `bestSq`: updates the best.
@@ -48,6 +54,9 @@ private:
 
     std::vector<Vector3> vertices_;
     std::vector<NavPolygon> polygons_;
+    // The polygons at vertex v: vertexPolygons_[vertexStart_[v] .. vertexStart_[v + 1]).
+    std::vector<int> vertexStart_;
+    std::vector<int> vertexPolygons_;
 
     // Grid over x and z: the polygons overlapping cell (x, z) are cellItems_[cellStart_[i] ..
     // cellStart_[i + 1]), i = z * cellsX_ + x.

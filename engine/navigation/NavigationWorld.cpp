@@ -58,14 +58,15 @@ bool NavigationWorld::SamplePosition(const Vector3& source, NavMeshHit& hit, flo
 }
 
 NavMeshPathStatus NavigationWorld::CalculatePath(const Vector3& source, float sourceReach, const Vector3& target,
-                                                 float targetReach, int areaMask, std::vector<Vector3>& corners) {
+                                                 float targetReach, int areaMask, float radius,
+                                                 std::vector<Vector3>& corners) {
     corners.clear();
     const NavPolygonMesh& compiled = mesh();
     Vector3 start, goal;
     const int startPolygon = compiled.FindNearest(source, sourceReach, areaMask, start);
     const int goalPolygon = startPolygon < 0 ? -1 : compiled.FindNearest(target, targetReach, areaMask, goal);
     if (goalPolygon < 0) return NavMeshPathStatus::PathInvalid;
-    return finder_.FindPath(compiled, startPolygon, start, goalPolygon, goal, areaMask, corners);
+    return finder_.FindPath(compiled, startPolygon, start, goalPolygon, goal, areaMask, radius, corners);
 }
 
 bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
@@ -85,7 +86,7 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
         return false;
     }
     path.status_ =
-        world->CalculatePath(sourcePosition, kPathEndReach, targetPosition, kPathEndReach, areaMask, path.corners_);
+        world->CalculatePath(sourcePosition, kPathEndReach, targetPosition, kPathEndReach, areaMask, 0, path.corners_);
     return path.status_ != NavMeshPathStatus::PathInvalid;
 }
 

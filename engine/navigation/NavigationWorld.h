@@ -33,9 +33,10 @@ public:
 
     bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask);
     // A path from the walkable point nearest `source` (within sourceReach) to the one nearest
-    // `target` (within targetReach); invalid, with no corners, when either is missing.
+    // `target` (within targetReach), `radius` clear of the area's borders between its ends; invalid,
+    // with no corners, when either end is missing.
     NavMeshPathStatus CalculatePath(const Vector3& source, float sourceReach, const Vector3& target, float targetReach,
-                                    int areaMask, std::vector<Vector3>& corners);
+                                    int areaMask, float radius, std::vector<Vector3>& corners);
 
     // The compiled mesh, brought up to date with the surfaces.
     const NavPolygonMesh& mesh();

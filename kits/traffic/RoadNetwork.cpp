@@ -13,6 +13,25 @@ namespace {
 // Right of a direction on the ground (left-handed, Y up): +Z faces, +X is on the right.
 Vector3 RightOf(const Vector3& direction) { return Vector3(direction.z, 0.0f, -direction.x).normalized(); }
 
+// Across the ground, from p to the segment a..b.
+float GroundPointSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+    const Vector3 ab{b.x - a.x, 0, b.z - a.z}, ap{p.x - a.x, 0, p.z - a.z};
+    const float lengthSq = ab.sqrMagnitude();
+    const float t = lengthSq > 0 ? std::clamp(Vector3::Dot(ap, ab) / lengthSq, 0.0f, 1.0f) : 0.0f;
+    return (ap - ab * t).magnitude();
+}
+
+// The least distance across the ground between the segments a0..a1 and b0..b1: 0 where they cross.
+float GroundSegmentDistance(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1) {
+    auto side = [](const Vector3& o, const Vector3& p, const Vector3& q) {
+        return (p.x - o.x) * (q.z - o.z) - (p.z - o.z) * (q.x - o.x);
+    };
+    const float s0 = side(a0, a1, b0), s1 = side(a0, a1, b1), s2 = side(b0, b1, a0), s3 = side(b0, b1, a1);
+    if (((s0 > 0 && s1 < 0) || (s0 < 0 && s1 > 0)) && ((s2 > 0 && s3 < 0) || (s2 < 0 && s3 > 0))) return 0;
+    return std::min({GroundPointSegment(a0, b0, b1), GroundPointSegment(a1, b0, b1), GroundPointSegment(b0, a0, a1),
+                     GroundPointSegment(b1, a0, a1)});
+}
+
 TrafficLane MakeLane(const Vector3& start, const Vector3& end, float speed, bool turn) {
     TrafficLane lane;
     lane.start = start;
@@ -61,6 +80,7 @@ void RoadNetwork::Build() {
     successors_.clear();
     for (const Road& road : roads_) AddRoadLanes(road);
     AddTurns();
+    FindCrossings();
     LaySpots();
     BuildGrid();
 }
@@ -85,6 +105,7 @@ void RoadNetwork::AddTurns() {
     const int roadLanes = static_cast<int>(lanes_.size());
     std::vector<int> leaving;
     std::vector<std::vector<int>> next(roadLanes);
+    turnJunction_.assign(static_cast<std::size_t>(roadLanes), -1);
     for (int in = 0; in < roadLanes; ++in) {
         const int junction = laneJunctionTo_[in];
         leaving.clear();
@@ -98,6 +119,8 @@ void RoadNetwork::AddTurns() {
             const float speed = std::min(a.speed, b.speed) * (straight ? 1.0f : kTurnSpeedShare);
             next[in].push_back(static_cast<int>(lanes_.size()));
             lanes_.push_back(MakeLane(a.end, b.start, speed, true));
+            lanes_.back().from = in;
+            turnJunction_.push_back(junction);
             next.push_back({out});
         }
     }
@@ -105,6 +128,23 @@ void RoadNetwork::AddTurns() {
         lanes_[lane].firstNext = static_cast<int>(successors_.size());
         lanes_[lane].nextCount = static_cast<int>(next[lane].size());
         successors_.insert(successors_.end(), next[lane].begin(), next[lane].end());
+    }
+}
+
+// The turn lanes of one junction that cross or come near each other, each pair both ways.
+void RoadNetwork::FindCrossings() {
+    const int count = static_cast<int>(lanes_.size());
+    crossingStart_.assign(1, 0);
+    crossings_.clear();
+    for (int lane = 0; lane < count; ++lane) {
+        const int junction = turnJunction_[static_cast<std::size_t>(lane)];
+        for (int other = 0; other < count && junction >= 0; ++other) {
+            if (other == lane || turnJunction_[static_cast<std::size_t>(other)] != junction) continue;
+            const TrafficLane& a = lanes_[lane];
+            const TrafficLane& b = lanes_[other];
+            if (GroundSegmentDistance(a.start, a.end, b.start, b.end) < kWayClearance) crossings_.push_back(other);
+        }
+        crossingStart_.push_back(static_cast<int>(crossings_.size()));
     }
 }
 
@@ -166,6 +206,12 @@ int RoadNetwork::CellOf(float x, float z) const {
 std::span<const int> RoadNetwork::Successors(int lane) const {
     const TrafficLane& l = lanes_[lane];
     return {successors_.data() + l.firstNext, static_cast<std::size_t>(l.nextCount)};
+}
+
+std::span<const int> RoadNetwork::Crossings(int lane) const {
+    const auto first = static_cast<std::size_t>(crossingStart_[static_cast<std::size_t>(lane)]);
+    const auto last = static_cast<std::size_t>(crossingStart_[static_cast<std::size_t>(lane) + 1]);
+    return {crossings_.data() + first, last - first};
 }
 
 std::span<const int> RoadNetwork::LanesNear(const Vector3& point) const {

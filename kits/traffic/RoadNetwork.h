@@ -3,7 +3,9 @@
 // lane each way on the right of the road's centre line. Build() turns them into straight lanes that
 // stop short of each junction and straight turn lanes across it, from every lane that arrives there
 // to every lane that leaves it except the way back (a dead end keeps that one: cars turn round
-// there). It also lays the spots where cars may be added and a grid of the lanes near each place.
+// there). Two turn lanes of a junction that cross, meet or run nearer than kWayClearance are in
+// each other's way: one car at a time takes either. It also lays the spots where cars may be added
+// and a grid of the lanes near each place.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,6 +21,7 @@ struct TrafficLane {
     float length = 0;            // m
     float speed = 0;             // m/s, the most a car drives here
     bool turn = false;           // inside a junction
+    int from = -1;               // of a turn: the road lane that leads into it
     int firstNext = 0;           // where its successors begin in the network's list
     int nextCount = 0;
 };
@@ -38,6 +41,9 @@ public:
     static constexpr float kTurnSpeedShare = 0.5f;  // of the slower lane's speed, through a turn
     // Reach of LanesNear: a point this far from a lane's centre line, sideways, still finds it.
     static constexpr float kNearReach = 6.0f;
+    // Two ways through a junction nearer than this (centre line to centre line) are in each other's
+    // way; lanes side by side, 2 kLaneOffset apart, are not.
+    static constexpr float kWayClearance = 3.0f;
 
     // Returns the junction's index.
     int AddJunction(const engine::Vector3& position);
@@ -50,6 +56,8 @@ public:
 
     const std::vector<TrafficLane>& lanes() const { return lanes_; }
     std::span<const int> Successors(int lane) const;
+    // The other turn lanes of the junction that are in this turn lane's way; none for a road lane.
+    std::span<const int> Crossings(int lane) const;
     // Spots in a fixed shuffled order, so that adding cars in list order spreads them out.
     const std::vector<TrafficSpot>& spots() const { return spots_; }
     // The lanes that may pass within kNearReach of the point (across the ground), and maybe some
@@ -66,6 +74,7 @@ private:
     };
     void AddRoadLanes(const Road& road);
     void AddTurns();
+    void FindCrossings();
     void LaySpots();
     void BuildGrid();
     int CellOf(float x, float z) const;
@@ -78,6 +87,9 @@ private:
     std::vector<int> laneJunctionTo_;    // per road lane: the junction it reaches
     std::vector<int> reverseOf_;         // per road lane: the lane of the same road the other way
     std::vector<int> successors_;
+    std::vector<int> turnJunction_;   // per lane: the junction a turn lane crosses; -1 for a road lane
+    std::vector<int> crossingStart_;  // per lane: where its crossings begin in crossings_; one more at the end
+    std::vector<int> crossings_;
     std::vector<TrafficSpot> spots_;
     // The grid: square cells across the ground, each with the lanes that come near it.
     float cellSize_ = 16.0f;

@@ -41,6 +41,12 @@ bool TrafficLanes::IsClear(const std::vector<TrafficCar>& cars, int lane, float 
     return true;
 }
 
+bool TrafficLanes::IsWayFree(const RoadNetwork& network, int turn) const {
+    for (int other : network.Crossings(turn))
+        if (lanes_[other].holders > 0) return false;
+    return true;
+}
+
 void TrafficLanes::ClearBlockers() {
     for (int lane : blockedLanes_) lanes_[lane].firstBlocker = -1;
     blockedLanes_.clear();

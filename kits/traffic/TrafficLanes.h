@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the road-traffic package: who is where on the lanes. Each lane keeps its cars in
 // order, front first, and the obstacles mapped onto it this frame, so that a car finds what is ahead
-// of it by looking at its neighbour and at the lanes it drives into, never by searching.
+// of it by looking at its neighbour and at the lanes it drives into, never by searching; and each
+// turn lane how many cars hold it as their way through its junction.
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct TrafficCar {
     float idle = 0;        // s since the traffic last moved it
     int ahead = -1;        // the next car toward the lane's end, -1 for the front one
     int behind = -1;
+    int held = -1;  // the turn lane it holds, from just before it enters the junction until its tail leaves
 };
 
 class TrafficLanes {
@@ -47,6 +49,12 @@ public:
     // Whether no car and no obstacle is within `clearance` metres of that place.
     bool IsClear(const std::vector<TrafficCar>& cars, int lane, float distance, float clearance) const;
 
+    // Whether no car holds a turn lane in the way of this one (the turn lane itself may be held: a
+    // car that takes it too follows the car ahead).
+    bool IsWayFree(const RoadNetwork& network, int turn) const;
+    void Hold(int turn) { ++lanes_[turn].holders; }
+    void LetGo(int turn) { --lanes_[turn].holders; }
+
     void ClearBlockers();
     // Marks the stretch from `nearEdge` to `farEdge` (metres along the lane) as blocked.
     void Block(int lane, float nearEdge, float farEdge);
@@ -60,6 +68,7 @@ private:
         int front = -1;
         int rear = -1;
         int firstBlocker = -1;
+        int holders = 0;
     };
     struct Blocker {
         float nearEdge;

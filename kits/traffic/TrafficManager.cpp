@@ -162,7 +162,8 @@ void TrafficManager::DriveCars(float deltaTime, const engine::Transform* target)
 void TrafficManager::Drive(int index, float deltaTime) {
     TrafficCar& car = cars_[index];
     const float speedLimit = roads.lanes()[car.lane].speed;
-    const float free = lanes_.FreeAhead(cars_, roads, index, kMinGap + kTimeGap * speedLimit + kReachMargin);
+    const float reach = kMinGap + kTimeGap * speedLimit + kReachMargin;
+    const float free = std::min(lanes_.FreeAhead(cars_, roads, index, reach), JunctionAhead(index, deltaTime, reach));
     float allowed = std::clamp((free - kMinGap) / kTimeGap, 0.0f, speedLimit);
     if (allowed < kCreep) allowed = 0.0f;
     car.speed = std::min(car.speed + kAcceleration * deltaTime, allowed);
@@ -175,6 +176,39 @@ void TrafficManager::Drive(int index, float deltaTime) {
     for (int ends = 0; ends < 4 && car.distance > roads.lanes()[car.lane].length; ++ends) TakeTurn(index);
     const TrafficLane& lane = roads.lanes()[car.lane];
     car.transform->SetPositionAndRotation(lane.start + lane.direction * car.distance, lane.heading);
+    LeaveJunctionBehind(index);
+}
+
+// Metres from the car's front to the line where its lane enters the junction, while its way through
+// is not free (it stops there); `reach` otherwise. The front car of a lane takes its way (holds it)
+// in the move that carries its front over the line: it cannot come to a crossing car's side.
+float TrafficManager::JunctionAhead(int index, float deltaTime, float reach) {
+    TrafficCar& car = cars_[index];
+    const TrafficLane& lane = roads.lanes()[car.lane];
+    if (lane.turn || car.next < 0 || car.held >= 0 || car.ahead >= 0) return reach;
+    const float toLine = lane.length - car.distance - car.halfLength;
+    if (toLine > reach) return reach;
+    if (!lanes_.IsWayFree(roads, car.next)) return toLine + kMinGap;  // the front stops at the line
+    if (toLine <= (car.speed + kAcceleration * deltaTime) * deltaTime) {
+        lanes_.Hold(car.next);
+        car.held = car.next;
+    }
+    return reach;
+}
+
+// Off the turn lane and the lane into it, the car is on the way out: it lets go of its way once its
+// tail is past the start of that lane.
+void TrafficManager::LeaveJunctionBehind(int index) {
+    const TrafficCar& car = cars_[index];
+    if (car.held < 0 || car.lane == car.held || car.lane == roads.lanes()[car.held].from) return;
+    if (car.distance >= car.halfLength) LetGoOfJunction(index);
+}
+
+void TrafficManager::LetGoOfJunction(int index) {
+    TrafficCar& car = cars_[index];
+    if (car.held < 0) return;
+    lanes_.LetGo(car.held);
+    car.held = -1;
 }
 
 void TrafficManager::TakeTurn(int index) {
@@ -202,6 +236,7 @@ int TrafficManager::ChooseNext(int lane) {
 
 // A car in the traffic, driving or stopped, off its lane or out of the stopped list.
 void TrafficManager::TakeOffRoad(int index) {
+    LetGoOfJunction(index);
     if (cars_[index].state == State::Driving)
         lanes_.Leave(cars_, index);
     else
@@ -267,6 +302,7 @@ void TrafficManager::StopVehicleDriving(engine::SceneObject& vehicle) {
     if (!manager) return;
     TrafficCar& car = manager->cars_[found->index_];
     if (car.state != State::Driving) return;
+    manager->LetGoOfJunction(found->index_);
     manager->lanes_.Leave(manager->cars_, found->index_);
     car.state = State::Stopped;
     car.speed = 0.0f;

@@ -10,7 +10,10 @@
 // body, kinematic while the traffic drives it, follows the transform). A car keeps its distance from
 // the car ahead and stops short of obstacles (TrafficObstacle, and cars stopped with
 // StopVehicleDriving) by looking along its lane and the next ones, with no physics query; at the end
-// of a lane it takes a turn across the junction chosen when it entered the lane. Out of the target's
+// of a lane it takes a turn across the junction chosen when it entered the lane. It enters the
+// junction only when no car in it holds a way that crosses or meets its own (it waits at the line
+// otherwise), and holds its way until its tail has left the junction, so that cars leaving onto one
+// lane come out one after the other and keep their gap. Out of the target's
 // sight a car is moved every few frames only, by the time that has passed. A frame costs a
 // small constant per car and allocates nothing once the pool holds every car, as long as the cars
 // that left are standing far from the target when they are added again: a car that left is only
@@ -83,6 +86,9 @@ private:
     void MarkObstacle(const engine::Vector3& position, float length, float width);
     void DriveCars(float deltaTime, const engine::Transform* target);
     void Drive(int index, float deltaTime);
+    float JunctionAhead(int index, float deltaTime, float reach);
+    void LeaveJunctionBehind(int index);
+    void LetGoOfJunction(int index);
     void TakeTurn(int index);
     int ChooseNext(int lane);
     void TakeOffRoad(int index);

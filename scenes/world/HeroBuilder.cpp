@@ -20,6 +20,7 @@
 #include "abilities/grappling/zkHookSpringRope.h"
 #include "abilities/grappling/zkSpringRope.h"
 #include "abilities/lockon/zkLockOnVariants.h"
+#include "abilities/swimming/OndrelWater.h"
 #include "abilities/swimming/zkRagdollWaterResistance.h"
 #include "abilities/swimming/zkSwimmingVariants.h"
 #include "abilities/wallrun/zkWallRun.h"
@@ -41,6 +42,7 @@
 #include "kits/third_person/combat/vThrowManager.h"
 #include "scenes/world/HeroAnimator.h"
 #include "scenes/world/HeroStateEffects.h"
+#include "scenes/world/WaterLayout.h"
 #include "scenes/world/WallRunDriver.h"
 #include "scenes/world/WorldFloor.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderShooter.h"
@@ -82,14 +84,15 @@ zkThirdPersonInput& AddInput(engine::SceneObject& hero, HeroInput input) {
 }
 
 // The hero's gun, holstered (its object hidden) until it is drawn, and the throwing kit and the aim
-// canvas under the hero.
+// canvas under the hero. Its shots and blows reach the fish too.
 void AddWeapons(engine::World& world, engine::SceneObject& hero) {
     auto& gun = world.CreateObject("HeroGun", &hero.transform());
     gun.transform().SetLocalPosition({0.3f, 1.2f, 0.2f});
     auto& weapon = gun.AddComponent<zkShooterWeapon>();
+    weapon.hitLayer |= 1 << kFishLayer;
     gun.SetActive(false);
     hero.AddComponent<vShooterManager>().rWeapon = engine::Ref<vShooterWeapon>(weapon);
-    hero.AddComponent<vMeleeManager>();
+    hero.AddComponent<vMeleeManager>().hitProperties.hitDamageLayer |= 1 << kFishLayer;
     hero.AddComponent<zkDrawHideShooterWeapons>();
     world.CreateObject("throwManager", &hero.transform()).AddComponent<vThrowManager>();
     world.CreateObject("controlAimCanvas", &hero.transform()).AddComponent<vControlAimCanvas>();
@@ -187,6 +190,7 @@ void SetUpSwimming(engine::World& world, Hero& hero, HeroInput input) {
     swimming.audioSource = &breath.AddComponent<engine::AudioSource>();
     swimming.audioSource->SetPlayOnAwake(false);
     hero.object->AddComponent<zkRagdollWaterResistance>();
+    hero.object->AddComponent<zkOndrelObjectBuoyancy>();
     hero.swimming = &swimming;
 }
 

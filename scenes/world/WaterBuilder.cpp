@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "scenes/world/HeroBuilder.h"
@@ -64,14 +65,9 @@ void PlaceOxygen(engine::World& world, engine::Transform& level) {
     }
 }
 
-// The fish template stays switched off; the flock spawns its copies under "Fish". Each fish's own
-// health raises its hit and its death.
+// The flock spawns its copies of the fish template under "Fish".
 void PlaceFlock(engine::World& world) {
-    engine::SceneObject& prefab = world.CreateObject("FishPrefab");
-    prefab.SetActive(false);
-    auto& fish = prefab.AddComponent<zkSimpleDemoFish>();
-    fish.onReceiveDamage.AddListener(&fish, &zkSimpleDemoFish::GetHit);
-    fish.onDead.AddListener(&fish, &zkSimpleDemoFish::OnDead);
+    engine::SceneObject& prefab = BuildFishTemplate(world);
     engine::SceneObject& holder = world.CreateObject("Fish");
     engine::SceneObject& object = world.CreateObject("FishFlock");
     object.transform().SetPosition(kFlockCentre);
@@ -119,6 +115,20 @@ const char* StateName(State state) {
 }
 
 }  // namespace
+
+engine::SceneObject& BuildFishTemplate(engine::World& world) {
+    engine::SceneObject& prefab = world.CreateObject("FishPrefab");
+    prefab.SetActive(false);
+    prefab.SetTag("Enemy");
+    prefab.SetLayer(kFishLayer);
+    prefab.AddComponent<engine::SphereCollider>().SetRadius(kFishRadius);
+    auto& fish = prefab.AddComponent<zkSimpleDemoFish>();
+    fish.onReceiveDamage.AddListener(&fish, &zkSimpleDemoFish::GetHit);
+    fish.onDead.AddListener(&fish, &zkSimpleDemoFish::OnDead);
+    engine::Physics::IgnoreLayerCollision(kFishLayer, kPlayerLayer);
+    engine::Physics::IgnoreLayerCollision(kFishLayer, kFishLayer);
+    return prefab;
+}
 
 void BuildPool(engine::World& world, engine::Transform& level) {
     for (const Block& block : kPoolBlocks) PlaceBlock(world, block, level);

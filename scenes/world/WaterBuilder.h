@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
+class SceneObject;
 class Transform;
 class World;
 }  // namespace engine
@@ -14,6 +15,10 @@ namespace scenes::world {
 struct Hero;
 
 void BuildPool(engine::World& world, engine::Transform& level);
+// The template the school's fish are copied from, switched off: a target of the hero's attacks
+// ("Enemy", on the fish's layer, with a sphere for its body) whose own health raises its hit and
+// its death.
+engine::SceneObject& BuildFishTemplate(engine::World& world);
 // The sound above and under the surface, on the hero's camera; the hero's swimming drives it.
 void AddWaterAmbient(engine::World& world, const Hero& hero);
 // What the run's summary says of the hero's swimming: "swimming" with its mode, its state and the

@@ -52,5 +52,10 @@ inline constexpr std::array kOxygenPickUps{
 inline constexpr engine::Vector3 kFlockCentre{84, 2, 142};
 inline constexpr engine::Vector3 kFlockSize{20, 2, 16};
 inline constexpr int kFishCount = 30;
+// A fish's body, on a layer of its own: the hero's blows and shots reach it, while the hero's other
+// checks (ground, swimming floor, dash, flight, walls, camera) and its body pass it by, and so do
+// the other fish. A dead fish's body sinks onto the floor.
+inline constexpr int kFishLayer = 11;
+inline constexpr float kFishRadius = 0.3f;  // m
 
 }  // namespace scenes::world

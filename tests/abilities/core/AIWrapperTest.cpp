@@ -67,7 +67,7 @@ TEST_F(AIWrapperTest, AnEnemySeesTheHeroChasesItStrikesUntilItIsDeadAndStops) {
     EXPECT_EQ(updates, lates);
     EXPECT_GT(moves, 60);  // every step of the chase
     const std::vector<Vector3>& corners = enemy.navMeshAgent->path().corners();
-    EXPECT_TRUE(std::find(corners.begin(), corners.end(), Vector3(2, 0, -4)) != corners.end());  // round the hole
+    EXPECT_TRUE(enemyyard::TurnsRoundTheSouthEastCorner(corners));  // round the hole
 
     moves = 0;
     StepSeconds(4);

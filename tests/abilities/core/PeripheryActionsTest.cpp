@@ -107,21 +107,33 @@ TEST_F(PeripheryTest, TheLadderIsTakenInTheAirOnlyWhenNotLimitedToTheGround) {
     }
 }
 
-TEST_F(PeripheryTest, TheTopDownCameraZoomsByFrameTimeWithinItsRange) {
+// The wheel's axis holds the notches turned in a frame: each moves the camera by the zoom speed,
+// whatever the frame time.
+TEST_F(PeripheryTest, TheTopDownCameraZoomsByItsSpeedPerNotchWithinItsRange) {
     SceneObject& target = Create("Target");
     target.transform().SetPosition({5, 1, 5});
     auto& follow = Create("TopDownCamera").AddComponent<zkSimpleFollowTopDown>();
     follow.target = &target.transform();
     follow.height.current = 200;
-    SetAxis("Mouse ScrollWheel", 1);
-    StepSeconds(0.5);
-    EXPECT_NEAR(follow.height.current, 150, 0.01f);  // 100 m/s toward the target
-    EXPECT_EQ(follow.transform().position(), Vector3(5, 1 + follow.height.current, 5));
-    StepSeconds(2);
-    EXPECT_EQ(follow.height.current, follow.height.min);
-    SetAxis("Mouse ScrollWheel", -1);
-    StepSeconds(4);
-    EXPECT_EQ(follow.height.current, follow.height.max);
+    struct Turn {
+        float notches;
+        float height;  // after the frame that reads them
+    };
+    const Turn turns[] = {
+        {1, 100},      // one notch toward the target
+        {0, 100},      // the wheel at rest
+        {-0.5f, 150},  // half a notch away
+        {1, 50},       // and another toward it
+        {1, 10},       // no nearer than the least height
+        {-3, 300},     // nor farther than the most
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.notches);
+        SetAxis("Mouse ScrollWheel", turn.notches);
+        Step();
+        EXPECT_FLOAT_EQ(follow.height.current, turn.height);
+        EXPECT_EQ(follow.transform().position(), Vector3(5, 1 + turn.height, 5));
+    }
 }
 
 TEST_F(PeripheryTest, AnItemPickedUpIntoAnEquipAreaLeavesItsOtherSlots) {

@@ -1,20 +1,31 @@
 // The water props beside the swimming: the oxygen pick-up, the ambient sound by the camera's depth
-// and its end out of the water, the projectile's splash and its ignored tags; and the school of fish:
-// the turn back at the edge of its box, a dead fish leaving the school, and a fish no school spawned.
+// and its end out of the water, the projectile's splash and its ignored tags, the outside water
+// package's marker on the swimmer; and the school of fish: the turn back at the edge of its box, a
+// dead fish leaving the school, a fish no school spawned, and the scene's fish as a target of the
+// hero's attacks that nothing else of the hero meets.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "SwimmingFixture.h"
+#include "abilities/core/zkThirdPersonController.h"
+#include "abilities/flying/zkSoftFlying.h"
+#include "abilities/swimming/OndrelWater.h"
 #include "abilities/swimming/WaterProps.h"
 #include "abilities/swimming/zkSimpleDemoFlock.h"
 #include "abilities/swimming/zkWaterAmbient.h"
+#include "abilities/wallrun/zkWallRun.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/LogLevel.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "kits/third_person/combat/vMeleeManager.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
+#include "scenes/world/WaterBuilder.h"
+#include "scenes/world/WaterLayout.h"
 
 namespace swimtest {
 namespace {
@@ -107,6 +118,18 @@ TEST_F(SwimmingTest, AProjectileSplashesOnceWhereItMeetsWaterUnlessItsTagIsIgnor
     }
 }
 
+// The scene's hero carries the marker when it swims, and only then.
+TEST_F(SwimmingTest, TheSwimmerCarriesTheOutsideWaterPackagesMarker) {
+    for (const bool swims : {true, false}) {
+        SCOPED_TRACE(swims);
+        const Hero hero = MakeHero({0, 0.05f, 0}, [&](HeroOptions& options) {
+            if (!swims) options.abilities = scenes::world::HeroAbility::Ladder;
+        });
+        EXPECT_EQ(hero.object->GetComponent<zkOndrelObjectBuoyancy>() != nullptr, swims);
+        Remove(hero);
+    }
+}
+
 class FlockTest : public SwimmingTest {
 protected:
     // A school in a 10 m box round the origin, from a fish template with its health's events bound.
@@ -163,6 +186,55 @@ TEST_F(FlockTest, AFishNoSchoolSpawnedStaysWhereItIs) {
     StepSeconds(1);
     EXPECT_TRUE(stray.transform().position() == Vector3(3, 2, 1));
     EXPECT_TRUE(Logged(LogLevel::Warning, "[zkSimpleDemoFish] Stray belongs to no flock: it stays where it is."));
+}
+
+// The scene's fish: the hero's blows and shots strike it like any target; none of the hero's other
+// checks sees it, its body passes through it; dead, it sinks onto the floor.
+TEST_F(SwimmingTest, TheScenesFishTakesTheHerosBlowsAndShotsAndNothingElseOfTheHeroMeetsIt) {
+    const Hero hero = MakeHero({0, 0.05f, 0}, [](HeroOptions& options) {
+        options.weapons = true;
+        options.abilities |= scenes::world::HeroAbility::SoftFlying | scenes::world::HeroAbility::WallRun;
+    });
+    SceneObject* fishTemplate = nullptr;
+    Build([&](World& world) { fishTemplate = &scenes::world::BuildFishTemplate(world); });
+    const auto fishAt = [&](const Vector3& at) -> zkSimpleDemoFish& {
+        SceneObject& fish = engine::Instantiate(*fishTemplate, at, Quaternion::identity);
+        fish.SetActive(true);
+        return *fish.GetComponent<zkSimpleDemoFish>();
+    };
+    const Vector3 feet = hero.object->transform().position();
+    zkSimpleDemoFish& struck = fishAt(feet + Vector3(0, 1, 1));      // in reach of a blow
+    zkSimpleDemoFish& shot = fishAt(feet + Vector3(0.3f, 1.2f, 6));  // ahead of the gun
+    Step();
+    const float full = struck.currentHealth;
+    EXPECT_EQ(hero.object->GetComponent<vMeleeManager>()->ApplyHit(1), 1);
+    EXPECT_LT(struck.currentHealth, full);
+    auto* gun = hero.object->GetComponentInChildren<vShooterWeapon>(true);
+    ASSERT_TRUE(gun->Shoot(shot.transform().position(), &hero.object->transform()));
+    EXPECT_LT(shot.currentHealth, full);
+
+    const int fish = 1 << struck.gameObject().layer();
+    const struct {
+        const char* what;
+        int mask;
+    } checks[] = {
+        {"ground", hero.controller->groundLayer},
+        {"crouch", hero.controller->autoCrouchLayer},
+        {"swimming floor", hero.swimming->groundLayerMask},
+        {"dash stop", hero.swimming->dashStopLayerMask},
+        {"flight's ground", hero.softFlying->groundLayerMask},
+        {"flight's obstacles", hero.softFlying->obstacleLayerMask},
+        {"wall run's walls", hero.wallRun->wallLayer},
+        {"wall run's stop", hero.wallRun->moveStopLayerMask},
+        {"camera", hero.camera->cullingLayer},
+    };
+    for (const auto& check : checks) EXPECT_EQ(check.mask & fish, 0) << check.what;
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(struck.gameObject().layer(), hero.object->layer()));
+
+    struck.ChangeHealth(-struck.maxHealth);
+    StepSeconds(3);
+    EXPECT_TRUE(struck.isDead);
+    EXPECT_NEAR(struck.transform().position().y, scenes::world::kFishRadius, 0.05f);
 }
 
 }  // namespace

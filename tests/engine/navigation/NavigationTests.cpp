@@ -263,6 +263,87 @@ TEST_F(Paths, SamplingThroughTheGridMatchesEveryTriangle) {
     }
 }
 
+// An agent's path keeps its radius from the borders of the area, a square's length from its ends
+// (an end beside a wall is walked up to): round a hole's corners, round the inner corner of an L,
+// along the area's edge. Through a gap narrower than the agent it takes the middle. Round a corner
+// the path runs from one setback to the next as a chord, a little nearer than the radius.
+TEST_F(Paths, AnAgentsPathKeepsItsRadiusFromTheBorders) {
+    struct Case {
+        const char* what;
+        bool (*hole)(int, int);
+        Vector3 from, to;
+        float radius;
+        float least;  // the least clearance along the path
+        Vector3 via;  // a point it passes (its end, where nothing more is asked)
+    };
+    const Case cases[] = {
+        {"round the hole",
+         [](int x, int z) { return x >= 4 && x <= 6 && z >= 4 && z <= 6; },
+         {-8, 0, -3},
+         {8, 0, -3},
+         0.5f,
+         0.45f,
+         {8, 0, -3}},
+        {"round the inner corner of an L",
+         [](int x, int z) { return x >= 6 && z >= 6; },
+         {8, 0, -2},
+         {-2, 0, 8},
+         0.5f,
+         0.45f,
+         {-2, 0, 8}},
+        {"along the edge", [](int, int) { return false; }, {-11.9f, 0, -8}, {-11.9f, 0, 8}, 0.5f, 0.5f, {-11.5f, 0, 0}},
+        // x from 0 to 2, in a wall along z 0 to 2: the middle, 1 m from each side, and the chord on the
+        // way in from the setback south of the wall's end.
+        {"through a gap of 2 m",
+         [](int x, int z) { return z == 6 && x != 6; },
+         {-6, 0, -6},
+         {6, 0, 6},
+         1.5f,
+         0.8f,
+         {1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavMeshSurface& ground = Ground(c.hole);
+        // How far a point is from the nearest square that is not walkable, or from the area's edge.
+        const auto clearance = [&](const Vector3& p) {
+            float least = std::min(kCells - std::abs(p.x), kCells - std::abs(p.z));
+            for (int z = 0; z < kCells; ++z)
+                for (int x = 0; x < kCells; ++x) {
+                    if (!c.hole(x, z)) continue;
+                    const float x0 = x * kCell - kCells, z0 = z * kCell - kCells;
+                    const float dx = std::max({x0 - p.x, 0.0f, p.x - x0 - kCell});
+                    const float dz = std::max({z0 - p.z, 0.0f, p.z - z0 - kCell});
+                    least = std::min(least, std::sqrt(dx * dx + dz * dz));
+                }
+            return least;
+        };
+        SceneObject& walker = Create("walker");
+        walker.transform().SetPosition(c.from);
+        auto& agent = walker.AddComponent<NavMeshAgent>();
+        agent.radius = c.radius;
+        NavMeshPath path;
+        ASSERT_TRUE(agent.CalculatePath(c.to, path));
+        EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+        const std::vector<Vector3>& corners = path.corners();
+        EXPECT_TRUE(corners.front() == c.from);
+        EXPECT_TRUE(corners.back() == c.to);
+        ExpectOnTheArea(corners);
+        float least = Mathf::Infinity, missed = Mathf::Infinity;
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+            for (float t = 0; t <= 1.0f; t += 0.01f) {
+                const Vector3 point = Vector3::Lerp(corners[i], corners[i + 1], t);
+                missed = std::min(missed, Vector3::Distance(point, c.via));
+                if (Vector3::Distance(point, c.from) > kCell && Vector3::Distance(point, c.to) > kCell)
+                    least = std::min(least, clearance(point));
+            }
+        EXPECT_GE(least, c.least);
+        EXPECT_LT(missed, 0.05f);
+        ground.gameObject().SetActive(false);
+        engine::Destroy(walker);
+    }
+}
+
 // An agent whose body something else moves: it offers where to go, and follows the body.
 TEST_F(Paths, AnAgentThatDoesNotMoveItsObjectSteersAroundTheHole) {
     Ground([](int x, int z) { return x >= 4 && x <= 6 && z >= 4 && z <= 6; });

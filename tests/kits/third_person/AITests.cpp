@@ -72,7 +72,7 @@ TEST_F(AITest, AnEnemySeesItsTargetAndChasesItRoundTheHole) {
     EXPECT_LE(Vector3::Distance(enemy.transform().position(), hero.position()), enemy.attackDistance + 0.1f);
     // It went the short way round, under the hole.
     const std::vector<Vector3>& corners = enemy.navMeshAgent->path().corners();
-    EXPECT_TRUE(std::find(corners.begin(), corners.end(), Vector3(2, 0, -4)) != corners.end());
+    EXPECT_TRUE(enemyyard::TurnsRoundTheSouthEastCorner(corners));
 }
 
 TEST_F(AITest, AMeleeEnemyStrikesInReachWithItsRhythmAndStopsWhenTheTargetIsDead) {

@@ -1,7 +1,9 @@
 #pragma once
 // What the AI tests build their enemies on: a walkable area of 2 m squares over x and z from -12 to
 // 12 but for a hole, and the animator an enemy's AI writes and plays.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/math/Vector3.h"
@@ -15,6 +17,15 @@ inline constexpr float kHoleMin = -4.0f, kHoleMax = 2.0f;
 // Strictly inside the hole, so that a body whose centre walks the hole's edge is not in it.
 inline bool InHole(const engine::Vector3& p) {
     return p.x > kHoleMin + 0.05f && p.x < kHoleMax - 0.05f && p.z > kHoleMin + 0.05f && p.z < kHoleMax - 0.05f;
+}
+
+// Whether a path turns round the hole's south-east corner: within a metre of it, outside the hole
+// (an agent's path keeps its radius from the corner).
+inline bool TurnsRoundTheSouthEastCorner(const std::vector<engine::Vector3>& corners) {
+    const engine::Vector3 corner{kHoleMax, 0, kHoleMin};
+    return std::any_of(corners.begin(), corners.end(), [&](const engine::Vector3& turn) {
+        return (turn.x > corner.x || turn.z < corner.z) && engine::Vector3::Distance(turn, corner) < 1;
+    });
 }
 
 inline void AddWalkableSquares(engine::NavMeshSurface& area) {
