@@ -36,15 +36,7 @@ void Vector(Out out, const engine::Vector3& v) {
     fmt::format_to(out, "]");
 }
 
-// Names of the game's own (plain words and object names), written without escaping.
-void Name(Out out, const char* name) {
-    if (name) {
-        fmt::format_to(out, "\"{}\"", name);
-    } else {
-        fmt::format_to(out, "null");
-    }
-}
-
+// Names of the game's own (plain words and object names), written without escaping; none is null.
 void Name(Out out, std::string_view name) {
     if (name.empty()) {
         fmt::format_to(out, "null");
@@ -52,6 +44,8 @@ void Name(Out out, std::string_view name) {
         fmt::format_to(out, "\"{}\"", name);
     }
 }
+
+void Name(Out out, const char* name) { Name(out, name ? std::string_view(name) : std::string_view()); }
 
 void Hero(Out out, const scenes::HeroState& hero) {
     fmt::format_to(out, "{{\"position\":");
