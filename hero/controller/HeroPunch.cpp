@@ -72,12 +72,19 @@ void SuperHero_CharacterController::SetHeroControls(bool on) {
     if (zkThirdPersonInput* input = cc.get()) input->SetEnabled(on);
 }
 
+// The contact zone meets things only while an approach needs it.
+void SuperHero_CharacterController::SetContactZone(bool on) {
+    if (auto* zone = CollsionDetection ? CollsionDetection->GetComponent<engine::Collider>() : nullptr)
+        zone->SetEnabled(on);
+}
+
 void SuperHero_CharacterController::PunchBoolFollow() {
     if (!currentTarget) return;
     attackbool = true;
     SetTargetKinematic(true);
     if (PunchAttackBool || PickVehicleBool) return;
     PunchAttackBool = true;
+    SetContactZone(true);
     if (Hub* hub = _HeroPlayerSkinsHandler.get()) {
         hub->AbilititesButtonState(false);
         Show(hub->MotorCycleSpwanButton, false);
@@ -160,11 +167,13 @@ void SuperHero_CharacterController::DisableHandAndFootCollider() {
     SetColliderEnabled(RightFootCollider, false);
     SetColliderEnabled(RightHandCollider, false);
     PunchAttackBool = false;
+    SetContactZone(false);
     VehicleFocus = false;
 }
 
 void SuperHero_CharacterController::CancelPunchVehicle() {
     attackbool = PickVehicleBool = PunchAttackBool = false;
+    SetContactZone(false);
     SetTargetKinematic(false);
     SetRotateWithCamera(false);
     SetInputMagnitude(0);

@@ -170,6 +170,7 @@ private:
     void Strike(const vAnimatorStateName& move, float baseTime);
     void SetRotateWithCamera(bool on);
     void SetHeroControls(bool on);
+    void SetContactZone(bool on);
     void SetTargetKinematic(bool kinematic);
     void SetInputMagnitude(float value);
 
