@@ -151,8 +151,9 @@ void BuildJoystick(engine::World& world, Hub& hub) {
     engine::Image* pad = hub.PlayerTouchPad.get();
     if (!pad) return;
     SceneObject& base = world.CreateObject("PlayerJoystick", &pad->transform());
-    engine::RectTransform::Of(base);
-    base.transform().SetPosition({kJoystickRest.x, kJoystickRest.y, 0});
+    engine::RectTransform& baseRect = engine::RectTransform::Of(base);
+    baseRect.SetSizeDelta(kJoystickKnobSize);
+    baseRect.SetAnchoredPosition(kJoystickFromPadMiddle);
     SceneObject& knob = world.CreateObject("JoystickKnob", &base.transform());
     engine::RectTransform::Of(knob).SetSizeDelta(kJoystickKnobSize);
     knob.AddComponent<engine::Image>();

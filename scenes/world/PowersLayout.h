@@ -31,9 +31,9 @@ inline constexpr menu::Place kAbilitiesClose{"AbilityPannelClose", 0.9f, 0.85f, 
 inline constexpr menu::Place kAttacksClose{"AttackPannelClose", 0.9f, 0.85f, 90, 90};
 inline constexpr menu::Place kRechargePicture{"AbiltiesRecountImage", 0.5f, 0.55f, 300, 300};
 
-// The stick: its rest at the middle of the on-foot touch pad, at (250, 220) pixels, so that the
-// auto-run's screen point (250, 500) lies straight ahead of it.
-inline constexpr engine::Vector2 kJoystickRest{250, 220};
+// The stick: its rest just left of the middle of the on-foot touch pad (whose middle is at (260, 220)
+// pixels), at (250, 220), so that the auto-run's screen point (250, 500) lies straight ahead of it.
+inline constexpr engine::Vector2 kJoystickFromPadMiddle{-10, 0};
 inline constexpr engine::Vector2 kJoystickKnobSize{120, 120};
 
 }  // namespace scenes::world
