@@ -41,8 +41,8 @@ protected:
             throwRopeButton_->SetActive(false);
             SceneObject& hubObject = world.CreateObject("HeroPlayerSkinsHandler");
             hub_ = &hubObject.AddComponent<HeroPlayerSkinsHandler>();
-            powers_ = &hubObject.AddComponent<SuperHero_CharacterController>();
         });
+        powers_ = hero_.powers;  // the hero's own
         hub_->_SuperHeroController = powers_;
         hub_->targetCamera = hero_.camera->gameObject().GetComponent<Camera>();
         hub_->crosshair = crosshair_;
