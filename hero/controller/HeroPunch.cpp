@@ -135,7 +135,7 @@ void SuperHero_CharacterController::ChooseAttak() {
 
 void SuperHero_CharacterController::Strike(const vAnimatorStateName& move, float baseTime) {
     const float time = std::fabs(baseTime - reduceTime);
-    engine::Log::Info("{}: Time: {}", move.name, time);
+    engine::Log::Info("{}: Time: {:g}", move.name, time);
     if (auto* hit = RightHandCollider ? RightHandCollider->GetComponent<FootCollider>() : nullptr) hit->EnableThis(time);
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->Play(move.id);
 }

@@ -69,6 +69,15 @@ public:
         return *made;
     }
 
+    // Frames until `reached` holds, for at most `seconds`; whether it held.
+    bool StepUntilTrue(const std::function<bool()>& reached, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (reached()) return true;
+            Step();
+        }
+        return reached();
+    }
+
     scenes::world::Hero hero;
     SuperHero_CharacterController* powers = nullptr;
     HeroPlayerSkinsHandler* hub = nullptr;
