@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Scenes.h"
+#include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
@@ -65,6 +66,13 @@ const zkVehicleAssistant* BoardedVehicle(const zkThirdPersonMotor& motor) {
     return rider && rider->isOnAction ? rider->vehicleAssistant.get() : nullptr;
 }
 
+// The laser held, else the powers' sprint (the busy flag with no approach), or null.
+const char* PowerName(const SuperHero_CharacterController& powers) {
+    if (powers.LaserBool) return "Laser";
+    if (powers.attackbool && !powers.PunchAttackBool && !powers.PickVehicleBool) return "Sprint";
+    return nullptr;
+}
+
 }  // namespace
 
 bool ReadHub(HubState& state) {
@@ -95,6 +103,7 @@ bool HeroProbe::Find() {
     health_ = body->GetComponent<vHealthController>();
     motor_ = body->GetComponent<zkThirdPersonMotor>();
     ladder_ = body->GetComponent<zkLadderAction>();
+    powers_ = body->GetComponent<SuperHero_CharacterController>();
     return true;
 }
 
@@ -112,6 +121,7 @@ bool HeroProbe::Read(HeroState& state) {
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
     if (!state.action && ladder_ && ladder_->enterLadderStarted) state.action = "Ladder";
+    if (!state.action && powers_) state.action = PowerName(*powers_);
     const zkMotorcycle* bike = motor_ ? RiddenMotorcycle(*motor_) : nullptr;
     const zkVehicleAssistant* car = motor_ ? BoardedVehicle(*motor_) : nullptr;
     if (bike) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/hub/PowerCharges.h"
 #include "hero/hud/CheckDistance.h"
 #include "hero/hud/HeroUIManager.h"
 #include "kits/minimap/MiniMap.h"
@@ -33,21 +34,9 @@ using engine::Preferences;
 
 namespace {
 
-// The six charges in the stored order, each with its text.
-struct Charge {
-    const char* key;
-    int HeroPlayerSkinsHandler::*count;
-    engine::Ref<engine::Text> HeroPlayerSkinsHandler::*text;
-};
-constexpr Charge kCharges[] = {
-    {"ThunderClapCounter", &HeroPlayerSkinsHandler::ThunderClapCounter, &HeroPlayerSkinsHandler::ThunderClapText},
-    {"AtomicRushCounter", &HeroPlayerSkinsHandler::AtomicRushCounter, &HeroPlayerSkinsHandler::AtomicRushText},
-    {"AreaRageCounter", &HeroPlayerSkinsHandler::AreaRageCounter, &HeroPlayerSkinsHandler::AreaRageText},
-    {"ThrowStoneCounter", &HeroPlayerSkinsHandler::ThrowStoneCounter, &HeroPlayerSkinsHandler::ThrowStoneText},
-    {"ThrowVehicleCounter", &HeroPlayerSkinsHandler::ThrowVehicleCounter, &HeroPlayerSkinsHandler::ThrowVehicleText},
-    {"PunchFollowCounter", &HeroPlayerSkinsHandler::PunchFollowCounter, &HeroPlayerSkinsHandler::PunchFollowText},
-};
-constexpr int kPowers = 6;
+using hub::Charge;
+using hub::kCharges;
+using hub::kPowers;
 
 // Traffic on a device with 4000 MB or less.
 constexpr int kLowMemoryMB = 4000;
@@ -88,6 +77,7 @@ void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     bind("SelectedHair", &HeroPlayerSkinsHandler::SelectedHair);
     bind("SelectedHelmet", &HeroPlayerSkinsHandler::SelectedHelmet);
     BindOfferAndPauseMethods(bind);
+    BindPowerMethods(bind);
 }
 
 int HeroPlayerSkinsHandler::StoredIndex(const std::string& key, std::size_t count, std::string_view what) {

@@ -8,7 +8,8 @@
 // Every reference is scene data, set by the game scene's builder (scenes/world/HubBuilder); one the
 // scene does not give stays empty and the step that needs it is skipped with one warning. The
 // operations live by concern in the hub's other .cpp files (HubOffers.cpp: the offer timer and the
-// interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike).
+// interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike;
+// HubPowers.cpp: the power buttons, the charges and the ability panels).
 #include <array>
 #include <memory>
 #include <string>
@@ -429,6 +430,36 @@ public:
     // Shows the bike's summon button again; called by name 3 s after a dismount.
     void SpwanBikeButtonDelay();
 
+    // ---- The power buttons, the charges and the ability panels (HubPowers.cpp) ---------------------
+    // The six power buttons, in power order: each uses its power when a charge is left, and otherwise
+    // opens the recharge offer (grant code 6) with the power's picture.
+    void ApplyForwardForceToNearbyVehiclesButton();  // 0 thunder clap
+    void ForceAppliedUpwardDirectionButton();        // 1 atomic rush
+    void ApplyForForceToNearbyVehiclesButton();      // 2 area rage
+    void PickUpStone();                              // 3 throw stone
+    void PicVehicleFollow();                         // 4 throw vehicle
+    void PunchBoolFollow();                          // 5 punch follow
+    void CancelPunchVehicle();
+    // The joystick's automatic sprint, passed to the hero's power controller.
+    void StartSprint();
+    void StopSprint();
+    void ChekMovmentDelay();
+    // One use of the power: its charge one lower (never below 0), stored at once and shown on its text.
+    void SpendCharge(int power);
+    void AbilityPannelOpen();
+    void AbilityPannelClose();
+    void AttackPannelOpen();
+    void AttackPannelClose();
+    // Shows the button of the chosen power (or attack) alone.
+    void AbiltitesScroller(int Index);
+    void AttacksScroller(int Index);
+    void EnableWeaponsPannel();
+    void DisableGamePlayButtons();
+    void DisableAbilityIntraction();
+    void EnableAbilityIntracton();
+    void DisableAbilityAnimator();
+    void EnableAbilityAnimator();
+
     // ---- What the run's summary shows ------------------------------------------------------------
     // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body
     // worn ("Robot", "Dino", "Buffalo", "Gorilla") and the mode that runs, each null when there is none.
@@ -444,6 +475,11 @@ protected:
 private:
     // The timed steps of the offer timer, the interstitial requests and the restart (HubOffers.cpp).
     static void BindOfferAndPauseMethods(engine::MethodBinder& bind);
+    // The power buttons' steps called by name (HubPowers.cpp).
+    static void BindPowerMethods(engine::MethodBinder& bind);
+    // Uses the power `power` when it has a charge left, else offers its recharge (HubPowers.cpp).
+    void UsePower(int power);
+    void ShowOnly(const Objects& buttons, int shown);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();
     void ClosePhonePanel(const ObjectRef& panel);

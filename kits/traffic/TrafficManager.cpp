@@ -293,7 +293,10 @@ TrafficManager* TrafficManager::OwnerOf(engine::SceneObject& vehicle, TrafficVeh
 
 void TrafficManager::RemoveVehicle(engine::SceneObject& vehicle) {
     TrafficVehicle* found = nullptr;
-    if (TrafficManager* manager = OwnerOf(vehicle, found, "remove")) manager->Release(found->index_);
+    TrafficManager* manager = OwnerOf(vehicle, found, "remove");
+    if (!manager) return;
+    manager->Release(found->index_);
+    ++manager->takenOut_;
 }
 
 void TrafficManager::StopVehicleDriving(engine::SceneObject& vehicle) {

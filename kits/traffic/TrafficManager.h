@@ -70,6 +70,7 @@ public:
     int vehiclesInTraffic() const { return inTraffic_; }  // driving or stopped
     int removedCount() const { return removed_; }         // times a car left the traffic by distance
     int readdedCount() const { return readded_; }         // times a car was added again from the pool
+    int takenOutCount() const { return takenOut_; }       // cars taken out for good with RemoveVehicle
     // The removal distance in force (m).
     float RemovalRadius() const;
 
@@ -111,6 +112,7 @@ private:
     int inTraffic_ = 0;
     int removed_ = 0;
     int readded_ = 0;
+    int takenOut_ = 0;
     int spotCursor_ = 0;
     unsigned frame_ = 0;
     std::size_t nextTemplate_ = 0;

@@ -257,6 +257,21 @@ at 153 click ResumeGame
 at 155 wait
 )";
 
+constexpr const char* kPowers = R"(at 0.5 click PlayerAbilititesButton  # the power picker: punch follow
+at 1 click AbiltitesScroller_5
+at 2 click PunchFollowButton   # the guard under the crosshair: the hero flies to it and strikes
+at 5 axis "Mouse X" 1          # the view turned round to the road
+at 6 axis "Mouse X" 0
+at 6.5 press Lazer             # the laser held: the first car under the crosshair explodes and leaves the road
+at 14 release Lazer
+at 15 axis "Mouse X" 1         # the view turned west, along the yard
+at 15.5 axis "Mouse X" 0
+at 16 pointer down 250 220     # the stick pushed fully forward
+at 16.1 pointer drag 250 400
+at 19.1 pointer up 250 400     # held 2 s, the sprint has started; let go, it stops
+at 20 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -290,6 +305,10 @@ constexpr TourSegment kSegments[] = {
      "standing on foot through two ticks of the hub's offer timer: a phone panel, closed, then the mega-ramp "
      "offer that closes itself; then a pause and back",
      kOffers},
+    {"powers",
+     "at the enemy yard's south edge: a punch-follow at the yard's guard, the laser eyes on a traffic car "
+     "passing on the road, which explodes and leaves the road, and a sprint by the on-screen stick",
+     kPowers},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "kits/outline/Outline.h"
 #include "kits/third_person/ai/vWaypointArea.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vRagdoll.h"
@@ -90,6 +91,7 @@ void BuildEnemy(engine::World& world, engine::Transform& level, engine::Transfor
     vWaypointArea& patrol = BuildPatrol(world, level, row);
     auto& enemy = world.CreateObject(row.name, &enemies);
     enemy.SetTag("Enemy");
+    enemy.SetLayer(kEnemyLayer);
     enemy.transform().SetPositionAndRotation(row.spawn, engine::Quaternion::Euler(0, row.yaw, 0));
     enemy.AddComponent<engine::RigidBody>().SetMass(70);
     SetUpCapsule(enemy.AddComponent<engine::CapsuleCollider>());
@@ -103,6 +105,7 @@ void BuildEnemy(engine::World& world, engine::Transform& level, engine::Transfor
     ai.waypointArea = &patrol;
     ai.removeComponentsAfterDie = true;  // a beaten enemy lies where it fell and blocks nobody
     enemy.AddComponent<vRagdoll>();
+    enemy.AddComponent<Outline>().SetEnabled(false);
     AddMarker(world, enemy.transform(), kEnemyAimHeight + kMarkerHeight);
 }
 

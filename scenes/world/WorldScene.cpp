@@ -15,6 +15,7 @@
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/PowersBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/TraversalTally.h"
@@ -91,7 +92,9 @@ void BuildGameWorld(engine::World& world) {
     const WeaponTemplates weapons = BuildWeaponTemplates(world);
     engine::SceneObject& traffic = BuildTraffic(world, characters[0].object->transform(), &weapons);
     // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
-    BuildGameplayHub(world, characters, motorbike, traffic).RopeBool = true;
+    HeroPlayerSkinsHandler& hub = BuildGameplayHub(world, characters, motorbike, traffic);
+    hub.RopeBool = true;
+    BuildPowers(world, hub, characters);
     DrivableCarOptions car;
     car.position = kParkedCar;
     car.heading = kParkedCarHeading;

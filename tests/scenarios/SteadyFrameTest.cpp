@@ -16,10 +16,13 @@
 #include "app/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
+#include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/hud/PalomirJoystick.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
@@ -150,6 +153,24 @@ TEST_F(SteadyFrame, TheHeroSwimmingAtTheSurfaceAndUnderWaterAmongTheFishDoesNotA
     before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "under water";
+}
+
+// The powers' sprint with the stick's auto-run, and the targeting over the traffic and the yard's
+// enemies, the hero's body held where it stands.
+TEST_F(SteadyFrame, TheHeroSprintingByItsPowersDoesNotAllocate) {
+    LoadGameWorld();
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPositionAndRotation({11.69f, 0, 86.5f}, engine::Quaternion::identity);
+    hero->GetComponent<engine::RigidBody>()->SetIsKinematic(true);
+    Step(2);
+    auto* powers = hero->GetComponent<SuperHero_CharacterController>();
+    ASSERT_NE(powers, nullptr);
+    powers->StartSprint();
+    StepSeconds(1);
+    ASSERT_TRUE(powers->attackbool && PalomirJoystick::Instance->RunBool);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "sprinting";
 }
 
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
