@@ -1,5 +1,7 @@
 #include "hero/controller/FootCollider.h"
 
+#include "abilities/core/zkThirdPersonController.h"
+#include "abilities/core/zkThirdPersonInput.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -19,6 +21,19 @@ constexpr float kExplosionLasts = 3;        // s the explosion effect stays
 constexpr int kPunchFollow = 5;             // the power whose charge the hero's strike spends
 
 }  // namespace
+
+void FootCollider::BindMethods(engine::MethodBinder& bind) {
+    bind("EnableControlsInvoke", &FootCollider::EnableControlsInvoke);
+}
+
+void FootCollider::EnableControlsInvoke() {
+    if (auto* controller = gameObject().GetComponentInParent<zkThirdPersonController>()) {
+        controller->SetEnabled(true);
+        controller->freeSpeed.rotateWithCamera = false;
+    }
+    if (auto* input = gameObject().GetComponentInParent<zkThirdPersonInput>()) input->SetEnabled(true);
+    if (SuperHero_CharacterController* hero = SuperHero_CharacterController::instance.get()) hero->currentTarget = {};
+}
 
 void FootCollider::EnableThis(float time) {
     isActive = false;
@@ -43,7 +58,6 @@ void FootCollider::Launch(engine::RigidBody& body) {
     body.SetIsKinematic(false);
     const engine::Vector3 away = (body.transform().position() - transform().root().position()).normalized();
     body.AddForce(away * kLaunchImpulse + engine::Vector3::up * kLaunchLift, engine::ForceMode::Impulse);
-    body.SetIsKinematic(false);
 }
 
 engine::Routine FootCollider::Punch(float wait) {

@@ -29,6 +29,10 @@ public:
     engine::Routine Punch(float wait);
     // The explosion swap of the struck car.
     void InstantiateDummyCar();
+    // Gives the hero its controls back: the controller and input on or above this collider on, turning
+    // with the camera off, no target.
+    void EnableControlsInvoke();
+    static void BindMethods(engine::MethodBinder& bind);
 
 private:
     void BeginStrike(float wait);

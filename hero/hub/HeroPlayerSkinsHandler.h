@@ -459,6 +459,9 @@ public:
     void EnableAbilityIntracton();
     void DisableAbilityAnimator();
     void EnableAbilityAnimator();
+    // The restart button: the loading panel, then the game scene afresh 2 s later ("WaitRestart").
+    void Restart();
+    void WaitRestart();
 
     // ---- What the run's summary shows ------------------------------------------------------------
     // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "engine/scenes/Scenes.h"
 #include "hero/hub/HubShow.h"
 #include "hero/hub/PowerCharges.h"
 #include "shell/analytics/KWZ_FirebaseHandler.h"
@@ -64,6 +65,7 @@ void SetButtonAnimators(const Hub& hub, bool on) {
 void HeroPlayerSkinsHandler::BindPowerMethods(engine::MethodBinder& bind) {
     bind("EnableAbilityAnimator", &Hub::EnableAbilityAnimator);
     bind("DisableAbilityAnimator", &Hub::DisableAbilityAnimator);
+    bind("WaitRestart", &Hub::WaitRestart);
 }
 
 void HeroPlayerSkinsHandler::UsePower(int power) {
@@ -186,3 +188,14 @@ void HeroPlayerSkinsHandler::DisableAbilityIntraction() { SetButtonsInteractable
 void HeroPlayerSkinsHandler::EnableAbilityIntracton() { SetButtonsInteractable(*this, true); }
 void HeroPlayerSkinsHandler::DisableAbilityAnimator() { SetButtonAnimators(*this, false); }
 void HeroPlayerSkinsHandler::EnableAbilityAnimator() { SetButtonAnimators(*this, true); }
+
+void HeroPlayerSkinsHandler::Restart() {
+    hub::SetShown(LoadingPannel, true);
+    Invoke("WaitRestart", 2);
+    DesignEvent("Restart");
+}
+
+void HeroPlayerSkinsHandler::WaitRestart() {
+    PauseMediumBanner = false;
+    engine::Scenes::LoadScene(hub::kGameScene);
+}

@@ -5,6 +5,10 @@
 
 namespace hub {
 
+// The scenes the hub loads, by build index.
+inline constexpr int kMainMenuScene = 1;
+inline constexpr int kGameScene = 2;
+
 // An object the scene does not give is skipped.
 inline void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);

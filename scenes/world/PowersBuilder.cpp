@@ -135,6 +135,7 @@ SceneObject& BuildPicker(engine::World& world, const char* name, const char* ent
 void BuildPickers(engine::World& world, Hub& hub, SceneObject& canvas) {
     hub.PlayerAbilititesButton = &Button(world, kAbilitiesButton, canvas, hub, &Hub::AbilityPannelOpen);
     hub.PlayerAttackButton = &Button(world, kAttackButton, canvas, hub, &Hub::AttackPannelOpen);
+    Button(world, kRestartButton, canvas, hub, &Hub::Restart);
     hub.PlayerAbilitiesPannel = &BuildPicker(world, "PlayerAbilitiesPannel", "AbiltitesScroller", kPowerPictures,
                                              canvas, hub, &Hub::AbiltitesScroller, kAbilitiesClose,
                                              &Hub::AbilityPannelClose);

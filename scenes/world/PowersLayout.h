@@ -24,6 +24,7 @@ inline constexpr menu::Place kLazerEyeButton{"LazerEyeButton", 0.76f, 0.30f, 120
 inline constexpr menu::Place kCancelPunchButton{"CancelPunchButton", 0.86f, 0.45f, 120, 120};
 inline constexpr menu::Place kAbilitiesButton{"PlayerAbilititesButton", 0.94f, 0.60f, 110, 110};
 inline constexpr menu::Place kAttackButton{"PlayerAttackButton", 0.94f, 0.72f, 110, 110};
+inline constexpr menu::Place kRestartButton{"Restart", 0.94f, 0.84f, 110, 110};
 // The pickers: one entry a power (or attack), in a row, and their close buttons.
 inline constexpr float kPickerRowY = 0.5f;
 inline constexpr float kPickerFirstX = 0.2f, kPickerStepX = 0.12f;

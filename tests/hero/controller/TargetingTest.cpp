@@ -116,4 +116,21 @@ TEST(PunchCombo, TheHitComesAtTheMovesTimeAndSpendsAChargeOnlyWithItsTarget) {
     }
 }
 
+// One strike at a time on a collider: a second asked for while one runs is not made, with a warning.
+TEST(PunchCombo, AStrikeAskedForWhileOneRunsIsNotMade) {
+    PowersRun run;
+    run.StartPowers();
+    auto& hand = *run.powers->RightHandCollider->GetComponent<FootCollider>();
+    const std::string refused =
+        "FootCollider on \"" + hand.gameObject().name() + "\": a strike still runs; this one is not made.";
+    hand.EnableThis(0.5f);
+    run.log().Clear();
+    hand.EnableThis(0.5f);
+    EXPECT_TRUE(run.Logged(LogLevel::Warning, refused));
+    run.StepSeconds(1.5);
+    run.log().Clear();
+    hand.EnableThis(0.5f);  // the first is over
+    EXPECT_FALSE(run.Logged(LogLevel::Warning, refused));
+}
+
 }  // namespace

@@ -32,8 +32,8 @@ constexpr Power kPowers[] = {
 
 class PowerButtons : public HubRun, public ::testing::Test {
 protected:
-    Hub& Start() {
-        Hub& hub = StartHub(false);
+    Hub& Start(bool services = false) {
+        Hub& hub = StartHub(services);
         hub.AbilitiesRecountPannel = &Create("AbilitiesRecountPannel");
         hub.AbilitiesRecountPannel->SetActive(false);
         hub.AbiltiesRecountImage = &Create("AbiltiesRecountImage").AddComponent<engine::Image>();
@@ -99,6 +99,19 @@ TEST_F(PowerButtons, ChoosingAPowerShowsItsButtonAloneAndSetsTheUnlockOffer) {
     EXPECT_EQ(hub.RewardCount, 5);
     EXPECT_EQ(hub.AbiltiesImage->sprite(), hub.AbiltiesSprite[4]);
     EXPECT_FALSE(Shown(hub.PlayerAbilitiesPannel));
+}
+
+// A press reports its own button: the pressed power's index, used or offered for recharge.
+TEST_F(PowerButtons, APressReportsThePressedPowersIndex) {
+    Hub& hub = Start(true);
+    hub.AbilityCounter = 1;  // the last chosen is another
+    hub.ThrowStoneCounter = 0;
+    hub.PickUpStone();
+    hub.PunchFollowCounter = 1;
+    hub.PunchBoolFollow();
+    StepSeconds(0.1);
+    EXPECT_EQ(Calls("analytics", "LogEvent", "FB_AbilititesButton3"), 1);
+    EXPECT_EQ(Calls("analytics", "LogEvent", "FB_AbilititesButton5"), 1);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ void CheckPowers(SegmentRun& run) {
 
     run.ExpectBy(14, "a traffic car wrecked by the laser, its explosion in its place",
                  [&] { return run.Described()["traffic"]["wrecked"] >= 1 && powers->heldVehicle; });
+    run.ExpectBy(17.5, "the laser let go, the explosion gone: it holds the offers up no longer",
+                 [&] { return !powers->heldVehicle; });
 
     PalomirJoystick* stick = PalomirJoystick::Instance.get();
     ASSERT_NE(stick, nullptr);
