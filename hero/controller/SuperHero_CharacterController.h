@@ -2,7 +2,10 @@
 // The hero's power controller: the super powers on top of the hero's third-person movement. It is
 // the scene's single one, reached through its static `instance` and through the gameplay hub's
 // `_SuperHeroController`. What it holds so far is what the hero's abilities and the hub read: whether
-// a power keeps the hero busy, what the hero holds in hand, and the hero's contact zone.
+// a power keeps the hero busy, what the hero holds in hand, the hero's contact zone and built-in guns,
+// and the offers the hero's body opens.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "hero/controller/CharacterState.h"
@@ -30,5 +33,15 @@ public:
     engine::Ref<engine::SceneObject> heldVehicle;   // the vehicle wreck in hand, or the last one made
     engine::Ref<engine::SceneObject> currentStone;  // the stone in hand
 
+    // The hub's gun code shows and hides the hero's two built-in guns, and holds the focus while a gun
+    // is in hand.
+    std::vector<engine::Ref<engine::SceneObject>> guns;
+    bool VehicleFocus = false;  // a power, pick, punch or gun is under way
+
     void OnCreate() override;
+
+    // The hero body's own trigger: an offer zone entered opens its offer on the hub, left closes it
+    // (HeroTriggerOffers.cpp).
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 };
