@@ -45,6 +45,7 @@ constexpr int kPlayerLayer = 8;
 // band (1.2 m) the hero swims, in shallower water it wades.
 constexpr float kWaterlineHeight = 1.4f;  // m above the feet
 constexpr float kHeroOxygen = 50;         // used at 1.5 a second under water
+constexpr float kHeroJumpHeight = 4;      // m a jump lifts the hero (leaving home raises it)
 
 // Which of the pack's inputs reads the player's controls.
 enum class HeroInput { ThirdPerson, MeleeCombat, ShooterMelee };
