@@ -10,7 +10,7 @@ void DummyRobots::OnEnable() {
 }
 
 engine::Ref<engine::Animator> DummyRobots::PlayIdle(const char* state) {
-    engine::Animator* animator = gameObject().GetComponentInChildren<engine::Animator>();
+    engine::Animator* animator = gameObject().GetComponentInChildren<engine::Animator>(true);
     if (!animator) {
         engine::Log::Warning("DummyRobots {}: no idle model with an animator among its children; it stands still.",
                              gameObject().name());
