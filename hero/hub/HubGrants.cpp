@@ -59,15 +59,17 @@ void GrantChargeRefill(Hub& hub) {
 // Code 7: the offered gun opens for good and is equipped.
 void GrantGunUnlock(Hub& hub) { hub.UnlockGun(hub.GunCounter); }
 
-// The ammunition of every shooter weapon under each of the launcher's holders.
-void Refill(zkVWLauncher& launcher, int rounds) {
+// The ammunition of every shooter weapon under `object`.
+void SetRounds(const engine::SceneObject& object, int rounds) {
     std::vector<vShooterWeapon*> weapons;
-    for (const engine::Ref<engine::Transform>& holder : launcher.weaponHolderContainerList) {
-        if (!holder) continue;
-        weapons.clear();
-        holder->gameObject().GetComponentsInChildren(weapons, true);
-        for (vShooterWeapon* weapon : weapons) weapon->ammo = rounds;
-    }
+    object.GetComponentsInChildren(weapons, true);
+    for (vShooterWeapon* weapon : weapons) weapon->ammo = rounds;
+}
+
+// ... under each of the launcher's holders.
+void Refill(zkVWLauncher& launcher, int rounds) {
+    for (const engine::Ref<engine::Transform>& holder : launcher.weaponHolderContainerList)
+        if (holder) SetRounds(holder->gameObject(), rounds);
     launcher.RefreshAmmo();
 }
 
@@ -229,9 +231,7 @@ void HeroPlayerSkinsHandler::ReloadHelicopterGunBullets() {
         engine::Log::Warning("HeroPlayerSkinsHandler: there is no helicopter to reload; nothing is reloaded.");
         return;
     }
-    std::vector<vShooterWeapon*> guns;
-    InstantiatedHelicopter->GetComponentsInChildren(guns, true);
-    for (vShooterWeapon* gun : guns) gun->ammo = kGunRounds;
+    SetRounds(*InstantiatedHelicopter, kGunRounds);
 }
 
 // ---- The reload offers ------------------------------------------------------------------------------

@@ -167,7 +167,7 @@ void EnterOfferZone(const DetectorRules& rules, Hub& hub, engine::SceneObject& z
             }
 }
 
-void Leave(const LeaveRow& row, Hub& hub, engine::SceneObject& zone, const Marker& marker, Detector detector) {
+void PutBack(const LeaveRow& row, Hub& hub, engine::SceneObject& zone, const Marker& marker, Detector detector) {
     if (row.slot) {
         if (row.contactZoneKeepsMarker && detector == Detector::ContactZone)
             hub.*row.slot = &zone;
@@ -183,10 +183,10 @@ void LeaveOfferZone(Detector detector, Hub& hub, engine::SceneObject& zone) {
     hub.CloseZoneOffers();
     const Marker* marker = zone.GetComponent<Marker>();
     if (!marker) return;
-    if (marker->*kLeaveRobot.flag) Leave(kLeaveRobot, hub, zone, *marker, detector);
+    if (marker->*kLeaveRobot.flag) PutBack(kLeaveRobot, hub, zone, *marker, detector);
     for (const LeaveRow& row : kLeaveRest)
         if (marker->*row.flag) {
-            Leave(row, hub, zone, *marker, detector);
+            PutBack(row, hub, zone, *marker, detector);
             break;
         }
 }
