@@ -85,7 +85,7 @@ bool ReadHub(HubState& state) {
     state.mode = hub->ActiveMode();
     state.charges = {hub->ThunderClapCounter, hub->AtomicRushCounter, hub->AreaRageCounter, hub->ThrowStoneCounter,
                      hub->ThrowVehicleCounter, hub->PunchFollowCounter};
-    state.gun = hub->EquipGunBool ? hub->GunsCounter : -1;
+    state.gun = hub->EquippedGun();
     state.panel = hub->OpenPanel();
     state.rewardCount = hub->RewardCount;
     state.skin = hub->SkinCounter;

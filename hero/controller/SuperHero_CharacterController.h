@@ -7,7 +7,7 @@
 //
 // Its operations live by concern: SuperHero_CharacterController.cpp (start-up, the frame step, the
 // inactivity stop), HeroSprint.cpp, HeroTargeting.cpp (the crosshair target and the laser) and
-// HeroPunch.cpp (the punch approach and combo).
+// HeroPunch.cpp (the punch approach and combo), HeroTriggerOffers.cpp (the offers the hero's body opens).
 #include <array>
 #include <string>
 
@@ -58,7 +58,7 @@ public:
     bool attackbool = false;       // an approach, attack or sprint runs
     bool PickVehicleBool = false;  // flying to a target to pick it up
     bool PunchAttackBool = false;  // flying to a target to punch it, or striking it
-    bool VehicleFocus = false;     // a power, pick or punch is under way
+    bool VehicleFocus = false;     // a power, pick, punch or gun is under way
     engine::Vector3 throwDirection;  // the hand's forward, every frame
 
     // ---- Targeting (the crosshair ray) --------------------------------------------------------------
@@ -147,6 +147,11 @@ public:
     // The combo clip's end (animation event): the hero's controls and buttons back.
     void DisableHandAndFootCollider();
     void CancelPunchVehicle();
+
+    // The hero body's own trigger: an offer zone entered opens its offer on the hub, left closes it
+    // (HeroTriggerOffers.cpp).
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
 protected:
     static void BindMethods(engine::MethodBinder& bind);

@@ -17,7 +17,10 @@
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
 #include "kits/third_person/health/vHealthController.h"
+#include "hero/hud/CheckDistance.h"
 #include "scenes/tour/TourLayout.h"
+#include "scenes/world/EnemyBuilder.h"
+#include "scenes/world/HeroBuilder.h"
 
 namespace scenes {
 
@@ -44,16 +47,20 @@ void EndWhatTheHeroDoes(engine::SceneObject& hero, zkThirdPersonController& moto
     if (auto* weapons = hero.GetComponent<vDrawHideMeleeWeapons>()) weapons->ForceHideWeapons(true);
 }
 
-// The hub's offers at rest: no phone panel or offer up, and the offer timer a full period away, so that
-// a segment shorter than the period sees no tick.
+// The hub's offers at rest: no phone panel or offer up, no gun in hand and the on-foot controls, the
+// offer markers near the hero shown, and the offer timer a full period away, so that a segment shorter
+// than the period sees no tick.
 void RestTheOffers() {
     HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
     if (!hub) return;
     for (const HeroPlayerSkinsHandler::ObjectRef* panel :
          {&hub->MobileCanvas, &hub->MobileCarsPannel, &hub->MobileBikesPannel, &hub->MobileRidesPannel,
           &hub->MobileGunsPannel, &hub->MobileAbilitesPannel, &hub->MobileHelicoptersPannel, &hub->MegaRampPannel,
-          &hub->CarParkingPannel})
+          &hub->CarParkingPannel, &hub->GunRewardPannel, &hub->weaponWheel})
         if (*panel) (*panel)->SetActive(false);
+    hub->CloseZoneOffers();
+    hub->DropHeldGun();
+    if (CheckDistance* markers = hub->_CheckDistance.get()) markers->CheckDistanceAgain();
     hub->CancelInvoke("DisableMegaRampLevel");
     hub->CancelInvoke("DisableCarParkingLevel");
     hub->StopScrolling();
@@ -84,6 +91,7 @@ void Park(engine::World& world, const tour::ParkedVehicle& parked) {
 void RestoreTheHero(engine::SceneObject& hero, zkThirdPersonMotor& motor) {
     if (auto* health = hero.GetComponent<vHealthController>()) health->ResetHealth();
     motor.currentStamina = motor.maxStamina;
+    motor.jumpHeight = world::kHeroJumpHeight;
 }
 
 void PlaceTheHero(engine::SceneObject& hero, zkThirdPersonMotor& motor, const CheckpointLayout& checkpoint) {
@@ -121,6 +129,10 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
     }
     EndWhatTheHeroDoes(*hero, *motor);
     for (const tour::ParkedVehicle& vehicle : checkpoint->vehicles) Park(world, vehicle);
+    for (const char* enemy : checkpoint->enemies)
+        if (!world::RestoreBeatenEnemy(world, enemy))
+            engine::Log::Warning("Checkpoint \"{}\": the yard has no enemy \"{}\"; the segment goes on without it.",
+                                 name, enemy);
     RestoreTheHero(*hero, *motor);
     PlaceTheHero(*hero, *motor, *checkpoint);
     TurnTheCamera(*hero, *checkpoint);

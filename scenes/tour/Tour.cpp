@@ -272,6 +272,19 @@ at 19.1 pointer up 250 400     # held 2 s, the sprint has started; let go, it st
 at 20 wait
 )";
 
+constexpr const char* kGrants = R"(at 0.5 axis Vertical 1  # south off the road, into the robot's offer zone: its offer opens
+at 3 axis Vertical 0
+at 4 click RobotRewardPannel.Accept  # its grant, and an interstitial
+at 11 click PlayerGunsButton  # the gun panel
+at 12 click EquipGunGeneric_11  # a locked gun: its offer opens
+at 13 click GunRewardPannel.Accept  # opened for good and equipped, and an interstitial
+at 21 click Teleport_0  # to the beach
+at 25 click Teleport_2  # home, into the home zone: the home controls
+at 30 axis Vertical 1   # walking out of it: the controls back
+at 34 axis Vertical 0
+at 36 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -309,6 +322,10 @@ constexpr TourSegment kSegments[] = {
      "at the enemy yard's south edge: a punch-follow at the yard's guard, the laser eyes on a traffic car "
      "passing on the road, which explodes and leaves the road, and a sprint by the on-screen stick",
      kPowers},
+    {"grants",
+     "into an offer zone, its offer accepted; a locked gun's offer accepted and the gun in hand; a teleport to the "
+     "beach and one home, into the home zone, and out of it",
+     kGrants},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -23,6 +23,7 @@ struct CheckpointLayout {
     float viewYaw;    // the camera's, degrees
     float viewPitch;  // degrees, up from level
     std::span<const ParkedVehicle> vehicles;
+    std::span<const char* const> enemies = {};  // the yard's enemies the segment meets, at their posts
 };
 
 // The motorbike at its parking place, for the motorcycle segment.
@@ -37,6 +38,9 @@ inline constexpr ParkedVehicle kCarAtItsParking[] = {{"PlayerCar", world::kParke
 inline constexpr ParkedVehicle kCarAtTheWallAndBikePastTheRamp[] = {{"PlayerCar", {-9.76f, 0, 34.16f}, 180},
                                                                    kBikePastTheRamp};
 
+// The yard's guard, whom two segments fight.
+inline constexpr const char* kTheGuard[] = {"YardGuard"};
+
 inline constexpr CheckpointLayout kCheckpoints[] = {
     {"on foot", {0, 0, 0}, 0, 0, 0, {}},
     {"soft flying", {0, 0, 64.5f}, 0, 0, 0, {}},
@@ -47,11 +51,12 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"grappling", {9.54f, 0, 68.21f}, 358.5f, 0, 0, kBikeBesideTheHero},
     {"car", {16.0f, 0, 72.19f}, 0, 90, 33, kCarAtItsParking},  // at its driver's door
     {"vehicle weapons", {-7.97f, 0, 34.36f}, 261.6f, 175.4f, 33, kCarAtTheWallAndBikePastTheRamp},
-    {"enemies", {10.61f, 0, 66.43f}, 107.5f, 358.4f, 33, {}},  // south of the road, the yard to the north
+    {"enemies", {10.61f, 0, 66.43f}, 107.5f, 358.4f, 33, {}, kTheGuard},  // south of the road, the yard north
     {"swimming", {78.27f, 0, 85.23f}, 106.2f, 358.4f, 33, {}},  // at the foot of the ramp to the pool
     {"offers", {78, 0, 80}, 180, 180, 33, {}},                  // back south of the pool
     // At the yard's south edge, the guard straight ahead beyond the reach of its sight.
-    {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}},
+    {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}, kTheGuard},
+    {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
 };
 
 }  // namespace scenes::tour

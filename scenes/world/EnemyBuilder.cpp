@@ -1,6 +1,9 @@
 #include "scenes/world/EnemyBuilder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "abilities/core/zkBillboard.h"
 #include "abilities/core/zkControlAIMelee.h"
@@ -117,6 +120,21 @@ void BuildEnemyYard(engine::World& world, engine::Transform& level) {
     const auto animatorController = MakeEnemyAnimator();
     engine::Transform& enemies = world.CreateObject(kYardEnemies).transform();
     for (const EnemyRow& row : kEnemies) BuildEnemy(world, level, enemies, row, animatorController);
+}
+
+bool RestoreBeatenEnemy(engine::World& world, std::string_view name) {
+    const auto row = std::find_if(std::begin(kEnemies), std::end(kEnemies),
+                                  [&](const EnemyRow& enemy) { return name == enemy.name; });
+    engine::SceneObject* enemies = world.Find(kYardEnemies);
+    engine::SceneObject* level = world.Find("Level");
+    if (row == std::end(kEnemies) || !enemies || !level) return false;
+    engine::SceneObject* enemy = world.Find(row->name);
+    const zkControlAIMelee* ai = enemy ? enemy->GetComponent<zkControlAIMelee>() : nullptr;
+    if (ai && !ai->isDead) return true;
+    if (enemy) world.Destroy(*enemy);
+    if (engine::SceneObject* patrol = world.Find(std::string(row->name) + "_Patrol")) world.Destroy(*patrol);
+    BuildEnemy(world, level->transform(), enemies->transform(), *row, MakeEnemyAnimator());
+    return true;
 }
 
 void AddMarker(engine::World& world, engine::Transform& over, float height) {

@@ -272,6 +272,7 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     hero.animator->SetHuman(true);
     AddHands(world, object);
     hero.controller = &object.AddComponent<zkThirdPersonController>();
+    hero.controller->jumpHeight = kHeroJumpHeight;
     hero.input = &AddInput(object, options.input);
     hero.ragdoll = &object.AddComponent<vRagdoll>();
     if (options.weapons) AddWeapons(world, object);

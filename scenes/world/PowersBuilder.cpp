@@ -170,7 +170,8 @@ void BuildPowers(engine::World& world, Hub& hub, std::span<const Hero> character
     engine::LayerMask::SetLayerName(kContactZoneLayer, "ContactZone");
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics::IgnoreLayerCollision(kContactZoneLayer, layer,
-                                              layer != kEnemyLayer && layer != kVehicleLayer);
+                                              layer != kEnemyLayer && layer != kVehicleLayer &&
+                                                  layer != kOfferZoneLayer);
     const PowerTemplates templates = BuildPowerTemplates(world);
     for (const Hero& character : characters) GiveTemplates(character, templates);
     SceneObject* canvas = hub.PlayerCanvas.get();

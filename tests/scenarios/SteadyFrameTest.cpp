@@ -23,6 +23,7 @@
 #include "engine/testing/EngineTest.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hud/PalomirJoystick.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/SceneRegistry.h"
@@ -226,6 +227,23 @@ TEST_F(SteadyFrame, LockedOnWithTheIndicatorsShowingDoesNotAllocate) {
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
     EXPECT_TRUE(lockOn->HasLockOnTarget());
+}
+
+TEST_F(SteadyFrame, WalkingInAnOfferZoneWithAGunInHandDoesNotAllocate) {
+    LoadGameWorld();
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({78, 0.05f, 66});  // at the south edge of the robot's zone, facing north
+    StepSeconds(0.5f);
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    ASSERT_NE(hub, nullptr);
+    hub->Equip_Gun(10);
+    SetAxis("Vertical", 0.3f);  // slowly through the zone: its triggers stay every step
+    StepSeconds(1.5f);
+    ASSERT_EQ(hub->EquippedGun(), 10);
+    ASSERT_TRUE(hub->RobotRewardPannel->activeSelf());
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
 }
 
 TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {

@@ -1,7 +1,9 @@
 #include "engine/physics/internal/BulletScene.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RigidBody.h"
@@ -71,9 +73,13 @@ constexpr int kReservedTreeStack = 4096;
 
 }  // namespace
 
-// Pairs worth a narrowphase: at least one side moves with a body, never two parts of one body, and
-// two solids only when one of them is a dynamic body (kinematic and static solids do not meet).
+// Pairs worth a narrowphase: at least one side moves with a body, never two parts of one body, a
+// trigger only with what the layer matrix lets its layer meet (so that a trigger kept to a few layers
+// makes no pair with the rest as it moves), and two solids only when one of them is a dynamic body
+// (kinematic and static solids do not meet).
 struct BulletScene::PairFilter : btOverlapFilterCallback {
+    explicit PairFilter(const CollisionRules& rules) : rules_(rules) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
@@ -81,13 +87,37 @@ struct BulletScene::PairFilter : btOverlapFilterCallback {
         const BodyRecord* bodyB = MovingBody(b);
         if (bodyA == bodyB) return false;  // the same body, or two static objects
         if (IsEmptyBody(a) || IsEmptyBody(b)) return false;
-        if (IsTrigger(a) || IsTrigger(b)) return true;
+        if (IsTrigger(a) || IsTrigger(b)) return LayersMeet(a, b);
         return IsDynamicBody(a) || IsDynamicBody(b);
     }
     static bool IsEmptyBody(const btCollisionObject* object) {
         const BodyRecord* body = BodyOf(object);
         return body && body->solids.empty();
     }
+    // The layers of an object's colliders: a loose object's own, a body's solids'.
+    static std::uint32_t Layers(const btCollisionObject* object) {
+        if (object->getUserIndex() == kLooseObject) {
+            const ColliderRecord* loose = ColliderOf(object, -1);
+            return loose && loose->collider ? LayerBit(*loose->collider) : 0;
+        }
+        std::uint32_t layers = 0;
+        if (const BodyRecord* body = BodyOf(object))
+            for (const ColliderRecord* solid : body->solids)
+                if (solid->collider) layers |= LayerBit(*solid->collider);
+        return layers;
+    }
+    static std::uint32_t LayerBit(const Collider& collider) {
+        return std::uint32_t{1} << static_cast<unsigned>(collider.gameObject().layer());
+    }
+    bool LayersMeet(const btCollisionObject* a, const btCollisionObject* b) const {
+        const std::uint32_t layersB = Layers(b);
+        int layer = 0;
+        for (std::uint32_t layersA = Layers(a); layersA != 0; ++layer, layersA >>= 1)
+            if ((layersA & 1) && (static_cast<std::uint32_t>(rules_.LayerMask(layer)) & layersB)) return true;
+        return false;
+    }
+
+    const CollisionRules& rules_;
 };
 
 // Bullet's solver, with its work arrays grown ahead of need: they hold a few entries per contact
@@ -299,7 +329,7 @@ BulletScene::BulletScene(const CollisionRules& rules)
       roundContacts_(std::make_unique<RoundContacts>(*dispatcher_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<Solver>()),
-      pairFilter_(std::make_unique<PairFilter>()) {
+      pairFilter_(std::make_unique<PairFilter>(rules)) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     // The trees' walks keep their stacks between calls and double them when a walk goes deeper than
     // ever before: room for deep walks from the start (two node pointers an entry).

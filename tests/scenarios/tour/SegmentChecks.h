@@ -18,5 +18,6 @@ void CheckEnemies(SegmentRun& run);
 void CheckSwimming(SegmentRun& run);
 void CheckOffers(SegmentRun& run);
 void CheckPowers(SegmentRun& run);
+void CheckGrants(SegmentRun& run);
 
 }  // namespace scenarios

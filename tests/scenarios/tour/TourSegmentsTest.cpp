@@ -40,6 +40,7 @@ const SegmentCase kSegments[] = {
     {"swimming", scenarios::CheckSwimming},
     {"offers", scenarios::CheckOffers},
     {"powers", scenarios::CheckPowers},
+    {"grants", scenarios::CheckGrants},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
