@@ -189,9 +189,18 @@ void vSpawnerSettings::RefillTest() {
 }
 
 void vSpawnerSettings::ManualPointCrossed() {
+    const engine::SceneObject* player = Player();
+    if (!player) return;
+    // From where the player is now, not from what each point saw last: points that have not looked yet
+    // this frame would make the area flicker out and in as the player passes from one into the next.
+    const engine::Vector3 at = player->transform().position();
     const bool inside =
-        std::any_of(manualPoints_.begin(), manualPoints_.end(),
-                    [](const engine::Ref<vManualPosition>& point) { return point && point->PlayerInArea; });
+        std::any_of(manualPoints_.begin(), manualPoints_.end(), [&](const engine::Ref<vManualPosition>& point) {
+            if (!point) return false;
+            const float distance = engine::Vector3::Distance(at, point->transform().position());
+            return distance < point->AIDetectPlayerRadius ||
+                   (distance <= point->AIDetectPlayerRadius && point->PlayerInArea);
+        });
     if (inside == PlayerInArea) return;
     PlayerInArea = inside;
     (inside ? onPlayerEnterRadiusAreaSpawner : onPlayerExitRadiusAreaSpawner).Invoke(&gameObject());

@@ -12,8 +12,8 @@ namespace {
 class ContinuousCycle : public SpawnerTest {
 protected:
     // An automatic spawner at the origin, radius 80, with a 5 s countdown, the player far outside.
-    vSpawnerSettings& Continuous(const std::function<void(vSpawnerSettings&)>& configure) {
-        SceneObject& enemy = Enemy("Enemy");
+    vSpawnerSettings& Continuous(const std::function<void(vSpawnerSettings&)>& configure, bool ai = true) {
+        SceneObject& enemy = Enemy("Enemy", ai);
         PlayerAt({500, 0, 0});
         return Spawner({0, 0, 0}, [&](vSpawnerSettings& s) {
             s.SpawnPosition = vPositionType::Automatic;
@@ -38,12 +38,15 @@ protected:
 };
 
 TEST_F(ContinuousCycle, ARefillIsDueAtTheFirstDeathWithKeepMaxSpawnElseOnceAllAreDead) {
-    for (const bool keep : {true, false}) {
-        SCOPED_TRACE(keep ? "KeepMaxSpawn" : "refill when empty");
-        vSpawnerSettings& spawner = Continuous([&](vSpawnerSettings& s) {
-            s.MaxSpawn = 4;
-            s.KeepMaxSpawn = keep;
-        });
+    // An enemy without AI is seen dying by its health all the same.
+    for (const auto& [keep, ai] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(::testing::Message() << (keep ? "KeepMaxSpawn" : "refill when empty") << (ai ? "" : ", no AI"));
+        vSpawnerSettings& spawner = Continuous(
+            [&](vSpawnerSettings& s) {
+                s.MaxSpawn = 4;
+                s.KeepMaxSpawn = keep;
+            },
+            ai);
         ASSERT_TRUE(NextBatch(spawner));
         EXPECT_EQ(spawner.spawned, 4);
         Kill(*Made(spawner)[0]);
