@@ -17,6 +17,7 @@
 #include "scenes/splash/SplashScene.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
+#include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 #include "scenes/world/WaterBuilder.h"
@@ -92,6 +93,7 @@ void DescribeRun(nlohmann::json& summary) {
     world::DescribeGrappling(summary);
     world::DescribeVehicleWeapons(summary);
     world::DescribeSwimming(summary);
+    world::DescribeSpawners(summary);
     if (HubState hub; ReadHub(hub)) summary["hub"] = HubSummary(hub);
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)

@@ -2,6 +2,8 @@
 // with their frame counters, and the countdown.
 #include "modes/spawner/vSpawnCycle.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
@@ -68,6 +70,10 @@ void vSpawnCycle::PruneDeadRows() {
         const vHealthController* health = object->GetComponent<vHealthController>();
         return health && health->isDead;
     });
+}
+
+std::string vSpawnCycle::CountdownText(int minutes_, int seconds_) {
+    return fmt::format("{}{}{}", minutes_, seconds_ <= 9 ? ":0" : ":", seconds_);
 }
 
 bool vSpawnCycle::RespawnStep() {

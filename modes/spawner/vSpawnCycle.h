@@ -91,6 +91,8 @@ public:
     virtual std::vector<vFsmAI>& SpawnedRows() = 0;
     // The hub's active body; null, with the spawner's one warning, when there is none.
     engine::SceneObject* Player();
+    // The countdown as it reads: minutes, a colon, seconds in two digits ("1:05", "0:59").
+    static std::string CountdownText(int minutes_, int seconds_);
 
 protected:
     // ---- The loop's parts, for the owners' frame loops ---------------------------------------------

@@ -219,7 +219,7 @@ void vSpawnerSettings::WarnNoPlayer() {
 // ---- Countdown and waves ---------------------------------------------------------------------------
 
 void vSpawnerSettings::WriteTimer(int m_, int s_) {
-    if (TextTime) TextTime->SetText(fmt::format("{}{}{}", m_, s_ <= 9 ? ":0" : ":", s_));
+    if (TextTime) TextTime->SetText(CountdownText(m_, s_));
 }
 
 void vSpawnerSettings::WriteCountdown() {

@@ -50,6 +50,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"enemies", {10.61f, 0, 66.43f}, 107.5f, 358.4f, 33, {}},  // south of the road, the yard to the north
     {"swimming", {78.27f, 0, 85.23f}, 106.2f, 358.4f, 33, {}},  // at the foot of the ramp to the pool
     {"offers", {78, 0, 80}, 180, 180, 33, {}},                  // back south of the pool
+    {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
 };
 
 }  // namespace scenes::tour

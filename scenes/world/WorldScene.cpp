@@ -15,6 +15,7 @@
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/TraversalTally.h"
@@ -102,6 +103,7 @@ void BuildGameWorld(engine::World& world) {
     BuildTargetCar(world, "TargetCar", kTargetCar, kTargetCarHeading, weapons, targets);
     BuildRocketTurret(world, kRocketTurret, kRocketTurretHeading, weapons, targets);
     BuildFlare(world, kFlareDecoy);
+    BuildSpawnerDistrict(world, level.transform());
 }
 
 }  // namespace scenes::world

@@ -17,5 +17,6 @@ void CheckVehicleWeapons(SegmentRun& run);
 void CheckEnemies(SegmentRun& run);
 void CheckSwimming(SegmentRun& run);
 void CheckOffers(SegmentRun& run);
+void CheckSpawner(SegmentRun& run);
 
 }  // namespace scenarios

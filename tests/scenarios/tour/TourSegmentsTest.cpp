@@ -39,6 +39,7 @@ const SegmentCase kSegments[] = {
     {"enemies", scenarios::CheckEnemies},
     {"swimming", scenarios::CheckSwimming},
     {"offers", scenarios::CheckOffers},
+    {"spawner", scenarios::CheckSpawner},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
