@@ -61,6 +61,7 @@ protected:
             world.CreateObject("Ground").AddComponent<engine::NavMeshSurface>().AddRectangle(
                 {0, 0, 0}, {2 * kGroundHalf, 2 * kGroundHalf});
             hub = &world.CreateObject("HeroPlayerSkinsHandler").AddComponent<HeroPlayerSkinsHandler>();
+            hub->InterstitalTimer = 3600;  // s: no offer in a test's time
             player = &world.CreateObject("Player");
             templates = &world.CreateObject("Templates").transform();
             templates->gameObject().SetActive(false);
