@@ -84,13 +84,14 @@ void SpawnedEnemiesChasingTheHero(benchmark::State& state) {
     for (const zkControlAIMelee* ai : all) hunting += ai->CurrentTarget() == &hero.object->transform();
     state.counters["enemies"] = spawner->spawned;
     state.counters["hunting"] = hunting;
-    state.counters["per_enemy"] = benchmark::Counter(
-        static_cast<double>(enemies), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (enemies > 0)
+        state.counters["per_enemy"] = benchmark::Counter(
+            static_cast<double>(enemies), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
-// Ten seconds of frames of the chase.
-BENCHMARK(SpawnedEnemiesChasingTheHero)->Arg(30)->Iterations(600)->Unit(benchmark::kMicrosecond);
+// Ten seconds of frames of the chase; with no enemy, the hero's walk alone, for the enemies' own share.
+BENCHMARK(SpawnedEnemiesChasingTheHero)->Arg(0)->Arg(30)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -99,7 +99,7 @@ void vPooledObject::OnDead() {
     DisableAIOnDead();
 }
 
-void vPooledObject::DisableAIOnDead() { StartRoutine(HideBody()); }
+void vPooledObject::DisableAIOnDead() { hideBody_ = StartRoutine(HideBody()); }
 
 engine::Routine vPooledObject::HideBody() {
     co_await engine::WaitSeconds(kBodyStays);
@@ -119,6 +119,7 @@ void vPooledObject::EnableAI(bool Enable) {
         return;
     }
     onDeadAI = false;
+    StopRoutine(hideBody_);
     // An enemy without AI is seen dying by its health: back to full, or it would be seen dead again.
     if (vHealthController* health = health_.get()) health->ResetHealth();
     vIControlAI* ai = ai_.get();

@@ -36,7 +36,8 @@ public:
 
     void OnDead();
     // false: the object off. true: alive again (it must already be moved and shown): full health, up
-    // from the ragdoll, its behaviour reset with no target, a shooter's gun reloaded.
+    // from the ragdoll, its behaviour reset with no target, a shooter's gun reloaded; a body still
+    // waiting to be hidden stays.
     void EnableAI(bool Enable);
     // The player took the spawned item: taken, hidden, under Pool, and no longer counted.
     void DesactivateItem();
@@ -61,6 +62,7 @@ private:
     engine::Ref<vHealthController> health_;
     engine::Ref<vIControlAI> ai_;
     engine::Ref<engine::Animator> animator_;
+    engine::RoutineHandle hideBody_;
 };
 
 }  // namespace Quelvora

@@ -136,6 +136,12 @@ vSpawnerSettings& PlaceSpawner(World& world, engine::Transform& district, const 
     return object.AddComponent<vSpawnerSettings>();
 }
 
+void GiveLoot(vSpawnerSettings& spawner, const Templates& templates) {
+    spawner.EnableLootsystem = true;
+    spawner.table = templates.loot;
+    spawner.collectionObject = templates.lootBag;
+}
+
 void BuildWaveSpawner(World& world, engine::Transform& district, const Templates& templates) {
     vSpawnerSettings& spawner = PlaceSpawner(world, district, kWaveSpawner, kWaveSpawnerCentre);
     spawner.SpawnPosition = vPositionType::Manual;
@@ -166,9 +172,7 @@ void BuildWaveSpawner(World& world, engine::Transform& district, const Templates
     canvas.AddComponent<engine::Canvas>();
     spawner.TextTime = &CountdownText(world, canvas.transform(), "TextTime", 0);
     spawner.TextWave = &CountdownText(world, canvas.transform(), "TextWave", 50);
-    spawner.EnableLootsystem = true;
-    spawner.table = templates.loot;
-    spawner.collectionObject = templates.lootBag;
+    GiveLoot(spawner, templates);
 }
 
 void BuildZoneSpawner(World& world, engine::Transform& district, const Templates& templates) {
@@ -185,9 +189,8 @@ void BuildZoneSpawner(World& world, engine::Transform& district, const Templates
         spawner.ZoneToSpawn.emplace_back(row.name, &centre.transform(), kZoneRadius, north, kNorthZoneSize,
                                          GroupOf(*templates.enemy), false);
     }
-    spawner.EnableLootsystem = true;
-    spawner.table = templates.loot;
-    spawner.collectionObject = templates.lootBag;
+    GiveLoot(spawner, templates);
+    spawner.DestroyGameObject = true;  // a zone fills itself for as long as the hero stays: no bodies kept
 }
 
 void BuildTerrainSpawner(World& world, engine::Transform& district, const Templates& templates,
