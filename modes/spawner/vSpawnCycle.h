@@ -127,7 +127,7 @@ protected:
     virtual int BatchCap() { return MaxSpawn; }
     // The group that new copies of a batch come from.
     virtual std::shared_ptr<vGroupAI> BatchGroup() { return AIPrefab; }
-    // Continuous spawning (zones always spawn so, their spawner too).
+    // Continuous spawning, not waves (a zone's, as its spawner's).
     virtual bool Continuous() const = 0;
     // False where the owner does not spawn by itself (a spawner whose zones spawn).
     virtual bool SpawnsItself() const { return true; }

@@ -47,7 +47,8 @@ bool vSpawnerSettings::SettingsHold() {
     std::string waveRowsLacking;
     if (waves && SpawnType == vTypeSpawner::FSM_AI && UsePoolingsystem == vGenerationSystem::Instantiate_All_Objects)
         for (std::size_t i = 0; i < Waves.size() && static_cast<int>(i) < WavesSpawnerAmount; ++i)
-            if (!HasRows(Waves[i].AIPrefab)) waveRowsLacking += fmt::format(" {}", i);
+            if (!HasRows(Waves[i].AIPrefab))
+                waveRowsLacking += fmt::format("{}{}", waveRowsLacking.empty() ? "" : ", ", i);
     const bool noPoint = std::none_of(TransfornManualPositionSpawn.begin(), TransfornManualPositionSpawn.end(),
                                       [](const engine::Ref<engine::Transform>& point) { return bool(point); });
     const struct {
@@ -59,7 +60,7 @@ bool vSpawnerSettings::SettingsHold() {
         {waves && static_cast<int>(Waves.size()) < WavesSpawnerAmount,
          fmt::format("it has {} wave rows (Waves) for {} waves (WavesSpawnerAmount)", Waves.size(),
                      WavesSpawnerAmount)},
-        {!waveRowsLacking.empty(), "the group of wave row" + waveRowsLacking + " is unset or has no AI rows"},
+        {!waveRowsLacking.empty(), "the wave rows without a group of AI rows (AIPrefab): " + waveRowsLacking},
         {Manual(SpawnPosition) && noPoint, "it places at manual points but has none (TransfornManualPositionSpawn)"},
         {SpawnPosition == vPositionType::TerrainBiome && (possibleTreeSites.empty() || !TerrainData),
          "it places on terrain sites but has no sites (possibleTreeSites) or no terrain (TerrainData)"},

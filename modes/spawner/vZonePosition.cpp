@@ -23,13 +23,17 @@ void vZonePosition::InitZone() {
         return;
     }
     SetSpawnDistanceLimit();
-    if (UsePoolingsystem == vGenerationSystem::Object_Pooling) CreatePoolObjects();
+    if (UsePoolingsystem == vGenerationSystem::Object_Pooling) CreatePool();
 }
 
-void vZonePosition::Update() {
+void vZonePosition::RemoveDeadPooling() {
     if (const engine::SceneObject* player = TrackPlayer(); player && DisableAIOnRadiusDetection)
         HideFarObjects(*player);
     PruneDeadRows();
+}
+
+void vZonePosition::Update() {
+    RemoveDeadPooling();
     if (spawned == 0) ObjectDestroyed = true;
     RunPlayerGate();
 }

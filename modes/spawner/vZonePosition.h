@@ -22,7 +22,10 @@ public:
     // The centre, the spawn limit for a player inside, and the pool when the spawner pools. A zone that
     // spawns AIs without a group of rows says so and stays idle.
     void InitZone();
+    void CreatePool() { CreatePoolObjects(); }
     void Update() override;
+    // The player's radius and the hiding of far objects, then the dead rows pruned.
+    void RemoveDeadPooling();
     void UpdateTimerZone() { CountdownTick(); }
 
     vSpawnerSettings* MainSpawner() override { return AISpawner.get(); }

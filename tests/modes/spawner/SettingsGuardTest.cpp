@@ -56,7 +56,7 @@ TEST_F(SettingsGuard, EachUnworkableSettingIsToldAndTheSpawnerStaysIdle) {
              s.Waves.emplace_back(1, "first", false, 1, s.AIPrefab);
              s.Waves.emplace_back(2, "second", false, 1, nullptr);
          },
-         "the group of wave row 1 is unset or has no AI rows"},
+         "the wave rows without a group of AI rows (AIPrefab): 1"},
         {"manual placement without a point",
          [](vSpawnerSettings& s, SpawnerTest&) {
              s.SpawnPosition = vPositionType::Manual;
