@@ -285,6 +285,39 @@ at 34 axis Vertical 0
 at 36 wait
 )";
 
+constexpr const char* kSpawner = R"(at 6 wait              # inside the wave points' radius: the countdown from 0:05, then the first wave
+at 10 key down Mouse0   # punches at the enemies that have come for the hero
+at 10.1 key up Mouse0
+at 10.5 key down Mouse0
+at 10.6 key up Mouse0
+at 11.0 key down Mouse0
+at 11.1 key up Mouse0
+at 11.5 key down Mouse0
+at 11.6 key up Mouse0
+at 12.0 key down Mouse0
+at 12.1 key up Mouse0
+at 12.5 key down Mouse0
+at 12.6 key up Mouse0
+at 13.0 key down Mouse0
+at 13.1 key up Mouse0
+at 13.5 key down Mouse0
+at 13.6 key up Mouse0
+at 14.0 key down Mouse0
+at 14.1 key up Mouse0
+at 14.5 key down Mouse0
+at 14.6 key up Mouse0
+at 15.5 axis "Mouse X" 1  # the view turned north, away from the brute that is left
+at 16.5 axis "Mouse X" 0
+at 16.5 axis Vertical 1   # a run north out of the brute's reach
+at 18.5 axis Vertical 0
+at 18.5 tap Fly           # and away over the district, beyond its radius: the brute hides
+at 19.5 axis Vertical -1  # climbing
+at 20.5 axis Vertical 0
+at 20.5 key down LeftControl  # boost
+at 20.6 key up LeftControl
+at 23.5 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -326,6 +359,10 @@ constexpr TourSegment kSegments[] = {
      "into an offer zone, its offer accepted; a locked gun's offer accepted and the gun in hand; a teleport to the "
      "beach and one home, into the home zone, and out of it",
      kGrants},
+    {"spawner",
+     "in the spawner district: its countdown and first wave, its two common enemies beaten, each leaving its "
+     "loot, and a flight away beyond its radius, where the brute left behind hides",
+     kSpawner},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

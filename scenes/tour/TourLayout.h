@@ -57,6 +57,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     // At the yard's south edge, the guard straight ahead beyond the reach of its sight.
     {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}, kTheGuard},
     {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
+    {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
 };
 
 }  // namespace scenes::tour

@@ -61,23 +61,6 @@ void BuildDepot(engine::World& world, engine::Transform& level) {
     ladder.exitMatchTarget = &exit.transform();
 }
 
-// What the AI writes and plays: its locomotion floats and flags, the strike, and death.
-std::shared_ptr<engine::AnimatorController> MakeEnemyAnimator() {
-    auto controller = std::make_shared<engine::AnimatorController>("Enemy");
-    using P = vAnimatorParameters;
-    for (P::Id id : {P::InputHorizontal, P::InputVertical, P::InputMagnitude})
-        controller->AddFloat(std::string(P::Name(id)));
-    for (P::Id id : {P::IsGrounded, P::IsStrafing, P::IsCrouching, P::IsDead})
-        controller->AddBool(std::string(P::Name(id)));
-    controller->AddTrigger("WeakAttack");
-    engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-    base.AddState("Free Locomotion", 1.0f, true);
-    base.AddAnyStateTransition("Attack").When("WeakAttack", engine::AnimatorConditionMode::If).duration = 0.1f;
-    base.AddState("Attack", 0.6f).AddTransition("Free Locomotion").hasExitTime = true;
-    base.AddState("Dead", 1.0f);
-    return controller;
-}
-
 vWaypointArea& BuildPatrol(engine::World& world, engine::Transform& level, const EnemyRow& row) {
     auto& area = world.CreateObject(std::string(row.name) + "_Patrol", &level).AddComponent<vWaypointArea>();
     for (const WaypointRow& point : row.patrol) {
@@ -93,22 +76,12 @@ void BuildEnemy(engine::World& world, engine::Transform& level, engine::Transfor
                 const std::shared_ptr<engine::AnimatorController>& animatorController) {
     vWaypointArea& patrol = BuildPatrol(world, level, row);
     auto& enemy = world.CreateObject(row.name, &enemies);
-    enemy.SetTag("Enemy");
-    enemy.SetLayer(kEnemyLayer);
     enemy.transform().SetPositionAndRotation(row.spawn, engine::Quaternion::Euler(0, row.yaw, 0));
-    enemy.AddComponent<engine::RigidBody>().SetMass(70);
-    SetUpCapsule(enemy.AddComponent<engine::CapsuleCollider>());
-    enemy.AddComponent<engine::Animator>().SetController(animatorController);
-    enemy.AddComponent<engine::NavMeshAgent>();
-    auto& ai = enemy.AddComponent<zkControlAIMelee>();
-    ai.detectionLayer = 1 << kPlayerLayer;
+    zkControlAIMelee& ai = AddEnemyBody(enemy, animatorController);
     ai.maxDetectDistance = kEnemyDetectDistance;
     ai.fieldOfView = row.fieldOfView;
-    ai.damage.damageValue = kEnemyDamage;
     ai.waypointArea = &patrol;
     ai.removeComponentsAfterDie = true;  // a beaten enemy lies where it fell and blocks nobody
-    enemy.AddComponent<vRagdoll>();
-    enemy.AddComponent<Outline>().SetEnabled(false);
     AddMarker(world, enemy.transform(), kEnemyAimHeight + kMarkerHeight);
 }
 
@@ -135,6 +108,41 @@ bool RestoreBeatenEnemy(engine::World& world, std::string_view name) {
     if (engine::SceneObject* patrol = world.Find(std::string(row->name) + "_Patrol")) world.Destroy(*patrol);
     BuildEnemy(world, level->transform(), enemies->transform(), *row, MakeEnemyAnimator());
     return true;
+}
+
+std::shared_ptr<engine::AnimatorController> MakeEnemyAnimator() {
+    auto controller = std::make_shared<engine::AnimatorController>("Enemy");
+    using P = vAnimatorParameters;
+    for (P::Id id : {P::InputHorizontal, P::InputVertical, P::InputMagnitude})
+        controller->AddFloat(std::string(P::Name(id)));
+    for (P::Id id : {P::IsGrounded, P::IsStrafing, P::IsCrouching, P::IsDead})
+        controller->AddBool(std::string(P::Name(id)));
+    controller->AddTrigger("WeakAttack");
+    engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
+    base.AddState("Free Locomotion", 1.0f, true);
+    base.AddAnyStateTransition("Attack").When("WeakAttack", engine::AnimatorConditionMode::If).duration = 0.1f;
+    base.AddState("Attack", 0.6f).AddTransition("Free Locomotion").hasExitTime = true;
+    // Up again when it lives again (an enemy re-armed by a spawner's pool).
+    base.AddState("Dead", 1.0f)
+        .AddTransition("Free Locomotion")
+        .When(std::string(P::Name(P::IsDead)), engine::AnimatorConditionMode::IfNot);
+    return controller;
+}
+
+zkControlAIMelee& AddEnemyBody(engine::SceneObject& enemy,
+                               const std::shared_ptr<engine::AnimatorController>& animatorController) {
+    enemy.SetTag("Enemy");
+    enemy.SetLayer(kEnemyLayer);
+    enemy.AddComponent<engine::RigidBody>().SetMass(70);
+    SetUpCapsule(enemy.AddComponent<engine::CapsuleCollider>());
+    enemy.AddComponent<engine::Animator>().SetController(animatorController);
+    enemy.AddComponent<engine::NavMeshAgent>();
+    auto& ai = enemy.AddComponent<zkControlAIMelee>();
+    ai.detectionLayer = 1 << kPlayerLayer;
+    ai.damage.damageValue = kEnemyDamage;
+    enemy.AddComponent<vRagdoll>();
+    enemy.AddComponent<Outline>().SetEnabled(false);
+    return ai;
 }
 
 void AddMarker(engine::World& world, engine::Transform& over, float height) {

@@ -17,6 +17,7 @@
 #include "scenes/world/MotorcycleBuilder.h"
 #include "scenes/world/PowersBuilder.h"
 #include "scenes/world/OffersBuilder.h"
+#include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TeleportBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
@@ -111,6 +112,7 @@ void BuildGameWorld(engine::World& world) {
     BuildTargetCar(world, "TargetCar", kTargetCar, kTargetCarHeading, weapons, targets);
     BuildRocketTurret(world, kRocketTurret, kRocketTurretHeading, weapons, targets);
     BuildFlare(world, kFlareDecoy);
+    BuildSpawnerDistrict(world, level.transform());
 }
 
 }  // namespace scenes::world

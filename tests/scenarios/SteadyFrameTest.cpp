@@ -26,6 +26,7 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/health/vHealthController.h"
+#include "modes/spawner/vSpawnerSettings.h"
 #include "scenes/SceneRegistry.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
@@ -244,6 +245,22 @@ TEST_F(SteadyFrame, WalkingInAnOfferZoneWithAGunInHandDoesNotAllocate) {
     const std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+}
+
+// The spawner district's first wave on its way to the hero, and the district's other spawners, their
+// pool hidden, walking over their enemies each frame.
+TEST_F(SteadyFrame, TheSpawnersFirstWaveComingForTheHeroDoesNotAllocate) {
+    LoadGameWorld();
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPositionAndRotation({100, 0.05f, -56},
+                                             engine::Quaternion::Euler(0, 180, 0));  // by the wave's points
+    StepSeconds(7.5);  // the countdown, and the wave's three on their way
+    auto* spawner = world().Find("WaveSpawner")->GetComponent<Quelvora::vSpawnerSettings>();
+    ASSERT_TRUE(spawner && spawner->spawned == 3);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_EQ(world().Find("SpawnedBrute")->GetComponent<zkControlAIMelee>()->CurrentTarget(), &hero->transform());
 }
 
 TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {

@@ -50,7 +50,7 @@ TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
 // Joined, the segments play as one run: each world segment from its checkpoint, once, with nothing to
 // complain of (but the grants whose rides, bodies and modes are not in the game yet, which say so); the
 // swim ends afloat beyond the jetty, and the run has every traversal the segments show, the interstitials
-// the hub's offers requested, and the gun the grants segment put in the hero's hand.
+// the hub's offers requested, the gun the grants segment put in the hero's hand, and the spawned enemies.
 TEST_F(Tour, TheJoinedTourPlaysEachWorldSegmentFromItsCheckpoint) {
     const auto segments = scenes::TourSegments();
     Play(scenes::TourSegmentStart("offers") - 0.5);  // the end of the swim
@@ -60,6 +60,8 @@ TEST_F(Tour, TheJoinedTourPlaysEachWorldSegmentFromItsCheckpoint) {
     Play(scenes::TourSegmentStart("offers") + 155);
     // The closed phone panel, the offer that closed itself and the pause each brought one.
     EXPECT_EQ(herocity::Summarize(engine(), {})["adsShown"]["interstitial"].get<int>(), interstitials + 3);
+    Play(scenes::TourSegmentStart("spawner") - 0.5);  // the end of the grants
+    EXPECT_EQ(herocity::Summarize(engine(), {})["hub"]["gun"], 11);
     herocity::ScriptError error;
     Play(herocity::ParseScript(scenes::BuiltInTour(), "tour", error)->endTime());
     for (const scenes::TourSegment& segment : segments.subspan(1))
@@ -68,8 +70,8 @@ TEST_F(Tour, TheJoinedTourPlaysEachWorldSegmentFromItsCheckpoint) {
     const nlohmann::json summary = herocity::Summarize(engine(), {});
     EXPECT_EQ(summary["traversal"], (nlohmann::json{{"wallRuns", 2}, {"wallJumps", 1}, {"landingRolls", 3}, {"airJumps", 3}}));
     EXPECT_EQ(summary["hub"]["body"], "Female");  // the menu's choice
-    EXPECT_EQ(summary["hub"]["gun"], 11);
     EXPECT_GE(summary["traffic"]["wrecked"].get<int>(), 1);
+    EXPECT_GE(summary["spawners"]["WaveSpawner"]["spawnedInAll"].get<int>(), 3);
 }
 
 }  // namespace

@@ -19,5 +19,6 @@ void CheckSwimming(SegmentRun& run);
 void CheckOffers(SegmentRun& run);
 void CheckPowers(SegmentRun& run);
 void CheckGrants(SegmentRun& run);
+void CheckSpawner(SegmentRun& run);
 
 }  // namespace scenarios

@@ -41,6 +41,7 @@ const SegmentCase kSegments[] = {
     {"offers", scenarios::CheckOffers},
     {"powers", scenarios::CheckPowers},
     {"grants", scenarios::CheckGrants},
+    {"spawner", scenarios::CheckSpawner},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
