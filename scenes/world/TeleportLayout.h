@@ -18,7 +18,7 @@ struct TeleportRow {
 };
 
 inline constexpr std::array kTeleportLocations{
-    TeleportRow{"Beach", {100, 0.05f, -100}, 0},               // 0: event "Beach"
+    TeleportRow{"Beach", {0, 0.05f, -300}, 180},               // 0: event "Beach", the sea to the south
     TeleportRow{"Airport", {-100, 0.05f, -100}, 0},            // 1: event "Airport"
     TeleportRow{"Home", {120, 0.05f, 20}, 270},                // 2: event "Home", in the home zone
     TeleportRow{"Bottle range", {-100, 0.05f, 20}, 0},         // 3: event "BottleShooting"
@@ -27,6 +27,7 @@ inline constexpr std::array kTeleportLocations{
     TeleportRow{"Landing spot west of the pool", {62, 0.05f, 130}, 0},
     TeleportRow{"Landing spot east of the pool", {110, 0.05f, 130}, 180},
     TeleportRow{"Landing spot north of the pool", {84, 0.05f, 164}, 180},
+    TeleportRow{"Spawner district", {100, 0.05f, -44}, 180},  // its northern edge, facing into it
 };
 
 // The home: a zone tagged "Home" round the teleport's home place, and the house east of it.

@@ -50,10 +50,11 @@ TEST(HubTeleport, EachLocationTakesTheBodyAndSendsItsEventWhileTheLandingSpotsSe
         if (i < static_cast<int>(std::size(kEvents))) expected.push_back(kEvents[i]);
         EXPECT_EQ(DesignEvents(run), expected);
     }
-    hub.Teleport(static_cast<int>(kTeleportLocations.size()));
+    const std::size_t count = kTeleportLocations.size();
+    hub.Teleport(static_cast<int>(count));
     EXPECT_TRUE(run.Logged(engine::LogLevel::Warning,
-                           "HeroPlayerSkinsHandler: the teleport location 9 is not one of the 9 there are; that step "
-                           "is skipped."));
+                           "HeroPlayerSkinsHandler: the teleport location " + std::to_string(count) +
+                               " is not one of the " + std::to_string(count) + " there are; that step is skipped."));
     EXPECT_LT((body.position() - kTeleportLocations.back().position).magnitude(), 1e-4f) << "not moved";
 }
 
