@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/Broadphase.h"
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/Records.h"
 #include "engine/physics/internal/RoundCollision.h"
@@ -67,7 +68,9 @@ void Ensure(Array& array, int count) {
 // scene (every character on the ground, the vehicles' bodies, what they bump into), so that a
 // steady world does not allocate when a contact first comes or a few more touch than ever before.
 constexpr int kReservedManifolds = 256;
-constexpr int kReservedTreeStack = 4096;
+// An island's solve stops once an iteration changes its contacts' velocities by less than this in
+// all (the sum of their squares, (m/s)^2): about 1e-4 m/s, a micrometre over a step.
+constexpr btScalar kResidual = 1e-8f;
 
 }  // namespace
 
@@ -178,7 +181,9 @@ public:
           btCollisionConfiguration* configuration, const CollisionRules& rules)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {
         solverBodies_.reserve(2 * kReservedManifolds);
+        islandStart_.reserve(2 * kReservedManifolds);
         solverManifolds_.reserve(kReservedManifolds);
+        getSolverInfo().m_leastSquaresResidualThreshold = kResidual;
     }
 
     // Bullet's own motion clamping sweeps a sphere and knows nothing of our rules (layers, ignored
@@ -209,36 +214,32 @@ public:
 
     MotionClamp clamp;
 
-    // Bullet's own version hands the solver one island at a time through arrays that grow each time
-    // an island is larger than any before. Islands never meet, so they are solved here in one
-    // call, their contacts in the order Bullet gives them (sorted by island), each island's
-    // constraints as Bullet would take them; the arrays are ours and kept ahead of need.
+    // Each island is solved on its own, so that it stops iterating once its own contacts have
+    // settled (kResidual) whatever the others do: a character at rest on the ground costs a few
+    // iterations, a pile as many as it needs. Bullet's own version walks the islands through arrays
+    // that grow each time an island is larger than any before; the arrays here are kept ahead of need.
+    // An island's contacts come in the order Bullet gives them.
     void solveConstraints(btContactSolverInfo& info) override {
+        SortBodiesByIsland();
+        SortManifoldsByIsland();
         btDispatcher& dispatcher = *m_dispatcher1;
-        Ensure(solverBodies_, m_collisionObjects.size());
-        Ensure(solverManifolds_, dispatcher.getNumManifolds());
-        solverBodies_.resize(0);
-        solverManifolds_.resize(0);
-        // The dynamic bodies; a kinematic body or a trigger enters the solve only through a contact that
-        // asks for it, as in Bullet's islands, so that one that touches nothing costs the solver nothing.
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btCollisionObject* object = m_collisionObjects[i];
-            if (object->isActive() && btRigidBody::upcast(object) && !object->isKinematicObject())
-                solverBodies_.push_back(object);
-        }
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-            const btCollisionObject* a = manifold->getBody0();
-            const btCollisionObject* b = manifold->getBody1();
-            const bool awake = a->getActivationState() != ISLAND_SLEEPING || b->getActivationState() != ISLAND_SLEEPING;
-            if (awake && dispatcher.needsResponse(a, b)) solverManifolds_.push_back(manifold);
-        }
-        solverManifolds_.quickSort(ByIsland());
         m_constraintSolver->prepareSolve(m_collisionObjects.size(), dispatcher.getNumManifolds());
-        if (solverBodies_.size() > 0)
-            m_constraintSolver->solveGroup(&solverBodies_[0], solverBodies_.size(),
-                                           solverManifolds_.size() > 0 ? &solverManifolds_[0] : nullptr,
-                                           solverManifolds_.size(), nullptr, 0, info, m_debugDrawer, m_dispatcher1);
+        int manifold = 0;
+        for (int island = 0; island + 1 < islandStart_.size(); ++island) {
+            const int first = islandStart_[island], count = islandStart_[island + 1] - first;
+            if (count == 0) continue;
+            while (manifold < solverManifolds_.size() && ByIsland::IslandOf(solverManifolds_[manifold]) < island)
+                ++manifold;  // of no island solved here
+            const int firstManifold = manifold;
+            while (manifold < solverManifolds_.size() && ByIsland::IslandOf(solverManifolds_[manifold]) == island)
+                ++manifold;
+            if (manifold == firstManifold) {
+                MoveFree(&solverBodies_[first], count, info);
+                continue;
+            }
+            m_constraintSolver->solveGroup(&solverBodies_[first], count, &solverManifolds_[firstManifold],
+                                           manifold - firstManifold, nullptr, 0, info, m_debugDrawer, m_dispatcher1);
+        }
         m_constraintSolver->allSolved(info, m_debugDrawer);
     }
 
@@ -275,6 +276,70 @@ private:
         }
     };
 
+    // The dynamic bodies, grouped by island in the order of their islands (an island's tag is one of
+    // its objects' index); islandStart_[tag] is where an island's bodies begin. A kinematic body or a
+    // trigger enters a solve only through a contact that asks for it, as in Bullet's islands, so that
+    // one that touches nothing costs the solver nothing.
+    void SortBodiesByIsland() {
+        const int objects = m_collisionObjects.size();
+        Ensure(solverBodies_, objects);
+        Ensure(islandStart_, objects + 1);
+        islandStart_.resize(0);
+        islandStart_.resize(objects + 1, 0);
+        int bodies = 0;
+        for (int i = 0; i < objects; ++i) {
+            const btCollisionObject* object = m_collisionObjects[i];
+            if (!IsSolved(*object)) continue;
+            ++islandStart_[object->getIslandTag() + 1];
+            ++bodies;
+        }
+        for (int tag = 0; tag < objects; ++tag) islandStart_[tag + 1] += islandStart_[tag];
+        solverBodies_.resize(bodies);
+        for (int i = 0; i < objects; ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (IsSolved(*object)) solverBodies_[islandStart_[object->getIslandTag()]++] = object;
+        }
+        // Each island's start was moved to its end on the way: move them back.
+        for (int tag = objects; tag > 0; --tag) islandStart_[tag] = islandStart_[tag - 1];
+        islandStart_[0] = 0;
+    }
+
+    static bool IsSolved(const btCollisionObject& object) {
+        return object.isActive() && btRigidBody::upcast(&object) && !object.isKinematicObject() &&
+               object.getIslandTag() >= 0;
+    }
+
+    void SortManifoldsByIsland() {
+        btDispatcher& dispatcher = *m_dispatcher1;
+        Ensure(solverManifolds_, dispatcher.getNumManifolds());
+        solverManifolds_.resize(0);
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            const btCollisionObject* a = manifold->getBody0();
+            const btCollisionObject* b = manifold->getBody1();
+            const bool awake = a->getActivationState() != ISLAND_SLEEPING || b->getActivationState() != ISLAND_SLEEPING;
+            if (awake && dispatcher.needsResponse(a, b)) solverManifolds_.push_back(manifold);
+        }
+        solverManifolds_.quickSort(ByIsland());
+    }
+
+    // What the solver does to bodies with no contact: their spin turns as their inertia makes it.
+    static void MoveFree(btCollisionObject** bodies, int count, const btContactSolverInfo& info) {
+        for (int i = 0; i < count; ++i) {
+            btRigidBody& body = *btRigidBody::upcast(bodies[i]);
+            const int flags = body.getFlags();
+            btVector3 spin = body.getAngularVelocity();
+            if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
+                spin -= body.computeGyroscopicForceExplicit(info.m_maxGyroscopicForce) * body.getInvInertiaTensorWorld() *
+                        info.m_timeStep;
+            if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
+                spin += body.computeGyroscopicImpulseImplicit_World(info.m_timeStep);
+            if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+                spin += body.computeGyroscopicImpulseImplicit_Body(info.m_timeStep);
+            body.setAngularVelocity(spin);
+        }
+    }
+
     void FilterPoints(btPersistentManifold& manifold) const {
         for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
             btManifoldPoint& point = manifold.getContactPoint(i);
@@ -289,6 +354,7 @@ private:
 
     const CollisionRules& rules_;
     btAlignedObjectArray<btCollisionObject*> solverBodies_;
+    btAlignedObjectArray<int> islandStart_;
     btAlignedObjectArray<btPersistentManifold*> solverManifolds_;
 };
 
@@ -297,13 +363,10 @@ BulletScene::BulletScene(const CollisionRules& rules)
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       roundContacts_(std::make_unique<RoundContacts>(*dispatcher_)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<Broadphase>()),
       solver_(std::make_unique<Solver>()),
       pairFilter_(std::make_unique<PairFilter>()) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
-    // The trees' walks keep their stacks between calls and double them when a walk goes deeper than
-    // ever before: room for deep walks from the start (two node pointers an entry).
-    for (btDbvt& tree : broadphase_->m_sets) tree.m_stkStack.reserve(kReservedTreeStack);
     world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get(), rules_);
     world_->setGravity(btVector3(0, 0, 0));  // gravity, like every force, is applied by the module
     world_->setForceUpdateAllAabbs(false);
@@ -359,7 +422,7 @@ void BulletScene::Step(float step) { world_->stepSimulation(step, 0, step); }
 void BulletScene::SetContactShift(float metres) { static_cast<Dispatcher&>(*dispatcher_).SetContactShift(metres); }
 
 Bounds BulletScene::worldBounds() const {
-    if (!broadphase_->m_sets[0].m_root && !broadphase_->m_sets[1].m_root) return {};
+    if (broadphase_->empty()) return {};
     btVector3 min, max;
     broadphase_->getBroadphaseAabb(min, max);
     Bounds bounds;

@@ -10,6 +10,7 @@
 
 namespace engine::detail {
 
+class Broadphase;
 class CollisionRules;
 class RoundContacts;
 
@@ -21,7 +22,7 @@ public:
     BulletScene& operator=(const BulletScene&) = delete;
 
     btDiscreteDynamicsWorld& world();
-    btDbvtBroadphase& broadphase() { return *broadphase_; }
+    Broadphase& broadphase() { return *broadphase_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
 
     // A static collider or a trigger. A static one joins the broadphase alone, outside the world's
@@ -59,7 +60,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<RoundContacts> roundContacts_;  // registered with the dispatcher while the world lives
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<Broadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<PairFilter> pairFilter_;
     std::unique_ptr<World> world_;

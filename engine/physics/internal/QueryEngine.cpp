@@ -6,9 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/Broadphase.h"
 #include "engine/physics/internal/BulletScene.h"
 #include "engine/physics/internal/CollisionRules.h"
-#include "engine/physics/internal/MeshTree.h"
 
 namespace engine::detail {
 
@@ -142,36 +142,11 @@ float QueryEngine::Reach(const Vector3& origin, float maxDistance, float extent)
 template <class Visit>
 void QueryEngine::WalkAlong(const Vector3& from, const Vector3& direction, const Vector3& halfExtents, float reach,
                             Visit&& visit) {
-    // The path of a ray or a sweep through the broadphase: where it enters each box grown by the
-    // cast's half extents, if it does so within reach.
-    const PathThroughBoxes path(from, direction, halfExtents);
-    const auto enters = [&](const btDbvtVolume& box, float within, float& enter) {
-        return path.Enters(box.Mins().m_floats, box.Maxs().m_floats, within, enter);
-    };
-    pending_.clear();
-    for (const btDbvt& tree : scene_.broadphase().m_sets) {
-        float enter = 0.0f;
-        if (tree.m_root && enters(tree.m_root->volume, reach, enter)) pending_.push_back({tree.m_root, enter});
-    }
-    while (!pending_.empty()) {
-        const Pending next = pending_.back();
-        pending_.pop_back();
-        if (next.enter > reach) continue;  // a nearer hit has been found since it was queued
-        const btDbvtNode* node = next.node;
-        if (node->isleaf()) {
-            const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
-            reach = std::min(reach, visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), reach));
-            continue;
-        }
-        float enter[2] = {0.0f, 0.0f};
-        bool reached[2];
-        for (int i = 0; i < 2; ++i) reached[i] = enters(node->childs[i]->volume, reach, enter[i]);
-        // The nearer child goes on top, to be walked first.
-        const int nearer = reached[0] && reached[1] ? (enter[1] < enter[0] ? 1 : 0) : (reached[0] ? 0 : 1);
-        const int farther = 1 - nearer;
-        if (reached[farther]) pending_.push_back({node->childs[farther], enter[farther]});
-        if (reached[nearer]) pending_.push_back({node->childs[nearer], enter[nearer]});
-    }
+    scene_.broadphase().ForEachAlong(ToBullet(from), ToBullet(direction), ToBullet(halfExtents), reach,
+                                     [&](const Broadphase::Proxy& proxy, float within) {
+                                         return visit(static_cast<const btCollisionObject*>(proxy.m_clientObject),
+                                                      within);
+                                     });
 }
 
 void QueryEngine::CollectIn(const Bounds& bounds) {

@@ -9,8 +9,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/Narrowphase.h"
 
-struct btDbvtNode;
-
 namespace engine::detail {
 
 class BulletScene;
@@ -81,7 +79,6 @@ class QueryEngine {
 public:
     QueryEngine(BulletScene& scene, const CollisionRules& rules) : scene_(scene), rules_(rules) {
         candidates_.reserve(256);
-        pending_.reserve(256);
     }
 
     // direction: unit length. maxDistance may be infinite.
@@ -92,11 +89,6 @@ public:
     void Overlap(const WorldShape& query, const QueryFilter& filter, ColliderCollector& out);
 
 private:
-    struct Pending {
-        const btDbvtNode* node;
-        float enter;  // where the query's path first reaches the node's box
-    };
-
     // An infinite reach ends past everything in the world.
     float Reach(const Vector3& origin, float maxDistance, float extent) const;
     // Calls visit(object, reach) for each object whose box, grown by halfExtents, the path from
@@ -113,7 +105,6 @@ private:
     BulletScene& scene_;
     const CollisionRules& rules_;
     std::vector<const btCollisionObject*> candidates_;  // reused by every overlap
-    std::vector<Pending> pending_;                      // reused by every ray and sweep
 };
 
 }  // namespace engine::detail

@@ -1,0 +1,238 @@
+#include "engine/physics/internal/Broadphase.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include <algorithm>
+
+namespace engine::detail {
+
+namespace {
+
+Vector3 ToVector(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// A body without mass reads as static to Bullet: kinematic bodies are told by their own flag.
+Broadphase::Set SetOf(const btCollisionObject& object) {
+    if (object.getInternalType() == btCollisionObject::CO_RIGID_BODY)
+        return object.isKinematicObject() ? Broadphase::Set::Kinematic : Broadphase::Set::Moving;
+    if (object.isStaticObject())
+        return object.hasContactResponse() ? Broadphase::Set::StaticSolids : Broadphase::Set::StaticTriggers;
+    return Broadphase::Set::Moving;
+}
+
+// Frees the proxy of every leaf of a moving tree.
+struct FreeLeaves : btDbvt::ICollide {
+    void Process(const btDbvtNode* leaf) override { delete static_cast<Broadphase::Proxy*>(leaf->data); }
+};
+
+}  // namespace
+
+Broadphase::Broadphase() {
+    changed_.reserve(256);
+    stack_.reserve(256);
+    pending_.reserve(256);
+}
+
+Broadphase::~Broadphase() {
+    FreeLeaves free;
+    for (btDbvt* tree : {&moving_, &kinematic_})
+        if (tree->m_root) tree->enumLeaves(tree->m_root, free);
+    for (StaticSet& statics : statics_)
+        for (Proxy* proxy : statics.proxies) delete proxy;
+}
+
+btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
+                                           int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
+    auto* proxy = new Proxy;
+    proxy->m_clientObject = userPtr;
+    proxy->m_collisionFilterGroup = collisionFilterGroup;
+    proxy->m_collisionFilterMask = collisionFilterMask;
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+    proxy->m_uniqueId = ++nextId_;
+    proxy->set = SetOf(*static_cast<const btCollisionObject*>(userPtr));
+    if (IsStatic(proxy->set)) {
+        StaticSet& statics = Statics(proxy->set);
+        proxy->index = static_cast<int>(statics.proxies.size());
+        statics.proxies.push_back(proxy);
+        statics.stale = true;
+    } else {
+        proxy->leaf = Tree(proxy->set).insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    }
+    Changed(*proxy);
+    return proxy;
+}
+
+void Broadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher) {
+    auto* proxy = static_cast<Proxy*>(base);
+    pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
+    if (IsStatic(proxy->set)) {
+        StaticSet& statics = Statics(proxy->set);
+        Proxy* last = statics.proxies.back();
+        statics.proxies[static_cast<std::size_t>(proxy->index)] = last;
+        last->index = proxy->index;
+        statics.proxies.pop_back();
+        statics.stale = true;
+    } else {
+        Tree(proxy->set).remove(proxy->leaf);
+    }
+    if (proxy->changed) changed_.erase(std::find(changed_.begin(), changed_.end(), proxy));
+    anyChange_ = true;
+    delete proxy;
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, const btVector3& aabbMax, btDispatcher*) {
+    auto& proxy = static_cast<Proxy&>(*base);
+    proxy.m_aabbMin = aabbMin;
+    proxy.m_aabbMax = aabbMax;
+    if (IsStatic(proxy.set)) {
+        StaticSet& statics = Statics(proxy.set);
+        if (!statics.stale)
+            statics.tree.Refit(statics.slots[static_cast<std::size_t>(proxy.index)],
+                               {ToVector(aabbMin), ToVector(aabbMax)});
+        Changed(proxy);
+        return;
+    }
+    btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    if (Tree(proxy.set).update(proxy.leaf, volume, gDbvtMargin)) Changed(proxy);
+}
+
+void Broadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+    aabbMin = proxy->m_aabbMin;
+    aabbMax = proxy->m_aabbMax;
+}
+
+// Nothing of the world asks Bullet's own ray queries: every proxy the ray's box reaches will do.
+void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                         const btVector3& aabbMin, const btVector3& aabbMax) {
+    btVector3 min = rayFrom, max = rayFrom;
+    min.setMin(rayTo);
+    max.setMax(rayTo);
+    aabbTest(min + aabbMin, max + aabbMax, callback);
+}
+
+void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+    for (const Set set : {Set::StaticSolids, Set::StaticTriggers, Set::Moving, Set::Kinematic})
+        ForEachOverlapping(set, aabbMin, aabbMax, [&](Proxy& proxy) { callback.process(&proxy); });
+}
+
+void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    BuildStale();
+    for (Proxy* proxy : changed_) {
+        proxy->changed = false;
+        FindPairs(*proxy);
+    }
+    changed_.clear();
+    // A leaf a step taken out and put back from the top, as Bullet's own broadphase does, so that the
+    // trees do not wear out of shape as their objects move.
+    moving_.optimizeIncremental(1);
+    kinematic_.optimizeIncremental(1);
+    if (anyChange_) DropParted(dispatcher);
+    anyChange_ = false;
+}
+
+void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+    btDbvtVolume all;
+    bool any = false;
+    const auto add = [&](const btDbvtVolume& volume) {
+        if (any) {
+            Merge(all, volume, all);
+        } else {
+            all = volume;
+            any = true;
+        }
+    };
+    for (const StaticSet& statics : statics_) {
+        if (statics.proxies.empty()) continue;
+        if (!statics.stale) {
+            const BoxTree::Box box = statics.tree.bounds();
+            add(btDbvtVolume::FromMM(btVector3(box.min.x, box.min.y, box.min.z), btVector3(box.max.x, box.max.y, box.max.z)));
+            continue;
+        }
+        for (const Proxy* proxy : statics.proxies) add(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
+    }
+    for (const btDbvt* tree : {&moving_, &kinematic_})
+        if (tree->m_root) add(tree->m_root->volume);
+    aabbMin = any ? all.Mins() : btVector3(0, 0, 0);
+    aabbMax = any ? all.Maxs() : btVector3(0, 0, 0);
+}
+
+bool Broadphase::empty() const {
+    return statics_[0].proxies.empty() && statics_[1].proxies.empty() && !moving_.m_root && !kinematic_.m_root;
+}
+
+void Broadphase::BuildStale() {
+    for (StaticSet& statics : statics_) {
+        if (!statics.stale) continue;
+        statics.stale = false;
+        boxes_.clear();
+        centres_.clear();
+        for (const Proxy* proxy : statics.proxies) {
+            boxes_.push_back({ToVector(proxy->m_aabbMin), ToVector(proxy->m_aabbMax)});
+            centres_.push_back((boxes_.back().min + boxes_.back().max) * 0.5f);
+        }
+        statics.tree.Build(boxes_, centres_, BoxTree::Split::Area, statics.order);
+        statics.slots.resize(statics.order.size());
+        for (std::size_t slot = 0; slot < statics.order.size(); ++slot)
+            statics.slots[static_cast<std::size_t>(statics.order[slot])] = static_cast<int>(slot);
+    }
+}
+
+void Broadphase::Changed(Proxy& proxy) {
+    anyChange_ = true;
+    if (proxy.changed) return;
+    proxy.changed = true;
+    changed_.push_back(&proxy);
+}
+
+// The pairs the proxy's box may make with the others, by the sets whose objects it may meet:
+// statics never meet statics, and kinematic bodies never meet static solids or one another.
+void Broadphase::FindPairs(Proxy& proxy) {
+    const btDbvtVolume volume = VolumeOf(proxy);
+    const auto pair = [&](Proxy& other) {
+        if (&other != &proxy) pairs_.addOverlappingPair(&proxy, &other);
+    };
+    const auto withStatics = [&](Set set) {
+        Statics(set).tree.ForEachOverlapping(ToVector(volume.Mins()), ToVector(volume.Maxs()), [&](int slot) {
+            const StaticSet& list = Statics(set);
+            pair(*list.proxies[static_cast<std::size_t>(list.order[static_cast<std::size_t>(slot)])]);
+        });
+    };
+    switch (proxy.set) {
+        case Set::StaticSolids:
+            ForEachLeafOverlapping(moving_, volume, pair);
+            break;
+        case Set::StaticTriggers:
+            ForEachLeafOverlapping(moving_, volume, pair);
+            ForEachLeafOverlapping(kinematic_, volume, pair);
+            break;
+        case Set::Kinematic:
+            withStatics(Set::StaticTriggers);
+            ForEachLeafOverlapping(moving_, volume, pair);
+            break;
+        case Set::Moving:
+            withStatics(Set::StaticSolids);
+            withStatics(Set::StaticTriggers);
+            ForEachLeafOverlapping(moving_, volume, pair);
+            ForEachLeafOverlapping(kinematic_, volume, pair);
+            break;
+    }
+}
+
+// Pairs whose boxes no longer overlap go (their narrowphase and its manifold with them). By index
+// from the end: the cache fills the place of a pair it drops with its last one, already seen.
+void Broadphase::DropParted(btDispatcher* dispatcher) {
+    btBroadphasePairArray& pairs = pairs_.getOverlappingPairArray();
+    for (int i = pairs.size() - 1; i >= 0; --i) {
+        btBroadphasePair& pair = pairs[i];
+        auto* a = static_cast<Proxy*>(pair.m_pProxy0);
+        auto* b = static_cast<Proxy*>(pair.m_pProxy1);
+        if (!Intersect(VolumeOf(*a), VolumeOf(*b))) pairs_.removeOverlappingPair(a, b, dispatcher);
+    }
+}
+
+btDbvtVolume Broadphase::VolumeOf(const Proxy& proxy) const {
+    return proxy.leaf ? proxy.leaf->volume : btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+}
+
+}  // namespace engine::detail
