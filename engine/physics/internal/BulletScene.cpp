@@ -214,6 +214,11 @@ public:
 
     MotionClamp clamp;
 
+    // Bullet's own version damps the velocities (the module damps them itself, and no body has
+    // Bullet's damping) and predicts where each body would go unhindered, which only widened its box
+    // for the broadphase: the boxes of the step are where the bodies are.
+    void predictUnconstraintMotion(btScalar) override {}
+
     // Each island is solved on its own, so that it stops iterating once its own contacts have
     // settled (kResidual) whatever the others do: a character at rest on the ground costs a few
     // iterations, a pile as many as it needs. Bullet's own version walks the islands through arrays
