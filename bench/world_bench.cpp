@@ -88,9 +88,6 @@ void AddFarBoxes(World& world, int count) {
     }
 }
 
-// A frame of the measured loop, apart, so that its instructions can be read from a profile.
-[[gnu::noinline]] void SteadyGameFrame(testing::TestEngine& test) { test.Step(); }
-
 // The game world as the app builds it, with 100 traffic cars, 30 enemies in the yard (the built ones
 // and copies of a patrol), the hero standing in the yard where the guard hunts it, `characters`
 // extra third-person characters (half standing, half walking) and `far_boxes` static boxes far from
@@ -114,7 +111,7 @@ void WholeGameScene(benchmark::State& state) {
     bench::PutHeroInYard(test.world());
     test.Step(600);  // the cars added and driving, the enemies hunting and patrolling, every queue at its size
 
-    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { SteadyGameFrame(test); });
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { bench::SteadyFrame(test); });
     const bench::Enemies enemies = bench::CountEnemies(test.world());
     state.counters["cars"] = traffic->vehiclesInTraffic();
     state.counters["enemies"] = enemies.count;

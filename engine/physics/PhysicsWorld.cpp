@@ -124,6 +124,8 @@ PhysicsWorld::PhysicsWorld()
       movedStatics_(std::make_unique<detail::MovedStatics>()) {
     colliders_.reserve(64);
     bodies_.reserve(32);
+    dynamic_.reserve(32);
+    awake_.reserve(32);
     members_.reserve(16);
     reshaped_.reserve(16);
     scene_->SetMotionClamp([this](const btRigidBody& rigid, const btVector3& motion) {
@@ -280,6 +282,7 @@ void PhysicsWorld::Build(ColliderRecord& record) {
     if (record.desc.kind == detail::ShapeKind::Mesh && (!record.mesh || record.mesh->data != record.desc.mesh))
         record.mesh = detail::BuildMeshBackend(record.desc.mesh);
     record.shape.Rebuild(record.world, record.mesh.get());
+    WatchMember(record);
     if (record.isWheel()) {
         if (record.body) record.body->wheels.push_back(&record);
         return;
@@ -306,6 +309,7 @@ void PhysicsWorld::Build(ColliderRecord& record) {
 }
 
 void PhysicsWorld::Detach(ColliderRecord& record, bool rebuilding) {
+    UnwatchMember(record);
     if (record.loose) {
         if (!rebuilding) Unwatch(record, true);
         scene_->Remove(*record.loose);
@@ -381,8 +385,13 @@ void PhysicsWorld::Remove(RigidBody& body, bool live) {
     PhysicsAccess::Record(body) = nullptr;  // no collider finds it from now on
     record->rebuildHeld = true;             // it is going: no rebuild at all
     ReleaseColliders(*record, live);
-    RemoveBodyFromScene(*record);
+    RemoveBodyFromScene(*record, live);
+    EraseValue(dynamic_, record);
     EraseRecord(bodies_, *record);
+}
+
+void PhysicsWorld::TargetSet(RigidBody& body) {
+    if (BodyRecord* record = PhysicsAccess::Record(body)) record->Wake();
 }
 
 void PhysicsWorld::SettingsChanged(RigidBody& body) {
@@ -434,14 +443,68 @@ void PhysicsWorld::RebuildBody(BodyRecord& body) {
 }
 
 void PhysicsWorld::AddBodyToScene(BodyRecord& body) {
-    scene_->AddBody(*body.rigid);
+    const auto listed = std::find(dynamic_.begin(), dynamic_.end(), &body);
+    if (body.kinematic) {
+        scene_->AddKinematic(*body.rigid);
+        if (listed != dynamic_.end()) dynamic_.erase(listed);
+        WatchKinematic(body);
+    } else {
+        scene_->AddBody(*body.rigid);
+        if (listed == dynamic_.end()) dynamic_.push_back(&body);
+    }
     body.inWorld = true;
 }
 
-void PhysicsWorld::RemoveBodyFromScene(BodyRecord& body) {
+void PhysicsWorld::RemoveBodyFromScene(BodyRecord& body, bool live) {
     if (!body.inWorld) return;
+    if (body.awakeList) UnwatchKinematic(body, live);
     scene_->Remove(*body.rigid);
     body.inWorld = false;
+}
+
+// The body's own transform and its colliders' report their moves to the body, which wakes.
+void PhysicsWorld::WatchKinematic(BodyRecord& body) {
+    body.awakeList = &awake_;
+    body.body->transform().SetWatcher(&body);
+    for (auto* list : {&body.solids, &body.triggers, &body.wheels})
+        for (ColliderRecord* record : *list) record->collider->transform().SetWatcher(&body);
+    body.Wake();
+}
+
+void PhysicsWorld::UnwatchKinematic(BodyRecord& body, bool live) {
+    if (live) {
+        const auto unwatch = [&](Transform& transform) {
+            if (transform.watcher() == &body) transform.SetWatcher(nullptr);
+        };
+        unwatch(body.body->transform());
+        for (auto* list : {&body.solids, &body.triggers, &body.wheels})
+            for (ColliderRecord* record : *list) unwatch(record->collider->transform());
+    }
+    body.awakeList = nullptr;
+    body.moved = false;
+    if (!body.awake) return;
+    body.awake = false;
+    std::replace(awake_.begin(), awake_.end(), &body, static_cast<BodyRecord*>(nullptr));
+}
+
+void PhysicsWorld::WatchMember(ColliderRecord& record) {
+    BodyRecord* body = record.body;
+    if (!body || !body->awakeList) return;
+    record.collider->transform().SetWatcher(body);
+    body->Wake();
+}
+
+// A collider leaving a kinematic body: its transform stops reporting, unless the body or another of
+// its colliders stands on it.
+void PhysicsWorld::UnwatchMember(ColliderRecord& record) {
+    BodyRecord* body = record.body;
+    if (!body || !body->awakeList) return;
+    Transform& transform = record.collider->transform();
+    if (transform.watcher() != body || &transform == &body->body->transform()) return;
+    for (auto* list : {&body->solids, &body->triggers, &body->wheels})
+        for (const ColliderRecord* other : *list)
+            if (other != &record && &other->collider->transform() == &transform) return;
+    transform.SetWatcher(nullptr);
 }
 
 // ---- The step ---------------------------------------------------------------------------------
@@ -452,10 +515,21 @@ void PhysicsWorld::PhysicsStep(float step) {
     SyncColliders();
     RunWheels(step);
     IntegrateForces(step);
+    MoveKinematic(step);
     scene_->Step(step);
     WriteBack();
     RefreshBodyColliders();
+    SleepStill();
     contacts_->Update(scene_->dispatcher());
+}
+
+// By index, skipping blanks: a body woken on the way (a kinematic body carried by a moved parent)
+// is visited too.
+template <class Visit>
+void PhysicsWorld::ForEachSteppedBody(Visit&& visit) {
+    for (std::size_t i = 0; i < dynamic_.size(); ++i) visit(*dynamic_[i]);
+    for (std::size_t i = 0; i < awake_.size(); ++i)
+        if (BodyRecord* body = awake_[i]) visit(*body);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -466,24 +540,26 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncBodies() {
-    for (auto& owned : bodies_) {
-        BodyRecord& body = *owned;
-        const Transform& transform = body.body->transform();
-        if (transform.version() == body.version) continue;
-        const Vector3 position = transform.position();
-        const Quaternion rotation = transform.rotation();
-        if (!detail::IsFinite(position) || !detail::IsFinite(rotation)) {
-            Log::Warning("\"{}\" was moved to a non-finite pose; its body keeps its last good one.",
-                         body.body->gameObject().name());
-            body.body->transform().SetPositionAndRotation(detail::FromBullet(body.pose.getOrigin()),
-                                                          detail::FromBullet(body.pose.getRotation()));
-        } else {
-            body.pose = detail::ToBullet(position, rotation);
-            body.inversePose = body.pose.inverse();
-            detail::PlaceRigid(body, true);
-        }
-        body.version = CleanVersion(transform);
+    ForEachSteppedBody([this](BodyRecord& body) { SyncBody(body); });
+}
+
+void PhysicsWorld::SyncBody(BodyRecord& body) {
+    body.moved = false;
+    const Transform& transform = body.body->transform();
+    if (transform.version() == body.version) return;
+    const Vector3 position = transform.position();
+    const Quaternion rotation = transform.rotation();
+    if (!detail::IsFinite(position) || !detail::IsFinite(rotation)) {
+        Log::Warning("\"{}\" was moved to a non-finite pose; its body keeps its last good one.",
+                     body.body->gameObject().name());
+        body.body->transform().SetPositionAndRotation(detail::FromBullet(body.pose.getOrigin()),
+                                                      detail::FromBullet(body.pose.getRotation()));
+    } else {
+        body.pose = detail::ToBullet(position, rotation);
+        body.inversePose = body.pose.inverse();
+        detail::PlaceRigid(body, true);
     }
+    body.version = CleanVersion(transform);
 }
 
 void PhysicsWorld::PlaceLoose(ColliderRecord& record) {
@@ -494,18 +570,18 @@ void PhysicsWorld::PlaceLoose(ColliderRecord& record) {
 void PhysicsWorld::SyncColliders() {
     // The colliders of each body (a collider handed to another body may be read twice; the second
     // time finds it up to date), then the static ones that moved.
-    for (auto& body : bodies_) {
+    ForEachSteppedBody([this](BodyRecord& body) {
         members_.clear();
-        for (auto* list : {&body->solids, &body->triggers, &body->wheels})
+        for (auto* list : {&body.solids, &body.triggers, &body.wheels})
             members_.insert(members_.end(), list->begin(), list->end());
         for (ColliderRecord* record : members_) SyncCollider(*record);
-    }
+    });
     SyncMovedStatics();
-    for (auto& body : bodies_) {
-        if (!body->childPosesMoved) continue;
-        body->childPosesMoved = false;
-        UpdateChildPoses(*body);
-    }
+    ForEachSteppedBody([this](BodyRecord& body) {
+        if (!body.childPosesMoved) return;
+        body.childPosesMoved = false;
+        UpdateChildPoses(body);
+    });
 }
 
 void PhysicsWorld::SyncMovedStatics() {
@@ -563,8 +639,8 @@ void PhysicsWorld::UpdateChildPoses(BodyRecord& body) {
 }
 
 void PhysicsWorld::RunWheels(float step) {
-    for (auto& body : bodies_) {
-        if (body->kinematic || body->wheels.empty()) continue;
+    for (BodyRecord* body : dynamic_) {
+        if (body->wheels.empty()) continue;
         const int count = static_cast<int>(body->wheels.size());
         for (ColliderRecord* wheel : body->wheels)
             PhysicsAccess::SimulateWheel(static_cast<WheelCollider&>(*wheel->collider), *body->body, count, step);
@@ -572,8 +648,7 @@ void PhysicsWorld::RunWheels(float step) {
 }
 
 void PhysicsWorld::IntegrateForces(float step) {
-    for (auto& owned : bodies_) {
-        BodyRecord& record = *owned;
+    ForEachSteppedBody([&](BodyRecord& record) {
         RigidBody& body = *record.body;
         const detail::PendingForces forces = PhysicsAccess::TakePendingForces(body);
         btRigidBody& rigid = *record.rigid;
@@ -593,7 +668,7 @@ void PhysicsWorld::IntegrateForces(float step) {
         if (record.kinematic) {
             record.stepVelocity = Vector3::zero;
             record.stepAngularVelocity = Vector3::zero;
-            continue;
+            return;
         }
         const float inverseMass = 1.0f / body.mass();
         Vector3 velocity = body.velocity() + forces.impulse * inverseMass + forces.force * (inverseMass * step);
@@ -611,13 +686,21 @@ void PhysicsWorld::IntegrateForces(float step) {
         rigid.setAngularVelocity(detail::ToBullet(spin));
         record.stepVelocity = velocity;
         record.stepAngularVelocity = spin;
+    });
+}
+
+void PhysicsWorld::MoveKinematic(float step) {
+    for (std::size_t i = 0; i < awake_.size(); ++i) {
+        if (BodyRecord* body = awake_[i]) {
+            detail::BulletScene::MoveKinematic(*body->rigid, step);
+            scene_->Place(*body->rigid);
+        }
     }
 }
 
 void PhysicsWorld::WriteBack() {
-    for (auto& owned : bodies_) {
-        BodyRecord& record = *owned;
-        if (record.kinematic && !record.movedByTarget) continue;
+    ForEachSteppedBody([this](BodyRecord& record) {
+        if (record.kinematic && !record.movedByTarget) return;
         btRigidBody& rigid = *record.rigid;
         const btTransform pose = rigid.getWorldTransform() * record.rigidOffset.inverse();
         const Vector3 position = detail::FromBullet(pose.getOrigin());
@@ -632,24 +715,24 @@ void PhysicsWorld::WriteBack() {
             rigid.setLinearVelocity(btVector3(0, 0, 0));
             rigid.setAngularVelocity(btVector3(0, 0, 0));
             detail::PlaceRigid(record, true);
-            continue;
+            return;
         }
         if (!record.kinematic) PhysicsAccess::SetMotion(*record.body, velocity, spin);
         record.pose = pose;
         record.inversePose = pose.inverse();
         record.body->transform().SetPositionAndRotation(position, rotation);
-    }
-    for (auto& record : bodies_) record->version = CleanVersion(record->body->transform());
+    });
+    ForEachSteppedBody([](BodyRecord& record) { record.version = CleanVersion(record.body->transform()); });
 }
 
 // Bodies and the colliders they carry, where the step left them, for the queries until the next one.
 // The step moves no kinematic body but those placed by MovePosition or MoveRotation: the others are
 // where the sync before the step left them, colliders and boxes, and cost nothing here.
 void PhysicsWorld::RefreshBodyColliders() {
-    for (auto& body : bodies_) {
-        const bool moved = std::exchange(body->movedByTarget, false);
-        if (body->kinematic && !moved) continue;
-        for (auto* list : {&body->solids, &body->triggers, &body->wheels}) {
+    ForEachSteppedBody([this](BodyRecord& body) {
+        const bool moved = std::exchange(body.movedByTarget, false);
+        if (body.kinematic && !moved) return;
+        for (auto* list : {&body.solids, &body.triggers, &body.wheels}) {
             for (ColliderRecord* record : *list) {
                 const Transform& transform = record->collider->transform();
                 record->world =
@@ -660,8 +743,22 @@ void PhysicsWorld::RefreshBodyColliders() {
                 scene_->Place(*record->loose);
             }
         }
-        scene_->Place(*body->rigid);
+        scene_->Place(*body.rigid);
+    });
+}
+
+// Kinematic bodies whose moves the step has read and whose motion has stopped sleep until they move.
+void PhysicsWorld::SleepStill() {
+    std::size_t kept = 0;
+    for (BodyRecord* body : awake_) {
+        if (!body) continue;
+        if (!body->moved && detail::BulletScene::IsStill(*body->rigid)) {
+            body->awake = false;
+            continue;
+        }
+        awake_[kept++] = body;
     }
+    awake_.resize(kept);
 }
 
 }  // namespace engine

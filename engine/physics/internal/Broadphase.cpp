@@ -9,6 +9,9 @@ namespace engine::detail {
 
 namespace {
 
+// How many of its last moves a kinematic body's box reaches ahead.
+constexpr btScalar kKinematicLookAhead = 8;
+
 Vector3 ToVector(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 // A body without mass reads as static to Bullet: kinematic bodies are told by their own flag.
@@ -83,9 +86,9 @@ void Broadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher)
 
 void Broadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, const btVector3& aabbMax, btDispatcher*) {
     auto& proxy = static_cast<Proxy&>(*base);
-    proxy.m_aabbMin = aabbMin;
-    proxy.m_aabbMax = aabbMax;
     if (IsStatic(proxy.set)) {
+        proxy.m_aabbMin = aabbMin;
+        proxy.m_aabbMax = aabbMax;
         StaticSet& statics = Statics(proxy.set);
         if (!statics.stale)
             statics.tree.Refit(statics.slots[static_cast<std::size_t>(proxy.index)],
@@ -93,8 +96,18 @@ void Broadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, cons
         Changed(proxy);
         return;
     }
+    // A kinematic body is driven along: its box reaches the way ahead of it (no farther than its
+    // own size, so that a teleport makes no huge box), and its leaf is put back seldom.
+    btVector3 ahead = (aabbMin - proxy.m_aabbMin) * kKinematicLookAhead;
+    const btVector3 size = aabbMax - aabbMin;
+    ahead.setMax(-size);
+    ahead.setMin(size);
+    proxy.m_aabbMin = aabbMin;
+    proxy.m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    if (Tree(proxy.set).update(proxy.leaf, volume, gDbvtMargin)) Changed(proxy);
+    const bool changed = proxy.set == Set::Kinematic ? kinematic_.update(proxy.leaf, volume, ahead, gDbvtMargin)
+                                                     : moving_.update(proxy.leaf, volume, gDbvtMargin);
+    if (changed) Changed(proxy);
 }
 
 void Broadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {

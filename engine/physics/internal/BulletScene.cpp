@@ -248,21 +248,8 @@ public:
         m_constraintSolver->allSolved(info, m_debugDrawer);
     }
 
-    // The velocities of a kinematic body from its last two poses: nothing to change for one that
-    // stood still through both.
-    void saveKinematicState(btScalar step) override {
-        // Every object, as Bullet walks them: a kinematic body has no mass, and Bullet leaves bodies
-        // without mass out of its list of moving ones.
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-            if (!body || !body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
-            const bool still = body->getInterpolationWorldTransform() == body->getWorldTransform() &&
-                               body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero() &&
-                               body->getInterpolationLinearVelocity().isZero() &&
-                               body->getInterpolationAngularVelocity().isZero();
-            if (!still) body->saveKinematicState(step);
-        }
-    }
+    // Kinematic bodies are not in Bullet's world: the module saves their motion (MoveKinematic).
+    void saveKinematicState(btScalar) override {}
 
     void performDiscreteCollisionDetection() override {
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
@@ -392,11 +379,7 @@ void BulletScene::AddLoose(btCollisionObject& object, bool followsBody) {
         object.setActivationState(DISABLE_DEACTIVATION);
         return;
     }
-    btVector3 min, max;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-    object.setBroadphaseHandle(broadphase_->createProxy(
-        min, max, object.getCollisionShape()->getShapeType(), &object, btBroadphaseProxy::StaticFilter,
-        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, dispatcher_.get()));
+    AddProxy(object);
     object.setActivationState(ISLAND_SLEEPING);  // never woken: only moving objects need contacts tested
 }
 
@@ -404,6 +387,31 @@ void BulletScene::AddBody(btRigidBody& body) {
     world_->addRigidBody(&body);
     body.setActivationState(DISABLE_DEACTIVATION);  // no sleeping: every step is computed alike
     body.setGravity(btVector3(0, 0, 0));
+}
+
+void BulletScene::AddKinematic(btRigidBody& body) {
+    AddProxy(body);
+    body.setActivationState(DISABLE_DEACTIVATION);  // awake for the contacts of the bodies it meets
+    body.setGravity(btVector3(0, 0, 0));
+}
+
+void BulletScene::AddProxy(btCollisionObject& object) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(broadphase_->createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
+                                                        btBroadphaseProxy::StaticFilter,
+                                                        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter,
+                                                        dispatcher_.get()));
+}
+
+void BulletScene::MoveKinematic(btRigidBody& body, float step) {
+    if (!IsStill(body)) body.saveKinematicState(step);
+}
+
+bool BulletScene::IsStill(const btRigidBody& body) {
+    return body.getInterpolationWorldTransform() == body.getWorldTransform() && body.getLinearVelocity().isZero() &&
+           body.getAngularVelocity().isZero() && body.getInterpolationLinearVelocity().isZero() &&
+           body.getInterpolationAngularVelocity().isZero();
 }
 
 void BulletScene::Remove(btCollisionObject& object) {

@@ -30,7 +30,16 @@ public:
     // grows with the static level: its box is refreshed only when it is placed (Place). A trigger
     // that follows a body is refreshed with the body.
     void AddLoose(btCollisionObject& object, bool followsBody);
+    // A dynamic body joins Bullet's world. A kinematic body joins the broadphase alone, like a static
+    // collider, so that the step's passes over the world's objects do not grow with the kinematic
+    // bodies: its box is refreshed when it is placed (Place), and its motion saved by MoveKinematic.
     void AddBody(btRigidBody& body);
+    void AddKinematic(btRigidBody& body);
+    // The velocities of a kinematic body from where it was at its last save to where it is now, for
+    // the contacts of this step: a body moved by MovePosition pushes, a teleported one does not.
+    static void MoveKinematic(btRigidBody& body, float step);
+    // Where it was saved last, at rest.
+    static bool IsStill(const btRigidBody& body);
     void Remove(btCollisionObject& object);
     // Brings the object's broadphase box up to its world transform.
     void Place(btCollisionObject& object);
@@ -52,6 +61,7 @@ public:
 
 private:
     class World;
+    void AddProxy(btCollisionObject& object);
     class Solver;
     class Dispatcher;
     struct PairFilter;
