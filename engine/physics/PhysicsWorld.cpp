@@ -169,6 +169,7 @@ void PhysicsWorld::Add(Collider& collider) {
     auto owned = std::make_unique<ColliderRecord>();
     ColliderRecord& record = *owned;
     record.collider = &collider;
+    record.transform = &collider.transform();
     record.index = colliders_.size();
     colliders_.push_back(std::move(owned));
     PhysicsAccess::Record(collider) = &record;
@@ -250,7 +251,7 @@ bool PhysicsWorld::Reshape(ColliderRecord& record) {
     const bool newShape = detail::RefreshCompoundPoses(body);
     detail::ApplyBodySettings(body);
     detail::PlaceRigid(body, true);
-    body.version = CleanVersion(body.body->transform());
+    body.version = CleanVersion(*body.transform);
     if (newShape && body.inWorld) {
         RemoveBodyFromScene(body);  // the pairs of the old shape go
         AddBodyToScene(body);
@@ -330,7 +331,7 @@ void PhysicsWorld::Detach(ColliderRecord& record, bool rebuilding) {
 
 // The transform's pose was read when the collider was placed, so its next move is reported.
 void PhysicsWorld::Watch(ColliderRecord& record) {
-    Transform& transform = record.collider->transform();
+    Transform& transform = *record.transform;
     transform.SetWatcher(movedStatics_.get());
     record.watched = &transform;
 }
@@ -362,6 +363,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     auto owned = std::make_unique<BodyRecord>();
     BodyRecord& record = *owned;
     record.body = &body;
+    record.transform = &body.transform();
     record.index = bodies_.size();
     record.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(body.mass(), nullptr, record.compound.get(), btVector3(1, 1, 1));
@@ -434,7 +436,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& body) {
     detail::RebuildCompound(body);
     detail::ApplyBodySettings(body);
     detail::PlaceRigid(body, true);
-    body.version = CleanVersion(body.body->transform());
+    body.version = CleanVersion(*body.transform);
     if (body.inWorld) {
         // New children: the pairs of the old shape go, the broadphase finds the new ones.
         RemoveBodyFromScene(body);
@@ -465,9 +467,9 @@ void PhysicsWorld::RemoveBodyFromScene(BodyRecord& body, bool live) {
 // The body's own transform and its colliders' report their moves to the body, which wakes.
 void PhysicsWorld::WatchKinematic(BodyRecord& body) {
     body.awakeList = &awake_;
-    body.body->transform().SetWatcher(&body);
+    body.transform->SetWatcher(&body);
     for (auto* list : {&body.solids, &body.triggers, &body.wheels})
-        for (ColliderRecord* record : *list) record->collider->transform().SetWatcher(&body);
+        for (ColliderRecord* record : *list) record->transform->SetWatcher(&body);
     body.Wake();
 }
 
@@ -476,9 +478,9 @@ void PhysicsWorld::UnwatchKinematic(BodyRecord& body, bool live) {
         const auto unwatch = [&](Transform& transform) {
             if (transform.watcher() == &body) transform.SetWatcher(nullptr);
         };
-        unwatch(body.body->transform());
+        unwatch(*body.transform);
         for (auto* list : {&body.solids, &body.triggers, &body.wheels})
-            for (ColliderRecord* record : *list) unwatch(record->collider->transform());
+            for (ColliderRecord* record : *list) unwatch(*record->transform);
     }
     body.awakeList = nullptr;
     body.moved = false;
@@ -490,7 +492,7 @@ void PhysicsWorld::UnwatchKinematic(BodyRecord& body, bool live) {
 void PhysicsWorld::WatchMember(ColliderRecord& record) {
     BodyRecord* body = record.body;
     if (!body || !body->awakeList) return;
-    record.collider->transform().SetWatcher(body);
+    record.transform->SetWatcher(body);
     body->Wake();
 }
 
@@ -499,11 +501,11 @@ void PhysicsWorld::WatchMember(ColliderRecord& record) {
 void PhysicsWorld::UnwatchMember(ColliderRecord& record) {
     BodyRecord* body = record.body;
     if (!body || !body->awakeList) return;
-    Transform& transform = record.collider->transform();
-    if (transform.watcher() != body || &transform == &body->body->transform()) return;
+    Transform& transform = *record.transform;
+    if (transform.watcher() != body || &transform == &*body->transform) return;
     for (auto* list : {&body->solids, &body->triggers, &body->wheels})
         for (const ColliderRecord* other : *list)
-            if (other != &record && &other->collider->transform() == &transform) return;
+            if (other != &record && &*other->transform == &transform) return;
     transform.SetWatcher(nullptr);
 }
 
@@ -515,11 +517,10 @@ void PhysicsWorld::PhysicsStep(float step) {
     SyncColliders();
     RunWheels(step);
     IntegrateForces(step);
-    MoveKinematic(step);
+    StepKinematic(step);
     scene_->Step(step);
     WriteBack();
     RefreshBodyColliders();
-    SleepStill();
     contacts_->Update(scene_->dispatcher());
 }
 
@@ -536,23 +537,25 @@ void PhysicsWorld::SyncTransforms() {
     ApplyShapeChanges();
     SyncBodies();
     SyncColliders();
+    for (std::size_t i = 0; i < awake_.size(); ++i)
+        if (BodyRecord* body = awake_[i]) SyncKinematic(*body);
     for (auto& body : bodies_) scene_->Place(*body->rigid);
 }
 
 void PhysicsWorld::SyncBodies() {
-    ForEachSteppedBody([this](BodyRecord& body) { SyncBody(body); });
+    for (BodyRecord* body : dynamic_) SyncBody(*body);
 }
 
 void PhysicsWorld::SyncBody(BodyRecord& body) {
     body.moved = false;
-    const Transform& transform = body.body->transform();
+    const Transform& transform = *body.transform;
     if (transform.version() == body.version) return;
     const Vector3 position = transform.position();
     const Quaternion rotation = transform.rotation();
     if (!detail::IsFinite(position) || !detail::IsFinite(rotation)) {
         Log::Warning("\"{}\" was moved to a non-finite pose; its body keeps its last good one.",
                      body.body->gameObject().name());
-        body.body->transform().SetPositionAndRotation(detail::FromBullet(body.pose.getOrigin()),
+        body.transform->SetPositionAndRotation(detail::FromBullet(body.pose.getOrigin()),
                                                       detail::FromBullet(body.pose.getRotation()));
     } else {
         body.pose = detail::ToBullet(position, rotation);
@@ -560,6 +563,13 @@ void PhysicsWorld::SyncBody(BodyRecord& body) {
         detail::PlaceRigid(body, true);
     }
     body.version = CleanVersion(transform);
+}
+
+void PhysicsWorld::SyncMembers(BodyRecord& body) {
+    members_.clear();
+    for (auto* list : {&body.solids, &body.triggers, &body.wheels})
+        members_.insert(members_.end(), list->begin(), list->end());
+    for (ColliderRecord* record : members_) SyncCollider(*record);
 }
 
 void PhysicsWorld::PlaceLoose(ColliderRecord& record) {
@@ -570,18 +580,10 @@ void PhysicsWorld::PlaceLoose(ColliderRecord& record) {
 void PhysicsWorld::SyncColliders() {
     // The colliders of each body (a collider handed to another body may be read twice; the second
     // time finds it up to date), then the static ones that moved.
-    ForEachSteppedBody([this](BodyRecord& body) {
-        members_.clear();
-        for (auto* list : {&body.solids, &body.triggers, &body.wheels})
-            members_.insert(members_.end(), list->begin(), list->end());
-        for (ColliderRecord* record : members_) SyncCollider(*record);
-    });
+    for (BodyRecord* body : dynamic_) SyncMembers(*body);
     SyncMovedStatics();
-    ForEachSteppedBody([this](BodyRecord& body) {
-        if (!body.childPosesMoved) return;
-        body.childPosesMoved = false;
-        UpdateChildPoses(body);
-    });
+    for (BodyRecord* body : dynamic_)
+        if (std::exchange(body->childPosesMoved, false)) UpdateChildPoses(*body);
 }
 
 void PhysicsWorld::SyncMovedStatics() {
@@ -602,9 +604,9 @@ void PhysicsWorld::SyncMovedStatics() {
 // A collider whose transform moved: handed to the body it now belongs to, rebuilt for a new scale,
 // or placed anew.
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
-    const Transform& transform = record.collider->transform();
+    const Transform& transform = *record.transform;
     if (transform.version() == record.version) return;
-    const bool leftBody = record.body && !transform.IsChildOf(record.body->body->transform());
+    const bool leftBody = record.body && !transform.IsChildOf(*record.body->transform);
     BodyRecord* now = (leftBody || !record.body) ? FindBody(*record.collider) : record.body;
     if (now != record.body) {
         Rehome(record, now);
@@ -647,29 +649,30 @@ void PhysicsWorld::RunWheels(float step) {
     }
 }
 
+// MovePosition and MoveRotation: the body is placed there, and the step starts from there.
+void PhysicsWorld::TakeMoveTargets(BodyRecord& record) {
+    Vector3 targetPosition;
+    Quaternion targetRotation;
+    const bool moved = PhysicsAccess::TakeMoveTarget(*record.body, targetPosition);
+    const bool turned = PhysicsAccess::TakeRotateTarget(*record.body, targetRotation);
+    if (moved || turned) {
+        const btTransform current = record.pose;
+        record.pose = btTransform(turned ? detail::ToBullet(targetRotation) : current.getRotation(),
+                                  moved ? detail::ToBullet(targetPosition) : current.getOrigin());
+        record.inversePose = record.pose.inverse();
+        detail::PlaceRigid(record, !record.kinematic);  // a kinematic body sweeps there
+        record.movedByTarget = true;
+    }
+    record.stepCenter = detail::FromBullet(record.rigid->getCenterOfMassPosition());
+}
+
 void PhysicsWorld::IntegrateForces(float step) {
-    ForEachSteppedBody([&](BodyRecord& record) {
+    for (BodyRecord* owned : dynamic_) {
+        BodyRecord& record = *owned;
         RigidBody& body = *record.body;
         const detail::PendingForces forces = PhysicsAccess::TakePendingForces(body);
         btRigidBody& rigid = *record.rigid;
-        Vector3 targetPosition;
-        Quaternion targetRotation;
-        const bool moved = PhysicsAccess::TakeMoveTarget(body, targetPosition);
-        const bool turned = PhysicsAccess::TakeRotateTarget(body, targetRotation);
-        if (moved || turned) {
-            const btTransform current = record.pose;
-            record.pose = btTransform(turned ? detail::ToBullet(targetRotation) : current.getRotation(),
-                                      moved ? detail::ToBullet(targetPosition) : current.getOrigin());
-            record.inversePose = record.pose.inverse();
-            detail::PlaceRigid(record, !record.kinematic);  // a kinematic body sweeps there
-            record.movedByTarget = true;
-        }
-        record.stepCenter = detail::FromBullet(rigid.getCenterOfMassPosition());
-        if (record.kinematic) {
-            record.stepVelocity = Vector3::zero;
-            record.stepAngularVelocity = Vector3::zero;
-            return;
-        }
+        TakeMoveTargets(record);
         const float inverseMass = 1.0f / body.mass();
         Vector3 velocity = body.velocity() + forces.impulse * inverseMass + forces.force * (inverseMass * step);
         if (body.useGravity()) velocity += gravity_ * step;
@@ -686,16 +689,36 @@ void PhysicsWorld::IntegrateForces(float step) {
         rigid.setAngularVelocity(detail::ToBullet(spin));
         record.stepVelocity = velocity;
         record.stepAngularVelocity = spin;
-    });
+    }
 }
 
-void PhysicsWorld::MoveKinematic(float step) {
+// The awake kinematic bodies, each in one visit: its pose and its colliders' where their transforms
+// put them, a move target taken, its motion saved, its box placed. One that stands still with nothing
+// to write back sleeps until it moves again (a body woken later in the step comes back in the list).
+void PhysicsWorld::StepKinematic(float step) {
+    ++steps_;
     for (std::size_t i = 0; i < awake_.size(); ++i) {
-        if (BodyRecord* body = awake_[i]) {
-            detail::BulletScene::MoveKinematic(*body->rigid, step);
-            scene_->Place(*body->rigid);
+        BodyRecord* body = awake_[i];
+        if (!body || body->steppedAt == steps_) continue;  // a body put back in the list on the way is seen once
+        body->steppedAt = steps_;
+        SyncKinematic(*body);
+        TakeMoveTargets(*body);
+        body->stepVelocity = Vector3::zero;
+        body->stepAngularVelocity = Vector3::zero;
+        detail::BulletScene::MoveKinematic(*body->rigid, step);
+        scene_->Place(*body->rigid);
+        if (awake_[i] == body && !body->movedByTarget && !body->moved && detail::BulletScene::IsStill(*body->rigid)) {
+            body->awake = false;
+            awake_[i] = nullptr;
         }
     }
+    std::erase(awake_, nullptr);
+}
+
+void PhysicsWorld::SyncKinematic(BodyRecord& body) {
+    SyncBody(body);
+    SyncMembers(body);
+    if (std::exchange(body.childPosesMoved, false)) UpdateChildPoses(body);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -720,9 +743,9 @@ void PhysicsWorld::WriteBack() {
         if (!record.kinematic) PhysicsAccess::SetMotion(*record.body, velocity, spin);
         record.pose = pose;
         record.inversePose = pose.inverse();
-        record.body->transform().SetPositionAndRotation(position, rotation);
+        record.transform->SetPositionAndRotation(position, rotation);
     });
-    ForEachSteppedBody([](BodyRecord& record) { record.version = CleanVersion(record.body->transform()); });
+    ForEachSteppedBody([](BodyRecord& record) { record.version = CleanVersion(*record.transform); });
 }
 
 // Bodies and the colliders they carry, where the step left them, for the queries until the next one.
@@ -734,7 +757,7 @@ void PhysicsWorld::RefreshBodyColliders() {
         if (body.kinematic && !moved) return;
         for (auto* list : {&body.solids, &body.triggers, &body.wheels}) {
             for (ColliderRecord* record : *list) {
-                const Transform& transform = record->collider->transform();
+                const Transform& transform = *record->transform;
                 record->world =
                     detail::MakeWorldShape(record->desc, transform, record->mesh ? &record->mesh->bounds : nullptr);
                 record->version = CleanVersion(transform);
@@ -745,20 +768,6 @@ void PhysicsWorld::RefreshBodyColliders() {
         }
         scene_->Place(*body.rigid);
     });
-}
-
-// Kinematic bodies whose moves the step has read and whose motion has stopped sleep until they move.
-void PhysicsWorld::SleepStill() {
-    std::size_t kept = 0;
-    for (BodyRecord* body : awake_) {
-        if (!body) continue;
-        if (!body->moved && detail::BulletScene::IsStill(*body->rigid)) {
-            body->awake = false;
-            continue;
-        }
-        awake_[kept++] = body;
-    }
-    awake_.resize(kept);
 }
 
 }  // namespace engine

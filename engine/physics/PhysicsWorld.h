@@ -8,6 +8,7 @@
 // poses back to their transforms; then trigger and collision callbacks run. The step reads the
 // bodies and their colliders, and of the static colliders only those whose transforms were moved
 // (their transforms tell the world), so a large static level costs nothing while it stays put.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -111,14 +112,16 @@ private:
     void ForEachSteppedBody(Visit&& visit);
     void SyncBodies();
     void SyncBody(detail::BodyRecord& body);
+    void SyncMembers(detail::BodyRecord& body);
+    void SyncKinematic(detail::BodyRecord& body);
+    void TakeMoveTargets(detail::BodyRecord& body);
     void SyncColliders();
     void SyncMovedStatics();
     void RunWheels(float step);
     void IntegrateForces(float step);
-    void MoveKinematic(float step);
+    void StepKinematic(float step);
     void WriteBack();
     void RefreshBodyColliders();
-    void SleepStill();
 
     std::unique_ptr<detail::CollisionRules> rules_;
     std::unique_ptr<detail::BulletScene> scene_;
@@ -132,6 +135,7 @@ private:
     std::vector<Collider*> scratch_;
     std::vector<detail::ColliderRecord*> members_;   // a body's colliders, while they are synced
     std::vector<detail::ColliderRecord*> reshaped_;  // waiting for ApplyShapeChanges; blanks for those gone
+    std::uint64_t steps_ = 0;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
 };

@@ -41,6 +41,7 @@ enum ObjectKind : int { kLooseObject = 1, kBodyObject = 2 };
 
 struct ColliderRecord {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's
     ShapeDesc desc;
     WorldShape world;
     BodyRecord* body = nullptr;
@@ -65,6 +66,7 @@ struct ColliderRecord {
 // awake, and it sleeps again once a step has read its move and its motion has come to rest.
 struct BodyRecord final : TransformWatcher {
     RigidBody* body = nullptr;
+    Transform* transform = nullptr;  // the body's
     std::unique_ptr<btCompoundShape> compound;  // of the solids; the rigid's shape unless one solid does
     std::unique_ptr<btRigidBody> rigid;
     std::vector<ColliderRecord*> solids;  // the compound's children, in order
@@ -91,6 +93,7 @@ struct BodyRecord final : TransformWatcher {
     std::vector<BodyRecord*>* awakeList = nullptr;  // a kinematic body in the world: where a move wakes it
     bool awake = false;                              // in the awake list
     bool moved = false;                              // woken since the step last read it
+    std::uint64_t steppedAt = 0;                     // the world's step that last visited it
 
     void TransformMoved(Transform&) override { Wake(); }
     void Wake() {
