@@ -57,10 +57,10 @@ public:
     void ForEachOverlapping(Set set, const btVector3& min, const btVector3& max, Visit&& visit);
     // visit(proxy, reach) for each proxy whose box, grown by `half`, the point from + direction t
     // reaches for some t in [0, reach], nearest boxes first within each set; visit returns the reach
-    // left (never more than it was given).
+    // left (never more than it was given). Static triggers are passed over unless `triggers`.
     template <class Visit>
     void ForEachAlong(const btVector3& from, const btVector3& direction, const btVector3& half, float reach,
-                      Visit&& visit);
+                      bool triggers, Visit&& visit);
 
 private:
     struct StaticSet {
@@ -133,11 +133,12 @@ void Broadphase::ForEachOverlapping(Set set, const btVector3& min, const btVecto
 
 template <class Visit>
 void Broadphase::ForEachAlong(const btVector3& from, const btVector3& direction, const btVector3& half, float reach,
-                              Visit&& visit) {
+                              bool triggers, Visit&& visit) {
     BuildStale();
     const Vector3 origin(from.x(), from.y(), from.z()), motion(direction.x(), direction.y(), direction.z());
     const Vector3 grown(half.x(), half.y(), half.z());
     for (StaticSet& statics : statics_) {
+        if (&statics == &Statics(Set::StaticTriggers) && !triggers) continue;
         statics.tree.ForEachAlong(origin, motion, grown, reach, [&](int slot) {
             Proxy& proxy = *statics.proxies[static_cast<std::size_t>(statics.order[static_cast<std::size_t>(slot)])];
             reach = std::min(reach, visit(proxy, reach));

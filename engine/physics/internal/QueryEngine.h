@@ -89,14 +89,14 @@ public:
     void Overlap(const WorldShape& query, const QueryFilter& filter, ColliderCollector& out);
 
 private:
-    // An infinite reach ends past everything in the world.
-    float Reach(const Vector3& origin, float maxDistance, float extent) const;
+    // An infinite reach ends past everything in the world along the path.
+    float Reach(const Vector3& origin, const Vector3& direction, float maxDistance, const Vector3& halfExtents) const;
     // Calls visit(object, reach) for each object whose box, grown by halfExtents, the path from
     // `from` along the unit direction reaches within `reach`, nearest boxes first; visit returns the
     // reach left (never more than it was given).
     template <class Visit>
     void WalkAlong(const Vector3& from, const Vector3& direction, const Vector3& halfExtents, float reach,
-                   Visit&& visit);
+                   const QueryFilter& filter, Visit&& visit);
     void CollectIn(const Bounds& bounds);
     bool Passes(const ColliderRecord& record, const QueryFilter& filter) const;
     template <class Test>
