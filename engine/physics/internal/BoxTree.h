@@ -2,6 +2,7 @@
 // A tree of boxes over a set of items, built whole, in the items' own space: the items whose boxes a
 // box overlaps, or that a box moving along a path reaches, nearest first. A mesh's triangles stand in
 // one, and the broadphase's static colliders. Walks allocate nothing.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -20,9 +21,17 @@ public:
             flat_[axis] = motion[axis] == 0.0f;
             inverse_[axis] = flat_[axis] ? 0.0f : 1.0f / motion[axis];
         }
+        vertical_ = flat_[0] && flat_[2] && !flat_[1];
     }
     // The least t in [0, reach] at which the moving box overlaps min..max, if any.
     bool Enters(const float* min, const float* max, float reach, float& enter) const {
+        if (vertical_) {  // the ground checks' way, up or down: a column and a stretch of it
+            if (high_[0] < min[0] || low_[0] > max[0] || high_[2] < min[2] || low_[2] > max[2]) return false;
+            const float t0 = (min[1] - high_[1]) * inverse_[1], t1 = (max[1] - low_[1]) * inverse_[1];
+            const float near = std::max(0.0f, std::min(t0, t1)), far = std::min(reach, std::max(t0, t1));
+            enter = near;
+            return near <= far;
+        }
         float near = 0.0f, far = reach;
         for (int axis = 0; axis < 3; ++axis) {
             if (flat_[axis]) {
@@ -45,6 +54,7 @@ private:
     float high_[3];
     float inverse_[3];
     bool flat_[3];
+    bool vertical_;
 };
 
 class BoxTree {
