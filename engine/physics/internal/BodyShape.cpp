@@ -197,6 +197,7 @@ bool ApplyBodySettings(BodyRecord& body) {
 void PlaceRigid(BodyRecord& body, bool teleport) {
     const btTransform pose = body.pose * body.rigidOffset;
     body.rigid->setWorldTransform(pose);
+    body.boxStale = true;
     if (teleport) body.rigid->setInterpolationWorldTransform(pose);
     body.rigid->updateInertiaTensor();
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/BulletScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -251,6 +252,15 @@ public:
     // Kinematic bodies are not in Bullet's world: the module saves their motion (MoveKinematic).
     void saveKinematicState(btScalar) override {}
 
+    // The module places the boxes of what it moves (BulletScene::Place): only a body placed since its
+    // box was needs its box brought up to date.
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            BodyRecord* body = BodyOf(m_collisionObjects[i]);
+            if (body && std::exchange(body->boxStale, false)) updateSingleAabb(m_collisionObjects[i]);
+        }
+    }
+
     void performDiscreteCollisionDetection() override {
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
         btDispatcher& dispatcher = *getDispatcher();
@@ -426,7 +436,10 @@ void BulletScene::Remove(btCollisionObject& object) {
     object.setBroadphaseHandle(nullptr);
 }
 
-void BulletScene::Place(btCollisionObject& object) { world_->updateSingleAabb(&object); }
+void BulletScene::Place(btCollisionObject& object) {
+    if (BodyRecord* body = BodyOf(&object)) body->boxStale = false;
+    world_->updateSingleAabb(&object);
+}
 
 void BulletScene::SetMotionClamp(MotionClamp clamp) { world_->clamp = std::move(clamp); }
 

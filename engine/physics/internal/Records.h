@@ -83,6 +83,7 @@ struct BodyRecord final : TransformWatcher {
     bool rebuildHeld = false;                       // colliders are being handed over: one rebuild after
     bool childPosesMoved = false;                   // a collider moved on the body since the last sync
     bool movedByTarget = false;                     // MovePosition or MoveRotation placed it in this step
+    bool boxStale = false;                          // placed since its broadphase box was
     btTransform pose = btTransform::getIdentity();  // the transform's pose (no scale) at the last sync
     btTransform inversePose = btTransform::getIdentity();
     // The motion the solver started from, for the relative velocity of contacts.
