@@ -10,6 +10,7 @@
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/Records.h"
 #include "engine/physics/internal/RoundCollision.h"
+#include "engine/physics/internal/UprightSolve.h"
 
 namespace engine::detail {
 
@@ -222,7 +223,8 @@ public:
 
     // Each island is solved on its own, so that it stops iterating once its own contacts have
     // settled (kResidual) whatever the others do: a character at rest on the ground costs a few
-    // iterations, a pile as many as it needs. Bullet's own version walks the islands through arrays
+    // iterations, a pile as many as it needs. A lone body that cannot turn (a character) is solved by
+    // SolveUpright, the same rows without their angular terms. Bullet's own version walks the islands through arrays
     // that grow each time an island is larger than any before; the arrays here are kept ahead of need.
     // An island's contacts come in the order Bullet gives them.
     void solveConstraints(btContactSolverInfo& info) override {
@@ -243,8 +245,12 @@ public:
                 MoveFree(&solverBodies_[first], count, info);
                 continue;
             }
-            m_constraintSolver->solveGroup(&solverBodies_[first], count, &solverManifolds_[firstManifold],
-                                           manifold - firstManifold, nullptr, 0, info, m_debugDrawer, m_dispatcher1);
+            btPersistentManifold** manifolds = &solverManifolds_[firstManifold];
+            const int manifoldCount = manifold - firstManifold;
+            if (count == 1 && SolveUpright(*btRigidBody::upcast(solverBodies_[first]), manifolds, manifoldCount, info))
+                continue;
+            m_constraintSolver->solveGroup(&solverBodies_[first], count, manifolds, manifoldCount, nullptr, 0, info,
+                                           m_debugDrawer, m_dispatcher1);
         }
         m_constraintSolver->allSolved(info, m_debugDrawer);
     }
