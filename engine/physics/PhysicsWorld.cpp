@@ -449,6 +449,8 @@ void PhysicsWorld::AddBodyToScene(BodyRecord& body) {
     if (body.kinematic) {
         scene_->AddKinematic(*body.rigid);
         if (listed != dynamic_.end()) dynamic_.erase(listed);
+        // Room for every body to wake in one step, blanks of those put back on the way included.
+        if (awake_.capacity() < 2 * bodies_.size()) awake_.reserve(4 * bodies_.size());
         WatchKinematic(body);
     } else {
         scene_->AddBody(*body.rigid);

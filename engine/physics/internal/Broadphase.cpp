@@ -34,6 +34,23 @@ Broadphase::Broadphase() {
     changed_.reserve(256);
     stack_.reserve(256);
     pending_.reserve(256);
+    GrowPairTables();
+}
+
+// Bullet's pair cache grows its tables when a pair comes past their size: grown here for the pairs of
+// a busy scene at once (pairs of stand-in proxies, added and taken away before any filter is set), so
+// that a steady world does not allocate when more pairs than ever before touch at once.
+void Broadphase::GrowPairTables() {
+    constexpr int kSide = 48;  // kSide * kSide pairs
+    btBroadphaseProxy proxies[2 * kSide];
+    for (int i = 0; i < 2 * kSide; ++i) {
+        proxies[i].m_uniqueId = -1 - i;
+        proxies[i].m_collisionFilterGroup = proxies[i].m_collisionFilterMask = -1;
+    }
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j) pairs_.addOverlappingPair(&proxies[i], &proxies[kSide + j]);
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j) pairs_.removeOverlappingPair(&proxies[i], &proxies[kSide + j], nullptr);
 }
 
 Broadphase::~Broadphase() {
@@ -53,6 +70,8 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     proxy->m_uniqueId = ++nextId_;
+    // Room for every proxy to change in one step.
+    if (changed_.capacity() < static_cast<std::size_t>(++proxies_)) changed_.reserve(2 * static_cast<std::size_t>(proxies_));
     proxy->set = SetOf(*static_cast<const btCollisionObject*>(userPtr));
     if (IsStatic(proxy->set)) {
         StaticSet& statics = Statics(proxy->set);
@@ -81,6 +100,7 @@ void Broadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher)
     }
     if (proxy->changed) changed_.erase(std::find(changed_.begin(), changed_.end(), proxy));
     anyChange_ = true;
+    --proxies_;
     delete proxy;
 }
 

@@ -75,6 +75,7 @@ private:
         float enter;
     };
 
+    void GrowPairTables();
     static bool IsStatic(Set set) { return set == Set::StaticSolids || set == Set::StaticTriggers; }
     StaticSet& Statics(Set set) { return statics_[set == Set::StaticSolids ? 0 : 1]; }
     btDbvt& Tree(Set set) { return set == Set::Kinematic ? kinematic_ : moving_; }
@@ -97,6 +98,7 @@ private:
     std::vector<PendingNode> pending_;
     bool anyChange_ = false;  // since the last pass, so that parted pairs are looked for
     int nextId_ = 0;
+    int proxies_ = 0;
 };
 
 template <class Visit>
