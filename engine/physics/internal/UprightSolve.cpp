@@ -43,16 +43,17 @@ struct Side {
 };
 
 // A row of impulses along one direction of the upright body's velocity (the other side never moves).
+// Left unset until a point sets it up: an island keeps room for many.
 struct Row {
     btVector3 direction;  // on the upright body
-    btScalar jacobian = 0;  // the impulse per unit of velocity along the direction, relaxed
-    btScalar rhs = 0;
-    btScalar cfm = 0;
-    btScalar applied = 0;
-    btScalar lower = 0;
-    btScalar upper = 0;
-    btScalar friction = 0;
-    btManifoldPoint* point = nullptr;
+    btScalar jacobian;    // the impulse per unit of velocity along the direction, relaxed
+    btScalar rhs;
+    btScalar cfm;
+    btScalar applied;
+    btScalar lower;
+    btScalar upper;
+    btScalar friction;
+    btManifoldPoint* point;
 
     // One pass: the impulse the velocity change so far leaves to apply, kept within the limits;
     // returns the row's residual.
@@ -76,7 +77,8 @@ struct Row {
 
 class Island {
 public:
-    Island(btRigidBody& body, const btContactSolverInfo& info) : body_(body), info_(info) {}
+    Island(btRigidBody& body, const btContactSolverInfo& info)
+        : body_(body), info_(info), self_(body, info.m_timeStep) {}
 
     bool Accepts(btPersistentManifold* const* manifolds, int count) const;
     void Setup(btPersistentManifold* const* manifolds, int count);
@@ -84,10 +86,11 @@ public:
     void WriteBack();
 
 private:
-    void SetupPoint(const btPersistentManifold& manifold, btManifoldPoint& point);
+    void SetupPoint(const btPersistentManifold& manifold, const Side& other, btManifoldPoint& point);
 
     btRigidBody& body_;
     const btContactSolverInfo& info_;
+    const Side self_;
     btVector3 velocityChange_{0, 0, 0};
     Row contacts_[kMaxPoints];
     Row frictions_[kMaxPoints];
@@ -121,21 +124,23 @@ bool Island::Accepts(btPersistentManifold* const* manifolds, int count) const {
 void Island::Setup(btPersistentManifold* const* manifolds, int count) {
     for (int m = 0; m < count; ++m) {
         btPersistentManifold& manifold = *manifolds[m];
+        const Side other(manifold.getBody0() == &body_ ? *manifold.getBody1() : *manifold.getBody0(), info_.m_timeStep);
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             btManifoldPoint& point = manifold.getContactPoint(j);
-            if (point.getDistance() <= manifold.getContactProcessingThreshold()) SetupPoint(manifold, point);
+            if (point.getDistance() <= manifold.getContactProcessingThreshold()) SetupPoint(manifold, other, point);
         }
     }
 }
 
 // Bullet's setupContactConstraint, warm started from the impulse of the last step, then its friction
 // row (one direction: along the sliding, or any across the normal).
-void Island::SetupPoint(const btPersistentManifold& manifold, btManifoldPoint& point) {
+void Island::SetupPoint(const btPersistentManifold& manifold, const Side& other, btManifoldPoint& point) {
     const btScalar step = info_.m_timeStep;
     const btCollisionObject& objectA = *manifold.getBody0();
     const btCollisionObject& objectB = *manifold.getBody1();
     const bool uprightFirst = &objectA == &body_;
-    const Side a(objectA, step), b(objectB, step);
+    const Side& a = uprightFirst ? self_ : other;
+    const Side& b = uprightFirst ? other : self_;
     const btVector3 armA = point.getPositionWorldOnA() - objectA.getWorldTransform().getOrigin();
     const btVector3 armB = point.getPositionWorldOnB() - objectB.getWorldTransform().getOrigin();
     const btVector3& n = point.m_normalWorldOnB;
@@ -224,9 +229,8 @@ void Island::WriteBack() {
         contacts_[i].point->m_appliedImpulse = contacts_[i].applied;
         contacts_[i].point->m_appliedImpulseLateral1 = frictions_[i].applied;
     }
-    const Side self(body_, info_.m_timeStep);
-    body_.setLinearVelocity(self.velocity + velocityChange_ + self.force);
-    body_.setAngularVelocity(self.spin + self.torque);
+    body_.setLinearVelocity(self_.velocity + velocityChange_ + self_.force);
+    body_.setAngularVelocity(self_.spin + self_.torque);
 }
 
 }  // namespace
