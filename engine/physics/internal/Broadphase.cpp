@@ -58,7 +58,7 @@ Broadphase::~Broadphase() {
     for (btDbvt* tree : {&moving_, &kinematic_})
         if (tree->m_root) tree->enumLeaves(tree->m_root, free);
     for (StaticSet& statics : statics_)
-        for (Proxy* proxy : statics.proxies) delete proxy;
+        for (Proxy* proxy : statics.proxies()) delete proxy;
 }
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
@@ -74,10 +74,7 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     if (changed_.capacity() < static_cast<std::size_t>(++proxies_)) changed_.reserve(2 * static_cast<std::size_t>(proxies_));
     proxy->set = SetOf(*static_cast<const btCollisionObject*>(userPtr));
     if (IsStatic(proxy->set)) {
-        StaticSet& statics = Statics(proxy->set);
-        proxy->index = static_cast<int>(statics.proxies.size());
-        statics.proxies.push_back(proxy);
-        statics.stale = true;
+        Statics(proxy->set).Add(*proxy);
     } else {
         proxy->leaf = Tree(proxy->set).insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
     }
@@ -89,12 +86,7 @@ void Broadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher)
     auto* proxy = static_cast<Proxy*>(base);
     pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
     if (IsStatic(proxy->set)) {
-        StaticSet& statics = Statics(proxy->set);
-        Proxy* last = statics.proxies.back();
-        statics.proxies[static_cast<std::size_t>(proxy->index)] = last;
-        last->index = proxy->index;
-        statics.proxies.pop_back();
-        statics.stale = true;
+        Statics(proxy->set).Remove(*proxy);
     } else {
         Tree(proxy->set).remove(proxy->leaf);
     }
@@ -109,10 +101,7 @@ void Broadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, cons
     if (IsStatic(proxy.set)) {
         proxy.m_aabbMin = aabbMin;
         proxy.m_aabbMax = aabbMax;
-        StaticSet& statics = Statics(proxy.set);
-        if (!statics.stale)
-            statics.tree.Refit(statics.slots[static_cast<std::size_t>(proxy.index)],
-                               {ToVector(aabbMin), ToVector(aabbMax)});
+        Statics(proxy.set).Moved(proxy);
         Changed(proxy);
         return;
     }
@@ -176,13 +165,12 @@ void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const
         }
     };
     for (const StaticSet& statics : statics_) {
-        if (statics.proxies.empty()) continue;
-        if (!statics.stale) {
-            const BoxTree::Box box = statics.tree.bounds();
-            add(btDbvtVolume::FromMM(btVector3(box.min.x, box.min.y, box.min.z), btVector3(box.max.x, box.max.y, box.max.z)));
+        btDbvtVolume bounds;
+        if (statics.Bounds(bounds)) {
+            add(bounds);
             continue;
         }
-        for (const Proxy* proxy : statics.proxies) add(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
+        for (const Proxy* proxy : statics.proxies()) add(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
     }
     for (const btDbvt* tree : {&moving_, &kinematic_})
         if (tree->m_root) add(tree->m_root->volume);
@@ -191,24 +179,84 @@ void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const
 }
 
 bool Broadphase::empty() const {
-    return statics_[0].proxies.empty() && statics_[1].proxies.empty() && !moving_.m_root && !kinematic_.m_root;
+    return statics_[0].proxies().empty() && statics_[1].proxies().empty() && !moving_.m_root && !kinematic_.m_root;
 }
 
 void Broadphase::BuildStale() {
-    for (StaticSet& statics : statics_) {
-        if (!statics.stale) continue;
-        statics.stale = false;
-        boxes_.clear();
-        centres_.clear();
-        for (const Proxy* proxy : statics.proxies) {
-            boxes_.push_back({ToVector(proxy->m_aabbMin), ToVector(proxy->m_aabbMax)});
-            centres_.push_back((boxes_.back().min + boxes_.back().max) * 0.5f);
-        }
-        statics.tree.Build(boxes_, centres_, BoxTree::Split::Area, statics.order);
-        statics.slots.resize(statics.order.size());
-        for (std::size_t slot = 0; slot < statics.order.size(); ++slot)
-            statics.slots[static_cast<std::size_t>(statics.order[slot])] = static_cast<int>(slot);
+    for (StaticSet& statics : statics_) statics.Build(boxes_, centres_);
+}
+
+void Broadphase::StaticSet::Add(Proxy& proxy) {
+    proxy.index = static_cast<int>(proxies_.size());
+    proxies_.push_back(&proxy);
+    stale_ = true;
+}
+
+void Broadphase::StaticSet::Remove(Proxy& proxy) {
+    Proxy* last = proxies_.back();
+    proxies_[static_cast<std::size_t>(proxy.index)] = last;
+    last->index = proxy.index;
+    proxies_.pop_back();
+    stale_ = true;
+}
+
+void Broadphase::StaticSet::Moved(const Proxy& proxy) {
+    const int slot = stale_ ? -1 : slots_[static_cast<std::size_t>(proxy.index)];
+    if (slot >= 0) tree_.Refit(slot, {ToVector(proxy.m_aabbMin), ToVector(proxy.m_aabbMax)});
+}
+
+// A proxy is large when its box spans an eighth of all of them or more on two axes: it stays out of
+// the tree, whose nodes it would make as large as itself.
+void Broadphase::StaticSet::Build(std::vector<BoxTree::Box>& boxes, std::vector<Vector3>& centres) {
+    if (!stale_) return;
+    stale_ = false;
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (const Proxy* proxy : proxies_) {
+        low.setMin(proxy->m_aabbMin);
+        high.setMax(proxy->m_aabbMax);
     }
+    const btVector3 span = high - low;
+    large_.clear();
+    boxes.clear();
+    centres.clear();
+    std::vector<int>& tracked = slots_;  // the proxy index of each box, until the tree gives the slots
+    tracked.clear();
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& proxy = *proxies_[i];
+        const btVector3 size = proxy.m_aabbMax - proxy.m_aabbMin;
+        const int wide = (size.x() * 8 >= span.x()) + (size.y() * 8 >= span.y()) + (size.z() * 8 >= span.z());
+        if (wide >= 2) {
+            large_.push_back(proxies_[i]);
+            continue;
+        }
+        boxes.push_back({ToVector(proxy.m_aabbMin), ToVector(proxy.m_aabbMax)});
+        centres.push_back((boxes.back().min + boxes.back().max) * 0.5f);
+        tracked.push_back(static_cast<int>(i));
+    }
+    tree_.Build(boxes, centres, BoxTree::Split::Area, order_);
+    for (int& slot : order_) slot = tracked[static_cast<std::size_t>(slot)];  // box index -> proxy index
+    slots_.assign(proxies_.size(), -1);
+    for (std::size_t slot = 0; slot < order_.size(); ++slot)
+        slots_[static_cast<std::size_t>(order_[slot])] = static_cast<int>(slot);
+}
+
+bool Broadphase::StaticSet::Bounds(btDbvtVolume& bounds) const {
+    if (stale_ || proxies_.empty()) return false;
+    bool any = false;
+    const auto add = [&](const btDbvtVolume& volume) {
+        if (any) {
+            Merge(bounds, volume, bounds);
+        } else {
+            bounds = volume;
+            any = true;
+        }
+    };
+    for (const Proxy* proxy : large_) add(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
+    if (!tree_.empty()) {
+        const BoxTree::Box box = tree_.bounds();
+        add(btDbvtVolume::FromMM(btVector3(box.min.x, box.min.y, box.min.z), btVector3(box.max.x, box.max.y, box.max.z)));
+    }
+    return any;
 }
 
 void Broadphase::Changed(Proxy& proxy) {
@@ -226,10 +274,7 @@ void Broadphase::FindPairs(Proxy& proxy) {
         if (&other != &proxy) pairs_.addOverlappingPair(&proxy, &other);
     };
     const auto withStatics = [&](Set set) {
-        Statics(set).tree.ForEachOverlapping(ToVector(volume.Mins()), ToVector(volume.Maxs()), [&](int slot) {
-            const StaticSet& list = Statics(set);
-            pair(*list.proxies[static_cast<std::size_t>(list.order[static_cast<std::size_t>(slot)])]);
-        });
+        Statics(set).ForEachOverlapping(ToVector(volume.Mins()), ToVector(volume.Maxs()), pair);
     };
     switch (proxy.set) {
         case Set::StaticSolids:

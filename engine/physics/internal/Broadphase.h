@@ -63,12 +63,35 @@ public:
                       bool triggers, Visit&& visit);
 
 private:
-    struct StaticSet {
-        std::vector<Proxy*> proxies;  // by index; the tree's slots name them through `order`
-        BoxTree tree;
-        std::vector<int> order;  // the proxy index of each slot
-        std::vector<int> slots;  // the slot of each proxy index
-        bool stale = false;      // proxies came or went since the tree was built
+    // The static proxies of one kind: the few large ones (the ground, the walls round the world), which
+    // nearly every box overlaps, in a list; the others in a tree built whole, which a query or a body
+    // far from them leaves at once.
+    class StaticSet {
+    public:
+        void Add(Proxy& proxy);
+        void Remove(Proxy& proxy);
+        // The proxy's box changed: its leaf and the nodes above it fit it again.
+        void Moved(const Proxy& proxy);
+        // The tree, built again if proxies came or went since; `boxes` and `centres` are work arrays.
+        void Build(std::vector<BoxTree::Box>& boxes, std::vector<Vector3>& centres);
+        const std::vector<Proxy*>& proxies() const { return proxies_; }
+        // Their bounds, when built.
+        bool Bounds(btDbvtVolume& bounds) const;
+        template <class Visit>
+        void ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit);
+        // visit(proxy) returns the reach left; `reach` is brought down to it.
+        template <class Visit>
+        void ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float& reach, Visit&& visit);
+
+    private:
+        Proxy& AtSlot(int slot) const { return *proxies_[static_cast<std::size_t>(order_[static_cast<std::size_t>(slot)])]; }
+
+        std::vector<Proxy*> proxies_;  // by index
+        std::vector<Proxy*> large_;
+        BoxTree tree_;
+        std::vector<int> order_;  // the proxy index of each slot of the tree
+        std::vector<int> slots_;  // the slot of each proxy index; -1 for a large one
+        bool stale_ = false;      // proxies came or went since the tree was built
     };
     struct PendingNode {
         const btDbvtNode* node;
@@ -102,6 +125,30 @@ private:
 };
 
 template <class Visit>
+void Broadphase::StaticSet::ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) {
+    for (Proxy* proxy : large_)
+        if (Intersect(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax),
+                      btDbvtVolume::FromMM(btVector3(min.x, min.y, min.z), btVector3(max.x, max.y, max.z))))
+            visit(*proxy);
+    tree_.ForEachOverlapping(min, max, [&](int slot) { visit(AtSlot(slot)); });
+}
+
+template <class Visit>
+void Broadphase::StaticSet::ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float& reach,
+                                         Visit&& visit) {
+    const PathThroughBoxes path(from, motion, half);
+    for (Proxy* proxy : large_) {
+        float enter = 0.0f;
+        if (path.Enters(proxy->m_aabbMin.m_floats, proxy->m_aabbMax.m_floats, reach, enter))
+            reach = std::min(reach, visit(*proxy));
+    }
+    tree_.ForEachAlong(from, motion, half, reach, [&](int slot) {
+        reach = std::min(reach, visit(AtSlot(slot)));
+        return reach;
+    });
+}
+
+template <class Visit>
 void Broadphase::ForEachLeafOverlapping(const btDbvt& tree, const btDbvtVolume& volume, Visit&& visit) {
     if (!tree.m_root) return;
     stack_.clear();
@@ -123,11 +170,7 @@ template <class Visit>
 void Broadphase::ForEachOverlapping(Set set, const btVector3& min, const btVector3& max, Visit&& visit) {
     BuildStale();
     if (IsStatic(set)) {
-        StaticSet& statics = Statics(set);
-        const Vector3 low(min.x(), min.y(), min.z()), high(max.x(), max.y(), max.z());
-        statics.tree.ForEachOverlapping(low, high, [&](int slot) {
-            visit(*statics.proxies[static_cast<std::size_t>(statics.order[static_cast<std::size_t>(slot)])]);
-        });
+        Statics(set).ForEachOverlapping({min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}, visit);
         return;
     }
     ForEachLeafOverlapping(Tree(set), btDbvtVolume::FromMM(min, max), visit);
@@ -141,11 +184,7 @@ void Broadphase::ForEachAlong(const btVector3& from, const btVector3& direction,
     const Vector3 grown(half.x(), half.y(), half.z());
     for (StaticSet& statics : statics_) {
         if (&statics == &Statics(Set::StaticTriggers) && !triggers) continue;
-        statics.tree.ForEachAlong(origin, motion, grown, reach, [&](int slot) {
-            Proxy& proxy = *statics.proxies[static_cast<std::size_t>(statics.order[static_cast<std::size_t>(slot)])];
-            reach = std::min(reach, visit(proxy, reach));
-            return reach;
-        });
+        statics.ForEachAlong(origin, motion, grown, reach, [&](Proxy& proxy) { return visit(proxy, reach); });
     }
     // The moving trees, nearest boxes first.
     const PathThroughBoxes path(origin, motion, grown);
