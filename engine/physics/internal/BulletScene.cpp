@@ -182,9 +182,12 @@ public:
     World(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
           btCollisionConfiguration* configuration, const CollisionRules& rules)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {
+        candidateBodies_.reserve(2 * kReservedManifolds);
         solverBodies_.reserve(2 * kReservedManifolds);
         islandStart_.reserve(2 * kReservedManifolds);
+        candidateManifolds_.reserve(kReservedManifolds);
         solverManifolds_.reserve(kReservedManifolds);
+        manifoldStart_.reserve(2 * kReservedManifolds);
         getSolverInfo().m_leastSquaresResidualThreshold = kResidual;
     }
 
@@ -232,21 +235,16 @@ public:
         SortManifoldsByIsland();
         btDispatcher& dispatcher = *m_dispatcher1;
         m_constraintSolver->prepareSolve(m_collisionObjects.size(), dispatcher.getNumManifolds());
-        int manifold = 0;
         for (int island = 0; island + 1 < islandStart_.size(); ++island) {
             const int first = islandStart_[island], count = islandStart_[island + 1] - first;
             if (count == 0) continue;
-            while (manifold < solverManifolds_.size() && ByIsland::IslandOf(solverManifolds_[manifold]) < island)
-                ++manifold;  // of no island solved here
-            const int firstManifold = manifold;
-            while (manifold < solverManifolds_.size() && ByIsland::IslandOf(solverManifolds_[manifold]) == island)
-                ++manifold;
-            if (manifold == firstManifold) {
+            const int firstManifold = manifoldStart_[island];
+            const int manifoldCount = manifoldStart_[island + 1] - firstManifold;
+            if (manifoldCount == 0) {
                 MoveFree(&solverBodies_[first], count, info);
                 continue;
             }
             btPersistentManifold** manifolds = &solverManifolds_[firstManifold];
-            const int manifoldCount = manifold - firstManifold;
             if (count == 1 && SolveUpright(*btRigidBody::upcast(solverBodies_[first]), manifolds, manifoldCount, info))
                 continue;
             m_constraintSolver->solveGroup(&solverBodies_[first], count, manifolds, manifoldCount, nullptr, 0, info,
@@ -274,61 +272,60 @@ public:
     }
 
 private:
-    struct ByIsland {
-        static int IslandOf(const btPersistentManifold* manifold) {
-            const int first = manifold->getBody0()->getIslandTag();
-            return first >= 0 ? first : manifold->getBody1()->getIslandTag();
-        }
-        bool operator()(const btPersistentManifold* a, const btPersistentManifold* b) const {
-            return IslandOf(a) < IslandOf(b);
-        }
-    };
+    static int IslandOf(const btCollisionObject* object) { return object->getIslandTag(); }
+    static int IslandOf(const btPersistentManifold* manifold) {
+        const int first = manifold->getBody0()->getIslandTag();
+        return first >= 0 ? first : manifold->getBody1()->getIslandTag();
+    }
 
-    // The dynamic bodies, grouped by island in the order of their islands (an island's tag is one of
-    // its objects' index); islandStart_[tag] is where an island's bodies begin. A kinematic body or a
-    // trigger enters a solve only through a contact that asks for it, as in Bullet's islands, so that
-    // one that touches nothing costs the solver nothing.
-    void SortBodiesByIsland() {
-        const int objects = m_collisionObjects.size();
-        Ensure(solverBodies_, objects);
-        Ensure(islandStart_, objects + 1);
-        islandStart_.resize(0);
-        islandStart_.resize(objects + 1, 0);
-        int bodies = 0;
-        for (int i = 0; i < objects; ++i) {
-            const btCollisionObject* object = m_collisionObjects[i];
-            if (!IsSolved(*object)) continue;
-            ++islandStart_[object->getIslandTag() + 1];
-            ++bodies;
-        }
-        for (int tag = 0; tag < objects; ++tag) islandStart_[tag + 1] += islandStart_[tag];
-        solverBodies_.resize(bodies);
-        for (int i = 0; i < objects; ++i) {
-            btCollisionObject* object = m_collisionObjects[i];
-            if (IsSolved(*object)) solverBodies_[islandStart_[object->getIslandTag()]++] = object;
-        }
+    // The items in the order of their islands (an island's tag is one of its objects' index), each
+    // island's in the order they came; start[tag] is where island tag's begin. Items of no island go.
+    template <class Item>
+    void SortByIsland(const btAlignedObjectArray<Item*>& items, btAlignedObjectArray<Item*>& sorted,
+                      btAlignedObjectArray<int>& start) const {
+        const int islands = m_collisionObjects.size();
+        Ensure(start, islands + 1);
+        Ensure(sorted, items.size());
+        start.resize(0);
+        start.resize(islands + 1, 0);
+        for (int i = 0; i < items.size(); ++i)
+            if (const int tag = IslandOf(items[i]); tag >= 0) ++start[tag + 1];
+        for (int tag = 0; tag < islands; ++tag) start[tag + 1] += start[tag];
+        sorted.resize(start[islands]);
+        for (int i = 0; i < items.size(); ++i)
+            if (const int tag = IslandOf(items[i]); tag >= 0) sorted[start[tag]++] = items[i];
         // Each island's start was moved to its end on the way: move them back.
-        for (int tag = objects; tag > 0; --tag) islandStart_[tag] = islandStart_[tag - 1];
-        islandStart_[0] = 0;
+        for (int tag = islands; tag > 0; --tag) start[tag] = start[tag - 1];
+        start[0] = 0;
     }
 
-    static bool IsSolved(const btCollisionObject& object) {
-        return object.isActive() && btRigidBody::upcast(&object) && !object.isKinematicObject() &&
-               object.getIslandTag() >= 0;
+    // The dynamic bodies by island. A kinematic body or a trigger enters a solve only through a
+    // contact that asks for it, as in Bullet's islands, so that one that touches nothing costs the
+    // solver nothing.
+    void SortBodiesByIsland() {
+        Ensure(candidateBodies_, m_collisionObjects.size());
+        candidateBodies_.resize(0);
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (object->isActive() && btRigidBody::upcast(object) && !object->isKinematicObject())
+                candidateBodies_.push_back(object);
+        }
+        SortByIsland(candidateBodies_, solverBodies_, islandStart_);
     }
 
+    // The contacts that push, by island.
     void SortManifoldsByIsland() {
         btDispatcher& dispatcher = *m_dispatcher1;
-        Ensure(solverManifolds_, dispatcher.getNumManifolds());
-        solverManifolds_.resize(0);
+        Ensure(candidateManifolds_, dispatcher.getNumManifolds());
+        candidateManifolds_.resize(0);
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
             const btCollisionObject* a = manifold->getBody0();
             const btCollisionObject* b = manifold->getBody1();
             const bool awake = a->getActivationState() != ISLAND_SLEEPING || b->getActivationState() != ISLAND_SLEEPING;
-            if (awake && dispatcher.needsResponse(a, b)) solverManifolds_.push_back(manifold);
+            if (awake && dispatcher.needsResponse(a, b)) candidateManifolds_.push_back(manifold);
         }
-        solverManifolds_.quickSort(ByIsland());
+        SortByIsland(candidateManifolds_, solverManifolds_, manifoldStart_);
     }
 
     // What the solver does to bodies with no contact: their spin turns as their inertia makes it.
@@ -361,9 +358,12 @@ private:
     }
 
     const CollisionRules& rules_;
+    btAlignedObjectArray<btCollisionObject*> candidateBodies_;
     btAlignedObjectArray<btCollisionObject*> solverBodies_;
     btAlignedObjectArray<int> islandStart_;
+    btAlignedObjectArray<btPersistentManifold*> candidateManifolds_;
     btAlignedObjectArray<btPersistentManifold*> solverManifolds_;
+    btAlignedObjectArray<int> manifoldStart_;
 };
 
 BulletScene::BulletScene(const CollisionRules& rules)
