@@ -9,8 +9,10 @@ namespace engine::detail {
 
 namespace {
 
-// How many of its last moves a kinematic body's box reaches ahead.
+// How many of its last moves a moving object's box reaches ahead: a kinematic body is driven along its
+// way, a dynamic one may turn back sooner.
 constexpr btScalar kKinematicLookAhead = 8;
+constexpr btScalar kDynamicLookAhead = 4;
 
 Vector3 ToVector(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
@@ -105,9 +107,9 @@ void Broadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, cons
         Changed(proxy);
         return;
     }
-    // A kinematic body is driven along: its box reaches the way ahead of it (no farther than its
-    // own size, so that a teleport makes no huge box), and its leaf is put back seldom.
-    btVector3 ahead = (aabbMin - proxy.m_aabbMin) * kKinematicLookAhead;
+    // A moving object's box reaches the way ahead of it (no farther than its own size, so that a
+    // teleport makes no huge box), and its leaf is put back seldom.
+    btVector3 ahead = (aabbMin - proxy.m_aabbMin) * (proxy.set == Set::Kinematic ? kKinematicLookAhead : kDynamicLookAhead);
     const btVector3 size = aabbMax - aabbMin;
     ahead.setMax(-size);
     ahead.setMin(size);
@@ -115,7 +117,7 @@ void Broadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, cons
     proxy.m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     const bool changed = proxy.set == Set::Kinematic ? kinematic_.update(proxy.leaf, volume, ahead, gDbvtMargin)
-                                                     : moving_.update(proxy.leaf, volume, gDbvtMargin);
+                                                     : moving_.update(proxy.leaf, volume, ahead, gDbvtMargin);
     if (changed) Changed(proxy);
 }
 

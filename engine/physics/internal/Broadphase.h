@@ -3,10 +3,11 @@
 // the objects a query may meet. Static colliders stand in box trees built whole (solids apart from
 // triggers), so that a level, however large, costs a moving body or a query only the nodes around
 // it; a static that moves is refitted in place, and the trees are built again when statics come or
-// go. Moving objects stand in Bullet's incremental trees, each box grown by a margin so that small
-// moves change nothing; kinematic bodies stand apart from the rest, since they meet only dynamic
-// bodies and triggers. A pair is looked for when either side's box changes, and goes once their
-// boxes part.
+// go; the few large ones (the ground, the walls round the world) stand beside the trees. Moving
+// objects stand in Bullet's incremental trees, each box grown by a margin and along its way so that
+// small moves change nothing; kinematic bodies stand apart from the rest, since they meet only dynamic
+// bodies and triggers. A pair is looked for when either side's box changes, and goes once their boxes
+// part.
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
