@@ -199,7 +199,7 @@ void PlaceRigid(BodyRecord& body, bool teleport) {
     body.rigid->setWorldTransform(pose);
     body.boxStale = true;
     if (teleport) body.rigid->setInterpolationWorldTransform(pose);
-    body.rigid->updateInertiaTensor();
+    if (!body.kinematic) body.rigid->updateInertiaTensor();  // a kinematic body's stays zero
 }
 
 void DropSolid(BodyRecord& body, ColliderRecord& solid) {
