@@ -25,6 +25,20 @@ Broadphase::Set SetOf(const btCollisionObject& object) {
     return Broadphase::Set::Moving;
 }
 
+// The box round the boxes added to it.
+struct Union {
+    btDbvtVolume volume;
+    bool any = false;
+    void Add(const btDbvtVolume& box) {
+        if (any) {
+            Merge(volume, box, volume);
+        } else {
+            volume = box;
+            any = true;
+        }
+    }
+};
+
 // Frees the proxy of every leaf of a moving tree.
 struct FreeLeaves : btDbvt::ICollide {
     void Process(const btDbvtNode* leaf) override { delete static_cast<Broadphase::Proxy*>(leaf->data); }
@@ -156,28 +170,19 @@ void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 }
 
 void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
-    btDbvtVolume all;
-    bool any = false;
-    const auto add = [&](const btDbvtVolume& volume) {
-        if (any) {
-            Merge(all, volume, all);
-        } else {
-            all = volume;
-            any = true;
-        }
-    };
+    Union all;
     for (const StaticSet& statics : statics_) {
         btDbvtVolume bounds;
         if (statics.Bounds(bounds)) {
-            add(bounds);
+            all.Add(bounds);
             continue;
         }
-        for (const Proxy* proxy : statics.proxies()) add(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
+        for (const Proxy* proxy : statics.proxies()) all.Add(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
     }
     for (const btDbvt* tree : {&moving_, &kinematic_})
-        if (tree->m_root) add(tree->m_root->volume);
-    aabbMin = any ? all.Mins() : btVector3(0, 0, 0);
-    aabbMax = any ? all.Maxs() : btVector3(0, 0, 0);
+        if (tree->m_root) all.Add(tree->m_root->volume);
+    aabbMin = all.any ? all.volume.Mins() : btVector3(0, 0, 0);
+    aabbMax = all.any ? all.volume.Maxs() : btVector3(0, 0, 0);
 }
 
 bool Broadphase::empty() const {
@@ -244,21 +249,14 @@ void Broadphase::StaticSet::Build(std::vector<BoxTree::Box>& boxes, std::vector<
 
 bool Broadphase::StaticSet::Bounds(btDbvtVolume& bounds) const {
     if (stale_ || proxies_.empty()) return false;
-    bool any = false;
-    const auto add = [&](const btDbvtVolume& volume) {
-        if (any) {
-            Merge(bounds, volume, bounds);
-        } else {
-            bounds = volume;
-            any = true;
-        }
-    };
-    for (const Proxy* proxy : large_) add(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
+    Union all;
+    for (const Proxy* proxy : large_) all.Add(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
     if (!tree_.empty()) {
         const BoxTree::Box box = tree_.bounds();
-        add(btDbvtVolume::FromMM(btVector3(box.min.x, box.min.y, box.min.z), btVector3(box.max.x, box.max.y, box.max.z)));
+        all.Add(btDbvtVolume::FromMM(btVector3(box.min.x, box.min.y, box.min.z), btVector3(box.max.x, box.max.y, box.max.z)));
     }
-    return any;
+    bounds = all.volume;
+    return all.any;
 }
 
 void Broadphase::Changed(Proxy& proxy) {
