@@ -10,7 +10,7 @@
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/Records.h"
 #include "engine/physics/internal/RoundCollision.h"
-#include "engine/physics/internal/UprightSolve.h"
+#include "engine/physics/internal/LoneBodySolve.h"
 
 namespace engine::detail {
 
@@ -226,8 +226,8 @@ public:
 
     // Each island is solved on its own, so that it stops iterating once its own contacts have
     // settled (kResidual) whatever the others do: a character at rest on the ground costs a few
-    // iterations, a pile as many as it needs. A lone body that cannot turn (a character) is solved by
-    // SolveUpright, the same rows without their angular terms. Bullet's own version walks the islands through arrays
+    // iterations, a pile as many as it needs. A lone body against what it cannot move (a character, a
+    // crate on the ground) is solved by SolveLoneBody, Bullet's rows for one body. Bullet's own version walks the islands through arrays
     // that grow each time an island is larger than any before; the arrays here are kept ahead of need.
     // An island's contacts come in the order Bullet gives them.
     void solveConstraints(btContactSolverInfo& info) override {
@@ -245,7 +245,7 @@ public:
                 continue;
             }
             btPersistentManifold** manifolds = &solverManifolds_[firstManifold];
-            if (count == 1 && SolveUpright(*btRigidBody::upcast(solverBodies_[first]), manifolds, manifoldCount, info))
+            if (count == 1 && SolveLoneBody(*btRigidBody::upcast(solverBodies_[first]), manifolds, manifoldCount, info))
                 continue;
             m_constraintSolver->solveGroup(&solverBodies_[first], count, manifolds, manifoldCount, nullptr, 0, info,
                                            m_debugDrawer, m_dispatcher1);
@@ -332,16 +332,7 @@ private:
     static void MoveFree(btCollisionObject** bodies, int count, const btContactSolverInfo& info) {
         for (int i = 0; i < count; ++i) {
             btRigidBody& body = *btRigidBody::upcast(bodies[i]);
-            const int flags = body.getFlags();
-            btVector3 spin = body.getAngularVelocity();
-            if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
-                spin -= body.computeGyroscopicForceExplicit(info.m_maxGyroscopicForce) * body.getInvInertiaTensorWorld() *
-                        info.m_timeStep;
-            if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
-                spin += body.computeGyroscopicImpulseImplicit_World(info.m_timeStep);
-            if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
-                spin += body.computeGyroscopicImpulseImplicit_Body(info.m_timeStep);
-            body.setAngularVelocity(spin);
+            body.setAngularVelocity(body.getAngularVelocity() + SpinCorrection(body, info));
         }
     }
 

@@ -1,6 +1,6 @@
-// The physics world's solver for a lone body that cannot turn, held against Bullet's sequential
-// impulse solver on the same contacts: the same velocity after the step, the same impulses kept for
-// the next one.
+// The physics world's solver for a lone body against what it cannot move, held against Bullet's
+// sequential impulse solver on the same contacts: the same velocities after the step, the same
+// impulses kept for the next one, for a body that cannot turn and for one that turns.
 #include <gtest/gtest.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/internal/UprightSolve.h"
+#include "engine/physics/internal/LoneBodySolve.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ struct SolveCase {
     float friction = 0.6f;
     float restitution = 0;
     bool kinematicOther = false;  // a kinematic body first, moving; else the static ground second
+    bool turns = false;           // the body turns, starting with a spin
 };
 
 const btVector3 kUp(0, 1, 0);
@@ -48,6 +49,27 @@ const SolveCase kCases[] = {
      {{{0, 0, 0}, btVector3(-0.3f, 1, 0).normalized(), -0.002f, 3.0f, -0.5f},
       {{0.3f, 0.6f, 0}, {-1, 0, 0}, -0.001f, 1.0f}}},
     {"pushed by a kinematic body", {0, -0.1f, 0}, {{{0.3f, 0.9f, 0}, {-1, 0, 0}, -0.005f, 2.0f, 0.2f}}, 0.5f, 0, true},
+    {"turning, landing on an end",
+     {0.5f, -2.0f, 0},
+     {{{0.2f, -0.8f, 0.1f}, kUp, -0.004f, 1.0f}},
+     0.6f,
+     0,
+     false,
+     true},
+    {"turning, rocking on two points",
+     {0.2f, -0.3f, 0.1f},
+     {{{-0.3f, -0.2f, 0}, kUp, -0.002f, 3.0f}, {{0.3f, -0.2f, 0.1f}, kUp, 0.001f, 1.0f}},
+     0.6f,
+     0,
+     false,
+     true},
+    {"turning, pushed by a kinematic body",
+     {0, -0.1f, 0},
+     {{{0.3f, 0.5f, 0.2f}, {-1, 0, 0}, -0.005f, 2.0f}},
+     0.5f,
+     0,
+     true,
+     true},
 };
 
 // The body and what it touches, built the same for both solvers.
@@ -56,9 +78,11 @@ struct Scene {
         btVector3 inertia;
         capsule.calculateLocalInertia(70, inertia);
         body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(70, nullptr, &capsule, inertia));
-        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(1, 0.9f, 2)));
-        body->setAngularFactor(btVector3(0, 0, 0));
+        body->setWorldTransform(btTransform(btQuaternion(btVector3(1, 0, 1).normalized(), 0.3f), btVector3(1, 0.9f, 2)));
+        body->updateInertiaTensor();
+        body->setAngularFactor(c.turns ? btVector3(1, 1, 1) : btVector3(0, 0, 0));
         body->setLinearVelocity(c.velocity);
+        if (c.turns) body->setAngularVelocity(btVector3(1.5f, -0.5f, 2.0f));
         if (c.kinematicOther) {
             other = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &box));
             other->setCollisionFlags(other->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -102,11 +126,10 @@ btContactSolverInfo SolverInfo(float residual) {
     btContactSolverInfo info;
     info.m_timeStep = 0.01f;
     info.m_leastSquaresResidualThreshold = residual;
-    if (getenv("ITER")) info.m_numIterations = atoi(getenv("ITER"));
     return info;
 }
 
-TEST(UprightSolve, SolvesAsBulletsSolverDoes) {
+TEST(LoneBodySolve, SolvesAsBulletsSolverDoes) {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher(&configuration);
     for (const float residual : {0.0f, 1e-8f}) {
@@ -120,10 +143,10 @@ TEST(UprightSolve, SolvesAsBulletsSolverDoes) {
             btPersistentManifold* bulletsManifold[] = {bullets.manifold.get()};
             solver.solveGroup(bodies, 1, bulletsManifold, 1, nullptr, 0, info, nullptr, &dispatcher);
             btPersistentManifold* oursManifold[] = {ours.manifold.get()};
-            ASSERT_TRUE(engine::detail::SolveUpright(*ours.body, oursManifold, 1, info));
+            ASSERT_TRUE(engine::detail::SolveLoneBody(*ours.body, oursManifold, 1, info));
 
             EXPECT_LT((ours.body->getLinearVelocity() - bullets.body->getLinearVelocity()).length(), 1e-5f);
-            EXPECT_TRUE(ours.body->getAngularVelocity().isZero());
+            EXPECT_LT((ours.body->getAngularVelocity() - bullets.body->getAngularVelocity()).length(), 1e-5f);
             for (int i = 0; i < bullets.manifold->getNumContacts(); ++i) {
                 const btManifoldPoint& expected = bullets.manifold->getContactPoint(i);
                 const btManifoldPoint& found = ours.manifold->getContactPoint(i);
@@ -135,20 +158,20 @@ TEST(UprightSolve, SolvesAsBulletsSolverDoes) {
     }
 }
 
-// A body that can turn, or a point sunk deep enough for Bullet's split impulses, is Bullet's.
-TEST(UprightSolve, LeavesToBulletWhatItDoesNotSolve) {
+// A body that turns about some axes only, or a point sunk deep enough for Bullet's split impulses, is
+// Bullet's.
+TEST(LoneBodySolve, LeavesToBulletWhatItDoesNotSolve) {
     const btContactSolverInfo info = SolverInfo(1e-8f);
-    SolveCase turning = kCases[0];
-    Scene spinning(turning);
-    spinning.body->setAngularFactor(btVector3(1, 1, 1));
+    Scene spinning(kCases[0]);
+    spinning.body->setAngularFactor(btVector3(0, 1, 0));
     btPersistentManifold* manifolds[] = {spinning.manifold.get()};
-    EXPECT_FALSE(engine::detail::SolveUpright(*spinning.body, manifolds, 1, info));
+    EXPECT_FALSE(engine::detail::SolveLoneBody(*spinning.body, manifolds, 1, info));
 
     SolveCase deep = kCases[1];
     deep.points[0].distance = -0.05f;
     Scene sunk(deep);
     manifolds[0] = sunk.manifold.get();
-    EXPECT_FALSE(engine::detail::SolveUpright(*sunk.body, manifolds, 1, info));
+    EXPECT_FALSE(engine::detail::SolveLoneBody(*sunk.body, manifolds, 1, info));
 }
 
 }  // namespace
