@@ -17,6 +17,7 @@
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
 #include "kits/third_person/health/vHealthController.h"
+#include "kits/traffic/TrafficManager.h"
 #include "hero/hud/CheckDistance.h"
 #include "scenes/tour/TourLayout.h"
 #include "scenes/world/EnemyBuilder.h"
@@ -111,6 +112,10 @@ void TurnTheCamera(engine::SceneObject& hero, const CheckpointLayout& checkpoint
     camera->mouseY = checkpoint.viewPitch;
 }
 
+void RestartTheTraffic(engine::World& world) {
+    if (auto* traffic = world.FindObjectOfType<TrafficManager>()) traffic->Restart();
+}
+
 }  // namespace
 
 bool HasCheckpoint(std::string_view name) { return FindCheckpoint(name) != nullptr; }
@@ -136,6 +141,7 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
     RestoreTheHero(*hero, *motor);
     PlaceTheHero(*hero, *motor, *checkpoint);
     TurnTheCamera(*hero, *checkpoint);
+    if (checkpoint->trafficAfresh) RestartTheTraffic(world);
     RestTheOffers();
     engine::Log::Info("Checkpoint \"{}\": the hero at ({:.1f}, {:.1f}, {:.1f}).", name, checkpoint->hero.x,
                       checkpoint->hero.y, checkpoint->hero.z);

@@ -24,6 +24,7 @@ struct CheckpointLayout {
     float viewPitch;  // degrees, up from level
     std::span<const ParkedVehicle> vehicles;
     std::span<const char* const> enemies = {};  // the yard's enemies the segment meets, at their posts
+    bool trafficAfresh = false;  // the traffic round the hero started again, as the segment's own run has it
 };
 
 // The motorbike at its parking place, for the motorcycle segment.
@@ -55,7 +56,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"swimming", {78.27f, 0, 85.23f}, 106.2f, 358.4f, 33, {}},  // at the foot of the ramp to the pool
     {"offers", {78, 0, 80}, 180, 180, 33, {}},                  // back south of the pool
     // At the yard's south edge, the guard straight ahead beyond the reach of its sight.
-    {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}, kTheGuard},
+    {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}, kTheGuard, true},
     {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
     {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
 };
