@@ -115,6 +115,7 @@ void World::SetActive(SceneObject& object, bool active) {
 }
 
 void World::OnParentChanged(SceneObject& object) {
+    ++parentChanges_;
     const SceneObject* parent = object.ParentObject();
     // A child put under an object destroyed this frame goes with it, so that no object outlives its parent.
     if (parent && parent->destroyed()) {

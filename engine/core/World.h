@@ -90,6 +90,9 @@ public:
     void SetEnabled(Component& component, bool enabled) { enabled ? Enable(component) : Disable(component); }
     void OnParentChanged(SceneObject& object);
     int RootIndexOf(const SceneObject& object) const;
+    // Changes of parent anywhere in the world so far: a cache of what lies above an object (the
+    // physics world's body of a static collider) looks again only when this has moved on.
+    std::uint64_t parentChanges() const { return parentChanges_; }
 
 private:
     void Create(Component& component);
@@ -130,6 +133,7 @@ private:
     int batchDepth_ = 0;
     bool anyDestroyed_ = false;
     std::uint64_t nextCreation_ = 0;
+    std::uint64_t parentChanges_ = 0;
 };
 
 // The running world's operations, as game code calls them.

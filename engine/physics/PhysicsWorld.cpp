@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -164,6 +165,11 @@ BodyRecord* PhysicsWorld::FindBody(const Collider& collider, const BodyRecord* l
     return nullptr;
 }
 
+BodyRecord* PhysicsWorld::FindBodyOf(ColliderRecord& record) const {
+    record.bodyFoundAt = record.transform->gameObject().world().parentChanges();
+    return FindBody(*record.collider);
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     if (PhysicsAccess::Record(collider)) return;
     auto owned = std::make_unique<ColliderRecord>();
@@ -173,7 +179,7 @@ void PhysicsWorld::Add(Collider& collider) {
     record.index = colliders_.size();
     colliders_.push_back(std::move(owned));
     PhysicsAccess::Record(collider) = &record;
-    record.body = FindBody(collider);
+    record.body = FindBodyOf(record);
     Attach(record);
 }
 
@@ -609,10 +615,13 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     const Transform& transform = *record.transform;
     if (transform.version() == record.version) return;
     const bool leftBody = record.body && !transform.IsChildOf(*record.body->transform);
-    BodyRecord* now = (leftBody || !record.body) ? FindBody(*record.collider) : record.body;
-    if (now != record.body) {
-        Rehome(record, now);
-        return;
+    // A static collider gains a body by a change of parent: one added above it claims it at once.
+    const bool mayHaveGainedOne = !record.body && record.bodyFoundAt != transform.gameObject().world().parentChanges();
+    if (leftBody || mayHaveGainedOne) {
+        if (BodyRecord* now = FindBodyOf(record); now != record.body) {
+            Rehome(record, now);
+            return;
+        }
     }
     if (!(transform.lossyScale() == record.scale)) {
         Detach(record);  // rebuilt at once, for the new scale

@@ -79,6 +79,8 @@ public:
 private:
     void DropShapeChange(detail::ColliderRecord& record);
     detail::BodyRecord* FindBody(const Collider& collider, const detail::BodyRecord* leaving = nullptr) const;
+    // The same, noting when it looked.
+    detail::BodyRecord* FindBodyOf(detail::ColliderRecord& record) const;
     // Attach: ReadShape (the collider's fields and transform), then Build (Bullet's side).
     void Attach(detail::ColliderRecord& record);
     void ReadShape(detail::ColliderRecord& record);

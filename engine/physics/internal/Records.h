@@ -51,6 +51,7 @@ struct ColliderRecord {
     Transform* watched = nullptr;                          // a static collider's transform, told to report moves
     btTransform localToBody = btTransform::getIdentity();  // shape pose in the body's frame
     std::uint64_t version = 0;                             // of the collider's transform when last read
+    std::uint64_t bodyFoundAt = 0;  // the world's parent changes when its body was last looked for
     Vector3 scale = Vector3::one;                          // lossy scale when the shape was built
     bool trigger = false;                                  // as built (the collider's flag may have changed since)
     bool reshaped = false;                                 // changed since built: in the world's list to rebuild
