@@ -412,6 +412,8 @@ public:
     void DisableMobileAbilitiesPannel();
     // Stops the panel's auto-scroll routine and clears its handle.
     void StopScrolling();
+    // Closes the phone: its canvas hidden, no timer panel up.
+    void DeActiveMobilePannel();
 
     // ---- The mega ramp and car parking (HubRampAndParking.cpp) ----------------------------------------
     // Close an offer that was declined or timed out (the offer timer arms them 5 s after it opens one)

@@ -21,3 +21,8 @@ void HeroPlayerSkinsHandler::DisableMobileHelicopterPannel() { ClosePhonePanel(M
 void HeroPlayerSkinsHandler::DisableMobileAbilitiesPannel() { ClosePhonePanel(MobileAbilitesPannel); }
 
 void HeroPlayerSkinsHandler::StopScrolling() { StopRoutine(scrollingCoroutine); }
+
+void HeroPlayerSkinsHandler::DeActiveMobilePannel() {
+    hub::SetShown(MobileCanvas, false);
+    ScrollBool = false;
+}
