@@ -431,6 +431,10 @@ public:
     // Shows the bike's summon button again; called by name 3 s after a dismount.
     void SpwanBikeButtonDelay();
 
+    // ---- Rides that take the hero's place (HubRides.cpp) -------------------------------------------
+    // The active body, the hero's camera and the on-foot HUD, shown or hidden together.
+    void ShowPlayerAndCamera(bool shown);
+
     // ---- What the run's summary shows ------------------------------------------------------------
     // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body
     // worn ("Robot", "Dino", "Buffalo", "Gorilla") and the mode that runs, each null when there is none.

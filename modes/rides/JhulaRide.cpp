@@ -24,16 +24,6 @@ void Show(const JhulaRide::ObjectRef& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-engine::SceneObject* CameraObject(const Hub& hub) {
-    return hub._vThirdPersonCamera ? &hub._vThirdPersonCamera->gameObject() : nullptr;
-}
-
-void ShowTheHero(Hub& hub, bool shown) {
-    Show(hub.SelectedPlayer, shown);
-    if (engine::SceneObject* camera = CameraObject(hub)) camera->SetActive(shown);
-    Show(hub.PlayerCanvas, shown);
-}
-
 void PutTheHeroAtTheExit(JhulaRide& ride, Hub& hub) {
     engine::SceneObject* body = hub.SelectedPlayer.get();
     if (!body) return;
@@ -51,7 +41,7 @@ SplineFollower* Boat(const JhulaRide& ride) {
 }
 
 // Getting on.
-void HideTheHero(JhulaRide&, Hub& hub) { ShowTheHero(hub, false); }
+void HideTheHero(JhulaRide&, Hub& hub) { hub.ShowPlayerAndCamera(false); }
 void ShowTheRide(JhulaRide& ride, Hub&) {
     Show(ride.rideBoy, true);
     Show(ride.rideCamera1, true);
@@ -81,7 +71,7 @@ constexpr Step kGetOn[] = {HideTheHero, ShowTheRide, StartTheBoat, TellTheHubOn,
 // Getting off.
 void PutTheHeroDown(JhulaRide& ride, Hub& hub) {
     PutTheHeroAtTheExit(ride, hub);
-    ShowTheHero(hub, true);
+    hub.ShowPlayerAndCamera(true);
 }
 void HideTheRide(JhulaRide& ride, Hub&) {
     for (const JhulaRide::ObjectRef* object : {&ride.rideBoy, &ride.rideCamera1, &ride.rideCamera2, &ride.exitButton,

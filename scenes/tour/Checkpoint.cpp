@@ -17,7 +17,10 @@
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
 #include "kits/third_person/health/vHealthController.h"
+#include "modes/rides/JhulaRide.h"
+#include "modes/rides/JhulaRideManager.h"
 #include "scenes/tour/TourLayout.h"
+#include "scenes/world/AirplaneSeat.h"
 
 namespace scenes {
 
@@ -103,6 +106,13 @@ void TurnTheCamera(engine::SceneObject& hero, const CheckpointLayout& checkpoint
     camera->mouseY = checkpoint.viewPitch;
 }
 
+// A fun-fair ride or the airplane that took the hero's place gives it back, so that there is a hero to place.
+void LeaveTheRides() {
+    if (const JhulaRideManager* rides = JhulaRideManager::Instance.get())
+        if (JhulaRide* ride = rides->activeJhula.get()) ride->ExitJhula();
+    if (world::AirplaneSeat* seat = world::AirplaneSeat::Instance.get()) seat->ExitAirplane();
+}
+
 }  // namespace
 
 bool HasCheckpoint(std::string_view name) { return FindCheckpoint(name) != nullptr; }
@@ -113,6 +123,7 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
         engine::Log::Warning("Checkpoint \"{}\": there is no such checkpoint; nothing is moved.", name);
         return false;
     }
+    LeaveTheRides();
     engine::SceneObject* hero = world.FindWithTag("Player");
     auto* motor = hero ? hero->GetComponent<zkThirdPersonController>() : nullptr;
     if (!motor) {

@@ -57,23 +57,6 @@ void BuildDepot(engine::World& world, engine::Transform& level) {
     ladder.exitMatchTarget = &exit.transform();
 }
 
-// What the AI writes and plays: its locomotion floats and flags, the strike, and death.
-std::shared_ptr<engine::AnimatorController> MakeEnemyAnimator() {
-    auto controller = std::make_shared<engine::AnimatorController>("Enemy");
-    using P = vAnimatorParameters;
-    for (P::Id id : {P::InputHorizontal, P::InputVertical, P::InputMagnitude})
-        controller->AddFloat(std::string(P::Name(id)));
-    for (P::Id id : {P::IsGrounded, P::IsStrafing, P::IsCrouching, P::IsDead})
-        controller->AddBool(std::string(P::Name(id)));
-    controller->AddTrigger("WeakAttack");
-    engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-    base.AddState("Free Locomotion", 1.0f, true);
-    base.AddAnyStateTransition("Attack").When("WeakAttack", engine::AnimatorConditionMode::If).duration = 0.1f;
-    base.AddState("Attack", 0.6f).AddTransition("Free Locomotion").hasExitTime = true;
-    base.AddState("Dead", 1.0f);
-    return controller;
-}
-
 vWaypointArea& BuildPatrol(engine::World& world, engine::Transform& level, const EnemyRow& row) {
     auto& area = world.CreateObject(std::string(row.name) + "_Patrol", &level).AddComponent<vWaypointArea>();
     for (const WaypointRow& point : row.patrol) {
@@ -108,10 +91,27 @@ void BuildEnemy(engine::World& world, engine::Transform& level, engine::Transfor
 
 }  // namespace
 
+// What the AI writes and plays: its locomotion floats and flags, the strike, and death.
+std::shared_ptr<engine::AnimatorController> MakeAIAnimator() {
+    auto controller = std::make_shared<engine::AnimatorController>("Enemy");
+    using P = vAnimatorParameters;
+    for (P::Id id : {P::InputHorizontal, P::InputVertical, P::InputMagnitude})
+        controller->AddFloat(std::string(P::Name(id)));
+    for (P::Id id : {P::IsGrounded, P::IsStrafing, P::IsCrouching, P::IsDead})
+        controller->AddBool(std::string(P::Name(id)));
+    controller->AddTrigger("WeakAttack");
+    engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
+    base.AddState("Free Locomotion", 1.0f, true);
+    base.AddAnyStateTransition("Attack").When("WeakAttack", engine::AnimatorConditionMode::If).duration = 0.1f;
+    base.AddState("Attack", 0.6f).AddTransition("Free Locomotion").hasExitTime = true;
+    base.AddState("Dead", 1.0f);
+    return controller;
+}
+
 void BuildEnemyYard(engine::World& world, engine::Transform& level) {
     BuildWalkableGround(world, level);
     BuildDepot(world, level);
-    const auto animatorController = MakeEnemyAnimator();
+    const auto animatorController = MakeAIAnimator();
     engine::Transform& enemies = world.CreateObject(kYardEnemies).transform();
     for (const EnemyRow& row : kEnemies) BuildEnemy(world, level, enemies, row, animatorController);
 }

@@ -8,9 +8,11 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/inventory/vItemManager.h"
 #include "kits/traffic/TrafficObstacle.h"
+#include "scenes/world/AirfieldBuilder.h"
 #include "scenes/world/DrivableCarBuilder.h"
 #include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/EnemyLayout.h"
+#include "scenes/world/FunFairBuilder.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
@@ -102,6 +104,8 @@ void BuildGameWorld(engine::World& world) {
     BuildTargetCar(world, "TargetCar", kTargetCar, kTargetCarHeading, weapons, targets);
     BuildRocketTurret(world, kRocketTurret, kRocketTurretHeading, weapons, targets);
     BuildFlare(world, kFlareDecoy);
+    BuildFunFair(world, level.transform(), characters);
+    BuildAirfield(world, level.transform(), characters[0]);
 }
 
 }  // namespace scenes::world
