@@ -50,6 +50,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"enemies", {10.61f, 0, 66.43f}, 107.5f, 358.4f, 33, {}},  // south of the road, the yard to the north
     {"swimming", {78.27f, 0, 85.23f}, 106.2f, 358.4f, 33, {}},  // at the foot of the ramp to the pool
     {"offers", {78, 0, 80}, 180, 180, 33, {}},                  // back south of the pool
+    {"fun-fair", {-105, 0, -100}, 180, 180, 0, {}},             // north of the nut hunt's spot, facing it
+    {"airplane", {162, 0, -145}, 90, 90, 0, {}},                // west of the airplane's stand
 };
 
 }  // namespace scenes::tour

@@ -17,7 +17,7 @@ inline constexpr float kRunwayTop = 4;  // m
 // deck at the south end, facing north.
 inline constexpr engine::Vector3 kAirplaneStand{178, kRunwayTop, -145};
 inline constexpr float kAirplaneHeading = 0;  // degrees: facing +Z
-inline constexpr engine::Vector3 kFuselageSize{1.2f, 1.2f, 8};
+inline constexpr engine::Vector3 kFuselageSize{1.2f, 1.2f, 3};
 inline constexpr float kAirplaneMass = 2;  // kg, for the flight model's small forces
 
 // The flight model's settings for this airfield: a light airplane that leaves the deck at about 35 m/s,
@@ -26,7 +26,7 @@ struct FlightSettings {
     float stallSpeed, maxSpeed, liftForce, dragFactor;
     float pitchSpeed, rollSpeed, yawSpeed;
 };
-inline constexpr FlightSettings kLightAirplane{20, 40, 30, 1, 150, 50, 150};
+inline constexpr FlightSettings kLightAirplane{20, 40, 30, 1, 30, 50, 50};
 
 // Beside the stand, west of the deck: where the hero boards (its enter button shows there) and where it
 // is put down when it leaves the airplane; the "Airport" of the hub's teleport table.

@@ -53,11 +53,12 @@ inline constexpr std::array kWaterSlidePath{
 inline constexpr float kWaterBoatSpeed = 6;  // m/s
 
 // The tram shuttles along the fair's south edge, west to east and back; its halting volume reaches 1 m
-// round its body, and its station stands 7 m north of the line, out of that volume, by the middle stop.
+// beyond its ends and 1.75 m beyond its sides, so that someone beside the line holds it without being
+// touched, and its station stands 7 m north of the line, out of that volume, by the middle stop.
 inline constexpr std::array kTramLine{
-    engine::Vector3{-140, 0, -140}, engine::Vector3{-105, 0, -140}, engine::Vector3{-70, 0, -140}};
+    engine::Vector3{-125, 0, -140}, engine::Vector3{-105, 0, -140}, engine::Vector3{-85, 0, -140}};
 inline constexpr engine::Vector3 kTramBodySize{2.5f, 3, 6};  // wide, high, long
-inline constexpr engine::Vector3 kTramHaltSize{4.5f, 3, 8};
+inline constexpr engine::Vector3 kTramHaltSize{6, 3, 8};
 inline constexpr RideRow kTramRide{JhulaType::Tram, {-105, 0, -133}, 180, {0, 1.5f, 0}, {0, 4, -6}, {0, 2, 1.5f}};
 
 // The nut hunt: walking onto its spot starts a hunt, whose nuts drop within 10 m of its centre.

@@ -17,5 +17,7 @@ void CheckVehicleWeapons(SegmentRun& run);
 void CheckEnemies(SegmentRun& run);
 void CheckSwimming(SegmentRun& run);
 void CheckOffers(SegmentRun& run);
+void CheckFunFair(SegmentRun& run);
+void CheckAirplane(SegmentRun& run);
 
 }  // namespace scenarios

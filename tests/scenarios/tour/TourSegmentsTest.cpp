@@ -39,6 +39,8 @@ const SegmentCase kSegments[] = {
     {"enemies", scenarios::CheckEnemies},
     {"swimming", scenarios::CheckSwimming},
     {"offers", scenarios::CheckOffers},
+    {"fun-fair", scenarios::CheckFunFair},
+    {"airplane", scenarios::CheckAirplane},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
