@@ -5,6 +5,13 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 
+namespace {
+
+// The agent brakes to a stop at its stopping distance, which a float may read a hair beyond.
+constexpr float kArrivedWithin = 0.01f;  // m
+
+}  // namespace
+
 void TramNavMeshMovement::Start() {
     agent = gameObject().GetComponent<engine::NavMeshAgent>();
     if (!agent) {
@@ -23,7 +30,7 @@ void TramNavMeshMovement::Start() {
 
 void TramNavMeshMovement::Update() {
     if (!HasLine() || !agent) return;
-    if (agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance) return;
+    if (agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance + kArrivedWithin) return;
     const int last = static_cast<int>(waypoints.size()) - 1;
     if (currentIndex >= last)
         direction = -1;
