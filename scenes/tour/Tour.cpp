@@ -365,6 +365,7 @@ double AppendShifted(std::string& tour, std::string_view script, double start) {
 struct JoinedTour {
     std::string script = "# The built-in tour, a segment per feature.\n";
     double starts[std::size(kSegments)] = {};
+    double end = 0;
 };
 
 JoinedTour JoinSegments() {
@@ -377,6 +378,7 @@ JoinedTour JoinSegments() {
         if (HasCheckpoint(segment.name)) tour.script += fmt::format("at {:.3f} checkpoint \"{}\"\n", start, segment.name);
         start += AppendShifted(tour.script, segment.script, start);
     }
+    tour.end = start;
     return tour;
 }
 
@@ -406,5 +408,7 @@ double TourSegmentStart(std::string_view name) {
     const std::size_t index = IndexOf(name);
     return index < std::size(kSegments) ? Joined().starts[index] : -1;
 }
+
+double TourEnd() { return Joined().end; }
 
 }  // namespace scenes

@@ -1,5 +1,7 @@
 #include "scenes/world/FunFairBuilder.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -95,12 +97,12 @@ RideButtons BuildRideButtons(World& world, JhulaRideManager& manager) {
             button(kSwitchCamera, &JhulaRideManager::OnSwitchCamera)};
 }
 
-// A ride at its station: the trigger, the exit point in it, its looping motion, and (unless the ride
-// carries them elsewhere, as the tram and the water slide do) its rider figure and cameras.
-JhulaRide& BuildRide(World& world, engine::Transform& fair, const RideRow& row, const RideButtons& buttons,
-                     engine::Transform* carrier = nullptr) {
+// A ride at its station, the manager's next: the trigger, the exit point in it, its looping motion, and
+// its rider figure and cameras, on the ride or on what carries them (the tram, the water slide's boat).
+JhulaRide& AddRide(World& world, engine::Transform& fair, const RideRow& row, const RideButtons& buttons,
+                   JhulaRideManager& manager, engine::Transform* carrier = nullptr) {
     const std::string name(JhulaTypeName(row.type));
-    SceneObject& object = world.CreateObject(name, &fair);
+    SceneObject& object = world.CreateObject(fmt::format("jhulaRides_{}", manager.jhulaRides.size()), &fair);
     object.transform().SetPosition(row.station);
     AddTrigger(object, kStationSize);
     auto& motion = object.AddComponent<engine::Animation>();
@@ -118,6 +120,7 @@ JhulaRide& BuildRide(World& world, engine::Transform& fair, const RideRow& row, 
     ride.rideBoy = &Child(world, "rideBoy", seatParent, row.seat);
     ride.rideCamera1 = &RideCamera(world, "rideCamera1", seatParent, row.camera1, row.seat);
     ride.rideCamera2 = &RideCamera(world, "rideCamera2", seatParent, row.camera2, row.seat);
+    manager.jhulaRides.emplace_back(&ride);
     return ride;
 }
 
@@ -150,7 +153,7 @@ void BuildTram(World& world, engine::Transform& fair, const RideButtons& buttons
     auto& line = tram.AddComponent<TramNavMeshMovement>();
     line.waypoints.assign(kTramLine.begin(), kTramLine.end());
     line.speed = kTramSpeed;
-    manager.jhulaRides.emplace_back(&BuildRide(world, fair, kTramRide, buttons, &tram.transform()));
+    AddRide(world, fair, kTramRide, buttons, manager, &tram.transform());
 }
 
 SceneObject& HuntElement(World& world, const menu::Place& place, engine::Transform& parent, const char* textName,
@@ -225,9 +228,8 @@ void BuildFunFair(World& world, engine::Transform& level, std::span<const Hero> 
     SceneObject& boat = BuildWaterBoat(world, fair);
     for (const RideRow& row : kRides) {
         const bool slide = row.type == JhulaType::WaterSlide;
-        JhulaRide& ride = BuildRide(world, fair, row, buttons, slide ? &boat.transform() : nullptr);
+        JhulaRide& ride = AddRide(world, fair, row, buttons, manager, slide ? &boat.transform() : nullptr);
         if (slide) ride.WaterBoat = &boat;
-        manager.jhulaRides.emplace_back(&ride);
     }
     BuildTram(world, fair, buttons, manager);
     BuildNutHunt(world, fair, templates.transform());

@@ -55,15 +55,16 @@ TEST_F(Tour, TheJoinedTourPlaysEachWorldSegmentFromItsCheckpoint) {
     EXPECT_EQ(herocity::Summarize(engine(), {})["swimming"]["mode"], "AboveWater");
     const int interstitials = herocity::Summarize(engine(), {})["adsShown"]["interstitial"].get<int>();
     Play(scenes::TourSegmentStart("offers") + 155);
-    for (const scenes::TourSegment& segment : segments.subspan(1))
-        EXPECT_EQ(LinesStartingWith(std::string("Checkpoint \"") + segment.name + "\""), 1) << segment.name;
-    EXPECT_EQ(Complaints(), 0);
     const nlohmann::json summary = herocity::Summarize(engine(), {});
     EXPECT_EQ(summary["traversal"], (nlohmann::json{{"wallRuns", 2}, {"wallJumps", 1}, {"landingRolls", 3}, {"airJumps", 3}}));
     EXPECT_EQ(summary["enemies"]["beaten"], 1);
     EXPECT_EQ(summary["hub"]["body"], "Female");  // the menu's choice
     // The closed phone panel, the offer that closed itself and the pause each brought one.
     EXPECT_EQ(summary["adsShown"]["interstitial"].get<int>(), interstitials + 3);
+    Play(scenes::TourEnd() + 0.5);
+    for (const scenes::TourSegment& segment : segments.subspan(1))
+        EXPECT_EQ(LinesStartingWith(std::string("Checkpoint \"") + segment.name + "\""), 1) << segment.name;
+    EXPECT_EQ(Complaints(), 0);
 }
 
 }  // namespace
