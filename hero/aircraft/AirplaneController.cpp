@@ -19,9 +19,12 @@ constexpr float kGroundFacing = 0.7071f;
 
 }  // namespace
 
-void AirplaneController::Start() {
+void AirplaneController::OnCreate() {
     startPosition_ = transform().position();
     startRotation_ = transform().rotation();
+}
+
+void AirplaneController::Start() {
     if (EngineSound) {
         EngineSound->SetLoop(true);
         EngineSound->Play();

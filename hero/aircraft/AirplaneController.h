@@ -40,6 +40,7 @@ public:
     bool isOnGround = true;
     bool isBoosting = false;
 
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void PhysicsUpdate() override;
@@ -49,7 +50,7 @@ public:
 
     // The lift at a speed: none at or below the stall speed, then growing with it up to LiftForce.
     float Lift(float speed) const;
-    // Back where it stood when it started, at rest.
+    // Back where it stood when it was made, at rest.
     void ReturnToStart();
 
 private:
