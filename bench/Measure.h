@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/testing/AllocationCounter.h"
+#include "engine/testing/TestEngine.h"
 
 namespace bench {
 
@@ -34,5 +35,9 @@ template <class Measure>
 Measured MeasureIterations(benchmark::State& state, Measure&& measured) {
     return MeasureIterations(state, measured, [] {});
 }
+
+// A frame of a measured loop, apart, so that its instructions can be read from a profile
+// (docs/profiling.md).
+[[gnu::noinline]] inline void SteadyFrame(engine::testing::TestEngine& test) { test.Step(); }
 
 }  // namespace bench

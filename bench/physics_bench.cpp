@@ -132,13 +132,17 @@ void Report(benchmark::State& state, std::size_t allocations, long steps) {
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(std::max(steps, 1L));
 }
 
-// The simulation step alone: sync, wheels and forces, Bullet's step, write-back, contacts.
+// A step of the measured loop, apart, so that its instructions can be read from a profile.
+[[gnu::noinline]] void SteadyStep() { PhysicsWorld::Get().PhysicsStep(kStep); }
+
+// The simulation step alone: sync, wheels and forces, Bullet's step, write-back, contacts. A fixed
+// number of steps after the settling, so that two builds count the same steps.
 void BM_PhysicsStep(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
     long steps = 0;
     const std::size_t before = engine::testing::allocationCount;
     for (auto _ : state) {
-        PhysicsWorld::Get().PhysicsStep(kStep);
+        SteadyStep();
         ++steps;
     }
     Report(state, engine::testing::allocationCount - before, steps);
@@ -199,7 +203,7 @@ void BM_PhysicsStepWithQueries(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsQueries)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsRays)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepWithQueries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -86,7 +86,7 @@ void TrafficFrame(benchmark::State& state) {
     const Scene scene = BuildTraffic(test, count, state.range(1) != 0, side, 1e6f);
     test.Step(120);  // every car added, the queues at their steady sizes
     if (scene.traffic->vehiclesInTraffic() != count) state.SkipWithError("not every car found a spot");
-    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { test.Step(); });
+    const auto [frames, allocations] = bench::MeasureIterations(state, [&] { bench::SteadyFrame(test); });
     Report(state, count, frames, allocations);
 }
 

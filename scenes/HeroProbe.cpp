@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Scenes.h"
+#include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "modes/rides/JhulaRide.h"
@@ -69,6 +70,13 @@ const zkVehicleAssistant* BoardedVehicle(const zkThirdPersonMotor& motor) {
     return rider && rider->isOnAction ? rider->vehicleAssistant.get() : nullptr;
 }
 
+// The laser held, else the powers' sprint (the busy flag with no approach), or null.
+const char* PowerName(const SuperHero_CharacterController& powers) {
+    if (powers.LaserBool) return "Laser";
+    if (powers.attackbool && !powers.PunchAttackBool && !powers.PickVehicleBool) return "Sprint";
+    return nullptr;
+}
+
 // The hero hidden in what took its place: at the fun-fair ride's rider figure, or in the airplane, with
 // the airplane's speed; false when the hero is not riding one of them.
 bool ReadRider(HeroState& state) {
@@ -112,7 +120,7 @@ bool ReadHub(HubState& state) {
     state.mode = hub->ActiveMode();
     state.charges = {hub->ThunderClapCounter, hub->AtomicRushCounter, hub->AreaRageCounter, hub->ThrowStoneCounter,
                      hub->ThrowVehicleCounter, hub->PunchFollowCounter};
-    state.gun = hub->EquipGunBool ? hub->GunsCounter : -1;
+    state.gun = hub->EquippedGun();
     state.panel = hub->OpenPanel();
     state.rewardCount = hub->RewardCount;
     state.skin = hub->SkinCounter;
@@ -130,6 +138,7 @@ bool HeroProbe::Find() {
     health_ = body->GetComponent<vHealthController>();
     motor_ = body->GetComponent<zkThirdPersonMotor>();
     ladder_ = body->GetComponent<zkLadderAction>();
+    powers_ = body->GetComponent<SuperHero_CharacterController>();
     return true;
 }
 
@@ -148,6 +157,7 @@ bool HeroProbe::Read(HeroState& state) {
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
     if (!state.action && ladder_ && ladder_->enterLadderStarted) state.action = "Ladder";
+    if (!state.action && powers_) state.action = PowerName(*powers_);
     const zkMotorcycle* bike = motor_ ? RiddenMotorcycle(*motor_) : nullptr;
     const zkVehicleAssistant* car = motor_ ? BoardedVehicle(*motor_) : nullptr;
     if (bike) {

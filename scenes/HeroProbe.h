@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+class SuperHero_CharacterController;
 class vHealthController;
 class zkLadderAction;
 class zkThirdPersonMotor;
@@ -26,8 +27,9 @@ struct HeroState {
     bool grounded = false;
     // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat") or the ability in action ("SoftFlying",
     // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), else
-    // "Ladder" on a ladder, or null; "FunFair" or "Airplane" while a fun-fair ride or the airplane takes
-    // the hero's place (the position is then the rider figure's, or the airplane's with its velocity).
+    // "Ladder" on a ladder, else the power in use ("Laser" while the laser is held, "Sprint" while the
+    // hero sprints by its powers), or null; "FunFair" or "Airplane" while a fun-fair ride or the airplane
+    // takes the hero's place (the position is then the rider figure's, or the airplane's with its velocity).
     const char* action = nullptr;
     // The vehicle the hero rides (a motorcycle it sits on, or a car it is getting into, sits in or is
     // getting out of): its object's name (valid until it goes), empty on foot, and its speed in km/h.
@@ -68,6 +70,7 @@ private:
     engine::Ref<vHealthController> health_;
     engine::Ref<zkThirdPersonMotor> motor_;
     engine::Ref<zkLadderAction> ladder_;
+    engine::Ref<SuperHero_CharacterController> powers_;
     std::size_t sceneLoad_ = 0;  // the scene load the references belong to
 };
 

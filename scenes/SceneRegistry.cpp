@@ -19,6 +19,8 @@
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/FunFairBuilder.h"
 #include "scenes/world/GrapplingBuilder.h"
+#include "scenes/world/PowersBuilder.h"
+#include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 #include "scenes/world/WaterBuilder.h"
@@ -94,7 +96,9 @@ void DescribeRun(nlohmann::json& summary) {
     world::DescribeGrappling(summary);
     world::DescribeVehicleWeapons(summary);
     world::DescribeSwimming(summary);
+    world::DescribeSpawners(summary);
     if (HubState hub; ReadHub(hub)) summary["hub"] = HubSummary(hub);
+    world::DescribePowers(summary);
     world::DescribeFunFair(summary);
     world::DescribeAirplane(summary);
     if (const engine::SceneObject* enemies =

@@ -243,7 +243,8 @@ bool Animator::WarnNoController() const {
     return false;
 }
 
-int Animator::ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const {
+// Every parameter write and read: inlined into them, the look-up a probe of the controller's table.
+inline int Animator::ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const {
     if (playback_) {
         const CompiledAnimatorController& compiled = playback_->compiled();
         const int index = compiled.FindParameter(id);

@@ -1,5 +1,6 @@
 #pragma once
 // Methods that may be called by name: delayed calls, messages and animation events find them here.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ class SceneObject;
 // The one argument a call by name may carry.
 using MessageArg = std::variant<std::monostate, int, float, bool, std::string, SceneObject*>;
 
+// A class's methods by name, in the order they were bound, found through a hash of the name.
 class BindingTable {
 public:
     using Call = std::function<void(Behaviour&, const MessageArg&)>;
@@ -28,9 +30,14 @@ public:
 private:
     struct Entry {
         std::string name;
+        std::uint32_t hash;
         Call call;
     };
+    // The place of that name in the table, or the free place where the probe for it ends.
+    std::size_t Slot(std::string_view name, std::uint32_t hash) const;
+
     std::vector<Entry> entries_;
+    std::vector<int> table_;  // an entry's index + 1 at its name's place; 0 for a free place
 };
 
 namespace detail {

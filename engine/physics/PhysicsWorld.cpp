@@ -124,6 +124,8 @@ PhysicsWorld::PhysicsWorld()
       movedStatics_(std::make_unique<detail::MovedStatics>()) {
     colliders_.reserve(64);
     bodies_.reserve(32);
+    dynamic_.reserve(32);
+    awake_.reserve(32);
     members_.reserve(16);
     reshaped_.reserve(16);
     scene_->SetMotionClamp([this](const btRigidBody& rigid, const btVector3& motion) {
@@ -167,6 +169,7 @@ void PhysicsWorld::Add(Collider& collider) {
     auto owned = std::make_unique<ColliderRecord>();
     ColliderRecord& record = *owned;
     record.collider = &collider;
+    record.transform = &collider.transform();
     record.index = colliders_.size();
     colliders_.push_back(std::move(owned));
     PhysicsAccess::Record(collider) = &record;
@@ -248,7 +251,7 @@ bool PhysicsWorld::Reshape(ColliderRecord& record) {
     const bool newShape = detail::RefreshCompoundPoses(body);
     detail::ApplyBodySettings(body);
     detail::PlaceRigid(body, true);
-    body.version = CleanVersion(body.body->transform());
+    body.version = CleanVersion(*body.transform);
     if (newShape && body.inWorld) {
         RemoveBodyFromScene(body);  // the pairs of the old shape go
         AddBodyToScene(body);
@@ -280,6 +283,7 @@ void PhysicsWorld::Build(ColliderRecord& record) {
     if (record.desc.kind == detail::ShapeKind::Mesh && (!record.mesh || record.mesh->data != record.desc.mesh))
         record.mesh = detail::BuildMeshBackend(record.desc.mesh);
     record.shape.Rebuild(record.world, record.mesh.get());
+    WatchMember(record);
     if (record.isWheel()) {
         if (record.body) record.body->wheels.push_back(&record);
         return;
@@ -306,6 +310,7 @@ void PhysicsWorld::Build(ColliderRecord& record) {
 }
 
 void PhysicsWorld::Detach(ColliderRecord& record, bool rebuilding) {
+    UnwatchMember(record);
     if (record.loose) {
         if (!rebuilding) Unwatch(record, true);
         scene_->Remove(*record.loose);
@@ -326,7 +331,7 @@ void PhysicsWorld::Detach(ColliderRecord& record, bool rebuilding) {
 
 // The transform's pose was read when the collider was placed, so its next move is reported.
 void PhysicsWorld::Watch(ColliderRecord& record) {
-    Transform& transform = record.collider->transform();
+    Transform& transform = *record.transform;
     transform.SetWatcher(movedStatics_.get());
     record.watched = &transform;
 }
@@ -358,6 +363,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     auto owned = std::make_unique<BodyRecord>();
     BodyRecord& record = *owned;
     record.body = &body;
+    record.transform = &body.transform();
     record.index = bodies_.size();
     record.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(body.mass(), nullptr, record.compound.get(), btVector3(1, 1, 1));
@@ -381,8 +387,13 @@ void PhysicsWorld::Remove(RigidBody& body, bool live) {
     PhysicsAccess::Record(body) = nullptr;  // no collider finds it from now on
     record->rebuildHeld = true;             // it is going: no rebuild at all
     ReleaseColliders(*record, live);
-    RemoveBodyFromScene(*record);
+    RemoveBodyFromScene(*record, live);
+    EraseValue(dynamic_, record);
     EraseRecord(bodies_, *record);
+}
+
+void PhysicsWorld::TargetSet(RigidBody& body) {
+    if (BodyRecord* record = PhysicsAccess::Record(body)) record->Wake();
 }
 
 void PhysicsWorld::SettingsChanged(RigidBody& body) {
@@ -425,7 +436,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& body) {
     detail::RebuildCompound(body);
     detail::ApplyBodySettings(body);
     detail::PlaceRigid(body, true);
-    body.version = CleanVersion(body.body->transform());
+    body.version = CleanVersion(*body.transform);
     if (body.inWorld) {
         // New children: the pairs of the old shape go, the broadphase finds the new ones.
         RemoveBodyFromScene(body);
@@ -434,14 +445,70 @@ void PhysicsWorld::RebuildBody(BodyRecord& body) {
 }
 
 void PhysicsWorld::AddBodyToScene(BodyRecord& body) {
-    scene_->AddBody(*body.rigid);
+    const auto listed = std::find(dynamic_.begin(), dynamic_.end(), &body);
+    if (body.kinematic) {
+        scene_->AddKinematic(*body.rigid);
+        if (listed != dynamic_.end()) dynamic_.erase(listed);
+        // Room for every body to wake in one step, blanks of those put back on the way included.
+        if (awake_.capacity() < 2 * bodies_.size()) awake_.reserve(4 * bodies_.size());
+        WatchKinematic(body);
+    } else {
+        scene_->AddBody(*body.rigid);
+        if (listed == dynamic_.end()) dynamic_.push_back(&body);
+    }
     body.inWorld = true;
 }
 
-void PhysicsWorld::RemoveBodyFromScene(BodyRecord& body) {
+void PhysicsWorld::RemoveBodyFromScene(BodyRecord& body, bool live) {
     if (!body.inWorld) return;
+    if (body.awakeList) UnwatchKinematic(body, live);
     scene_->Remove(*body.rigid);
     body.inWorld = false;
+}
+
+// The body's own transform and its colliders' report their moves to the body, which wakes.
+void PhysicsWorld::WatchKinematic(BodyRecord& body) {
+    body.awakeList = &awake_;
+    body.transform->SetWatcher(&body);
+    for (auto* list : {&body.solids, &body.triggers, &body.wheels})
+        for (ColliderRecord* record : *list) record->transform->SetWatcher(&body);
+    body.Wake();
+}
+
+void PhysicsWorld::UnwatchKinematic(BodyRecord& body, bool live) {
+    if (live) {
+        const auto unwatch = [&](Transform& transform) {
+            if (transform.watcher() == &body) transform.SetWatcher(nullptr);
+        };
+        unwatch(*body.transform);
+        for (auto* list : {&body.solids, &body.triggers, &body.wheels})
+            for (ColliderRecord* record : *list) unwatch(*record->transform);
+    }
+    body.awakeList = nullptr;
+    body.moved = false;
+    if (!body.awake) return;
+    body.awake = false;
+    std::replace(awake_.begin(), awake_.end(), &body, static_cast<BodyRecord*>(nullptr));
+}
+
+void PhysicsWorld::WatchMember(ColliderRecord& record) {
+    BodyRecord* body = record.body;
+    if (!body || !body->awakeList) return;
+    record.transform->SetWatcher(body);
+    body->Wake();
+}
+
+// A collider leaving a kinematic body: its transform stops reporting, unless the body or another of
+// its colliders stands on it.
+void PhysicsWorld::UnwatchMember(ColliderRecord& record) {
+    BodyRecord* body = record.body;
+    if (!body || !body->awakeList) return;
+    Transform& transform = *record.transform;
+    if (transform.watcher() != body || &transform == &*body->transform) return;
+    for (auto* list : {&body->solids, &body->triggers, &body->wheels})
+        for (const ColliderRecord* other : *list)
+            if (other != &record && &*other->transform == &transform) return;
+    transform.SetWatcher(nullptr);
 }
 
 // ---- The step ---------------------------------------------------------------------------------
@@ -452,38 +519,59 @@ void PhysicsWorld::PhysicsStep(float step) {
     SyncColliders();
     RunWheels(step);
     IntegrateForces(step);
+    StepKinematic(step);
     scene_->Step(step);
     WriteBack();
     RefreshBodyColliders();
     contacts_->Update(scene_->dispatcher());
 }
 
+// By index, skipping blanks: a body woken on the way (a kinematic body carried by a moved parent)
+// is visited too.
+template <class Visit>
+void PhysicsWorld::ForEachSteppedBody(Visit&& visit) {
+    for (std::size_t i = 0; i < dynamic_.size(); ++i) visit(*dynamic_[i]);
+    for (std::size_t i = 0; i < awake_.size(); ++i)
+        if (BodyRecord* body = awake_[i]) visit(*body);
+}
+
 void PhysicsWorld::SyncTransforms() {
     ApplyShapeChanges();
     SyncBodies();
     SyncColliders();
+    for (std::size_t i = 0; i < awake_.size(); ++i)
+        if (BodyRecord* body = awake_[i]) SyncKinematic(*body);
     for (auto& body : bodies_) scene_->Place(*body->rigid);
 }
 
 void PhysicsWorld::SyncBodies() {
-    for (auto& owned : bodies_) {
-        BodyRecord& body = *owned;
-        const Transform& transform = body.body->transform();
-        if (transform.version() == body.version) continue;
-        const Vector3 position = transform.position();
-        const Quaternion rotation = transform.rotation();
-        if (!detail::IsFinite(position) || !detail::IsFinite(rotation)) {
-            Log::Warning("\"{}\" was moved to a non-finite pose; its body keeps its last good one.",
-                         body.body->gameObject().name());
-            body.body->transform().SetPositionAndRotation(detail::FromBullet(body.pose.getOrigin()),
-                                                          detail::FromBullet(body.pose.getRotation()));
-        } else {
-            body.pose = detail::ToBullet(position, rotation);
-            body.inversePose = body.pose.inverse();
-            detail::PlaceRigid(body, true);
-        }
-        body.version = CleanVersion(transform);
+    for (BodyRecord* body : dynamic_) SyncBody(*body);
+}
+
+void PhysicsWorld::SyncBody(BodyRecord& body) {
+    body.moved = false;
+    const Transform& transform = *body.transform;
+    if (transform.version() == body.version) return;
+    const Vector3 position = transform.position();
+    const Quaternion rotation = transform.rotation();
+    if (!detail::IsFinite(position) || !detail::IsFinite(rotation)) {
+        Log::Warning("\"{}\" was moved to a non-finite pose; its body keeps its last good one.",
+                     body.body->gameObject().name());
+        body.transform->SetPositionAndRotation(detail::FromBullet(body.pose.getOrigin()),
+                                                      detail::FromBullet(body.pose.getRotation()));
+    } else {
+        body.pose = detail::ToBullet(position, rotation);
+        body.inversePose = body.pose.inverse();
+        detail::PlaceRigid(body, true);
     }
+    body.version = CleanVersion(transform);
+}
+
+void PhysicsWorld::SyncMembers(BodyRecord& body) {
+    members_.clear();
+    for (auto* list : {&body.solids, &body.triggers, &body.wheels})
+        members_.insert(members_.end(), list->begin(), list->end());
+    for (ColliderRecord* record : members_) SyncCollider(*record);
 }
 
 void PhysicsWorld::PlaceLoose(ColliderRecord& record) {
@@ -494,18 +582,10 @@ void PhysicsWorld::PlaceLoose(ColliderRecord& record) {
 void PhysicsWorld::SyncColliders() {
     // The colliders of each body (a collider handed to another body may be read twice; the second
     // time finds it up to date), then the static ones that moved.
-    for (auto& body : bodies_) {
-        members_.clear();
-        for (auto* list : {&body->solids, &body->triggers, &body->wheels})
-            members_.insert(members_.end(), list->begin(), list->end());
-        for (ColliderRecord* record : members_) SyncCollider(*record);
-    }
+    for (BodyRecord* body : dynamic_) SyncMembers(*body);
     SyncMovedStatics();
-    for (auto& body : bodies_) {
-        if (!body->childPosesMoved) continue;
-        body->childPosesMoved = false;
-        UpdateChildPoses(*body);
-    }
+    for (BodyRecord* body : dynamic_)
+        if (std::exchange(body->childPosesMoved, false)) UpdateChildPoses(*body);
 }
 
 void PhysicsWorld::SyncMovedStatics() {
@@ -526,9 +606,9 @@ void PhysicsWorld::SyncMovedStatics() {
 // A collider whose transform moved: handed to the body it now belongs to, rebuilt for a new scale,
 // or placed anew.
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
-    const Transform& transform = record.collider->transform();
+    const Transform& transform = *record.transform;
     if (transform.version() == record.version) return;
-    const bool leftBody = record.body && !transform.IsChildOf(record.body->body->transform());
+    const bool leftBody = record.body && !transform.IsChildOf(*record.body->transform);
     BodyRecord* now = (leftBody || !record.body) ? FindBody(*record.collider) : record.body;
     if (now != record.body) {
         Rehome(record, now);
@@ -563,38 +643,38 @@ void PhysicsWorld::UpdateChildPoses(BodyRecord& body) {
 }
 
 void PhysicsWorld::RunWheels(float step) {
-    for (auto& body : bodies_) {
-        if (body->kinematic || body->wheels.empty()) continue;
+    for (BodyRecord* body : dynamic_) {
+        if (body->wheels.empty()) continue;
         const int count = static_cast<int>(body->wheels.size());
         for (ColliderRecord* wheel : body->wheels)
             PhysicsAccess::SimulateWheel(static_cast<WheelCollider&>(*wheel->collider), *body->body, count, step);
     }
 }
 
+// MovePosition and MoveRotation: the body is placed there, and the step starts from there.
+void PhysicsWorld::TakeMoveTargets(BodyRecord& record) {
+    Vector3 targetPosition;
+    Quaternion targetRotation;
+    const bool moved = PhysicsAccess::TakeMoveTarget(*record.body, targetPosition);
+    const bool turned = PhysicsAccess::TakeRotateTarget(*record.body, targetRotation);
+    if (moved || turned) {
+        const btTransform current = record.pose;
+        record.pose = btTransform(turned ? detail::ToBullet(targetRotation) : current.getRotation(),
+                                  moved ? detail::ToBullet(targetPosition) : current.getOrigin());
+        record.inversePose = record.pose.inverse();
+        detail::PlaceRigid(record, !record.kinematic);  // a kinematic body sweeps there
+        record.movedByTarget = true;
+    }
+    record.stepCenter = detail::FromBullet(record.rigid->getCenterOfMassPosition());
+}
+
 void PhysicsWorld::IntegrateForces(float step) {
-    for (auto& owned : bodies_) {
+    for (BodyRecord* owned : dynamic_) {
         BodyRecord& record = *owned;
         RigidBody& body = *record.body;
         const detail::PendingForces forces = PhysicsAccess::TakePendingForces(body);
         btRigidBody& rigid = *record.rigid;
-        Vector3 targetPosition;
-        Quaternion targetRotation;
-        const bool moved = PhysicsAccess::TakeMoveTarget(body, targetPosition);
-        const bool turned = PhysicsAccess::TakeRotateTarget(body, targetRotation);
-        if (moved || turned) {
-            const btTransform current = record.pose;
-            record.pose = btTransform(turned ? detail::ToBullet(targetRotation) : current.getRotation(),
-                                      moved ? detail::ToBullet(targetPosition) : current.getOrigin());
-            record.inversePose = record.pose.inverse();
-            detail::PlaceRigid(record, !record.kinematic);  // a kinematic body sweeps there
-            record.movedByTarget = true;
-        }
-        record.stepCenter = detail::FromBullet(rigid.getCenterOfMassPosition());
-        if (record.kinematic) {
-            record.stepVelocity = Vector3::zero;
-            record.stepAngularVelocity = Vector3::zero;
-            continue;
-        }
+        TakeMoveTargets(record);
         const float inverseMass = 1.0f / body.mass();
         Vector3 velocity = body.velocity() + forces.impulse * inverseMass + forces.force * (inverseMass * step);
         if (body.useGravity()) velocity += gravity_ * step;
@@ -614,10 +694,38 @@ void PhysicsWorld::IntegrateForces(float step) {
     }
 }
 
+// The awake kinematic bodies, each in one visit: its pose and its colliders' where their transforms
+// put them, a move target taken, its motion saved, its box placed. One that stands still with nothing
+// to write back sleeps until it moves again (a body woken later in the step comes back in the list).
+void PhysicsWorld::StepKinematic(float step) {
+    ++steps_;
+    for (std::size_t i = 0; i < awake_.size(); ++i) {
+        BodyRecord* body = awake_[i];
+        if (!body || body->steppedAt == steps_) continue;  // a body put back in the list on the way is seen once
+        body->steppedAt = steps_;
+        SyncKinematic(*body);
+        TakeMoveTargets(*body);
+        body->stepVelocity = Vector3::zero;
+        body->stepAngularVelocity = Vector3::zero;
+        detail::BulletScene::MoveKinematic(*body->rigid, step);
+        scene_->Place(*body->rigid);
+        if (awake_[i] == body && !body->movedByTarget && !body->moved && detail::BulletScene::IsStill(*body->rigid)) {
+            body->awake = false;
+            awake_[i] = nullptr;
+        }
+    }
+    std::erase(awake_, nullptr);
+}
+
+void PhysicsWorld::SyncKinematic(BodyRecord& body) {
+    SyncBody(body);
+    SyncMembers(body);
+    if (std::exchange(body.childPosesMoved, false)) UpdateChildPoses(body);
+}
+
 void PhysicsWorld::WriteBack() {
-    for (auto& owned : bodies_) {
-        BodyRecord& record = *owned;
-        if (record.kinematic && !record.movedByTarget) continue;
+    ForEachSteppedBody([this](BodyRecord& record) {
+        if (record.kinematic && !record.movedByTarget) return;
         btRigidBody& rigid = *record.rigid;
         const btTransform pose = rigid.getWorldTransform() * record.rigidOffset.inverse();
         const Vector3 position = detail::FromBullet(pose.getOrigin());
@@ -632,26 +740,26 @@ void PhysicsWorld::WriteBack() {
             rigid.setLinearVelocity(btVector3(0, 0, 0));
             rigid.setAngularVelocity(btVector3(0, 0, 0));
             detail::PlaceRigid(record, true);
-            continue;
+            return;
         }
         if (!record.kinematic) PhysicsAccess::SetMotion(*record.body, velocity, spin);
         record.pose = pose;
         record.inversePose = pose.inverse();
-        record.body->transform().SetPositionAndRotation(position, rotation);
-    }
-    for (auto& record : bodies_) record->version = CleanVersion(record->body->transform());
+        record.transform->SetPositionAndRotation(position, rotation);
+    });
+    ForEachSteppedBody([](BodyRecord& record) { record.version = CleanVersion(*record.transform); });
 }
 
 // Bodies and the colliders they carry, where the step left them, for the queries until the next one.
 // The step moves no kinematic body but those placed by MovePosition or MoveRotation: the others are
 // where the sync before the step left them, colliders and boxes, and cost nothing here.
 void PhysicsWorld::RefreshBodyColliders() {
-    for (auto& body : bodies_) {
-        const bool moved = std::exchange(body->movedByTarget, false);
-        if (body->kinematic && !moved) continue;
-        for (auto* list : {&body->solids, &body->triggers, &body->wheels}) {
+    ForEachSteppedBody([this](BodyRecord& body) {
+        const bool moved = std::exchange(body.movedByTarget, false);
+        if (body.kinematic && !moved) return;
+        for (auto* list : {&body.solids, &body.triggers, &body.wheels}) {
             for (ColliderRecord* record : *list) {
-                const Transform& transform = record->collider->transform();
+                const Transform& transform = *record->transform;
                 record->world =
                     detail::MakeWorldShape(record->desc, transform, record->mesh ? &record->mesh->bounds : nullptr);
                 record->version = CleanVersion(transform);
@@ -660,8 +768,8 @@ void PhysicsWorld::RefreshBodyColliders() {
                 scene_->Place(*record->loose);
             }
         }
-        scene_->Place(*body->rigid);
-    }
+        scene_->Place(*body.rigid);
+    });
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // poses back to their transforms; then trigger and collision callbacks run. The step reads the
 // bodies and their colliders, and of the static colliders only those whose transforms were moved
 // (their transforms tell the world), so a large static level costs nothing while it stays put.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     void Add(RigidBody& body);
     void Remove(RigidBody& body, bool live);
     void SettingsChanged(RigidBody& body);
+    // A kinematic body was given a move target: the step visits it.
+    void TargetSet(RigidBody& body);
     // A collider that is gone for good: its ignored pairs are dropped.
     void Forget(Collider& collider);
 
@@ -90,7 +93,12 @@ private:
     void RebuildBody(detail::BodyRecord& body);
     void ApplyBodySettings(detail::BodyRecord& body);
     void AddBodyToScene(detail::BodyRecord& body);
-    void RemoveBodyFromScene(detail::BodyRecord& body);
+    // `live` false: the body's transforms are going, and are not read.
+    void RemoveBodyFromScene(detail::BodyRecord& body, bool live = true);
+    void WatchKinematic(detail::BodyRecord& body);
+    void UnwatchKinematic(detail::BodyRecord& body, bool live);
+    void WatchMember(detail::ColliderRecord& record);
+    void UnwatchMember(detail::ColliderRecord& record);
     void UpdateChildPoses(detail::BodyRecord& body);
     void PlaceLoose(detail::ColliderRecord& record);
     // Static colliders are watched through their transforms; `live` false: the transform is going.
@@ -98,12 +106,20 @@ private:
     void Unwatch(detail::ColliderRecord& record, bool live);
     void SyncCollider(detail::ColliderRecord& record);
 
-    // The steps of PhysicsStep.
+    // The steps of PhysicsStep. They visit the bodies the step moves: the dynamic ones and the awake
+    // kinematic ones.
+    template <class Visit>
+    void ForEachSteppedBody(Visit&& visit);
     void SyncBodies();
+    void SyncBody(detail::BodyRecord& body);
+    void SyncMembers(detail::BodyRecord& body);
+    void SyncKinematic(detail::BodyRecord& body);
+    void TakeMoveTargets(detail::BodyRecord& body);
     void SyncColliders();
     void SyncMovedStatics();
     void RunWheels(float step);
     void IntegrateForces(float step);
+    void StepKinematic(float step);
     void WriteBack();
     void RefreshBodyColliders();
 
@@ -113,10 +129,13 @@ private:
     std::unique_ptr<detail::QueryEngine> queries_;
     std::vector<std::unique_ptr<detail::ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<detail::BodyRecord>> bodies_;
+    std::vector<detail::BodyRecord*> dynamic_;  // the bodies that are not kinematic
+    std::vector<detail::BodyRecord*> awake_;    // kinematic bodies the step visits; blanks for those gone
     std::unique_ptr<detail::MovedStatics> movedStatics_;
     std::vector<Collider*> scratch_;
     std::vector<detail::ColliderRecord*> members_;   // a body's colliders, while they are synced
     std::vector<detail::ColliderRecord*> reshaped_;  // waiting for ApplyShapeChanges; blanks for those gone
+    std::uint64_t steps_ = 0;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
 };

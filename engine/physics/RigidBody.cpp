@@ -150,6 +150,7 @@ void RigidBody::MovePosition(const Vector3& position) {
     if (!CheckedFinite(position, "position")) return;
     hasMoveTarget_ = true;
     moveTarget_ = position;
+    if (record_ && isKinematic_) PhysicsWorld::Get().TargetSet(*this);
 }
 
 void RigidBody::MoveRotation(const Quaternion& rotation) {
@@ -158,6 +159,7 @@ void RigidBody::MoveRotation(const Quaternion& rotation) {
         return;
     hasRotateTarget_ = true;
     rotateTarget_ = rotation.normalized();
+    if (record_ && isKinematic_) PhysicsWorld::Get().TargetSet(*this);
 }
 
 void RigidBody::AddForce(const Vector3& force, ForceMode mode) {

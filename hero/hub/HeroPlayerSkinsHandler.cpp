@@ -16,8 +16,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/hub/PowerCharges.h"
 #include "hero/hud/CheckDistance.h"
 #include "hero/hud/HeroUIManager.h"
+#include "hero/hub/HubCamera.h"
 #include "kits/minimap/MiniMap.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/inventory/vItemManager.h"
@@ -33,35 +35,15 @@ using engine::Preferences;
 
 namespace {
 
-// The six charges in the stored order, each with its text.
-struct Charge {
-    const char* key;
-    int HeroPlayerSkinsHandler::*count;
-    engine::Ref<engine::Text> HeroPlayerSkinsHandler::*text;
-};
-constexpr Charge kCharges[] = {
-    {"ThunderClapCounter", &HeroPlayerSkinsHandler::ThunderClapCounter, &HeroPlayerSkinsHandler::ThunderClapText},
-    {"AtomicRushCounter", &HeroPlayerSkinsHandler::AtomicRushCounter, &HeroPlayerSkinsHandler::AtomicRushText},
-    {"AreaRageCounter", &HeroPlayerSkinsHandler::AreaRageCounter, &HeroPlayerSkinsHandler::AreaRageText},
-    {"ThrowStoneCounter", &HeroPlayerSkinsHandler::ThrowStoneCounter, &HeroPlayerSkinsHandler::ThrowStoneText},
-    {"ThrowVehicleCounter", &HeroPlayerSkinsHandler::ThrowVehicleCounter, &HeroPlayerSkinsHandler::ThrowVehicleText},
-    {"PunchFollowCounter", &HeroPlayerSkinsHandler::PunchFollowCounter, &HeroPlayerSkinsHandler::PunchFollowText},
-};
-constexpr int kPowers = 6;
+using hub::Charge;
+using hub::kCharges;
+using hub::kPowers;
 
 // Traffic on a device with 4000 MB or less.
 constexpr int kLowMemoryMB = 4000;
 constexpr int kLowMemoryVehicles = 7;
 constexpr float kLowMemoryAddDistance = 100;
 constexpr float kLowMemoryRemoveDistance = -100;
-
-// The camera's limits and sensitivity, for the bottle range, the duck pond and free roam.
-struct CameraLimits {
-    float xMin, xMax, sensitivity;
-};
-constexpr CameraLimits kBottleLimits{-140.0837f, -58.74477f, 0.6f};
-constexpr CameraLimits kDuckLimits{-67.80571f, 35.7726f, 0.6f};
-constexpr CameraLimits kFreeLimits{-360, 360, 1.5f};
 
 template <class T>
 engine::Ref<T> Find(engine::SceneObject& body) {
@@ -88,6 +70,9 @@ void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     bind("SelectedHair", &HeroPlayerSkinsHandler::SelectedHair);
     bind("SelectedHelmet", &HeroPlayerSkinsHandler::SelectedHelmet);
     BindOfferAndPauseMethods(bind);
+    BindPowerMethods(bind);
+    BindTeleportMethods(bind);
+    BindGunMethods(bind);
 }
 
 int HeroPlayerSkinsHandler::StoredIndex(const std::string& key, std::size_t count, std::string_view what) {
@@ -109,22 +94,16 @@ void HeroPlayerSkinsHandler::OnCreate() {
     HairCounter = StoredIndex(fmt::format("{}HairCounter", CharacterCounter), character ? character->Hair.size() : 0,
                               "hair");
     AttackCounter = Preferences::GetInt("AttackCount");
-    AbilityCounter = StoredIndex("AbilityCount", kPowers, "power");
+    AbilityCounter = StoredIndex("AbilityCount", hub::kPowers, "power");
     SelectedPLayer();
     if (_SuperHeroController) _CharacterState = _SuperHeroController->_CharacterState;
     PlayerLocomotionSpeed(movementSmooth, animationSmooth, rotationSpeed, walkSpeed, runningSpeed, crouchSpeed);
     GetDefaultCameraValues();
     SetPlayerPref();
     if (vThirdPersonCamera* camera = _vThirdPersonCamera.get()) {
-        const CameraLimits* limits = BottleShootingBool ? &kBottleLimits : DuckShootingBool ? &kDuckLimits : nullptr;
-        if (!limits) {
-            camera->ChangeState("default", true);
-            limits = &kFreeLimits;
-        }
-        camera->lerpState.xMinLimit = limits->xMin;
-        camera->lerpState.xMaxLimit = limits->xMax;
-        camera->lerpState.xMouseSensitivity = limits->sensitivity;
-        camera->lerpState.yMouseSensitivity = limits->sensitivity;
+        const hub::CameraLimits& limits = hub::LimitsOfTheMode(*this);
+        if (&limits == &hub::kFreeLimits) camera->ChangeState("default", true);
+        hub::ApplyLimits(*camera, limits);
     }
 }
 
@@ -168,11 +147,11 @@ void HeroPlayerSkinsHandler::SetPlayerPref() {
         SetStoredArray(prices, "AbilityPrice");
         SetStoredArray(GunPrice, "GunPrice");
         Preferences::SetInt("SetPlayerPref", 1);
-        for (const Charge& charge : kCharges) Preferences::SetInt(charge.key, this->*charge.count);
+        for (const hub::Charge& charge : hub::kCharges) Preferences::SetInt(charge.key, this->*charge.count);
     }
     ReadStoredArray(prices, "AbilityPrice");
     ReadStoredArray(GunPrice, "GunPrice");
-    for (const Charge& charge : kCharges) {
+    for (const hub::Charge& charge : hub::kCharges) {
         this->*charge.count = Preferences::GetInt(charge.key);
         if (engine::Text* text = (this->*charge.text).get()) text->SetText(std::to_string(this->*charge.count));
     }
@@ -364,7 +343,9 @@ std::string_view HeroPlayerSkinsHandler::OpenPanel() const {
     for (const ObjectRef* panel :
          {&PausePannel, &LoadingPannel, &MobileCarsPannel, &MobileBikesPannel, &MobileRidesPannel, &MobileGunsPannel,
           &MobileAbilitesPannel, &MobileHelicoptersPannel, &MobileBoatPannel, &MegaRampPannel, &CarParkingPannel,
-          &AbilitiesRewardPannel, &AbilitiesRecountPannel, &GunRewardPannel, &BulletRewardPannel, &BikeRewardPannel,
+          &AbilitiesRewardPannel, &AbilitiesRecountPannel, &GunRewardPannel, &BulletRewardPannel,
+          &VehicleBulletRewardPannel, &BikeBulletRewardPannel, &RobotBulletRewardPannel, &HelicopterBulletRewardPannel,
+          &BikeRewardPannel,
           &VehicleRewardPannel, &RobotRewardPannel, &DinoRewardPannel, &BuffaloRewardPannel, &GorillaRewardPannel,
           &HelicopterRewardPannel, &CrocodileRewardPannel, &BoatRewardPannel, &CrocodileMissionPannel,
           &BottleMissionPannel, &VehicleMissionPannel, &HeliCopterMissionPannel, &BoatMissionPannel,

@@ -8,7 +8,9 @@
 // Every reference is scene data, set by the game scene's builder (scenes/world/HubBuilder); one the
 // scene does not give stays empty and the step that needs it is skipped with one warning. The
 // operations live by concern in the hub's other .cpp files (HubOffers.cpp: the offer timer and the
-// interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike).
+// interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike;
+// HubPowers.cpp: the power buttons, the charges and the ability panels; HubGrants.cpp: the grant
+// dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns).
 #include <array>
 #include <memory>
 #include <string>
@@ -412,7 +414,7 @@ public:
     void DisableMobileAbilitiesPannel();
     // Stops the panel's auto-scroll routine and clears its handle.
     void StopScrolling();
-    // Closes the phone: its canvas hidden, no timer panel up.
+    // Hides the phone; no phone panel counts as open.
     void DeActiveMobilePannel();
 
     // ---- The mega ramp and car parking (HubRampAndParking.cpp) ----------------------------------------
@@ -431,7 +433,124 @@ public:
     // Shows the bike's summon button again; called by name 3 s after a dismount.
     void SpwanBikeButtonDelay();
 
-    // ---- Rides that take the hero's place (HubRides.cpp) -------------------------------------------
+    // ---- The power buttons, the charges and the ability panels (HubPowers.cpp) ---------------------
+    // The six power buttons, in power order: each uses its power when a charge is left, and otherwise
+    // opens the recharge offer (grant code 6) with the power's picture.
+    void ApplyForwardForceToNearbyVehiclesButton();  // 0 thunder clap
+    void ForceAppliedUpwardDirectionButton();        // 1 atomic rush
+    void ApplyForForceToNearbyVehiclesButton();      // 2 area rage
+    void PickUpStone();                              // 3 throw stone
+    void PicVehicleFollow();                         // 4 throw vehicle
+    void PunchBoolFollow();                          // 5 punch follow
+    void CancelPunchVehicle();
+    // The joystick's automatic sprint, passed to the hero's power controller.
+    void StartSprint();
+    void StopSprint();
+    void ChekMovmentDelay();
+    // One use of the power: its charge one lower (never below 0), stored at once and shown on its text.
+    void SpendCharge(int power);
+    void AbilityPannelOpen();
+    void AbilityPannelClose();
+    void AttackPannelOpen();
+    void AttackPannelClose();
+    // Shows the button of the chosen power (or attack) alone.
+    void AbiltitesScroller(int Index);
+    void AttacksScroller(int Index);
+    void EnableWeaponsPannel();
+    void DisableGamePlayButtons();
+    void DisableAbilityIntraction();
+    void EnableAbilityIntracton();
+    void DisableAbilityAnimator();
+    void EnableAbilityAnimator();
+    // The restart button: the loading panel, then the game scene afresh 2 s later ("WaitRestart").
+    void Restart();
+    void WaitRestart();
+    // ---- The grant dispatcher (HubGrants.cpp) -----------------------------------------------------
+    // Every offer grants through here. An offer panel's accept (OfferPanel) passes the code bound to its
+    // panel; the stored `RewardCount` is what the last opener wrote.
+    // Re-arms the offer timer, grants `RewardCount`, then requests one interstitial.
+    void WatchVideoReward();
+    // The same for the code the caller passes, which becomes `RewardCount`.
+    void MobileVideoReward(int MobileRewardCount);
+    // The grant of `RewardCount` from the table of the 28 codes, then every offer closed. A code whose
+    // grant is not built yet says so once and only closes the offers; so does a code outside 0 to 27.
+    void ShowRewardVideo();
+    // Shows an offer or mission panel, makes `code` the grant code and binds it to the panel, so that
+    // accepting the panel grants its own offer whatever was opened since.
+    void OpenOffer(const ObjectRef& panel, int code);
+    // Power `index` (0 to 5) back to 5 charges, stored and shown; another index changes nothing.
+    void AbiltitesRecount_Reward(int index);
+    // The reloads: each closes its offer. The hero's gun reloads; the bike's, the robot's and the driven
+    // car's guns and the helicopter's guns go to 100 rounds, the driven car's rockets to 20.
+    void ReloadGunBullets();
+    void ReloadVehicleGunBullets();
+    void ReloadBikeGunBullets();
+    void ReloadRobotGunBullets();
+    void ReloadTankGunRockets();
+    void ReloadHelicopterGunBullets();
+    // Opens gun `GunsCounter` for good and equips it (the phone menu's pick and the shooting modes).
+    void ShowGunsVideoGuns();
+    // The reload offers of the HUDs: each shows its panel with the rounds it gives in `BulletText`.
+    void Enable_GunBullet_Reload();
+    void Enable_VehicleBullet_Reload();
+    void Enable_HelicopterBullet_Reload();
+    void Enable_TankBullet_Reload();
+    void Enable_BikeBullet_Reload();
+    void Enable_RobotBullet_Reload();
+    void RobotGunBulletsCount(bool State) { RobotBulletCountBool = State; }
+    void CarGunBulletsCount(bool State) { CarBulletCountBool = State; }
+    void BikeGunBulletsCount(bool State) { BikeBulletCountBool = State; }
+    void HelicopterGunBulletsCount(bool State) { HelicopterBulletCountBool = State; }
+
+    // ---- The offer zones (HubZones.cpp) ----------------------------------------------------------
+    // Hides every offer and mission panel a zone opens: on leaving a zone, and when the robot, the
+    // gorilla or the motorbike starts (a zone left while one of them runs closes nothing).
+    void CloseZoneOffers();
+
+    // ---- Teleport and home (HubTeleport.cpp) -----------------------------------------------------
+    // Moves the active body to location `TeleportCounter` of `teleportLocations`, closes the phone,
+    // swings the camera behind the body for 3 s and sends the location's event ("Beach", "Airport",
+    // "Home", "BottleShooting", "OffRoad", "DuckShooting" for 0 to 5, none beyond). An index outside the
+    // list is refused with a warning.
+    void Teleport(int TeleportCounter);
+    // Called by name 3 s after a teleport: the camera's turn behind the body ends, the limits of the mode
+    // that runs apply and every offer marker shows again.
+    void DisableCameraAutoFocus();
+    // The home zone: 0.5 s after entering, off the bike, out of the flight and the car, the home
+    // controls, the joystick at rest and the hero walking; leaving restores the controls and the jump.
+    void EnterHome();
+    void EnterHomeWait();
+    void EnterHome_Exit();
+
+    // ---- Guns (HubGuns.cpp) ----------------------------------------------------------------------
+    // The gun panel's buttons: equip gun item `num`. A locked gun (its "GunPrice" not 0) opens the gun
+    // offer instead; an open one is added to the body's item manager and equipped, the HUD switches to
+    // the shooting controls and the camera to over the shoulder 1 s later.
+    void EquipGunGeneric(int num);
+    void Equip_Gun(int num);
+    // The gun out of the hand: the item manager unequips area 0, the on-foot gun buttons come back.
+    void UnequipWeapon();
+    // The melee controls and the camera back.
+    void Unequip();
+    // `UnequipWeapon`, then `Unequip` (the shooting modes' end, and the unequip button).
+    void UnquipWeapons_Reference();
+    void CloseWheel();
+    // Called by name 1 s after an equip: the camera over the shoulder.
+    void Gun_AimCamera();
+    // Called by name 5 s after an equip attempt and 0.1 s after an unequip: the camera limits of the mode.
+    void ResetCameraRotation();
+    void ResetCameraAfterGun();
+    void ResetAfterUnequip();
+    void ResetControl();
+    // What every body and the helicopter, water-creature and boat rides do first: a held gun dropped.
+    void DropHeldGun();
+    // Opens gun `id` for good (stored "GunPrice" and the id: 0) and equips it, the melee controls shown
+    // until the gun is in hand; an id with no lock is refused with a warning.
+    void UnlockGun(int id);
+    // The item id of the gun in hand, or -1.
+    int EquippedGun() const;
+
+    // ---- Rides that take the hero's place (HubFunFair.cpp) ----------------------------------------
     // The active body, the hero's camera and the on-foot HUD, shown or hidden together.
     void ShowPlayerAndCamera(bool shown);
 
@@ -450,6 +569,15 @@ protected:
 private:
     // The timed steps of the offer timer, the interstitial requests and the restart (HubOffers.cpp).
     static void BindOfferAndPauseMethods(engine::MethodBinder& bind);
+    // The power buttons' steps called by name (HubPowers.cpp).
+    static void BindPowerMethods(engine::MethodBinder& bind);
+    // Uses the power `power` when it has a charge left, else offers its recharge (HubPowers.cpp).
+    void UsePower(int power);
+    void ShowOnly(const Objects& buttons, int shown);
+    // The timed steps of teleport and home, and of the guns (HubTeleport.cpp, HubGuns.cpp).
+    static void BindTeleportMethods(engine::MethodBinder& bind);
+    static void BindGunMethods(engine::MethodBinder& bind);
+    engine::Routine EquipGunRoutine(int num);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();
     void ClosePhonePanel(const ObjectRef& panel);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kMainMenuScene = 1;
-constexpr int kGameScene = 2;
 constexpr float kRestartDelay = 2;  // s of loading panel before the game scene loads again
 
 void SetSourceShown(const engine::Ref<engine::AudioSource>& source, bool shown) {
@@ -60,7 +58,7 @@ void HeroPlayerSkinsHandler::DisableLoading() { hub::SetShown(LoadingPannel, fal
 
 void HeroPlayerSkinsHandler::MainMenu() {
     PauseMediumBanner = false;
-    engine::Scenes::LoadScene(kMainMenuScene);
+    engine::Scenes::LoadScene(hub::kMainMenuScene);
 }
 
 void HeroPlayerSkinsHandler::RestartGame() {
@@ -69,7 +67,7 @@ void HeroPlayerSkinsHandler::RestartGame() {
     Invoke("RestartLoading", kRestartDelay);
 }
 
-void HeroPlayerSkinsHandler::RestartLoading() { engine::Scenes::LoadScene(kGameScene); }
+void HeroPlayerSkinsHandler::RestartLoading() { engine::Scenes::LoadScene(hub::kGameScene); }
 
 void HeroPlayerSkinsHandler::ToggleSound() {
     isMuted = !isMuted;

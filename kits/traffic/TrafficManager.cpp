@@ -78,7 +78,8 @@ void TrafficManager::CheckDistances() {
 // ---- The frame --------------------------------------------------------------------------------
 
 void TrafficManager::Start() {
-    random_.InitState(static_cast<std::uint32_t>(engine::Random::Range(1, std::numeric_limits<int>::max())));
+    seed_ = static_cast<std::uint32_t>(engine::Random::Range(1, std::numeric_limits<int>::max()));
+    random_.InitState(seed_);
     lanes_.Reset(roads);
     ready_ = !roads.lanes().empty();
     if (!ready_)
@@ -245,12 +246,25 @@ void TrafficManager::TakeOffRoad(int index) {
 }
 
 void TrafficManager::LeaveTraffic(int index) {
+    ReturnToPool(index);
+    ++removed_;
+}
+
+// Out of the traffic into the pool, left standing where it is.
+void TrafficManager::ReturnToPool(int index) {
     TakeOffRoad(index);
     TrafficCar& car = cars_[index];
     car.state = State::Waiting;
     car.speed = 0.0f;
     waiting_.push_back(index);
-    ++removed_;
+}
+
+void TrafficManager::Restart() {
+    for (int index = 0; index < static_cast<int>(cars_.size()); ++index)
+        if (cars_[index].state == State::Driving) ReturnToPool(index);
+    random_.InitState(seed_);
+    spotCursor_ = 0;
+    filled_ = false;
 }
 
 // Out of the traffic and the pool alike, whatever the car was doing.
@@ -293,7 +307,10 @@ TrafficManager* TrafficManager::OwnerOf(engine::SceneObject& vehicle, TrafficVeh
 
 void TrafficManager::RemoveVehicle(engine::SceneObject& vehicle) {
     TrafficVehicle* found = nullptr;
-    if (TrafficManager* manager = OwnerOf(vehicle, found, "remove")) manager->Release(found->index_);
+    TrafficManager* manager = OwnerOf(vehicle, found, "remove");
+    if (!manager) return;
+    manager->Release(found->index_);
+    ++manager->takenOut_;
 }
 
 void TrafficManager::StopVehicleDriving(engine::SceneObject& vehicle) {

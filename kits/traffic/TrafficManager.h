@@ -66,10 +66,16 @@ public:
     // than the removal distance; when it is added again it drives again.
     static void StopVehicleDriving(engine::SceneObject& vehicle);
 
+    // Puts every driven car back in the pool and fills the roads round the target again as at the
+    // start, with the turns drawn from the start's seed again, so that the traffic round the target is
+    // the same whatever it did before. Stopped cars are their callers' and stay as they are.
+    void Restart();
+
     // readouts
     int vehiclesInTraffic() const { return inTraffic_; }  // driving or stopped
     int removedCount() const { return removed_; }         // times a car left the traffic by distance
     int readdedCount() const { return readded_; }         // times a car was added again from the pool
+    int takenOutCount() const { return takenOut_; }       // cars taken out for good with RemoveVehicle
     // The removal distance in force (m).
     float RemovalRadius() const;
 
@@ -93,6 +99,7 @@ private:
     int ChooseNext(int lane);
     void TakeOffRoad(int index);
     void LeaveTraffic(int index);
+    void ReturnToPool(int index);
     void Release(int index);
     void FreeRecord(int index);
     void TidyPool(const engine::Vector3& target);
@@ -108,9 +115,11 @@ private:
     std::vector<int> hidden_;   // the pool: cars switched off
     std::vector<int> free_;     // records of no car
     engine::RandomGenerator random_;
+    std::uint32_t seed_ = 0;  // drawn at start
     int inTraffic_ = 0;
     int removed_ = 0;
     int readded_ = 0;
+    int takenOut_ = 0;
     int spotCursor_ = 0;
     unsigned frame_ = 0;
     std::size_t nextTemplate_ = 0;

@@ -41,11 +41,20 @@ void PedestrianManager::MakePool() {
     for (std::size_t area = 0; area < waypointAreas.size(); ++area) {
         if (!waypointAreas[area]) continue;
         for (const engine::Ref<vWaypoint>& waypoint : waypointAreas[area]->waypoints) {
+            if (!waypoint) continue;
             allWaypoints.push_back(waypoint);
-            waypointArea_.push_back(area);
+            waypointArea_.push_back(FirstAreaHolding(*waypoint, area));
         }
     }
     candidates_.reserve(allWaypoints.size());
+}
+
+std::size_t PedestrianManager::FirstAreaHolding(const vWaypoint& waypoint, std::size_t holder) const {
+    for (std::size_t area = 0; area < holder; ++area)
+        if (const vWaypointArea* earlier = waypointAreas[area].get())
+            for (const engine::Ref<vWaypoint>& listed : earlier->waypoints)
+                if (listed.get() == &waypoint) return area;
+    return holder;
 }
 
 void PedestrianManager::CheckDistancePass() {

@@ -48,6 +48,8 @@ private:
     engine::Routine StartDelay(float delay);
     engine::Routine CheckDistances();
     void MakePool();
+    // The first of the areas up to `holder` (which holds it) whose list holds the waypoint.
+    std::size_t FirstAreaHolding(const vWaypoint& waypoint, std::size_t holder) const;
     // The candidate nearest the player (the earlier on equal distance), as an index into candidates_.
     std::size_t NearestCandidate() const;
     bool Occupied(const vWaypoint& waypoint) const;

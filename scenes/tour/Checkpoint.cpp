@@ -17,10 +17,14 @@
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
 #include "kits/third_person/health/vHealthController.h"
+#include "kits/traffic/TrafficManager.h"
+#include "hero/hud/CheckDistance.h"
 #include "modes/rides/JhulaRide.h"
 #include "modes/rides/JhulaRideManager.h"
 #include "scenes/tour/TourLayout.h"
 #include "scenes/world/AirplaneSeat.h"
+#include "scenes/world/EnemyBuilder.h"
+#include "scenes/world/HeroBuilder.h"
 
 namespace scenes {
 
@@ -47,16 +51,20 @@ void EndWhatTheHeroDoes(engine::SceneObject& hero, zkThirdPersonController& moto
     if (auto* weapons = hero.GetComponent<vDrawHideMeleeWeapons>()) weapons->ForceHideWeapons(true);
 }
 
-// The hub's offers at rest: no phone panel or offer up, and the offer timer a full period away, so that
-// a segment shorter than the period sees no tick.
+// The hub's offers at rest: no phone panel or offer up, no gun in hand and the on-foot controls, the
+// offer markers near the hero shown, and the offer timer a full period away, so that a segment shorter
+// than the period sees no tick.
 void RestTheOffers() {
     HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
     if (!hub) return;
     for (const HeroPlayerSkinsHandler::ObjectRef* panel :
          {&hub->MobileCanvas, &hub->MobileCarsPannel, &hub->MobileBikesPannel, &hub->MobileRidesPannel,
           &hub->MobileGunsPannel, &hub->MobileAbilitesPannel, &hub->MobileHelicoptersPannel, &hub->MegaRampPannel,
-          &hub->CarParkingPannel})
+          &hub->CarParkingPannel, &hub->GunRewardPannel, &hub->weaponWheel})
         if (*panel) (*panel)->SetActive(false);
+    hub->CloseZoneOffers();
+    hub->DropHeldGun();
+    if (CheckDistance* markers = hub->_CheckDistance.get()) markers->CheckDistanceAgain();
     hub->CancelInvoke("DisableMegaRampLevel");
     hub->CancelInvoke("DisableCarParkingLevel");
     hub->StopScrolling();
@@ -87,6 +95,7 @@ void Park(engine::World& world, const tour::ParkedVehicle& parked) {
 void RestoreTheHero(engine::SceneObject& hero, zkThirdPersonMotor& motor) {
     if (auto* health = hero.GetComponent<vHealthController>()) health->ResetHealth();
     motor.currentStamina = motor.maxStamina;
+    motor.jumpHeight = world::kHeroJumpHeight;
 }
 
 void PlaceTheHero(engine::SceneObject& hero, zkThirdPersonMotor& motor, const CheckpointLayout& checkpoint) {
@@ -104,6 +113,10 @@ void TurnTheCamera(engine::SceneObject& hero, const CheckpointLayout& checkpoint
     camera->SetMainTarget(&hero.transform());  // placed at once behind the hero in its next step
     camera->mouseX = checkpoint.viewYaw;
     camera->mouseY = checkpoint.viewPitch;
+}
+
+void RestartTheTraffic(engine::World& world) {
+    if (auto* traffic = world.FindObjectOfType<TrafficManager>()) traffic->Restart();
 }
 
 // A fun-fair ride or the airplane that took the hero's place gives it back, so that there is a hero to place.
@@ -132,9 +145,14 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
     }
     EndWhatTheHeroDoes(*hero, *motor);
     for (const tour::ParkedVehicle& vehicle : checkpoint->vehicles) Park(world, vehicle);
+    for (const char* enemy : checkpoint->enemies)
+        if (!world::RestoreBeatenEnemy(world, enemy))
+            engine::Log::Warning("Checkpoint \"{}\": the yard has no enemy \"{}\"; the segment goes on without it.",
+                                 name, enemy);
     RestoreTheHero(*hero, *motor);
     PlaceTheHero(*hero, *motor, *checkpoint);
     TurnTheCamera(*hero, *checkpoint);
+    if (checkpoint->trafficAfresh) RestartTheTraffic(world);
     RestTheOffers();
     engine::Log::Info("Checkpoint \"{}\": the hero at ({:.1f}, {:.1f}, {:.1f}).", name, checkpoint->hero.x,
                       checkpoint->hero.y, checkpoint->hero.z);

@@ -1,9 +1,12 @@
 #pragma once
 // Checkpoints: each segment of the tour starts from one, so that no segment depends on where the one
 // before left the hero. A checkpoint ends whatever the hero is doing (a ride, a flight, a swim, a
-// lock), parks the vehicles the segment uses where it finds them, and puts the hero on foot at its
-// place, at rest, with full health and stamina, the camera turned as the segment begins, and the hub's
-// offers at rest (no phone panel or offer up, the offer timer a full period away). A script applies one with `at T checkpoint NAME`.
+// lock), parks the vehicles the segment uses where it finds them, puts the yard's enemies it meets back at
+// their posts when they have been beaten, and puts the hero on foot at its
+// place, at rest, with full health and stamina and its own jump, the camera turned as the segment
+// begins, and the hub's offers at rest (no phone panel or offer up, no gun in hand, the offer markers
+// near the hero shown, the offer timer a full period away). A script applies one with
+// `at T checkpoint NAME`.
 #include <string_view>
 
 namespace engine {

@@ -257,6 +257,67 @@ at 153 click ResumeGame
 at 155 wait
 )";
 
+constexpr const char* kPowers = R"(at 0.5 click PlayerAbilititesButton  # the power picker: punch follow
+at 1 click AbiltitesScroller_5
+at 2 click PunchFollowButton   # the guard under the crosshair: the hero flies to it and strikes
+at 5 axis "Mouse X" 1          # the view turned round to the road
+at 6 axis "Mouse X" 0
+at 6.5 press Lazer             # the laser held: the first car under the crosshair explodes and leaves the road
+at 14 release Lazer
+at 15 axis "Mouse X" 1         # the view turned west, along the yard
+at 15.5 axis "Mouse X" 0
+at 16 pointer down 250 220     # the stick pushed fully forward
+at 16.1 pointer drag 250 400
+at 19.1 pointer up 250 400     # held 2 s, the sprint has started; let go, it stops
+at 20 wait
+)";
+
+constexpr const char* kGrants = R"(at 0.5 axis Vertical 1  # south off the road, into the robot's offer zone: its offer opens
+at 3 axis Vertical 0
+at 4 click RobotRewardPannel.Accept  # its grant, and an interstitial
+at 11 click PlayerGunsButton  # the gun panel
+at 12 click EquipGunGeneric_11  # a locked gun: its offer opens
+at 13 click GunRewardPannel.Accept  # opened for good and equipped, and an interstitial
+at 21 click Teleport_0  # to the beach
+at 25 click Teleport_2  # home, into the home zone: the home controls
+at 30 axis Vertical 1   # walking out of it: the controls back
+at 34 axis Vertical 0
+at 36 wait
+)";
+
+constexpr const char* kSpawner = R"(at 6 wait              # inside the wave points' radius: the countdown from 0:05, then the first wave
+at 10 key down Mouse0   # punches at the enemies that have come for the hero
+at 10.1 key up Mouse0
+at 10.5 key down Mouse0
+at 10.6 key up Mouse0
+at 11.0 key down Mouse0
+at 11.1 key up Mouse0
+at 11.5 key down Mouse0
+at 11.6 key up Mouse0
+at 12.0 key down Mouse0
+at 12.1 key up Mouse0
+at 12.5 key down Mouse0
+at 12.6 key up Mouse0
+at 13.0 key down Mouse0
+at 13.1 key up Mouse0
+at 13.5 key down Mouse0
+at 13.6 key up Mouse0
+at 14.0 key down Mouse0
+at 14.1 key up Mouse0
+at 14.5 key down Mouse0
+at 14.6 key up Mouse0
+at 15.5 axis "Mouse X" 1  # the view turned north, away from the brute that is left
+at 16.5 axis "Mouse X" 0
+at 16.5 axis Vertical 1   # a run north out of the brute's reach
+at 18.5 axis Vertical 0
+at 18.5 tap Fly           # and away over the district, beyond its radius: the brute hides
+at 19.5 axis Vertical -1  # climbing
+at 20.5 axis Vertical 0
+at 20.5 key down LeftControl  # boost
+at 20.6 key up LeftControl
+at 23.5 wait
+)";
+
 constexpr const char* kFunFair = R"(at 0.5 axis Vertical 1   # south onto the nut hunt's spot: a hunt of 8 s starts, nuts drop round its centre
 at 2.2 axis Horizontal -0.647  # south-east among them
 at 5.25 axis Horizontal 1  # west
@@ -333,6 +394,18 @@ constexpr TourSegment kSegments[] = {
      "standing on foot through two ticks of the hub's offer timer: a phone panel, closed, then the mega-ramp "
      "offer that closes itself; then a pause and back",
      kOffers},
+    {"powers",
+     "at the enemy yard's south edge: a punch-follow at the yard's guard, the laser eyes on a traffic car "
+     "passing on the road, which explodes and leaves the road, and a sprint by the on-screen stick",
+     kPowers},
+    {"grants",
+     "into an offer zone, its offer accepted; a locked gun's offer accepted and the gun in hand; a teleport to the "
+     "beach and one home, into the home zone, and out of it",
+     kGrants},
+    {"spawner",
+     "in the spawner district: its countdown and first wave, its two common enemies beaten, each leaving its "
+     "loot, and a flight away beyond its radius, where the brute left behind hides",
+     kSpawner},
     {"fun-fair",
      "the nut hunt, on and off the roller coaster with a switch of its camera, and the tram held by the hero "
      "standing beside its line",
@@ -365,7 +438,6 @@ double AppendShifted(std::string& tour, std::string_view script, double start) {
 struct JoinedTour {
     std::string script = "# The built-in tour, a segment per feature.\n";
     double starts[std::size(kSegments)] = {};
-    double end = 0;
 };
 
 JoinedTour JoinSegments() {
@@ -378,7 +450,6 @@ JoinedTour JoinSegments() {
         if (HasCheckpoint(segment.name)) tour.script += fmt::format("at {:.3f} checkpoint \"{}\"\n", start, segment.name);
         start += AppendShifted(tour.script, segment.script, start);
     }
-    tour.end = start;
     return tour;
 }
 
@@ -408,7 +479,5 @@ double TourSegmentStart(std::string_view name) {
     const std::size_t index = IndexOf(name);
     return index < std::size(kSegments) ? Joined().starts[index] : -1;
 }
-
-double TourEnd() { return Joined().end; }
 
 }  // namespace scenes

@@ -28,7 +28,4 @@ const char* BuiltInTour();
 // Seconds of the joined tour at which that segment starts; -1 for a segment the tour does not have.
 double TourSegmentStart(std::string_view name);
 
-// Seconds of the joined tour at which its last segment ends.
-double TourEnd();
-
 }  // namespace scenes

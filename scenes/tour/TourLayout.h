@@ -23,6 +23,8 @@ struct CheckpointLayout {
     float viewYaw;    // the camera's, degrees
     float viewPitch;  // degrees, up from level
     std::span<const ParkedVehicle> vehicles;
+    std::span<const char* const> enemies = {};  // the yard's enemies the segment meets, at their posts
+    bool trafficAfresh = false;  // the traffic round the hero started again, as the segment's own run has it
 };
 
 // The motorbike at its parking place, for the motorcycle segment.
@@ -37,6 +39,9 @@ inline constexpr ParkedVehicle kCarAtItsParking[] = {{"PlayerCar", world::kParke
 inline constexpr ParkedVehicle kCarAtTheWallAndBikePastTheRamp[] = {{"PlayerCar", {-9.76f, 0, 34.16f}, 180},
                                                                    kBikePastTheRamp};
 
+// The yard's guard, whom two segments fight.
+inline constexpr const char* kTheGuard[] = {"YardGuard"};
+
 inline constexpr CheckpointLayout kCheckpoints[] = {
     {"on foot", {0, 0, 0}, 0, 0, 0, {}},
     {"soft flying", {0, 0, 64.5f}, 0, 0, 0, {}},
@@ -47,9 +52,13 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"grappling", {9.54f, 0, 68.21f}, 358.5f, 0, 0, kBikeBesideTheHero},
     {"car", {16.0f, 0, 72.19f}, 0, 90, 33, kCarAtItsParking},  // at its driver's door
     {"vehicle weapons", {-7.97f, 0, 34.36f}, 261.6f, 175.4f, 33, kCarAtTheWallAndBikePastTheRamp},
-    {"enemies", {10.61f, 0, 66.43f}, 107.5f, 358.4f, 33, {}},  // south of the road, the yard to the north
+    {"enemies", {10.61f, 0, 66.43f}, 107.5f, 358.4f, 33, {}, kTheGuard},  // south of the road, the yard north
     {"swimming", {78.27f, 0, 85.23f}, 106.2f, 358.4f, 33, {}},  // at the foot of the ramp to the pool
     {"offers", {78, 0, 80}, 180, 180, 33, {}},                  // back south of the pool
+    // At the yard's south edge, the guard straight ahead beyond the reach of its sight.
+    {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}, kTheGuard, true},
+    {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
+    {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
     {"fun-fair", {-105, 0, -100}, 180, 180, 0, {}},             // north of the nut hunt's spot, facing it
     {"airplane", {162, 0, -145}, 90, 90, 0, {}},                // west of the airplane's stand
 };

@@ -29,7 +29,8 @@ struct FlightSettings {
 inline constexpr FlightSettings kLightAirplane{20, 40, 30, 1, 30, 50, 50};
 
 // Beside the stand, west of the deck: where the hero boards (its enter button shows there) and where it
-// is put down when it leaves the airplane; the "Airport" of the hub's teleport table.
+// is put down when it leaves the airplane; and, a few metres north, facing the deck, the "Airport" of the
+// hub's teleport table (TeleportLayout.h).
 inline constexpr engine::Vector3 kBoarding{167, 0, -145};
 inline constexpr engine::Vector3 kBoardingSize{4, 3, 4};
 inline constexpr engine::Vector3 kAirplaneExit{166, kHeroSpawn.y, -142};
@@ -37,11 +38,13 @@ inline constexpr float kAirplaneExitYaw = 90;  // degrees: facing the deck
 inline constexpr engine::Vector3 kAirport{165, kHeroSpawn.y, -140};
 inline constexpr float kAirportYaw = 90;
 
-// The course's checkpoints, in flying order: large gates across the airplane's way.
+// The course's checkpoints, in flying order: large gates across the airplane's way, the first two from
+// 2 and 3 m above the ground up, so that an airplane that has left the deck a little nose-down still
+// passes them.
 inline constexpr engine::Vector3 kCheckpointSize{30, 20, 4};
 inline constexpr std::array kCourse{
     engine::Vector3{178, 12, -20},
-    engine::Vector3{178, 16, 60},
+    engine::Vector3{178, 13, 60},
     engine::Vector3{120, 20, 140},
 };
 inline constexpr engine::Vector3 kCourseArrow{178, 8, -140};  // over the stand

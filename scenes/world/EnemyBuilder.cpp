@@ -1,6 +1,9 @@
 #include "scenes/world/EnemyBuilder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "abilities/core/zkBillboard.h"
 #include "abilities/core/zkControlAIMelee.h"
@@ -13,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "kits/outline/Outline.h"
 #include "kits/third_person/ai/vWaypointArea.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vRagdoll.h"
@@ -72,27 +76,41 @@ void BuildEnemy(engine::World& world, engine::Transform& level, engine::Transfor
                 const std::shared_ptr<engine::AnimatorController>& animatorController) {
     vWaypointArea& patrol = BuildPatrol(world, level, row);
     auto& enemy = world.CreateObject(row.name, &enemies);
-    enemy.SetTag("Enemy");
     enemy.transform().SetPositionAndRotation(row.spawn, engine::Quaternion::Euler(0, row.yaw, 0));
-    enemy.AddComponent<engine::RigidBody>().SetMass(70);
-    SetUpCapsule(enemy.AddComponent<engine::CapsuleCollider>());
-    enemy.AddComponent<engine::Animator>().SetController(animatorController);
-    enemy.AddComponent<engine::NavMeshAgent>();
-    auto& ai = enemy.AddComponent<zkControlAIMelee>();
-    ai.detectionLayer = 1 << kPlayerLayer;
+    zkControlAIMelee& ai = AddEnemyBody(enemy, animatorController);
     ai.maxDetectDistance = kEnemyDetectDistance;
     ai.fieldOfView = row.fieldOfView;
-    ai.damage.damageValue = kEnemyDamage;
     ai.waypointArea = &patrol;
     ai.removeComponentsAfterDie = true;  // a beaten enemy lies where it fell and blocks nobody
-    enemy.AddComponent<vRagdoll>();
     AddMarker(world, enemy.transform(), kEnemyAimHeight + kMarkerHeight);
 }
 
 }  // namespace
 
-// What the AI writes and plays: its locomotion floats and flags, the strike, and death.
-std::shared_ptr<engine::AnimatorController> MakeAIAnimator() {
+void BuildEnemyYard(engine::World& world, engine::Transform& level) {
+    BuildWalkableGround(world, level);
+    BuildDepot(world, level);
+    const auto animatorController = MakeEnemyAnimator();
+    engine::Transform& enemies = world.CreateObject(kYardEnemies).transform();
+    for (const EnemyRow& row : kEnemies) BuildEnemy(world, level, enemies, row, animatorController);
+}
+
+bool RestoreBeatenEnemy(engine::World& world, std::string_view name) {
+    const auto row = std::find_if(std::begin(kEnemies), std::end(kEnemies),
+                                  [&](const EnemyRow& enemy) { return name == enemy.name; });
+    engine::SceneObject* enemies = world.Find(kYardEnemies);
+    engine::SceneObject* level = world.Find("Level");
+    if (row == std::end(kEnemies) || !enemies || !level) return false;
+    engine::SceneObject* enemy = world.Find(row->name);
+    const zkControlAIMelee* ai = enemy ? enemy->GetComponent<zkControlAIMelee>() : nullptr;
+    if (ai && !ai->isDead) return true;
+    if (enemy) world.Destroy(*enemy);
+    if (engine::SceneObject* patrol = world.Find(std::string(row->name) + "_Patrol")) world.Destroy(*patrol);
+    BuildEnemy(world, level->transform(), enemies->transform(), *row, MakeEnemyAnimator());
+    return true;
+}
+
+std::shared_ptr<engine::AnimatorController> MakeEnemyAnimator() {
     auto controller = std::make_shared<engine::AnimatorController>("Enemy");
     using P = vAnimatorParameters;
     for (P::Id id : {P::InputHorizontal, P::InputVertical, P::InputMagnitude})
@@ -104,16 +122,27 @@ std::shared_ptr<engine::AnimatorController> MakeAIAnimator() {
     base.AddState("Free Locomotion", 1.0f, true);
     base.AddAnyStateTransition("Attack").When("WeakAttack", engine::AnimatorConditionMode::If).duration = 0.1f;
     base.AddState("Attack", 0.6f).AddTransition("Free Locomotion").hasExitTime = true;
-    base.AddState("Dead", 1.0f);
+    // Up again when it lives again (an enemy re-armed by a spawner's pool).
+    base.AddState("Dead", 1.0f)
+        .AddTransition("Free Locomotion")
+        .When(std::string(P::Name(P::IsDead)), engine::AnimatorConditionMode::IfNot);
     return controller;
 }
 
-void BuildEnemyYard(engine::World& world, engine::Transform& level) {
-    BuildWalkableGround(world, level);
-    BuildDepot(world, level);
-    const auto animatorController = MakeAIAnimator();
-    engine::Transform& enemies = world.CreateObject(kYardEnemies).transform();
-    for (const EnemyRow& row : kEnemies) BuildEnemy(world, level, enemies, row, animatorController);
+zkControlAIMelee& AddEnemyBody(engine::SceneObject& enemy,
+                               const std::shared_ptr<engine::AnimatorController>& animatorController) {
+    enemy.SetTag("Enemy");
+    enemy.SetLayer(kEnemyLayer);
+    enemy.AddComponent<engine::RigidBody>().SetMass(70);
+    SetUpCapsule(enemy.AddComponent<engine::CapsuleCollider>());
+    enemy.AddComponent<engine::Animator>().SetController(animatorController);
+    enemy.AddComponent<engine::NavMeshAgent>();
+    auto& ai = enemy.AddComponent<zkControlAIMelee>();
+    ai.detectionLayer = 1 << kPlayerLayer;
+    ai.damage.damageValue = kEnemyDamage;
+    enemy.AddComponent<vRagdoll>();
+    enemy.AddComponent<Outline>().SetEnabled(false);
+    return ai;
 }
 
 void AddMarker(engine::World& world, engine::Transform& over, float height) {

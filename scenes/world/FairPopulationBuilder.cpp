@@ -100,7 +100,7 @@ SceneObject& BuildSquirrel(World& world, engine::Transform& templates) {
 void BuildFairPopulation(World& world, engine::Transform& fair, engine::Transform& templates,
                          std::span<const Hero> characters) {
     if (auto* pool = world.FindObjectOfType<PedestrianManager>(true)) {
-        const auto animator = MakeAIAnimator();
+        const auto animator = MakeEnemyAnimator();
         for (const char* kind : kPedestrianKinds) pool->pedestrianPrefabs.emplace_back(&BuildPedestrian(world, kind, templates, animator));
         for (const WalkRow& walk : kPedestrianWalks) pool->waypointAreas.emplace_back(&BuildWalk(world, fair, walk));
     }

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/spline/SplineFollower.h"
 #include "kits/spline/SplinePath.h"
 #include "modes/missions/Nut.h"
@@ -56,6 +58,21 @@ constexpr menu::Place kTimer{"missionTimerUI", 0.5f, 0.9f, 300, 70};
 constexpr float kTramSpeed = 3.5f;  // m/s
 constexpr float kNutRadius = 0.6f;  // m, the nut's trigger
 constexpr int kGround = 1 << 0;     // the layer nuts land on
+
+// The phone's rides page: a button per ride, named after what it does, four to a row.
+struct PhoneRide {
+    const char* name;
+    void (JhulaRideManager::*go)();
+};
+constexpr PhoneRide kPhoneRides[] = {
+    {"RollerCooster", &JhulaRideManager::RollerCooster}, {"Tram", &JhulaRideManager::Tram},
+    {"FerrisWheel", &JhulaRideManager::FerrisWheel},     {"CircularJhula", &JhulaRideManager::CircularJhula},
+    {"Octopus", &JhulaRideManager::Octopus},             {"FreeFall", &JhulaRideManager::FreeFall},
+    {"SkyDrop", &JhulaRideManager::SkyDrop},             {"Scambler", &JhulaRideManager::Scambler},
+    {"CupJhula", &JhulaRideManager::CupJhula},           {"WaterSlide", &JhulaRideManager::WaterSlide},
+    {"ChairCable", &JhulaRideManager::ChairCable},
+};
+constexpr int kPhoneRidesPerRow = 4;
 
 struct RideButtons {
     SceneObject* enter;
@@ -217,6 +234,17 @@ void BuildSights(World& world, engine::Transform& fair) {
 
 }  // namespace
 
+void BuildRidesPage(World& world, JhulaRideManager& manager, SceneObject& page) {
+    engine::Transform* list = page.transform().Find("Frame/Scroll");
+    engine::Transform& parent = list ? *list : page.transform();
+    for (std::size_t i = 0; i < std::size(kPhoneRides); ++i) {
+        const int column = static_cast<int>(i) % kPhoneRidesPerRow, row = static_cast<int>(i) / kPhoneRidesPerRow;
+        const menu::Place place{kPhoneRides[i].name, 0.2f + 0.2f * static_cast<float>(column),
+                                0.3f + 0.15f * static_cast<float>(row), 200, 80};
+        menu::AddButton(world, place, parent).onClick.AddListener(&manager, kPhoneRides[i].go);
+    }
+}
+
 void BuildFunFair(World& world, engine::Transform& level, std::span<const Hero> characters) {
     engine::Transform& fair = world.CreateObject("FunFair", &level).transform();
     SceneObject& templates = world.CreateObject("FairTemplates");
@@ -225,6 +253,10 @@ void BuildFunFair(World& world, engine::Transform& level, std::span<const Hero> 
     PlaceBlock(world, kWaterSlideTower, fair);
     auto& manager = world.CreateObject("JhulaRideManager", &fair).AddComponent<JhulaRideManager>();
     const RideButtons buttons = BuildRideButtons(world, manager);
+    if (const auto* hub = world.FindObjectOfType<HeroPlayerSkinsHandler>(); hub && hub->MobileRidesPannel)
+        BuildRidesPage(world, manager, *hub->MobileRidesPannel);
+    else
+        engine::Log::Warning("The fun-fair: the phone has no rides page; its ride buttons are left out.");
     SceneObject& boat = BuildWaterBoat(world, fair);
     for (const RideRow& row : kRides) {
         const bool slide = row.type == JhulaType::WaterSlide;

@@ -7,15 +7,21 @@
 #include <span>
 
 namespace engine {
+class SceneObject;
 class Transform;
 class World;
 }  // namespace engine
+class JhulaRideManager;
 
 namespace scenes::world {
 
 struct Hero;
 
 void BuildFunFair(engine::World& world, engine::Transform& level, std::span<const Hero> characters);
+
+// The phone's rides page `page` (its list, "Frame/Scroll", when it has one) gets a button per ride, each
+// named after the manager's operation it calls: "RollerCooster", "Tram", "FerrisWheel" and the others.
+void BuildRidesPage(engine::World& world, JhulaRideManager& manager, engine::SceneObject& page);
 
 // The fair's population: the pedestrian pool's templates and walks, and a squirrel thrower on each body;
 // the templates go under `templates`.

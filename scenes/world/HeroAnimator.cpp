@@ -16,6 +16,7 @@
 #include "abilities/wallrun/WallRunAnimator.h"
 #include "abilities/wallrun/zkWallRun.h"
 #include "engine/animation/AnimatorController.h"
+#include "hero/controller/HeroPowersAnimator.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vAnimatorTag.h"
 #include "kits/third_person/combat/vMeleeAttackControl.h"
@@ -203,6 +204,15 @@ void AddLandingRoll(engine::AnimatorControllerLayer& base) {
     roll.AddTransition("Free Locomotion").hasExitTime = true;
 }
 
+// Each move of the punch combo ends the strike at the end of its clip.
+void AddPunchCombo(engine::AnimatorControllerLayer& base) {
+    for (const vAnimatorStateName& move : HeroPowersAnimator::kStates) {
+        engine::AnimatorState& state = base.AddState(std::string(move.name), 1.0f);
+        state.AddEvent(0.95f, "DisableHandAndFootCollider");
+        state.AddTransition("Free Locomotion").hasExitTime = true;
+    }
+}
+
 using SwimMode = zkSwimming::SwimModeAnimatorState;
 using SwimState = zkSwimming::SwimStateAnimatorState;
 
@@ -324,6 +334,7 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     AddWallRun(base);
     AddLandingRoll(base);
     AddSwimming(base);
+    AddPunchCombo(base);
     AddMotorcycleRiding(base);
     AddVehicleRiding(base);
     return controller;

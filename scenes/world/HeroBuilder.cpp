@@ -31,8 +31,10 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/hud/colliiondetection.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vHeadTrack.h"
 #include "kits/third_person/character/vRagdoll.h"
@@ -89,10 +91,10 @@ void AddWeapons(engine::World& world, engine::SceneObject& hero) {
     auto& gun = world.CreateObject("HeroGun", &hero.transform());
     gun.transform().SetLocalPosition({0.3f, 1.2f, 0.2f});
     auto& weapon = gun.AddComponent<zkShooterWeapon>();
-    weapon.hitLayer |= 1 << kFishLayer;
+    weapon.hitLayer |= (1 << kEnemyLayer) | (1 << kFishLayer);
     gun.SetActive(false);
     hero.AddComponent<vShooterManager>().rWeapon = engine::Ref<vShooterWeapon>(weapon);
-    hero.AddComponent<vMeleeManager>().hitProperties.hitDamageLayer |= 1 << kFishLayer;
+    hero.AddComponent<vMeleeManager>().hitProperties.hitDamageLayer |= (1 << kEnemyLayer) | (1 << kFishLayer);
     hero.AddComponent<zkDrawHideShooterWeapons>();
     world.CreateObject("throwManager", &hero.transform()).AddComponent<vThrowManager>();
     world.CreateObject("controlAimCanvas", &hero.transform()).AddComponent<vControlAimCanvas>();
@@ -110,10 +112,42 @@ void SetUpSoftFlying(zkSoftFlying& flying) {
     flying.collisionBehaviour = zkSoftFlying::CollisionBehaviour::CancelFlying;
 }
 
-// The hands the grappling lines leave from: the humanoid rig's hand bones.
+// The hands the grappling lines leave from and the right foot: the humanoid rig's bones.
 void AddHands(engine::World& world, engine::SceneObject& hero) {
     world.CreateObject("LeftHand", &hero.transform()).transform().SetLocalPosition({-0.35f, 1.3f, 0.15f});
     world.CreateObject("RightHand", &hero.transform()).transform().SetLocalPosition({0.35f, 1.3f, 0.15f});
+    world.CreateObject("RightFoot", &hero.transform()).transform().SetLocalPosition({0.15f, 0.1f, 0.05f});
+}
+
+// The super powers: the crosshair's target layers, the eyes the laser leaves from, the two built-in
+// guns (hidden; the hub shows and hides them) and the contact zone the gameplay hub switches on, a
+// sphere round the hero's upper body a little wider than it, which the power controller switches on
+// while it flies the hero to a target.
+void AddPowers(engine::World& world, engine::SceneObject& hero, Hero& built) {
+    auto& powers = hero.AddComponent<SuperHero_CharacterController>();
+    powers.targetLayer = 1 << kVehicleLayer;
+    powers.PedistianLayer = 1 << kEnemyLayer;
+    powers.fireEffectLayerMask = 1 << 0;
+    engine::SceneObject& eyes = world.CreateObject("EyePosition", &hero.transform());
+    eyes.transform().SetLocalPosition({0, 1.65f, 0.15f});
+    powers.eyePosition = &eyes.transform();
+    for (std::size_t i = 0; i < powers.guns.size(); ++i) {
+        engine::SceneObject& gun = world.CreateObject(i == 0 ? "BuiltInGun_0" : "BuiltInGun_1", &hero.transform());
+        gun.transform().SetLocalPosition({i == 0 ? -0.3f : 0.3f, 1.2f, 0.3f});
+        gun.AddComponent<zkShooterWeapon>().hitLayer |= 1 << kEnemyLayer;
+        gun.SetActive(false);
+        powers.guns[i] = &gun;
+    }
+    engine::SceneObject& zone = world.CreateObject("CollsionDetection", &hero.transform());
+    zone.SetLayer(kContactZoneLayer);
+    auto& sphere = zone.AddComponent<engine::SphereCollider>();
+    sphere.SetCenter({0, 1.1f, 0});
+    sphere.SetRadius(0.9f);
+    sphere.SetIsTrigger(true);
+    sphere.SetEnabled(false);
+    zone.AddComponent<colliiondetection>();
+    powers.CollsionDetection = &zone;
+    built.powers = &powers;
 }
 
 // A grappling line under the hero: its line renderer, the audio source of its sounds, and the line.
@@ -238,12 +272,12 @@ void BuildBody(engine::World& world, const HeroOptions& options, Hero& hero) {
     hero.animator->SetHuman(true);
     AddHands(world, object);
     hero.controller = &object.AddComponent<zkThirdPersonController>();
+    hero.controller->jumpHeight = kHeroJumpHeight;
     hero.input = &AddInput(object, options.input);
     hero.ragdoll = &object.AddComponent<vRagdoll>();
     if (options.weapons) AddWeapons(world, object);
-    // The super powers, with the contact zone the gameplay hub switches on.
-    hero.powers = &object.AddComponent<SuperHero_CharacterController>();
-    hero.powers->CollsionDetection = &world.CreateObject("CollsionDetection", &object.transform());
+    AddPowers(world, object, hero);
+    hero.powers->handTransform = hero.animator->GetBoneTransform(engine::HumanBodyBones::RightHand);
 }
 
 // The rider's form follows the input: the melee and shooter forms ride with the hero's weapons, and
@@ -312,6 +346,7 @@ void BuildCamera(engine::World& world, const HeroOptions& options, Hero& hero) {
     camera.AddComponent<engine::Camera>();
     hero.camera = &camera.AddComponent<zkThirdPersonCamera>();
     hero.camera->SetMainTarget(&hero.object->transform());
+    if (hero.powers) hero.powers->_vThirdPersonCamera = hero.camera;
     // Farther back and lower while the hero flies.
     vThirdPersonCameraState& flying = hero.camera->CameraStateList.tpCameraStates.emplace_back("SoftFlying");
     flying.defaultDistance = 4.0f;

@@ -41,10 +41,20 @@ namespace scenes::world {
 
 // The hero's layer: the hero's own rays and the vehicle entries' rider checks rely on it.
 constexpr int kPlayerLayer = 8;
+// The layers the hero's crosshair picks its targets on: enemies (the yard's and the training dummies)
+// and traffic cars. The hero's own shots and strikes reach the enemies' layer too.
+constexpr int kEnemyLayer = 10;
+constexpr int kVehicleLayer = 11;
+// The hero's contact zone: it meets only what its layer collides with (the game world lets it meet the
+// enemies and the vehicles).
+constexpr int kContactZoneLayer = 12;
+// The offer zones' layer: met by the hero's body and by its contact zone.
+constexpr int kOfferZoneLayer = 13;
 // The hero's waterline point, at its chest: in water deeper than this less the swimming's surface
 // band (1.2 m) the hero swims, in shallower water it wades.
 constexpr float kWaterlineHeight = 1.4f;  // m above the feet
 constexpr float kHeroOxygen = 50;         // used at 1.5 a second under water
+constexpr float kHeroJumpHeight = 4;      // m a jump lifts the hero (leaving home raises it)
 
 // Which of the pack's inputs reads the player's controls.
 enum class HeroInput { ThirdPerson, MeleeCombat, ShooterMelee };

@@ -47,10 +47,9 @@ constexpr Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopRight{1, 1}, kMiddl
 
 // The characters' looks: a skin for each of the menu's, and a few hair styles.
 constexpr int kHairStyles = 3;
-// The first run's locks (0: open; otherwise the offer's price) of the six powers and the two guns, and
-// the charges of each power.
+// The first run's locks (0: open; otherwise the offer's price) of the six powers (the guns' are the guns'
+// builder's), and the charges of each power.
 constexpr int kPowerPrices[] = {0, 0, 1, 1, 1, 1};
-constexpr int kGunPrices[] = {0, 1};
 constexpr int kChargesAtFirstRun = 3;
 
 // The on-foot HUD.
@@ -163,7 +162,6 @@ void SetPresets(HeroPlayerSkinsHandler& hub) {
 // The first run's prices (0: open) and charges, which the hub stores once and reads back every run.
 void SetPricesAndCharges(HeroPlayerSkinsHandler& hub) {
     hub._AbilitiesButon.AbilititesPrice.assign(std::begin(kPowerPrices), std::end(kPowerPrices));
-    hub.GunPrice.assign(std::begin(kGunPrices), std::end(kGunPrices));
     for (int* charge : {&hub.ThunderClapCounter, &hub.AtomicRushCounter, &hub.AreaRageCounter, &hub.ThrowStoneCounter,
                         &hub.ThrowVehicleCounter, &hub.PunchFollowCounter})
         *charge = kChargesAtFirstRun;

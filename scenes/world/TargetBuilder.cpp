@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "kits/outline/Outline.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "scenes/world/HeroBuilder.h"
 
@@ -88,7 +89,11 @@ TargetRange BuildTargetRange(engine::World& world) {
 
 zkTarget& BuildTargetDummy(engine::World& world, const TargetDummy& dummy, const TargetRange& range) {
     auto& body = world.CreateObject(dummy.name);
-    if (dummy.enemy) body.SetTag("Enemy");
+    if (dummy.enemy) {
+        body.SetTag("Enemy");
+        body.SetLayer(kEnemyLayer);
+        body.AddComponent<Outline>().SetEnabled(false);
+    }
     body.transform().SetPosition(dummy.position);
     SetUpCapsule(body.AddComponent<engine::CapsuleCollider>());
     if (dummy.health > 0) {

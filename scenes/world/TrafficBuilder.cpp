@@ -1,9 +1,16 @@
 #include "scenes/world/TrafficBuilder.h"
 
 #include "abilities/core/zkHealthController.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "kits/outline/Outline.h"
 #include "kits/traffic/TrafficCarBuilder.h"
 #include "kits/traffic/TrafficManager.h"
+#include "modes/missions/TrafficCarSpawner.h"
+#include "scenes/world/HeroBuilder.h"
 #include "scenes/world/TrafficLayout.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 
@@ -11,13 +18,38 @@ namespace scenes::world {
 
 namespace {
 
-// A city car, with the pack's health so that the hero's powers and the vehicle weapons can wreck it.
+// A car's wreck: a loose body of the car's size that burns out with the vehicle explosion.
+engine::SceneObject& BuildWreckTemplate(engine::World& world, engine::Transform& templates,
+                                        const WeaponTemplates* weapons) {
+    engine::SceneObject& wreck = world.CreateObject("TrafficCarWreck", &templates);
+    wreck.SetTag("DummyCar");
+    const TrafficCarSpec spec;
+    wreck.AddComponent<engine::RigidBody>().SetMass(spec.mass);
+    auto& box = wreck.AddComponent<engine::BoxCollider>();
+    box.SetSize(spec.size);
+    box.SetCenter({0.0f, spec.size.y * 0.5f, 0.0f});
+    wreck.AddComponent<zkHealthController>();
+    if (weapons) AddDeadExplosion(wreck, *weapons);
+    return wreck;
+}
+
+// The car and its parts on the vehicles' layer, where the hero's crosshair finds them.
+void PutOnVehicleLayer(engine::Transform& part) {
+    part.gameObject().SetLayer(kVehicleLayer);
+    for (std::size_t i = 0; i < part.childCount(); ++i) PutOnVehicleLayer(*part.GetChild(i));
+}
+
+// A city car, with the pack's health so that the hero's powers and the vehicle weapons can wreck it,
+// its outline for when the hero targets it, and its hooks with its wreck.
 engine::SceneObject& BuildCarTemplate(engine::World& world, const WeaponTemplates* weapons) {
     engine::SceneObject& templates = world.CreateObject("TrafficTemplates");
     engine::SceneObject& car = world.CreateObject("TrafficCar", &templates.transform());
     BuildTrafficCar(car);
+    PutOnVehicleLayer(car.transform());
     car.AddComponent<zkHealthController>();
     if (weapons) AddDeadExplosion(car, *weapons);
+    car.AddComponent<Outline>().SetEnabled(false);
+    car.AddComponent<TrafficCarSpawner>().DummyCar = &BuildWreckTemplate(world, templates.transform(), weapons);
     templates.SetActive(false);
     return car;
 }

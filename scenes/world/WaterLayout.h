@@ -55,7 +55,7 @@ inline constexpr int kFishCount = 30;
 // A fish's body, on a layer of its own: the hero's blows and shots reach it, while the hero's other
 // checks (ground, swimming floor, dash, flight, walls, camera) and its body pass it by, and so do
 // the other fish. A dead fish's body sinks onto the floor.
-inline constexpr int kFishLayer = 11;
+inline constexpr int kFishLayer = 14;
 inline constexpr float kFishRadius = 0.3f;  // m
 
 }  // namespace scenes::world

@@ -23,7 +23,7 @@ struct SlopedBlock {
 // high, reached by a ramp and high enough that a fall from it hurts. The ground's top is at y 0;
 // it is deep, like every block a body may hit at speed, so that nothing pushed into it comes out
 // underneath.
-inline constexpr float kWorldHalfWidth = 200;  // metres from the centre to each edge of the ground
+inline constexpr float kWorldHalfWidth = 400;  // metres from the centre to each edge of the ground
 inline constexpr float kGroundDepth = 20;
 inline constexpr Block kGround{
     "Ground", "Untagged", 0, {0, -kGroundDepth * 0.5f, 0}, {2 * kWorldHalfWidth, kGroundDepth, 2 * kWorldHalfWidth}};

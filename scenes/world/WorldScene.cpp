@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
-#include "kits/third_person/inventory/vItemManager.h"
 #include "kits/traffic/TrafficObstacle.h"
 #include "scenes/world/AirfieldBuilder.h"
 #include "scenes/world/DrivableCarBuilder.h"
@@ -14,10 +13,15 @@
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/FunFairBuilder.h"
 #include "scenes/world/GrapplingBuilder.h"
+#include "scenes/world/GunsBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/PowersBuilder.h"
+#include "scenes/world/OffersBuilder.h"
+#include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TargetBuilder.h"
+#include "scenes/world/TeleportBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
@@ -52,9 +56,9 @@ engine::SceneObject& BuildMotorbikeTrack(engine::World& world, engine::Transform
     return BuildMotorcycle(world, "Motorbike", kMotorbikeParking, engine::Quaternion::identity, kinds).gameObject();
 }
 
-// A playable character: the hero recipe's body with the world's tallies, the traffic's care and the
-// item manager, switched off until the hub chooses it.
-Hero BuildCharacter(engine::World& world, const char* name, bool camera) {
+// A playable character: the hero recipe's body with the world's tallies, the traffic's care, the gun
+// items and the contact zone, switched off until the hub chooses it.
+Hero BuildCharacter(engine::World& world, const char* name, bool camera, const engine::SceneObject& guns) {
     HeroOptions options;
     options.name = name;
     options.camera = camera;
@@ -62,7 +66,7 @@ Hero BuildCharacter(engine::World& world, const char* name, bool camera) {
     const Hero hero = BuildHero(world, options);
     hero.object->AddComponent<TraversalTally>();
     hero.object->AddComponent<TrafficObstacle>();  // cars stop short of the hero on the road
-    hero.object->AddComponent<vItemManager>();
+    AddGunInventory(world, hero, guns);
     hero.object->SetActive(false);
     return hero;
 }
@@ -88,12 +92,18 @@ void BuildGameWorld(engine::World& world) {
     BuildGrapplingYard(world, level.transform());
     BuildPool(world, level.transform());
     // The playable characters in the menu's order, switched off: the hub switches the chosen one on.
-    const std::array characters{BuildCharacter(world, "Male", true), BuildCharacter(world, "Female", false)};
+    const engine::SceneObject& guns = BuildGunItems(world);
+    const std::array characters{BuildCharacter(world, "Male", true, guns), BuildCharacter(world, "Female", false, guns)};
     AddWaterAmbient(world, characters[0]);  // under the camera the two share
     const WeaponTemplates weapons = BuildWeaponTemplates(world);
     engine::SceneObject& traffic = BuildTraffic(world, characters[0].object->transform(), &weapons);
     // Nothing in the world takes the crosshair from the rope yet: rope aiming is offered from the start.
-    BuildGameplayHub(world, characters, motorbike, traffic).RopeBool = true;
+    HeroPlayerSkinsHandler& hub = BuildGameplayHub(world, characters, motorbike, traffic);
+    hub.RopeBool = true;
+    BuildPowers(world, hub, characters);
+    BuildTeleport(world, hub, level.transform());
+    BuildGunControls(world, hub);
+    BuildOffers(world, hub);
     DrivableCarOptions car;
     car.position = kParkedCar;
     car.heading = kParkedCarHeading;
@@ -104,6 +114,7 @@ void BuildGameWorld(engine::World& world) {
     BuildTargetCar(world, "TargetCar", kTargetCar, kTargetCarHeading, weapons, targets);
     BuildRocketTurret(world, kRocketTurret, kRocketTurretHeading, weapons, targets);
     BuildFlare(world, kFlareDecoy);
+    BuildSpawnerDistrict(world, level.transform());
     BuildFunFair(world, level.transform(), characters);
     BuildAirfield(world, level.transform(), characters[0]);
 }

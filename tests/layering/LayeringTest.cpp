@@ -76,6 +76,10 @@ const AllowedUpward kAllowedUpward[] = {
      "the offer timer shows an interstitial rather than an offer while the vehicle-destroying mission runs"},
     {"hero/hub/HubOffers.cpp", "modes/missions/HeroBoatModeController.h",
      "the offer timer shows an interstitial rather than an offer while the shark hunt runs"},
+    {"hero/controller/HeroTargeting.cpp", "modes/missions/TrafficCarSpawner.h",
+     "the laser wrecks a traffic car by the wreck rule its hooks carry"},
+    {"hero/controller/FootCollider.cpp", "modes/missions/TrafficCarSpawner.h",
+     "a struck traffic car leaves the road by the wreck rule its hooks carry"},
 };
 
 // The rooms of each game folder, by what lives there.

@@ -17,15 +17,20 @@
 #include "engine/app/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
-#include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "hero/aircraft/AirplaneController.h"
 #include "hero/aircraft/CheckpointController.h"
+#include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/hud/PalomirJoystick.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "modes/population/PedestrianManager.h"
+#include "modes/spawner/vSpawnerSettings.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/world/AirplaneSeat.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -157,6 +162,24 @@ TEST_F(SteadyFrame, TheHeroSwimmingAtTheSurfaceAndUnderWaterAmongTheFishDoesNotA
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "under water";
 }
 
+// The powers' sprint with the stick's auto-run, and the targeting over the traffic and the yard's
+// enemies, the hero's body held where it stands.
+TEST_F(SteadyFrame, TheHeroSprintingByItsPowersDoesNotAllocate) {
+    LoadGameWorld();
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPositionAndRotation({11.69f, 0, 86.5f}, engine::Quaternion::identity);
+    hero->GetComponent<engine::RigidBody>()->SetIsKinematic(true);
+    Step(2);
+    auto* powers = hero->GetComponent<SuperHero_CharacterController>();
+    ASSERT_NE(powers, nullptr);
+    powers->StartSprint();
+    StepSeconds(1);
+    ASSERT_TRUE(powers->attackbool && PalomirJoystick::Instance->RunBool);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "sprinting";
+}
+
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
     LoadGameWorld();
     Step(2);
@@ -210,6 +233,39 @@ TEST_F(SteadyFrame, LockedOnWithTheIndicatorsShowingDoesNotAllocate) {
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
     EXPECT_TRUE(lockOn->HasLockOnTarget());
+}
+
+TEST_F(SteadyFrame, WalkingInAnOfferZoneWithAGunInHandDoesNotAllocate) {
+    LoadGameWorld();
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({78, 0.05f, 66});  // at the south edge of the robot's zone, facing north
+    StepSeconds(0.5f);
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    ASSERT_NE(hub, nullptr);
+    hub->Equip_Gun(10);
+    SetAxis("Vertical", 0.3f);  // slowly through the zone: its triggers stay every step
+    StepSeconds(1.5f);
+    ASSERT_EQ(hub->EquippedGun(), 10);
+    ASSERT_TRUE(hub->RobotRewardPannel->activeSelf());
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+}
+
+// The spawner district's first wave on its way to the hero, and the district's other spawners, their
+// pool hidden, walking over their enemies each frame.
+TEST_F(SteadyFrame, TheSpawnersFirstWaveComingForTheHeroDoesNotAllocate) {
+    LoadGameWorld();
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPositionAndRotation({100, 0.05f, -56},
+                                             engine::Quaternion::Euler(0, 180, 0));  // by the wave's points
+    StepSeconds(7.5);  // the countdown, and the wave's three on their way
+    auto* spawner = world().Find("WaveSpawner")->GetComponent<Quelvora::vSpawnerSettings>();
+    ASSERT_TRUE(spawner && spawner->spawned == 3);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_EQ(world().Find("SpawnedBrute")->GetComponent<zkControlAIMelee>()->CurrentTarget(), &hero->transform());
 }
 
 TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {

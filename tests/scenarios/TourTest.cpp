@@ -24,10 +24,12 @@ protected:
         return static_cast<int>(std::count_if(log().entries().begin(), log().entries().end(),
                                               [&](const auto& line) { return line.message.rfind(start, 0) == 0; }));
     }
-    // Warnings and errors, but for the ad manager's revenue reports, which it writes at the error level.
+    // Warnings and errors, but for the ad manager's revenue reports, which it writes at the error level,
+    // and the grant dispatcher's word on a grant whose ride, body or mode is not in the game yet.
     int Complaints() {
         return static_cast<int>(std::count_if(log().entries().begin(), log().entries().end(), [](const auto& line) {
-            return line.level >= engine::LogLevel::Warning && line.message.rfind("Format:", 0) != 0;
+            return line.level >= engine::LogLevel::Warning && line.message.rfind("Format:", 0) != 0 &&
+                   line.message.find("is not built yet; the offer only closes") == std::string::npos;
         }));
     }
 };
@@ -46,8 +48,9 @@ TEST_F(Tour, TheTourChoosesACharacterAndASkinAndEntersTheWorld) {
 }
 
 // Joined, the segments play as one run: each world segment from its checkpoint, once, with nothing to
-// complain of; the swim ends afloat beyond the jetty, and the run has every traversal the segments show
-// and the interstitials the hub's offers requested.
+// complain of (but the grants whose rides, bodies and modes are not in the game yet, which say so); the
+// swim ends afloat beyond the jetty, and the run has every traversal the segments show, the interstitials
+// the hub's offers requested, the gun the grants segment put in the hero's hand, and the spawned enemies.
 TEST_F(Tour, TheJoinedTourPlaysEachWorldSegmentFromItsCheckpoint) {
     const auto segments = scenes::TourSegments();
     Play(scenes::TourSegmentStart("offers") - 0.5);  // the end of the swim
@@ -55,16 +58,20 @@ TEST_F(Tour, TheJoinedTourPlaysEachWorldSegmentFromItsCheckpoint) {
     EXPECT_EQ(herocity::Summarize(engine(), {})["swimming"]["mode"], "AboveWater");
     const int interstitials = herocity::Summarize(engine(), {})["adsShown"]["interstitial"].get<int>();
     Play(scenes::TourSegmentStart("offers") + 155);
-    const nlohmann::json summary = herocity::Summarize(engine(), {});
-    EXPECT_EQ(summary["traversal"], (nlohmann::json{{"wallRuns", 2}, {"wallJumps", 1}, {"landingRolls", 3}, {"airJumps", 3}}));
-    EXPECT_EQ(summary["enemies"]["beaten"], 1);
-    EXPECT_EQ(summary["hub"]["body"], "Female");  // the menu's choice
     // The closed phone panel, the offer that closed itself and the pause each brought one.
-    EXPECT_EQ(summary["adsShown"]["interstitial"].get<int>(), interstitials + 3);
-    Play(scenes::TourEnd() + 0.5);
+    EXPECT_EQ(herocity::Summarize(engine(), {})["adsShown"]["interstitial"].get<int>(), interstitials + 3);
+    Play(scenes::TourSegmentStart("spawner") - 0.5);  // the end of the grants
+    EXPECT_EQ(herocity::Summarize(engine(), {})["hub"]["gun"], 11);
+    herocity::ScriptError error;
+    Play(herocity::ParseScript(scenes::BuiltInTour(), "tour", error)->endTime());
     for (const scenes::TourSegment& segment : segments.subspan(1))
         EXPECT_EQ(LinesStartingWith(std::string("Checkpoint \"") + segment.name + "\""), 1) << segment.name;
     EXPECT_EQ(Complaints(), 0);
+    const nlohmann::json summary = herocity::Summarize(engine(), {});
+    EXPECT_EQ(summary["traversal"], (nlohmann::json{{"wallRuns", 2}, {"wallJumps", 1}, {"landingRolls", 3}, {"airJumps", 3}}));
+    EXPECT_EQ(summary["hub"]["body"], "Female");  // the menu's choice
+    EXPECT_GE(summary["traffic"]["wrecked"].get<int>(), 1);
+    EXPECT_GE(summary["spawners"]["WaveSpawner"]["spawnedInAll"].get<int>(), 3);
 }
 
 }  // namespace

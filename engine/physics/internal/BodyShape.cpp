@@ -176,6 +176,10 @@ bool ApplyBodySettings(BodyRecord& body) {
                            axis(RigidbodyConstraints::FreezePositionZ)});
     rigid.setAngularFactor({axis(RigidbodyConstraints::FreezeRotationX), axis(RigidbodyConstraints::FreezeRotationY),
                             axis(RigidbodyConstraints::FreezeRotationZ)});
+    // A body that cannot turn never spins, and the solver's spin correction has nothing to correct.
+    const bool turns = !rigid.getAngularFactor().isZero();
+    rigid.setFlags(turns ? rigid.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                         : rigid.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     // A continuous body is swept once its step's motion passes a quarter of its smallest size: a
     // slower one cannot get through anything its own size in one step.
     float threshold = 0.0f;
@@ -193,8 +197,9 @@ bool ApplyBodySettings(BodyRecord& body) {
 void PlaceRigid(BodyRecord& body, bool teleport) {
     const btTransform pose = body.pose * body.rigidOffset;
     body.rigid->setWorldTransform(pose);
+    body.boxStale = true;
     if (teleport) body.rigid->setInterpolationWorldTransform(pose);
-    body.rigid->updateInertiaTensor();
+    if (!body.kinematic) body.rigid->updateInertiaTensor();  // a kinematic body's stays zero
 }
 
 void DropSolid(BodyRecord& body, ColliderRecord& solid) {

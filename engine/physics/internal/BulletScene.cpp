@@ -1,13 +1,18 @@
 #include "engine/physics/internal/BulletScene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/Broadphase.h"
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/Records.h"
 #include "engine/physics/internal/RoundCollision.h"
+#include "engine/physics/internal/LoneBodySolve.h"
 
 namespace engine::detail {
 
@@ -67,13 +72,19 @@ void Ensure(Array& array, int count) {
 // scene (every character on the ground, the vehicles' bodies, what they bump into), so that a
 // steady world does not allocate when a contact first comes or a few more touch than ever before.
 constexpr int kReservedManifolds = 256;
-constexpr int kReservedTreeStack = 4096;
+// An island's solve stops once an iteration changes its contacts' velocities by less than this in
+// all (the sum of their squares, (m/s)^2): about 1e-4 m/s, a micrometre over a step.
+constexpr btScalar kResidual = 1e-8f;
 
 }  // namespace
 
-// Pairs worth a narrowphase: at least one side moves with a body, never two parts of one body, and
-// two solids only when one of them is a dynamic body (kinematic and static solids do not meet).
+// Pairs worth a narrowphase: at least one side moves with a body, never two parts of one body, a
+// trigger only with what the layer matrix lets its layer meet (so that a trigger kept to a few layers
+// makes no pair with the rest as it moves), and two solids only when one of them is a dynamic body
+// (kinematic and static solids do not meet).
 struct BulletScene::PairFilter : btOverlapFilterCallback {
+    explicit PairFilter(const CollisionRules& rules) : rules_(rules) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
@@ -81,13 +92,37 @@ struct BulletScene::PairFilter : btOverlapFilterCallback {
         const BodyRecord* bodyB = MovingBody(b);
         if (bodyA == bodyB) return false;  // the same body, or two static objects
         if (IsEmptyBody(a) || IsEmptyBody(b)) return false;
-        if (IsTrigger(a) || IsTrigger(b)) return true;
+        if (IsTrigger(a) || IsTrigger(b)) return LayersMeet(a, b);
         return IsDynamicBody(a) || IsDynamicBody(b);
     }
     static bool IsEmptyBody(const btCollisionObject* object) {
         const BodyRecord* body = BodyOf(object);
         return body && body->solids.empty();
     }
+    // The layers of an object's colliders: a loose object's own, a body's solids'.
+    static std::uint32_t Layers(const btCollisionObject* object) {
+        if (object->getUserIndex() == kLooseObject) {
+            const ColliderRecord* loose = ColliderOf(object, -1);
+            return loose && loose->collider ? LayerBit(*loose->collider) : 0;
+        }
+        std::uint32_t layers = 0;
+        if (const BodyRecord* body = BodyOf(object))
+            for (const ColliderRecord* solid : body->solids)
+                if (solid->collider) layers |= LayerBit(*solid->collider);
+        return layers;
+    }
+    static std::uint32_t LayerBit(const Collider& collider) {
+        return std::uint32_t{1} << static_cast<unsigned>(collider.gameObject().layer());
+    }
+    bool LayersMeet(const btCollisionObject* a, const btCollisionObject* b) const {
+        const std::uint32_t layersB = Layers(b);
+        int layer = 0;
+        for (std::uint32_t layersA = Layers(a); layersA != 0; ++layer, layersA >>= 1)
+            if ((layersA & 1) && (static_cast<std::uint32_t>(rules_.LayerMask(layer)) & layersB)) return true;
+        return false;
+    }
+
+    const CollisionRules& rules_;
 };
 
 // Bullet's solver, with its work arrays grown ahead of need: they hold a few entries per contact
@@ -177,8 +212,13 @@ public:
     World(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
           btCollisionConfiguration* configuration, const CollisionRules& rules)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {
+        candidateBodies_.reserve(2 * kReservedManifolds);
         solverBodies_.reserve(2 * kReservedManifolds);
+        islandStart_.reserve(2 * kReservedManifolds);
+        candidateManifolds_.reserve(kReservedManifolds);
         solverManifolds_.reserve(kReservedManifolds);
+        manifoldStart_.reserve(2 * kReservedManifolds);
+        getSolverInfo().m_leastSquaresResidualThreshold = kResidual;
     }
 
     // Bullet's own motion clamping sweeps a sphere and knows nothing of our rules (layers, ignored
@@ -209,52 +249,49 @@ public:
 
     MotionClamp clamp;
 
-    // Bullet's own version hands the solver one island at a time through arrays that grow each time
-    // an island is larger than any before. Islands never meet, so they are solved here in one
-    // call, their contacts in the order Bullet gives them (sorted by island), each island's
-    // constraints as Bullet would take them; the arrays are ours and kept ahead of need.
+    // Bullet's own version damps the velocities (the module damps them itself, and no body has
+    // Bullet's damping) and predicts where each body would go unhindered, which only widened its box
+    // for the broadphase: the boxes of the step are where the bodies are.
+    void predictUnconstraintMotion(btScalar) override {}
+
+    // Each island is solved on its own, so that it stops iterating once its own contacts have
+    // settled (kResidual) whatever the others do: a character at rest on the ground costs a few
+    // iterations, a pile as many as it needs. A lone body against what it cannot move (a character, a
+    // crate on the ground) is solved by SolveLoneBody, Bullet's rows for one body. Bullet's own version walks the islands through arrays
+    // that grow each time an island is larger than any before; the arrays here are kept ahead of need.
+    // An island's contacts come in the order Bullet gives them.
     void solveConstraints(btContactSolverInfo& info) override {
+        SortBodiesByIsland();
+        SortManifoldsByIsland();
         btDispatcher& dispatcher = *m_dispatcher1;
-        Ensure(solverBodies_, m_collisionObjects.size());
-        Ensure(solverManifolds_, dispatcher.getNumManifolds());
-        solverBodies_.resize(0);
-        solverManifolds_.resize(0);
-        // The dynamic bodies; a kinematic body or a trigger enters the solve only through a contact that
-        // asks for it, as in Bullet's islands, so that one that touches nothing costs the solver nothing.
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btCollisionObject* object = m_collisionObjects[i];
-            if (object->isActive() && btRigidBody::upcast(object) && !object->isKinematicObject())
-                solverBodies_.push_back(object);
-        }
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-            const btCollisionObject* a = manifold->getBody0();
-            const btCollisionObject* b = manifold->getBody1();
-            const bool awake = a->getActivationState() != ISLAND_SLEEPING || b->getActivationState() != ISLAND_SLEEPING;
-            if (awake && dispatcher.needsResponse(a, b)) solverManifolds_.push_back(manifold);
-        }
-        solverManifolds_.quickSort(ByIsland());
         m_constraintSolver->prepareSolve(m_collisionObjects.size(), dispatcher.getNumManifolds());
-        if (solverBodies_.size() > 0)
-            m_constraintSolver->solveGroup(&solverBodies_[0], solverBodies_.size(),
-                                           solverManifolds_.size() > 0 ? &solverManifolds_[0] : nullptr,
-                                           solverManifolds_.size(), nullptr, 0, info, m_debugDrawer, m_dispatcher1);
+        for (int island = 0; island + 1 < islandStart_.size(); ++island) {
+            const int first = islandStart_[island], count = islandStart_[island + 1] - first;
+            if (count == 0) continue;
+            const int firstManifold = manifoldStart_[island];
+            const int manifoldCount = manifoldStart_[island + 1] - firstManifold;
+            if (manifoldCount == 0) {
+                MoveFree(&solverBodies_[first], count, info);
+                continue;
+            }
+            btPersistentManifold** manifolds = &solverManifolds_[firstManifold];
+            if (count == 1 && SolveLoneBody(*btRigidBody::upcast(solverBodies_[first]), manifolds, manifoldCount, info))
+                continue;
+            m_constraintSolver->solveGroup(&solverBodies_[first], count, manifolds, manifoldCount, nullptr, 0, info,
+                                           m_debugDrawer, m_dispatcher1);
+        }
         m_constraintSolver->allSolved(info, m_debugDrawer);
     }
 
-    // The velocities of a kinematic body from its last two poses: nothing to change for one that
-    // stood still through both.
-    void saveKinematicState(btScalar step) override {
-        // Every object, as Bullet walks them: a kinematic body has no mass, and Bullet leaves bodies
-        // without mass out of its list of moving ones.
+    // Kinematic bodies are not in Bullet's world: the module saves their motion (MoveKinematic).
+    void saveKinematicState(btScalar) override {}
+
+    // The module places the boxes of what it moves (BulletScene::Place): only a body placed since its
+    // box was needs its box brought up to date.
+    void updateAabbs() override {
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-            if (!body || !body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
-            const bool still = body->getInterpolationWorldTransform() == body->getWorldTransform() &&
-                               body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero() &&
-                               body->getInterpolationLinearVelocity().isZero() &&
-                               body->getInterpolationAngularVelocity().isZero();
-            if (!still) body->saveKinematicState(step);
+            BodyRecord* body = BodyOf(m_collisionObjects[i]);
+            if (body && std::exchange(body->boxStale, false)) updateSingleAabb(m_collisionObjects[i]);
         }
     }
 
@@ -265,15 +302,69 @@ public:
     }
 
 private:
-    struct ByIsland {
-        static int IslandOf(const btPersistentManifold* manifold) {
-            const int first = manifold->getBody0()->getIslandTag();
-            return first >= 0 ? first : manifold->getBody1()->getIslandTag();
+    static int IslandOf(const btCollisionObject* object) { return object->getIslandTag(); }
+    static int IslandOf(const btPersistentManifold* manifold) {
+        const int first = manifold->getBody0()->getIslandTag();
+        return first >= 0 ? first : manifold->getBody1()->getIslandTag();
+    }
+
+    // The items in the order of their islands (an island's tag is one of its objects' index), each
+    // island's in the order they came; start[tag] is where island tag's begin. Items of no island go.
+    template <class Item>
+    void SortByIsland(const btAlignedObjectArray<Item*>& items, btAlignedObjectArray<Item*>& sorted,
+                      btAlignedObjectArray<int>& start) const {
+        const int islands = m_collisionObjects.size();
+        Ensure(start, islands + 1);
+        Ensure(sorted, items.size());
+        start.resize(0);
+        start.resize(islands + 1, 0);
+        for (int i = 0; i < items.size(); ++i)
+            if (const int tag = IslandOf(items[i]); tag >= 0) ++start[tag + 1];
+        for (int tag = 0; tag < islands; ++tag) start[tag + 1] += start[tag];
+        sorted.resize(start[islands]);
+        for (int i = 0; i < items.size(); ++i)
+            if (const int tag = IslandOf(items[i]); tag >= 0) sorted[start[tag]++] = items[i];
+        // Each island's start was moved to its end on the way: move them back.
+        for (int tag = islands; tag > 0; --tag) start[tag] = start[tag - 1];
+        start[0] = 0;
+    }
+
+    // The dynamic bodies by island. A kinematic body or a trigger enters a solve only through a
+    // contact that asks for it, as in Bullet's islands, so that one that touches nothing costs the
+    // solver nothing.
+    void SortBodiesByIsland() {
+        Ensure(candidateBodies_, m_collisionObjects.size());
+        candidateBodies_.resize(0);
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (object->isActive() && btRigidBody::upcast(object) && !object->isKinematicObject())
+                candidateBodies_.push_back(object);
         }
-        bool operator()(const btPersistentManifold* a, const btPersistentManifold* b) const {
-            return IslandOf(a) < IslandOf(b);
+        SortByIsland(candidateBodies_, solverBodies_, islandStart_);
+    }
+
+    // The contacts that push, by island.
+    void SortManifoldsByIsland() {
+        btDispatcher& dispatcher = *m_dispatcher1;
+        Ensure(candidateManifolds_, dispatcher.getNumManifolds());
+        candidateManifolds_.resize(0);
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            const btCollisionObject* a = manifold->getBody0();
+            const btCollisionObject* b = manifold->getBody1();
+            const bool awake = a->getActivationState() != ISLAND_SLEEPING || b->getActivationState() != ISLAND_SLEEPING;
+            if (awake && dispatcher.needsResponse(a, b)) candidateManifolds_.push_back(manifold);
         }
-    };
+        SortByIsland(candidateManifolds_, solverManifolds_, manifoldStart_);
+    }
+
+    // What the solver does to bodies with no contact: their spin turns as their inertia makes it.
+    static void MoveFree(btCollisionObject** bodies, int count, const btContactSolverInfo& info) {
+        for (int i = 0; i < count; ++i) {
+            btRigidBody& body = *btRigidBody::upcast(bodies[i]);
+            body.setAngularVelocity(body.getAngularVelocity() + SpinCorrection(body, info));
+        }
+    }
 
     void FilterPoints(btPersistentManifold& manifold) const {
         for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
@@ -288,8 +379,12 @@ private:
     }
 
     const CollisionRules& rules_;
+    btAlignedObjectArray<btCollisionObject*> candidateBodies_;
     btAlignedObjectArray<btCollisionObject*> solverBodies_;
+    btAlignedObjectArray<int> islandStart_;
+    btAlignedObjectArray<btPersistentManifold*> candidateManifolds_;
     btAlignedObjectArray<btPersistentManifold*> solverManifolds_;
+    btAlignedObjectArray<int> manifoldStart_;
 };
 
 BulletScene::BulletScene(const CollisionRules& rules)
@@ -297,13 +392,10 @@ BulletScene::BulletScene(const CollisionRules& rules)
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       roundContacts_(std::make_unique<RoundContacts>(*dispatcher_)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<Broadphase>()),
       solver_(std::make_unique<Solver>()),
-      pairFilter_(std::make_unique<PairFilter>()) {
+      pairFilter_(std::make_unique<PairFilter>(rules)) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
-    // The trees' walks keep their stacks between calls and double them when a walk goes deeper than
-    // ever before: room for deep walks from the start (two node pointers an entry).
-    for (btDbvt& tree : broadphase_->m_sets) tree.m_stkStack.reserve(kReservedTreeStack);
     world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get(), rules_);
     world_->setGravity(btVector3(0, 0, 0));  // gravity, like every force, is applied by the module
     world_->setForceUpdateAllAabbs(false);
@@ -324,11 +416,7 @@ void BulletScene::AddLoose(btCollisionObject& object, bool followsBody) {
         object.setActivationState(DISABLE_DEACTIVATION);
         return;
     }
-    btVector3 min, max;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-    object.setBroadphaseHandle(broadphase_->createProxy(
-        min, max, object.getCollisionShape()->getShapeType(), &object, btBroadphaseProxy::StaticFilter,
-        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, dispatcher_.get()));
+    AddProxy(object);
     object.setActivationState(ISLAND_SLEEPING);  // never woken: only moving objects need contacts tested
 }
 
@@ -336,6 +424,31 @@ void BulletScene::AddBody(btRigidBody& body) {
     world_->addRigidBody(&body);
     body.setActivationState(DISABLE_DEACTIVATION);  // no sleeping: every step is computed alike
     body.setGravity(btVector3(0, 0, 0));
+}
+
+void BulletScene::AddKinematic(btRigidBody& body) {
+    AddProxy(body);
+    body.setActivationState(DISABLE_DEACTIVATION);  // awake for the contacts of the bodies it meets
+    body.setGravity(btVector3(0, 0, 0));
+}
+
+void BulletScene::AddProxy(btCollisionObject& object) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(broadphase_->createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
+                                                        btBroadphaseProxy::StaticFilter,
+                                                        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter,
+                                                        dispatcher_.get()));
+}
+
+void BulletScene::MoveKinematic(btRigidBody& body, float step) {
+    if (!IsStill(body)) body.saveKinematicState(step);
+}
+
+bool BulletScene::IsStill(const btRigidBody& body) {
+    return body.getInterpolationWorldTransform() == body.getWorldTransform() && body.getLinearVelocity().isZero() &&
+           body.getAngularVelocity().isZero() && body.getInterpolationLinearVelocity().isZero() &&
+           body.getInterpolationAngularVelocity().isZero();
 }
 
 void BulletScene::Remove(btCollisionObject& object) {
@@ -350,7 +463,10 @@ void BulletScene::Remove(btCollisionObject& object) {
     object.setBroadphaseHandle(nullptr);
 }
 
-void BulletScene::Place(btCollisionObject& object) { world_->updateSingleAabb(&object); }
+void BulletScene::Place(btCollisionObject& object) {
+    if (BodyRecord* body = BodyOf(&object)) body->boxStale = false;
+    world_->updateSingleAabb(&object);
+}
 
 void BulletScene::SetMotionClamp(MotionClamp clamp) { world_->clamp = std::move(clamp); }
 
@@ -359,7 +475,7 @@ void BulletScene::Step(float step) { world_->stepSimulation(step, 0, step); }
 void BulletScene::SetContactShift(float metres) { static_cast<Dispatcher&>(*dispatcher_).SetContactShift(metres); }
 
 Bounds BulletScene::worldBounds() const {
-    if (!broadphase_->m_sets[0].m_root && !broadphase_->m_sets[1].m_root) return {};
+    if (broadphase_->empty()) return {};
     btVector3 min, max;
     broadphase_->getBroadphaseAabb(min, max);
     Bounds bounds;

@@ -10,6 +10,7 @@
 
 namespace engine::detail {
 
+class Broadphase;
 class CollisionRules;
 class RoundContacts;
 
@@ -21,7 +22,7 @@ public:
     BulletScene& operator=(const BulletScene&) = delete;
 
     btDiscreteDynamicsWorld& world();
-    btDbvtBroadphase& broadphase() { return *broadphase_; }
+    Broadphase& broadphase() { return *broadphase_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
 
     // A static collider or a trigger. A static one joins the broadphase alone, outside the world's
@@ -29,7 +30,16 @@ public:
     // grows with the static level: its box is refreshed only when it is placed (Place). A trigger
     // that follows a body is refreshed with the body.
     void AddLoose(btCollisionObject& object, bool followsBody);
+    // A dynamic body joins Bullet's world. A kinematic body joins the broadphase alone, like a static
+    // collider, so that the step's passes over the world's objects do not grow with the kinematic
+    // bodies: its box is refreshed when it is placed (Place), and its motion saved by MoveKinematic.
     void AddBody(btRigidBody& body);
+    void AddKinematic(btRigidBody& body);
+    // The velocities of a kinematic body from where it was at its last save to where it is now, for
+    // the contacts of this step: a body moved by MovePosition pushes, a teleported one does not.
+    static void MoveKinematic(btRigidBody& body, float step);
+    // Where it was saved last, at rest.
+    static bool IsStill(const btRigidBody& body);
     void Remove(btCollisionObject& object);
     // Brings the object's broadphase box up to its world transform.
     void Place(btCollisionObject& object);
@@ -51,6 +61,7 @@ public:
 
 private:
     class World;
+    void AddProxy(btCollisionObject& object);
     class Solver;
     class Dispatcher;
     struct PairFilter;
@@ -59,7 +70,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<RoundContacts> roundContacts_;  // registered with the dispatcher while the world lives
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<Broadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<PairFilter> pairFilter_;
     std::unique_ptr<World> world_;

@@ -1,5 +1,6 @@
 #include "engine/physics/internal/Closest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,91 @@ bool OverFace(const Vector3& p, const Vector3& p0, const Vector3& p1, const Vect
            Vector3::Dot(Vector3::Cross(p2 - p1, p - p1), n) >= 0.0f &&
            Vector3::Dot(Vector3::Cross(p0 - p2, p - p2), n) >= 0.0f;
 }
+
+// The squared distance of the point a + d t from the box of half extents h, axis by axis.
+float BoxDistanceSq(const Vector3& a, const Vector3& d, const Vector3& h, float t) {
+    float sum = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float outside = std::fabs(a[k] + d[k] * t) - h[k];
+        if (outside > 0.0f) sum += outside * outside;
+    }
+    return sum;
+}
+
+// The squared distance along the segment is convex and, between the parameters where the segment
+// crosses the planes of the box's faces, a quadratic of its own: the least of those pieces' minima
+// is the closest point, with no iteration.
+void ClosestOnPieces(const Vector3& a, const Vector3& d, const Vector3& h, SegmentBoxClosest& closest) {
+    float breaks[8];
+    int count = 0;
+    breaks[count++] = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+        if (d[k] == 0.0f) continue;
+        for (const float face : {-h[k], h[k]}) {
+            const float t = (face - a[k]) / d[k];
+            if (!(t > 0.0f && t < 1.0f)) continue;
+            int slot = count++;  // in order, as they come
+            for (; breaks[slot - 1] > t; --slot) breaks[slot] = breaks[slot - 1];
+            breaks[slot] = t;
+        }
+    }
+    breaks[count++] = 1.0f;
+    closest.distanceSq = std::numeric_limits<float>::infinity();
+    for (int i = 0; i + 1 < count; ++i) {
+        const float t0 = breaks[i], t1 = breaks[i + 1], middle = 0.5f * (t0 + t1);
+        float quadratic = 0.0f, linear = 0.0f;  // the piece: quadratic t^2 + 2 linear t + ...
+        for (int k = 0; k < 3; ++k) {
+            const float x = a[k] + d[k] * middle;
+            if (x > h[k] || x < -h[k]) {
+                quadratic += d[k] * d[k];
+                linear += d[k] * (a[k] - (x > h[k] ? h[k] : -h[k]));
+            }
+        }
+        const float t = quadratic > 0.0f ? std::clamp(-linear / quadratic, t0, t1) : t0;
+        if (const float distance = BoxDistanceSq(a, d, h, t); distance < closest.distanceSq) {
+            closest.distanceSq = distance;
+            closest.along = t;
+        }
+    }
+    closest.onSegment = a + d * closest.along;
+    closest.onBox = Vector3::Max(Vector3::Min(closest.onSegment, h), -h);
+}
+
+
+// Whether `end` lies over (or under) the face of the box on axis k: within the box on the other two.
+bool OverFaceOf(const Vector3& end, const Vector3& h, int k) {
+    const int u = (k + 1) % 3, v = (k + 2) % 3;
+    return std::fabs(end[u]) <= h[u] && std::fabs(end[v]) <= h[v];
+}
+
+// The common case of a capsule standing on a box: the whole segment beyond one face, its nearer end
+// over the face. Nothing of the segment comes nearer the face's plane than that end, and it stands
+// straight over its nearest point of the box.
+bool NearerEndOverFace(const Vector3& a, const Vector3& b, const Vector3& h, SegmentBoxClosest& closest) {
+    for (int k = 0; k < 3; ++k) {
+        for (const float side : {1.0f, -1.0f}) {
+            const float heightA = side * a[k] - h[k], heightB = side * b[k] - h[k];
+            if (!(heightA > 0.0f && heightB > 0.0f) || heightA == heightB) continue;
+            const bool nearA = heightA < heightB;
+            const Vector3& end = nearA ? a : b;
+            if (!OverFaceOf(end, h, k)) return false;
+            closest.along = nearA ? 0.0f : 1.0f;
+            closest.onSegment = end;
+            closest.onBox = end;
+            closest.onBox[k] = side * h[k];
+            const float height = nearA ? heightA : heightB;
+            closest.distanceSq = height * height;
+            return true;
+        }
+    }
+    return false;
+}
+
+
+// How steeply an end must leave the box (the cosine of the segment's angle with the contact's
+// normal) to be the segment's one nearest point: below it, the other end is nearly as near, and the
+// segment is taken to lie along the box.
+constexpr float kEndOnlySlope = 1e-3f;
 
 }  // namespace
 
@@ -149,6 +235,21 @@ float ClosestSegmentTriangle(const Vector3& a, const Vector3& b, const Vector3& 
         }
     }
     return best;
+}
+
+SegmentBoxClosest ClosestSegmentBox(const Vector3& a, const Vector3& b, const Vector3& h) {
+    const Vector3 d = b - a;
+    SegmentBoxClosest closest;
+    if (!NearerEndOverFace(a, b, h, closest)) ClosestOnPieces(a, d, h, closest);
+    // Leaving from an end, the distance grows as fast as the segment heads away along the normal.
+    const float length = d.magnitude(), distance = std::sqrt(closest.distanceSq);
+    if (distance > 0.0f && length == 0.0f) {
+        closest.endOnly = true;  // a point
+    } else if (distance > 0.0f && (closest.along == 0.0f || closest.along == 1.0f)) {
+        const float slope = Vector3::Dot(d, closest.onSegment - closest.onBox) / (length * distance);
+        closest.endOnly = closest.along == 0.0f ? slope > kEndOnlySlope : slope < -kEndOnlySlope;
+    }
+    return closest;
 }
 
 }  // namespace engine::detail

@@ -1,5 +1,5 @@
 #pragma once
-// Closest points of points, segments and triangles: what the sweeps and the contacts of
+// Closest points of points, segments, triangles and boxes: what the sweeps and the contacts of
 // round shapes are made of (a sphere is a point grown by its radius, a capsule a segment).
 #include "engine/math/Vector3.h"
 
@@ -25,5 +25,18 @@ bool SegmentCrossesTriangle(const Vector3& a, const Vector3& b, const Vector3& p
 // face), the one nearest a is taken.
 float ClosestSegmentTriangle(const Vector3& a, const Vector3& b, const Vector3& p0, const Vector3& p1,
                              const Vector3& p2, Vector3& onSegment, Vector3& onTriangle);
+
+// The closest points of segment a..b (a point when a == b) and the box of half extents h centred at
+// the origin along its axes.
+struct SegmentBoxClosest {
+    float distanceSq = 0.0f;  // 0 where they meet
+    float along = 0.0f;       // where onSegment lies, from a (0) to b (1)
+    Vector3 onSegment;
+    Vector3 onBox;
+    // The segment comes nearer the box nowhere else: its nearest point is one of its ends, and its
+    // distance grows at once from there (never a segment that lies along a face).
+    bool endOnly = false;
+};
+SegmentBoxClosest ClosestSegmentBox(const Vector3& a, const Vector3& b, const Vector3& h);
 
 }  // namespace engine::detail

@@ -1,11 +1,11 @@
 #pragma once
 // A box tree over the triangles of a mesh, in the mesh's own space: the triangles that a box
 // overlaps, or that a box moving along a path reaches, nearest first. Queries allocate nothing.
-#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/ShapeDesc.h"
+#include "engine/physics/internal/BoxTree.h"
 
 namespace engine::detail {
 
@@ -20,131 +20,22 @@ public:
 
     // visit(triangle) for each triangle whose box overlaps min..max, in the tree's order.
     template <class Visit>
-    void ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) const;
+    void ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) const {
+        tree_.ForEachOverlapping(min, max, [&](int slot) { visit(triangles_[static_cast<std::size_t>(slot)]); });
+    }
     // visit(triangle) for each triangle whose box, grown by `half` each way, the point from + motion t
     // reaches for some t in [0, reach], nearest boxes first; visit returns the reach left (never
     // more than it had), so that what lies beyond a hit is not visited.
     template <class Visit>
     void ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float reach,
-                      Visit&& visit) const;
-
-private:
-    // An inner node's first child follows it, and its `first` holds the second child's index. A leaf
-    // holds `count` triangles from `first`.
-    struct Node {
-        float min[3];
-        int first = 0;  // leaf: its first triangle; inner: the index of its second child
-        float max[3];
-        int count = 0;  // 0 for an inner node
-    };
-    static constexpr int kLeafSize = 1;
-    static constexpr int kMaxDepth = 64;
-
-    int Build(std::vector<int>& order, int begin, int end, const std::vector<Vector3>& centres);
-    static bool Overlaps(const Node& node, const Vector3& min, const Vector3& max) {
-        return node.min[0] <= max.x && node.max[0] >= min.x && node.min[1] <= max.y && node.max[1] >= min.y &&
-               node.min[2] <= max.z && node.max[2] >= min.z;
+                      Visit&& visit) const {
+        tree_.ForEachAlong(from, motion, half, reach,
+                           [&](int slot) { return visit(triangles_[static_cast<std::size_t>(slot)]); });
     }
 
-    std::vector<Node> nodes_;
+private:
+    BoxTree tree_;
     std::vector<Triangle> triangles_;  // in the leaves' order
 };
-
-// Where a box of half extents `half` moving along a path first overlaps a box min..max: the point
-// from + motion t entering the box grown by those half extents.
-class PathThroughBoxes {
-public:
-    PathThroughBoxes(const Vector3& from, const Vector3& motion, const Vector3& half) {
-        for (int axis = 0; axis < 3; ++axis) {
-            low_[axis] = from[axis] - half[axis];
-            high_[axis] = from[axis] + half[axis];
-            flat_[axis] = motion[axis] == 0.0f;
-            inverse_[axis] = flat_[axis] ? 0.0f : 1.0f / motion[axis];
-        }
-    }
-    // The least t in [0, reach] at which the moving box overlaps min..max, if any.
-    bool Enters(const float* min, const float* max, float reach, float& enter) const {
-        float near = 0.0f, far = reach;
-        for (int axis = 0; axis < 3; ++axis) {
-            if (flat_[axis]) {
-                if (high_[axis] < min[axis] || low_[axis] > max[axis]) return false;
-                continue;
-            }
-            float t0 = (min[axis] - high_[axis]) * inverse_[axis];
-            float t1 = (max[axis] - low_[axis]) * inverse_[axis];
-            if (t0 > t1) std::swap(t0, t1);
-            near = near > t0 ? near : t0;
-            far = far < t1 ? far : t1;
-            if (near > far) return false;
-        }
-        enter = near;
-        return true;
-    }
-
-private:
-    float low_[3];  // the moving box's bounds where it starts
-    float high_[3];
-    float inverse_[3];
-    bool flat_[3];
-};
-
-template <class Visit>
-void MeshTree::ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) const {
-    if (nodes_.empty() || !Overlaps(nodes_[0], min, max)) return;
-    int stack[kMaxDepth];
-    int depth = 0;
-    stack[depth++] = 0;
-    while (depth > 0) {
-        const int index = stack[--depth];
-        const Node& node = nodes_[static_cast<std::size_t>(index)];
-        if (node.count > 0) {
-            for (int i = node.first; i < node.first + node.count; ++i) visit(triangles_[static_cast<std::size_t>(i)]);
-            continue;
-        }
-        // Only the children it overlaps are queued; the second is walked after the first.
-        const int first = index + 1, second = node.first;
-        if (Overlaps(nodes_[static_cast<std::size_t>(second)], min, max)) stack[depth++] = second;
-        if (Overlaps(nodes_[static_cast<std::size_t>(first)], min, max)) stack[depth++] = first;
-    }
-}
-
-template <class Visit>
-void MeshTree::ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float reach,
-                            Visit&& visit) const {
-    const PathThroughBoxes path(from, motion, half);
-    struct Pending {
-        int node;
-        float enter;
-    };
-    Pending stack[kMaxDepth];
-    int depth = 0;
-    float enter = 0.0f;
-    if (nodes_.empty() || !path.Enters(nodes_[0].min, nodes_[0].max, reach, enter)) return;
-    stack[depth++] = {0, enter};
-    while (depth > 0) {
-        const Pending next = stack[--depth];
-        if (next.enter > reach) continue;  // a nearer hit was found since it was queued
-        const Node& node = nodes_[static_cast<std::size_t>(next.node)];
-        if (node.count > 0) {
-            for (int i = node.first; i < node.first + node.count; ++i) {
-                const float left = visit(triangles_[static_cast<std::size_t>(i)]);
-                reach = left < reach ? left : reach;
-            }
-            continue;
-        }
-        const int children[2] = {next.node + 1, node.first};
-        float enters[2] = {0.0f, 0.0f};
-        bool reached[2];
-        for (int i = 0; i < 2; ++i) {
-            const Node& child = nodes_[static_cast<std::size_t>(children[i])];
-            reached[i] = path.Enters(child.min, child.max, reach, enters[i]);
-        }
-        // The nearer child goes on top, to be walked first.
-        const int nearer = reached[0] && reached[1] ? (enters[1] < enters[0] ? 1 : 0) : (reached[0] ? 0 : 1);
-        const int farther = 1 - nearer;
-        if (reached[farther]) stack[depth++] = {children[farther], enters[farther]};
-        if (reached[nearer]) stack[depth++] = {children[nearer], enters[nearer]};
-    }
-}
 
 }  // namespace engine::detail

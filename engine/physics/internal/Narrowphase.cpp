@@ -33,9 +33,10 @@ bool RaySphere(const Vector3& center, float radius, const Vector3& origin, const
 
 bool RayBox(const WorldShape& box, const Vector3& origin, const Vector3& direction, float maxDistance,
             ContactResult& result) {
+    const bool unturned = box.Unturned();
     const Quaternion inverse = Quaternion::Inverse(box.rotation);
-    const Vector3 o = inverse * (origin - box.center);
-    const Vector3 d = inverse * direction;
+    const Vector3 o = unturned ? origin - box.center : inverse * (origin - box.center);
+    const Vector3 d = unturned ? direction : inverse * direction;
     float enter = 0.0f, exit = maxDistance;
     int enterAxis = -1;
     for (int axis = 0; axis < 3; ++axis) {
@@ -59,7 +60,7 @@ bool RayBox(const WorldShape& box, const Vector3& origin, const Vector3& directi
     localNormal[enterAxis] = d[enterAxis] > 0 ? -1.0f : 1.0f;
     result.distance = enter;
     result.point = origin + direction * enter;
-    result.normal = box.rotation * localNormal;
+    result.normal = unturned ? localNormal : box.rotation * localNormal;
     return true;
 }
 

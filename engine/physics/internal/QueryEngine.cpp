@@ -1,14 +1,16 @@
 #include "engine/physics/internal/QueryEngine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/Broadphase.h"
 #include "engine/physics/internal/BulletScene.h"
 #include "engine/physics/internal/CollisionRules.h"
-#include "engine/physics/internal/MeshTree.h"
 
 namespace engine::detail {
 
@@ -22,6 +24,9 @@ bool Nearer(const RaycastHit& a, const RaycastHit& b) {
 }
 
 bool EarlierCreated(const Collider* a, const Collider* b) { return a->creationIndex() < b->creationIndex(); }
+
+// Metres an infinite reach goes past the world's box, for the rounding of the hits found at its edge.
+constexpr float kReachSlack = 1.0f;
 
 RaycastHit MakeHit(const ColliderRecord& record, const ContactResult& contact, const Vector3& direction) {
     RaycastHit hit;
@@ -133,45 +138,36 @@ int ColliderCollector::Finish() {
     return static_cast<int>(all_->size());
 }
 
-float QueryEngine::Reach(const Vector3& origin, float maxDistance, float extent) const {
+// An infinite reach ends where the path leaves the box round everything in the world (grown by the
+// cast's half extents); a path that never meets that box meets nothing.
+float QueryEngine::Reach(const Vector3& origin, const Vector3& direction, float maxDistance,
+                         const Vector3& halfExtents) const {
     if (std::isfinite(maxDistance)) return maxDistance;
     const Bounds world = scene_.worldBounds();
-    return (origin - world.center).magnitude() + world.extents.magnitude() + extent + 1.0f;
+    const Vector3 min = world.min() - halfExtents, max = world.max() + halfExtents;
+    float near = 0.0f, far = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0.0f) {
+            if (origin[axis] < min[axis] || origin[axis] > max[axis]) return 0.0f;
+            continue;
+        }
+        float t0 = (min[axis] - origin[axis]) / direction[axis], t1 = (max[axis] - origin[axis]) / direction[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+    }
+    return near > far ? 0.0f : far + kReachSlack;
 }
 
 template <class Visit>
 void QueryEngine::WalkAlong(const Vector3& from, const Vector3& direction, const Vector3& halfExtents, float reach,
-                            Visit&& visit) {
-    // The path of a ray or a sweep through the broadphase: where it enters each box grown by the
-    // cast's half extents, if it does so within reach.
-    const PathThroughBoxes path(from, direction, halfExtents);
-    const auto enters = [&](const btDbvtVolume& box, float within, float& enter) {
-        return path.Enters(box.Mins().m_floats, box.Maxs().m_floats, within, enter);
-    };
-    pending_.clear();
-    for (const btDbvt& tree : scene_.broadphase().m_sets) {
-        float enter = 0.0f;
-        if (tree.m_root && enters(tree.m_root->volume, reach, enter)) pending_.push_back({tree.m_root, enter});
-    }
-    while (!pending_.empty()) {
-        const Pending next = pending_.back();
-        pending_.pop_back();
-        if (next.enter > reach) continue;  // a nearer hit has been found since it was queued
-        const btDbvtNode* node = next.node;
-        if (node->isleaf()) {
-            const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
-            reach = std::min(reach, visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), reach));
-            continue;
-        }
-        float enter[2] = {0.0f, 0.0f};
-        bool reached[2];
-        for (int i = 0; i < 2; ++i) reached[i] = enters(node->childs[i]->volume, reach, enter[i]);
-        // The nearer child goes on top, to be walked first.
-        const int nearer = reached[0] && reached[1] ? (enter[1] < enter[0] ? 1 : 0) : (reached[0] ? 0 : 1);
-        const int farther = 1 - nearer;
-        if (reached[farther]) pending_.push_back({node->childs[farther], enter[farther]});
-        if (reached[nearer]) pending_.push_back({node->childs[nearer], enter[nearer]});
-    }
+                            const QueryFilter& filter, Visit&& visit) {
+    scene_.broadphase().ForEachAlong(ToBullet(from), ToBullet(direction), ToBullet(halfExtents), reach,
+                                     filter.hitTriggers,
+                                     [&](const Broadphase::Proxy& proxy, float within) {
+                                         return visit(static_cast<const btCollisionObject*>(proxy.m_clientObject),
+                                                      within);
+                                     });
 }
 
 void QueryEngine::CollectIn(const Bounds& bounds) {
@@ -201,8 +197,8 @@ void QueryEngine::ForEachCollider(const btCollisionObject* object, const QueryFi
 
 void QueryEngine::Ray(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter,
                       HitCollector& out) {
-    const float length = Reach(origin, maxDistance, 0.0f);
-    WalkAlong(origin, direction, Vector3::zero, length, [&](const btCollisionObject* object, float reach) {
+    const float length = Reach(origin, direction, maxDistance, Vector3::zero);
+    WalkAlong(origin, direction, Vector3::zero, length, filter, [&](const btCollisionObject* object, float reach) {
         ForEachCollider(object, filter, [&](const ColliderRecord& record) {
             ContactResult contact;
             if (RayTest(record, origin, direction, reach, contact)) {
@@ -216,8 +212,9 @@ void QueryEngine::Ray(const Vector3& origin, const Vector3& direction, float max
 
 void QueryEngine::Sweep(const WorldShape& cast, const Vector3& direction, float maxDistance, const QueryFilter& filter,
                         HitCollector& out) {
-    const float length = Reach(cast.center, maxDistance, cast.bounds.extents.magnitude());
-    WalkAlong(cast.center, direction, cast.bounds.extents, length, [&](const btCollisionObject* object, float reach) {
+    const float length = Reach(cast.center, direction, maxDistance, cast.bounds.extents);
+    WalkAlong(cast.center, direction, cast.bounds.extents, length, filter,
+              [&](const btCollisionObject* object, float reach) {
         ForEachCollider(object, filter, [&](const ColliderRecord& record) {
             ContactResult contact;
             if (SweepTest(cast, direction, reach, record, contact)) {

@@ -9,8 +9,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/Narrowphase.h"
 
-struct btDbvtNode;
-
 namespace engine::detail {
 
 class BulletScene;
@@ -81,7 +79,6 @@ class QueryEngine {
 public:
     QueryEngine(BulletScene& scene, const CollisionRules& rules) : scene_(scene), rules_(rules) {
         candidates_.reserve(256);
-        pending_.reserve(256);
     }
 
     // direction: unit length. maxDistance may be infinite.
@@ -92,19 +89,14 @@ public:
     void Overlap(const WorldShape& query, const QueryFilter& filter, ColliderCollector& out);
 
 private:
-    struct Pending {
-        const btDbvtNode* node;
-        float enter;  // where the query's path first reaches the node's box
-    };
-
-    // An infinite reach ends past everything in the world.
-    float Reach(const Vector3& origin, float maxDistance, float extent) const;
+    // An infinite reach ends past everything in the world along the path.
+    float Reach(const Vector3& origin, const Vector3& direction, float maxDistance, const Vector3& halfExtents) const;
     // Calls visit(object, reach) for each object whose box, grown by halfExtents, the path from
     // `from` along the unit direction reaches within `reach`, nearest boxes first; visit returns the
     // reach left (never more than it was given).
     template <class Visit>
     void WalkAlong(const Vector3& from, const Vector3& direction, const Vector3& halfExtents, float reach,
-                   Visit&& visit);
+                   const QueryFilter& filter, Visit&& visit);
     void CollectIn(const Bounds& bounds);
     bool Passes(const ColliderRecord& record, const QueryFilter& filter) const;
     template <class Test>
@@ -113,7 +105,6 @@ private:
     BulletScene& scene_;
     const CollisionRules& rules_;
     std::vector<const btCollisionObject*> candidates_;  // reused by every overlap
-    std::vector<Pending> pending_;                      // reused by every ray and sweep
 };
 
 }  // namespace engine::detail

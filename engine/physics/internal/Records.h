@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/ShapeDesc.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderShape.h"
@@ -15,7 +16,6 @@ class btTriangleIndexVertexArray;
 namespace engine {
 class Collider;
 class RigidBody;
-class Transform;
 class WheelCollider;
 }  // namespace engine
 
@@ -41,6 +41,7 @@ enum ObjectKind : int { kLooseObject = 1, kBodyObject = 2 };
 
 struct ColliderRecord {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's
     ShapeDesc desc;
     WorldShape world;
     BodyRecord* body = nullptr;
@@ -60,8 +61,12 @@ struct ColliderRecord {
     std::uint64_t order() const;  // the collider's creation index
 };
 
-struct BodyRecord {
+// A kinematic body costs the step nothing while it stands still: its transforms (its own and its
+// colliders') are watched, and a move, or a move target, wakes it; the step visits it while it is
+// awake, and it sleeps again once a step has read its move and its motion has come to rest.
+struct BodyRecord final : TransformWatcher {
     RigidBody* body = nullptr;
+    Transform* transform = nullptr;  // the body's
     std::unique_ptr<btCompoundShape> compound;  // of the solids; the rigid's shape unless one solid does
     std::unique_ptr<btRigidBody> rigid;
     std::vector<ColliderRecord*> solids;  // the compound's children, in order
@@ -78,6 +83,7 @@ struct BodyRecord {
     bool rebuildHeld = false;                       // colliders are being handed over: one rebuild after
     bool childPosesMoved = false;                   // a collider moved on the body since the last sync
     bool movedByTarget = false;                     // MovePosition or MoveRotation placed it in this step
+    bool boxStale = false;                          // placed since its broadphase box was
     btTransform pose = btTransform::getIdentity();  // the transform's pose (no scale) at the last sync
     btTransform inversePose = btTransform::getIdentity();
     // The motion the solver started from, for the relative velocity of contacts.
@@ -85,6 +91,18 @@ struct BodyRecord {
     Vector3 stepAngularVelocity;
     Vector3 stepCenter;
     std::size_t index = 0;
+    std::vector<BodyRecord*>* awakeList = nullptr;  // a kinematic body in the world: where a move wakes it
+    bool awake = false;                              // in the awake list
+    bool moved = false;                              // woken since the step last read it
+    std::uint64_t steppedAt = 0;                     // the world's step that last visited it
+
+    void TransformMoved(Transform&) override { Wake(); }
+    void Wake() {
+        moved = true;
+        if (awake || !awakeList) return;
+        awake = true;
+        awakeList->push_back(this);
+    }
 
     Vector3 PointVelocity(const Vector3& point) const {
         return stepVelocity + Vector3::Cross(stepAngularVelocity, point - stepCenter);

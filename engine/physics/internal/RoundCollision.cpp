@@ -28,6 +28,8 @@ bool IsRound(const btCollisionShape& shape) {
     return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
 }
 
+bool IsMesh(const btCollisionShape& shape) { return shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE; }
+
 // A sphere's centre or a capsule's segment, in world space.
 struct Core {
     Core(const btCollisionObjectWrapper& wrapper) : pose(wrapper.getWorldTransform()) {
@@ -68,24 +70,36 @@ class RoundAlgorithm final : public btActivatingCollisionAlgorithm {
 public:
     RoundAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
                    const btCollisionObjectWrapper* body1)
-        : btActivatingCollisionAlgorithm(info, body0, body1) {}
+        : btActivatingCollisionAlgorithm(info, body0, body1) {
+        // Inside a compound, a pair with a box shares the compound's manifold, as Bullet's does; a
+        // pair with a mesh keeps one of its own.
+        if (!IsMesh(*body0->getCollisionShape()) && !IsMesh(*body1->getCollisionShape())) manifold_ = info.m_manifold;
+    }
 
     ~RoundAlgorithm() override {
-        if (manifold_) m_dispatcher->releaseManifold(manifold_);
+        if (ownManifold_) m_dispatcher->releaseManifold(manifold_);
     }
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo&, btManifoldResult* result) override {
         const bool roundFirst = IsRound(*body0->getCollisionShape());
         const btCollisionObjectWrapper& round = roundFirst ? *body0 : *body1;
-        const btCollisionObjectWrapper& mesh = roundFirst ? *body1 : *body0;
-        // A pair with a mesh keeps a manifold of its own even inside a compound, the round body
-        // first, as Bullet's does.
-        if (!manifold_) manifold_ = m_dispatcher->getNewManifold(round.getCollisionObject(), mesh.getCollisionObject());
+        const btCollisionObjectWrapper& target = roundFirst ? *body1 : *body0;
+        const bool mesh = IsMesh(*target.getCollisionShape());
+        if (!manifold_) {
+            // The bodies in Bullet's own order: the round one first against a mesh, else the pair's.
+            manifold_ = mesh ? m_dispatcher->getNewManifold(round.getCollisionObject(), target.getCollisionObject())
+                             : m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+            ownManifold_ = true;
+        }
         result->setPersistentManifold(manifold_);
-        manifold_->setBodies(round.getCollisionObject(), mesh.getCollisionObject());
-        CollideMesh(Core(round), round, mesh, *result);
-        result->refreshContactPoints();
+        if (mesh) {
+            manifold_->setBodies(round.getCollisionObject(), target.getCollisionObject());
+            CollideMesh(Core(round), round, target, *result);
+        } else {
+            CollideBox(Core(round), *body0, *body1, roundFirst, *result);
+        }
+        if (ownManifold_) result->refreshContactPoints();
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
@@ -94,7 +108,7 @@ public:
     }
 
     void getAllContactManifolds(btManifoldArray& manifolds) override {
-        if (manifold_) manifolds.push_back(manifold_);
+        if (ownManifold_) manifolds.push_back(manifold_);
     }
 
 private:
@@ -102,9 +116,44 @@ private:
 
     void CollideMesh(const Core& core, const btCollisionObjectWrapper& round, const btCollisionObjectWrapper& target,
                      btManifoldResult& result) const;
+    void CollideBox(const Core& core, const btCollisionObjectWrapper& body0, const btCollisionObjectWrapper& body1,
+                    bool roundFirst, btManifoldResult& result) const;
 
     btPersistentManifold* manifold_ = nullptr;
+    bool ownManifold_ = false;
 };
+
+// Against the box's core (the box shrunk by its margin), in the box's frame. A capsule whose segment
+// lies along the box (a whole stretch of it as near), or reaches into the core, is left to Bullet's
+// iterative test, which picks one of the many nearest points as Bullet always has.
+void RoundAlgorithm::CollideBox(const Core& core, const btCollisionObjectWrapper& body0,
+                                const btCollisionObjectWrapper& body1, bool roundFirst,
+                                btManifoldResult& result) const {
+    const btCollisionObjectWrapper& target = roundFirst ? body1 : body0;
+    const auto& box = static_cast<const btBoxShape&>(*target.getCollisionShape());
+    const btTransform& pose = target.getWorldTransform();
+    const btScalar margin = box.getMargin();
+    const btScalar threshold = manifold_->getContactBreakingThreshold();
+    const SegmentBoxClosest closest = ClosestSegmentBox(
+        FromBullet(pose.invXform(core.a)), FromBullet(pose.invXform(core.b)), FromBullet(box.getHalfExtentsWithoutMargin()));
+    const btScalar reach = core.radius + margin + threshold;
+    if (closest.distanceSq > reach * reach) return;
+    const btScalar distance = std::sqrt(closest.distanceSq);
+    if (distance < kDeep || !closest.endOnly) {
+        IterativeContact(static_cast<const btConvexShape&>(*body0.getCollisionShape()), body0.getWorldTransform(),
+                         static_cast<const btConvexShape&>(*body1.getCollisionShape()), body1.getWorldTransform(),
+                         threshold, result);
+        return;
+    }
+    // The normal points from the box toward the round shape; the point is on the second body.
+    const btVector3 n = pose.getBasis() * ToBullet((closest.onSegment - closest.onBox) / distance);
+    const btVector3 onBox = pose(ToBullet(closest.onBox)) + n * margin;
+    const btScalar depth = distance - core.radius - margin;
+    if (roundFirst)
+        result.addContactPoint(n, onBox, depth);
+    else
+        result.addContactPoint(-n, onBox + n * depth, depth);
+}
 
 // Each triangle that the round shape's box reaches, in the mesh's frame (scaled, not turned or moved).
 struct RoundAlgorithm::TriangleContacts final : btTriangleCallback {
@@ -226,9 +275,12 @@ struct RoundContacts::Create final : btCollisionAlgorithmCreateFunc {
 };
 
 RoundContacts::RoundContacts(btCollisionDispatcher& dispatcher) : create_(std::make_unique<Create>()) {
-    for (const int round : {CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE}) {
-        dispatcher.registerCollisionCreateFunc(round, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, create_.get());
-        dispatcher.registerCollisionCreateFunc(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, round, create_.get());
+    const int pairs[][2] = {{CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
+                            {CAPSULE_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE},
+                            {SPHERE_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE}};
+    for (const auto& pair : pairs) {
+        dispatcher.registerCollisionCreateFunc(pair[0], pair[1], create_.get());
+        dispatcher.registerCollisionCreateFunc(pair[1], pair[0], create_.get());
     }
 }
 

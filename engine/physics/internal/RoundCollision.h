@@ -1,12 +1,12 @@
 #pragma once
-// Contacts of capsules and spheres with triangle meshes, in closed form. A capsule is a segment
-// grown by its radius and a sphere a point, so a contact is where that core comes nearest a
-// triangle: Bullet's own way asks an iterative distance test of every triangle under a capsule for
-// the same points, normals and depths. Only a core that reaches a triangle (a body pushed deep into
-// the mesh) is left to Bullet's iterative test, as before. (Capsules against boxes stay with
-// Bullet: a capsule along a box's face has a whole segment of closest points, and the characters'
-// wall runs hold to the points Bullet keeps there.) Registered with a dispatcher, these take over those pairs for as
-// long as they live.
+// Contacts of capsules with boxes, and of capsules and spheres with triangle meshes, in closed form.
+// A capsule is a segment grown by its radius and a sphere a point, so a contact is where that core
+// comes nearest the target's: Bullet's own way asks an iterative distance test of every such pair,
+// and of every triangle under a capsule, for the same points, normals and depths. Left to Bullet's
+// iterative test, as before: a core that reaches the target's (a body pushed deep into it), and a
+// capsule lying along a box's face, where a whole stretch of its segment is as near and Bullet keeps
+// the points of its choosing. Registered with a dispatcher, these take over those pairs for as long
+// as they live.
 #include <memory>
 
 class btCollisionDispatcher;

@@ -324,6 +324,12 @@ RoundShape RoundShape::Of(const WorldShape& shape) {
 bool SweepRound(const RoundShape& cast, const Vector3& direction, float maxDistance, const WorldShape& target,
                 ContactResult& result) {
     if (target.kind != ShapeKind::Box) return SweepCores(cast, direction, maxDistance, RoundShape::Of(target), result);
+    if (target.Unturned()) {
+        const RoundShape local{cast.a - target.center, cast.b - target.center, cast.radius};
+        if (!SweepBoxLocal(local, direction, maxDistance, target.halfExtents, result)) return false;
+        if (!result.startedInside) result.point += target.center;
+        return true;
+    }
     const Quaternion inverse = Quaternion::Inverse(target.rotation);
     const RoundShape local{inverse * (cast.a - target.center), inverse * (cast.b - target.center), cast.radius};
     if (!SweepBoxLocal(local, inverse * direction, maxDistance, target.halfExtents, result)) return false;

@@ -26,6 +26,8 @@ struct WorldShape {
     Vector3 Axis() const {
         return rotation * (axis == 0 ? Vector3::right : axis == 1 ? Vector3::up : Vector3::forward);
     }
+    // Along the world's axes: the shape's own frame is the world's, moved to its centre.
+    bool Unturned() const { return rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f; }
     Vector3 SegmentStart() const { return center - Axis() * halfSegment; }
     Vector3 SegmentEnd() const { return center + Axis() * halfSegment; }
     // The nearest point of the solid shape (the point itself when inside); meshes use their bounds.

@@ -41,8 +41,8 @@ protected:
             throwRopeButton_->SetActive(false);
             SceneObject& hubObject = world.CreateObject("HeroPlayerSkinsHandler");
             hub_ = &hubObject.AddComponent<HeroPlayerSkinsHandler>();
-            powers_ = &hubObject.AddComponent<SuperHero_CharacterController>();
         });
+        powers_ = hero_.powers;  // the hero's own
         hub_->_SuperHeroController = powers_;
         hub_->targetCamera = hero_.camera->gameObject().GetComponent<Camera>();
         hub_->crosshair = crosshair_;
@@ -179,7 +179,12 @@ TEST_F(RopeTest, ABusyOrFullHandedHeroAimsAtNothingNewAndNoHubOrNoRopeOfferMeans
     const Case cases[] = {
         {"punching", [&](bool on) { powers_->PunchAttackBool = on; }},
         {"holding a stone", [&](bool on) { powers_->currentStone = on ? building_ : nullptr; }},
-        {"rope not offered", [&](bool on) { hub_->RopeBool = !on; }},
+        // The power controller offers the rope on every frame it targets nothing: held off here.
+        {"rope not offered",
+         [&](bool on) {
+             powers_->SetEnabled(!on);
+             hub_->RopeBool = !on;
+         }},
         {"crosshair taken", [&](bool on) { hub_->crosshairBool = on; }},
     };
     for (const Case& c : cases) {

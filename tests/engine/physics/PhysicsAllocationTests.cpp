@@ -63,6 +63,34 @@ TEST_F(PhysicsAllocation, SteadyStepsWithContactsWheelsAndBufferQueriesDoNotAllo
     EXPECT_GT(seen, 0);
 }
 
+// A trigger that the layer matrix keeps to one layer makes no pair with the colliders of the others as
+// its body carries it past them, so that passing ever more of them touches no heap; it still meets its
+// own layer's.
+TEST_F(PhysicsAllocation, ATriggerKeptToOneLayerPassesTheOthersWithoutPairs) {
+    constexpr int kKept = 14, kMet = 13;
+    for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(kKept, layer, layer != kMet);
+    for (int i = 0; i < 300; ++i) Box("post", {static_cast<float>(i), 1, 0}, {0.5f, 2, 0.5f});
+    Box("zone", {250, 1, 0}, {2, 2, 2}, kMet).SetIsTrigger(true);
+    auto& counter = world().Find("zone")->AddComponent<ContactCounter>();
+    SceneObject& carrier = At("carrier", {-2, 1, 0});
+    carrier.AddComponent<BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
+    Body(carrier).SetIsKinematic(true);
+    SphereCollider& sensor = Sphere("sensor", {-2, 1, 0}, 0.8f, kKept);
+    sensor.SetIsTrigger(true);
+    sensor.transform().SetParent(&carrier.transform(), true);
+    auto move = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            carrier.GetComponent<RigidBody>()->MovePosition(carrier.transform().position() + Vector3{0.5f, 0, 0});
+            StepPhysics(1);
+        }
+    };
+    move(20);
+    const std::size_t before = engine::testing::allocationCount;
+    move(500);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_GT(counter.stays, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -132,14 +132,19 @@ TEST(HubPause, PauseShowsAnInterstitialTwoSecondsLaterAndKeepsTheMediumRectangle
     EXPECT_EQ(Mediation(run, "HideMRec"), hides + 1);
 }
 
+// The pause panel's restart and the power panel's restart (the latter lets the medium rectangle go only
+// as the scene loads).
 TEST(HubPause, RestartLoadsTheGameSceneAfterTwoSecondsAndTheMenuButtonTheMenuAtOnce) {
     struct Row {
         const char* button;
         void (Hub::*press)();
         double seconds;
         int scene;
+        bool bannerFreedAtOnce = true;
     };
-    const Row rows[] = {{"RestartGame", &Hub::RestartGame, 2, 2}, {"MainMenu", &Hub::MainMenu, 0, 1}};
+    const Row rows[] = {{"RestartGame", &Hub::RestartGame, 2, 2},
+                        {"MainMenu", &Hub::MainMenu, 0, 1},
+                        {"Restart", &Hub::Restart, 2, 2, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         HubRun run;
@@ -149,7 +154,7 @@ TEST(HubPause, RestartLoadsTheGameSceneAfterTwoSecondsAndTheMenuButtonTheMenuAtO
         hub.PauseGame();
         hub.DisableLoading();
         (hub.*row.press)();
-        EXPECT_FALSE(hub.PauseMediumBanner);
+        EXPECT_EQ(hub.PauseMediumBanner, !row.bannerFreedAtOnce);
         if (row.seconds > 0) {
             EXPECT_TRUE(HubRun::Shown(hub.LoadingPannel));
             run.StepSeconds(row.seconds - 0.1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/testing/EngineTest.h"
+#include "kits/third_person/character/vDestroyGameObject.h"
 #include "kits/third_person/health/vHealthController.h"
 
 namespace tptest {
@@ -109,6 +110,21 @@ TEST_F(HealthTest, ANegativeMaximumIsClampedWithAWarningAtStart) {
     Health& health = MakeHealth(-10);
     EXPECT_EQ(health.maxHealth, 0);
     EXPECT_TRUE(Logged(LogLevel::Warning, "Crate: maxHealth -10 is negative, using 0"));
+}
+
+// A body's self-destruction takes its object after its delay; removed before then, it takes nothing.
+TEST_F(HealthTest, ASelfDestructionTakesItsObjectAfterItsDelayUnlessItIsRemovedFirst) {
+    for (const bool removed : {false, true}) {
+        SceneObject& body = Create("Body");
+        auto& selfDestruction = body.AddComponent<vDestroyGameObject>();
+        selfDestruction.delay = 2;
+        const Ref<SceneObject> kept = &body;
+        StepSeconds(1.9);
+        ASSERT_TRUE(kept);
+        if (removed) world().Destroy(selfDestruction);
+        StepSeconds(0.2);
+        EXPECT_EQ(bool(kept), removed);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "modes/rides/JhulaRide.h"
 #include "modes/rides/JhulaRideManager.h"
+#include "engine/ui/Button.h"
+#include "scenes/world/FunFairBuilder.h"
 #include "scenes/world/HubPanelsBuilder.h"  // the hub as the game world builds it (HubFixture)
 #include "tests/hero/hub/HubFixture.h"
 
@@ -218,6 +220,32 @@ TEST(FunFairManager, ThePhonesButtonsGoToARideOrOntoTheTram) {
     EXPECT_TRUE(FairRun::Shown(hub.MobileRidesPannel)) << "getting on closes the phone, not its rides page";
     run.Step();
     EXPECT_EQ(run.Events("FerrisWheel_Position"), 0);
+}
+
+// The phone's rides page holds a button per ride, each calling the manager's operation of its name: the
+// event each sends says which one ran.
+TEST(FunFairManager, EachButtonOfThePhonesRidesPageCallsItsRidesOperation) {
+    FairRun run;
+    run.Start({JhulaType::RollerCooster, JhulaType::Tram, JhulaType::FerrisWheel, JhulaType::CircularJhula,
+               JhulaType::Octopus, JhulaType::FreeFall, JhulaType::SkyDrop, JhulaType::Scambler,
+               JhulaType::CupJhula, JhulaType::WaterSlide, JhulaType::ChairCable});
+    run.Build([&](engine::World& world) { scenes::world::BuildRidesPage(world, *run.manager, *run.hub->MobileRidesPannel); });
+    const engine::Transform* list = run.hub->MobileRidesPannel->transform().Find("Frame/Scroll");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->childCount(), 11u);
+    for (const engine::Ref<JhulaRide>& ride : run.manager->jhulaRides) {
+        const std::string name(JhulaTypeName(ride->jhulaType));
+        const std::string event = ride->jhulaType == JhulaType::RollerCooster ? name
+                                  : ride->jhulaType == JhulaType::Tram        ? "Tram_Position"
+                                                                              : name + "_Position";
+        const engine::Transform* button = list->Find(name);
+        ASSERT_TRUE(button) << name;
+        button->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+        run.Step();
+        EXPECT_EQ(run.Events(event), 1) << name;
+        EXPECT_EQ(run.manager->activeJhula.get(), ride.get()) << name;
+        run.manager->OnExitRide();
+    }
 }
 
 TEST(FunFairManager, ASecondManagerGoes) {

@@ -2,7 +2,9 @@
 // hero beside its line, and the airplane's take-off and checkpoint course.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "SegmentChecks.h"
 #include "SegmentRun.h"
@@ -45,8 +47,19 @@ void CheckFunFair(SegmentRun& run) {
     ASSERT_NE(hunt, nullptr);
     run.ExpectBy(6, "nuts dropped round the centre",
                  [&] { return hunt->spawnedNuts.size() + static_cast<std::size_t>(hunt->nutsCollected) >= 5; });
-    run.ExpectBy(9.5, "nuts collected on the walk through them", [&] { return hunt->nutsCollected >= 3; });
-    run.ExpectBy(10.5, "the hunt over, no nut left", [&] { return !hunt->isActive && hunt->spawnedNuts.empty(); });
+    // Where the nuts drop is chance: every nut the hero walks right over while the hunt runs is collected.
+    std::vector<const engine::SceneObject*> walkedOver;
+    run.ExpectBy(10.5, "the hunt over, no nut left", [&] {
+        const engine::Vector3 hero = run.Hero().transform().position();
+        for (const auto& nut : hunt->spawnedNuts) {
+            if (!nut || std::find(walkedOver.begin(), walkedOver.end(), nut.get()) != walkedOver.end()) continue;
+            engine::Vector3 apart = nut->transform().position() - hero;
+            apart.y = 0;
+            if (apart.magnitude() < 0.3f) walkedOver.push_back(nut.get());
+        }
+        return !hunt->isActive && hunt->spawnedNuts.empty();
+    });
+    EXPECT_GE(hunt->nutsCollected, static_cast<int>(walkedOver.size()));
     EXPECT_EQ(hunt->totalCoins, 100 * hunt->nutsCollected);
     EXPECT_EQ(run.Described()["nutHunt"]["coins"], hunt->totalCoins);
 

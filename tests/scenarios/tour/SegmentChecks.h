@@ -17,6 +17,9 @@ void CheckVehicleWeapons(SegmentRun& run);
 void CheckEnemies(SegmentRun& run);
 void CheckSwimming(SegmentRun& run);
 void CheckOffers(SegmentRun& run);
+void CheckPowers(SegmentRun& run);
+void CheckGrants(SegmentRun& run);
+void CheckSpawner(SegmentRun& run);
 void CheckFunFair(SegmentRun& run);
 void CheckAirplane(SegmentRun& run);
 

@@ -39,6 +39,9 @@ const SegmentCase kSegments[] = {
     {"enemies", scenarios::CheckEnemies},
     {"swimming", scenarios::CheckSwimming},
     {"offers", scenarios::CheckOffers},
+    {"powers", scenarios::CheckPowers},
+    {"grants", scenarios::CheckGrants},
+    {"spawner", scenarios::CheckSpawner},
     {"fun-fair", scenarios::CheckFunFair},
     {"airplane", scenarios::CheckAirplane},
 };

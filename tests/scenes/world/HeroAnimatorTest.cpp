@@ -17,6 +17,7 @@
 #include "abilities/swimming/SwimmingAnimator.h"
 #include "abilities/wallrun/WallRunAnimator.h"
 #include "engine/animation/AnimatorController.h"
+#include "hero/controller/HeroPowersAnimator.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/combat/vMeleeCombatAnimator.h"
 #include "scenes/world/HeroAnimator.h"
@@ -45,6 +46,7 @@ const Vocabulary kHeroVocabulary[] = {
     {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
     {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
     {"vehicle riding", VehicleRiderAnimator::kParameters, VehicleRiderAnimator::kStates},
+    {"the hero's punch combo", {}, HeroPowersAnimator::kStates},
 };
 
 TEST(HeroAnimator, HoldsEveryDeclaredNameWithItsTypeAndNothingUndeclared) {

@@ -1,0 +1,267 @@
+// The grant dispatcher: every offer of the game world ends here. The table below holds the 28 grant
+// codes in order, each with what it grants, the offer it closes and its grant; a row whose grant comes
+// with a later part of the game (a ride, a body, a mode) has none, says so and only closes the offers.
+// After any code every offer panel and the phone are closed.
+#include <fmt/format.h>
+
+#include <iterator>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hub/PowerCharges.h"
+#include "hero/hub/HubShow.h"
+#include "hero/hub/OfferPanel.h"
+#include "hero/hud/HeroUIManager.h"
+#include "kits/third_person/combat/vShooterManager.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
+#include "vehicles/riding/zkCarAssistantXVB.h"
+#include "vehicles/weapons/zkVWGunLauncher.h"
+#include "vehicles/weapons/zkVWRocketLauncher.h"
+
+using engine::Preferences;
+
+namespace {
+
+using Hub = HeroPlayerSkinsHandler;
+
+constexpr int kFullCharges = 5;
+// The rounds a reload gives: the guns', and the rockets of the driven car's racks.
+constexpr int kGunRounds = 100;
+constexpr int kRocketRounds = 20;
+
+// ---- The grants that are built --------------------------------------------------------------------
+
+// Code 5: the offered power opens for good.
+void GrantPowerUnlock(Hub& hub) {
+    std::vector<int>& prices = hub._AbilitiesButon.AbilititesPrice;
+    const int power = hub.AbilityCounter;
+    if (!hub::CheckedIndex(power, prices.size(), "the power to open (AbilityCounter)")) return;
+    prices[static_cast<std::size_t>(power)] = 0;
+    Preferences::SetInt(fmt::format("AbilityPrice{}", power), 0);
+}
+
+// Code 6: the offered power back to full charges, and it becomes the selected one.
+void GrantChargeRefill(Hub& hub) {
+    const int power = hub.AbiltitesRecount;
+    if (!hub::CheckedIndex(power, hub::kPowers, "the power to recharge (AbiltitesRecount)")) return;
+    hub.AbiltitesRecount_Reward(power);
+    hub.AbilityCounter = power;
+    hub::ShowSprite(hub.AbiltiesRecountImage, hub.AbiltiesSprite, power, "the recharged power's picture");
+}
+
+// Code 7: the offered gun opens for good and is equipped.
+void GrantGunUnlock(Hub& hub) { hub.UnlockGun(hub.GunCounter); }
+
+// The ammunition of every shooter weapon under `object`.
+void SetRounds(const engine::SceneObject& object, int rounds) {
+    std::vector<vShooterWeapon*> weapons;
+    object.GetComponentsInChildren(weapons, true);
+    for (vShooterWeapon* weapon : weapons) weapon->ammo = rounds;
+}
+
+// ... under each of the launcher's holders.
+void Refill(zkVWLauncher& launcher, int rounds) {
+    for (const engine::Ref<engine::Transform>& holder : launcher.weaponHolderContainerList)
+        if (holder) SetRounds(holder->gameObject(), rounds);
+    launcher.RefreshAmmo();
+}
+
+void Refill(zkVWLauncher* launcher, int rounds, const char* what) {
+    if (launcher)
+        Refill(*launcher, rounds);
+    else
+        engine::Log::Warning("HeroPlayerSkinsHandler: there is no {} to reload; nothing is reloaded.", what);
+}
+
+// The car the hero drives through the vehicle HUD, or null.
+zkCarAssistantXVB* DrivenCar(const Hub& hub) {
+    const HeroUIManager* hud = hub._UIManager.get();
+    const engine::SceneObject* car = hud ? hud->CurrentXvbCar.get() : nullptr;
+    return car ? car->GetComponent<zkCarAssistantXVB>() : nullptr;
+}
+
+// ---- The table ------------------------------------------------------------------------------------
+
+struct GrantRow {
+    const char* what;            // what the code grants (a row not built yet names it in its warning)
+    Hub::ObjectRef Hub::*offer;  // the offer panel it closes
+    void (*grant)(Hub&);         // null: not built yet
+};
+
+constexpr GrantRow kGrants[] = {
+    {"the motorbike", &Hub::BikeRewardPannel, nullptr},
+    {"a traffic car", &Hub::VehicleRewardPannel, nullptr},
+    {"the robot body", &Hub::RobotRewardPannel, nullptr},
+    {"the buffalo body", &Hub::BuffaloRewardPannel, nullptr},
+    {"the gorilla body", &Hub::GorillaRewardPannel, nullptr},
+    {"a power's unlock", &Hub::AbilitiesRewardPannel, GrantPowerUnlock},
+    {"a power's charge refill", &Hub::AbilitiesRecountPannel, GrantChargeRefill},
+    {"a gun's unlock", &Hub::GunRewardPannel, GrantGunUnlock},
+    {"the gun's reload", &Hub::BulletRewardPannel, [](Hub& hub) { hub.ReloadGunBullets(); }},
+    {"the car gun's reload", &Hub::VehicleBulletRewardPannel, [](Hub& hub) { hub.ReloadVehicleGunBullets(); }},
+    {"the bike gun's reload", &Hub::BikeBulletRewardPannel, [](Hub& hub) { hub.ReloadBikeGunBullets(); }},
+    {"the robot gun's reload", &Hub::RobotBulletRewardPannel, [](Hub& hub) { hub.ReloadRobotGunBullets(); }},
+    {"the rockets' reload", &Hub::VehicleBulletRewardPannel, [](Hub& hub) { hub.ReloadTankGunRockets(); }},
+    {"the helicopter", &Hub::HelicopterRewardPannel, nullptr},
+    {"the helicopter gun's reload", &Hub::HelicopterBulletRewardPannel,
+     [](Hub& hub) { hub.ReloadHelicopterGunBullets(); }},
+    {"the water creature", &Hub::CrocodileRewardPannel, nullptr},
+    {"the boat", &Hub::BoatRewardPannel, nullptr},
+    {"the dinosaur body", &Hub::DinoRewardPannel, nullptr},
+    {"the water creature with the fish mission", &Hub::CrocodileMissionPannel, nullptr},
+    {"bottle shooting", &Hub::BottleMissionPannel, nullptr},
+    {"car parking", &Hub::CarParkingPannel, nullptr},
+    {"the mega ramp", &Hub::MegaRampPannel, nullptr},
+    {"the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel, nullptr},
+    {"the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel, nullptr},
+    {"the boat with the shark hunt", &Hub::BoatMissionPannel, nullptr},
+    {"duck shooting", &Hub::DuckMissionPannel, nullptr},
+    {"the war zone", &Hub::WarZoneMissionPannel, nullptr},
+    {"the jungle stunt", &Hub::JungleStuntMissionPannel, nullptr},
+};
+static_assert(std::size(kGrants) == 28);
+
+// What every code closes, in this order.
+constexpr Hub::ObjectRef Hub::*kClosedAfterEveryGrant[] = {
+    &Hub::MobileCanvas,           &Hub::BottleMissionPannel,    &Hub::HeliCopterMissionPannel,
+    &Hub::VehicleMissionPannel,   &Hub::BoatMissionPannel,      &Hub::VehicleRewardPannel,
+    &Hub::GorillaRewardPannel,    &Hub::HelicopterRewardPannel, &Hub::BulletRewardPannel,
+    &Hub::RobotRewardPannel,      &Hub::DinoRewardPannel,       &Hub::SpwanRobotButton,
+    &Hub::BuffaloRewardPannel,    &Hub::CrocodileRewardPannel,  &Hub::CrocodileMissionPannel,
+    &Hub::BoatRewardPannel,       &Hub::MobileCarsPannel,       &Hub::MobileRidesPannel,
+    &Hub::MobileBikesPannel,      &Hub::MobileHelicoptersPannel,
+};
+
+// A reload offer: its panel and the rounds it announces in `BulletText`.
+void ShowReloadOffer(Hub& hub, const Hub::ObjectRef& panel, int code, int rounds) {
+    hub.OpenOffer(panel, code);
+    if (engine::Text* text = hub.BulletText.get()) text->SetText(std::to_string(rounds));
+}
+
+}  // namespace
+
+void HeroPlayerSkinsHandler::WatchVideoReward() {
+    AdWaiting();
+    ShowRewardVideo();
+    ShowAdd();
+}
+
+void HeroPlayerSkinsHandler::MobileVideoReward(int MobileRewardCount) {
+    RewardCount = MobileRewardCount;
+    WatchVideoReward();
+}
+
+void HeroPlayerSkinsHandler::ShowRewardVideo() {
+    if (RewardCount >= 0 && RewardCount < static_cast<int>(std::size(kGrants))) {
+        const GrantRow& row = kGrants[RewardCount];
+        hub::SetShown(this->*row.offer, false);
+        if (row.grant)
+            row.grant(*this);
+        else
+            engine::Log::Warning("HeroPlayerSkinsHandler: grant {} ({}) is not built yet; the offer only closes.",
+                                 RewardCount, row.what);
+    } else {
+        engine::Log::Warning("HeroPlayerSkinsHandler: grant {} is none of the codes 0 to 27; the offers only close.",
+                             RewardCount);
+    }
+    for (auto panel : kClosedAfterEveryGrant) hub::SetShown(this->*panel, false);
+}
+
+void HeroPlayerSkinsHandler::OpenOffer(const ObjectRef& panel, int code) {
+    RewardCount = code;
+    if (!panel) return;
+    if (OfferPanel* offer = panel->GetComponent<OfferPanel>()) offer->RewardCount = code;
+    panel->SetActive(true);
+}
+
+void HeroPlayerSkinsHandler::AbiltitesRecount_Reward(int index) {
+    if (index < 0 || index >= hub::kPowers) return;
+    const hub::Charge& charge = hub::kCharges[index];
+    this->*charge.count = kFullCharges;
+    Preferences::SetInt(charge.key, kFullCharges);
+    if (engine::Text* text = (this->*charge.text).get()) text->SetText(std::to_string(kFullCharges));
+}
+
+// ---- The reloads ------------------------------------------------------------------------------------
+
+void HeroPlayerSkinsHandler::ReloadGunBullets() {
+    hub::SetShown(BulletRewardPannel, false);
+    const SuperHero_CharacterController* hero = _SuperHeroController.get();
+    vShooterManager* shooter = hero ? hero->gameObject().GetComponent<vShooterManager>() : nullptr;
+    if (shooter)
+        shooter->ReloadWeapon();
+    else
+        engine::Log::Warning("HeroPlayerSkinsHandler: the active body has no shooter manager; nothing is reloaded.");
+}
+
+void HeroPlayerSkinsHandler::ReloadVehicleGunBullets() {
+    hub::SetShown(VehicleBulletRewardPannel, false);
+    const zkCarAssistantXVB* car = DrivenCar(*this);
+    Refill(car ? car->gunLauncher.get() : nullptr, kGunRounds, "gun on a driven car");
+}
+
+void HeroPlayerSkinsHandler::ReloadTankGunRockets() {
+    hub::SetShown(VehicleBulletRewardPannel, false);
+    const zkCarAssistantXVB* car = DrivenCar(*this);
+    Refill(car ? car->rocketLauncher.get() : nullptr, kRocketRounds, "rocket rack on a driven car");
+}
+
+void HeroPlayerSkinsHandler::ReloadBikeGunBullets() {
+    hub::SetShown(BikeBulletRewardPannel, false);
+    const zkMotorcycle* bike = MotorbikePrefab ? MotorbikePrefab->GetComponent<zkMotorcycle>() : nullptr;
+    Refill(bike ? bike->gunLauncher.get() : nullptr, kGunRounds, "gun on the motorbike");
+}
+
+void HeroPlayerSkinsHandler::ReloadRobotGunBullets() {
+    hub::SetShown(RobotBulletRewardPannel, false);
+    Refill(InstantiatedRobot ? InstantiatedRobot->GetComponentInChildren<zkVWGunLauncher>(true) : nullptr, kGunRounds,
+           "gun on a robot body");
+}
+
+void HeroPlayerSkinsHandler::ReloadHelicopterGunBullets() {
+    hub::SetShown(HelicopterBulletRewardPannel, false);
+    if (!InstantiatedHelicopter) {
+        engine::Log::Warning("HeroPlayerSkinsHandler: there is no helicopter to reload; nothing is reloaded.");
+        return;
+    }
+    SetRounds(*InstantiatedHelicopter, kGunRounds);
+}
+
+// ---- The reload offers ------------------------------------------------------------------------------
+
+void HeroPlayerSkinsHandler::Enable_GunBullet_Reload() {
+    const SuperHero_CharacterController* hero = _SuperHeroController.get();
+    const vShooterManager* shooter = hero ? hero->gameObject().GetComponent<vShooterManager>() : nullptr;
+    const vShooterWeapon* weapon = shooter ? shooter->rWeapon.get() : nullptr;
+    ShowReloadOffer(*this, BulletRewardPannel, 8, weapon ? weapon->ammo : 0);
+}
+
+void HeroPlayerSkinsHandler::Enable_VehicleBullet_Reload() {
+    ShowReloadOffer(*this, VehicleBulletRewardPannel, 9, kGunRounds);
+}
+void HeroPlayerSkinsHandler::Enable_TankBullet_Reload() {
+    ShowReloadOffer(*this, VehicleBulletRewardPannel, 12, kRocketRounds);
+}
+void HeroPlayerSkinsHandler::Enable_HelicopterBullet_Reload() {
+    ShowReloadOffer(*this, HelicopterBulletRewardPannel, 14, kGunRounds);
+}
+void HeroPlayerSkinsHandler::Enable_BikeBullet_Reload() {
+    ShowReloadOffer(*this, BikeBulletRewardPannel, 10, kGunRounds);
+}
+void HeroPlayerSkinsHandler::Enable_RobotBullet_Reload() {
+    ShowReloadOffer(*this, RobotBulletRewardPannel, 11, kGunRounds);
+}
+
+// ---- The guns the phone menu and the shooting modes open --------------------------------------------
+
+void HeroPlayerSkinsHandler::ShowGunsVideoGuns() {
+    UnlockGun(GunsCounter);
+    for (const ObjectRef* panel : {&MobileGunsPannel, &MobileCanvas, &GunRewardPannel}) hub::SetShown(*panel, false);
+}

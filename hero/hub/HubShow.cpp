@@ -1,0 +1,21 @@
+#include "hero/hub/HubShow.h"
+
+#include "engine/log/Log.h"
+#include "engine/ui/Image.h"
+
+namespace hub {
+
+bool CheckedIndex(int index, std::size_t count, const char* what) {
+    if (index >= 0 && static_cast<std::size_t>(index) < count) return true;
+    engine::Log::Warning("HeroPlayerSkinsHandler: {} {} is not one of the {} there are; that step is skipped.", what,
+                         index, count);
+    return false;
+}
+
+void ShowSprite(const engine::Ref<engine::Image>& image, const std::vector<engine::Sprite>& sprites, int index,
+                const char* what) {
+    engine::Image* found = image.get();
+    if (found && CheckedIndex(index, sprites.size(), what)) found->SetSprite(sprites[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace hub

@@ -1,0 +1,273 @@
+// The grant dispatcher: the table of the 28 codes (what each grants or that it is not built yet, and
+// which offers it closes), the grants that are built, the accept of an offer panel with its own code,
+// and the reload offers.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/log/LogLevel.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hero/hub/OfferPanel.h"
+#include "kits/third_person/combat/vShooterManager.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
+#include "scenes/world/DrivableCarBuilder.h"
+#include "scenes/world/VehicleWeaponsBuilder.h"
+#include "tests/hero/hub/HubFixture.h"
+#include "vehicles/motorcycle/zkMotorcycle.h"
+#include "vehicles/riding/zkCarAssistantXVB.h"
+#include "vehicles/weapons/zkVWLauncher.h"
+#include "vehicles/weapons/zkVWRocketLauncher.h"
+
+namespace {
+
+using engine::LogLevel;
+using engine::Preferences;
+using hub_testing::HubRun;
+using Hub = HeroPlayerSkinsHandler;
+
+// Every offer, mission and phone panel the world has, all open before a grant.
+constexpr Hub::ObjectRef Hub::*kOffers[] = {
+    &Hub::MobileCanvas,           &Hub::MobileCarsPannel,          &Hub::MobileRidesPannel,
+    &Hub::MobileBikesPannel,      &Hub::MobileHelicoptersPannel,   &Hub::MobileGunsPannel,
+    &Hub::SpwanRobotButton,       &Hub::BikeRewardPannel,          &Hub::VehicleRewardPannel,
+    &Hub::RobotRewardPannel,      &Hub::BuffaloRewardPannel,       &Hub::GorillaRewardPannel,
+    &Hub::GunRewardPannel,        &Hub::BulletRewardPannel,        &Hub::VehicleBulletRewardPannel,
+    &Hub::BikeBulletRewardPannel, &Hub::RobotBulletRewardPannel,   &Hub::HelicopterRewardPannel,
+    &Hub::HelicopterBulletRewardPannel, &Hub::CrocodileRewardPannel, &Hub::BoatRewardPannel,
+    &Hub::DinoRewardPannel,       &Hub::CrocodileMissionPannel,    &Hub::BottleMissionPannel,
+    &Hub::CarParkingPannel,       &Hub::MegaRampPannel,            &Hub::VehicleMissionPannel,
+    &Hub::HeliCopterMissionPannel, &Hub::BoatMissionPannel,        &Hub::DuckMissionPannel,
+    &Hub::WarZoneMissionPannel,   &Hub::JungleStuntMissionPannel,
+};
+
+// What every code closes, whatever it grants.
+constexpr Hub::ObjectRef Hub::*kClosedByEveryCode[] = {
+    &Hub::MobileCanvas,         &Hub::BottleMissionPannel,    &Hub::HeliCopterMissionPannel,
+    &Hub::VehicleMissionPannel, &Hub::BoatMissionPannel,      &Hub::VehicleRewardPannel,
+    &Hub::GorillaRewardPannel,  &Hub::HelicopterRewardPannel, &Hub::BulletRewardPannel,
+    &Hub::RobotRewardPannel,    &Hub::DinoRewardPannel,       &Hub::SpwanRobotButton,
+    &Hub::BuffaloRewardPannel,  &Hub::CrocodileRewardPannel,  &Hub::CrocodileMissionPannel,
+    &Hub::BoatRewardPannel,     &Hub::MobileCarsPannel,       &Hub::MobileRidesPannel,
+    &Hub::MobileBikesPannel,    &Hub::MobileHelicoptersPannel,
+};
+
+struct GrantRow {
+    int code;
+    const char* notBuilt;        // what its warning names; null: the grant is built
+    Hub::ObjectRef Hub::*offer;  // its own offer, closed with the others
+};
+
+const GrantRow kGrants[] = {
+    {0, "the motorbike", &Hub::BikeRewardPannel},
+    {1, "a traffic car", &Hub::VehicleRewardPannel},
+    {2, "the robot body", &Hub::RobotRewardPannel},
+    {3, "the buffalo body", &Hub::BuffaloRewardPannel},
+    {4, "the gorilla body", &Hub::GorillaRewardPannel},
+    {5, nullptr, &Hub::AbilitiesRewardPannel},
+    {6, nullptr, &Hub::AbilitiesRecountPannel},
+    {7, nullptr, &Hub::GunRewardPannel},
+    {8, nullptr, &Hub::BulletRewardPannel},
+    {9, nullptr, &Hub::VehicleBulletRewardPannel},
+    {10, nullptr, &Hub::BikeBulletRewardPannel},
+    {11, nullptr, &Hub::RobotBulletRewardPannel},
+    {12, nullptr, &Hub::VehicleBulletRewardPannel},
+    {13, "the helicopter", &Hub::HelicopterRewardPannel},
+    {14, nullptr, &Hub::HelicopterBulletRewardPannel},
+    {15, "the water creature", &Hub::CrocodileRewardPannel},
+    {16, "the boat", &Hub::BoatRewardPannel},
+    {17, "the dinosaur body", &Hub::DinoRewardPannel},
+    {18, "the water creature with the fish mission", &Hub::CrocodileMissionPannel},
+    {19, "bottle shooting", &Hub::BottleMissionPannel},
+    {20, "car parking", &Hub::CarParkingPannel},
+    {21, "the mega ramp", &Hub::MegaRampPannel},
+    {22, "the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel},
+    {23, "the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel},
+    {24, "the boat with the shark hunt", &Hub::BoatMissionPannel},
+    {25, "duck shooting", &Hub::DuckMissionPannel},
+    {26, "the war zone", &Hub::WarZoneMissionPannel},
+    {27, "the jungle stunt", &Hub::JungleStuntMissionPannel},
+};
+
+void Show(Hub& hub, Hub::ObjectRef Hub::*panel) {
+    if (engine::SceneObject* object = (hub.*panel).get()) object->SetActive(true);
+}
+
+bool ClosedByTheCode(Hub::ObjectRef Hub::*panel, const GrantRow& row) {
+    if (panel == row.offer) return true;
+    for (auto closed : kClosedByEveryCode)
+        if (closed == panel) return true;
+    return false;
+}
+
+int NotBuiltWarnings(HubRun& run) {
+    int count = 0;
+    for (const auto& line : run.log().entries())
+        if (line.level == LogLevel::Warning && line.message.find("is not built yet") != std::string::npos) ++count;
+    return count;
+}
+
+// Each code closes its own offer and the offers every code closes, and no other; a code not built yet
+// says what it would grant; a code outside the table only closes.
+TEST(GrantDispatcher, EachCodeGrantsItsRowThenClosesItsOfferAndTheOffersEveryCodeCloses) {
+    for (const GrantRow& row : kGrants) {
+        SCOPED_TRACE(row.code);
+        HubRun run;
+        Hub& hub = run.StartWorldHub(false);
+        for (auto panel : kOffers) Show(hub, panel);
+        hub.MobileVideoReward(row.code);
+        for (auto panel : kOffers) {
+            if (!(hub.*panel)) continue;
+            EXPECT_EQ(HubRun::Shown(hub.*panel), !ClosedByTheCode(panel, row)) << (hub.*panel)->name();
+        }
+        if (row.notBuilt) {
+            EXPECT_TRUE(run.Logged(LogLevel::Warning, fmt::format("HeroPlayerSkinsHandler: grant {} ({}) is not built "
+                                                                  "yet; the offer only closes.",
+                                                                  row.code, row.notBuilt)));
+        } else {
+            EXPECT_EQ(NotBuiltWarnings(run), 0);
+        }
+    }
+    HubRun run;
+    Hub& hub = run.StartWorldHub(false);
+    Show(hub, &Hub::RobotRewardPannel);
+    hub.MobileVideoReward(28);
+    EXPECT_FALSE(HubRun::Shown(hub.RobotRewardPannel));
+    EXPECT_TRUE(run.Logged(LogLevel::Warning,
+                           "HeroPlayerSkinsHandler: grant 28 is none of the codes 0 to 27; the offers only close."));
+}
+
+// The power grants: the unlock is stored for every power (atomic rush's too); the refill gives the
+// offered power 5 charges, stored and shown, and selects it. A power index outside the six is refused.
+TEST(GrantDispatcher, APowersUnlockIsStoredAndItsRefillGivesFiveCharges) {
+    HubRun run;
+    Hub& hub = run.StartWorldHub(false);
+    for (int power : {1, 3}) {
+        hub._AbilitiesButon.AbilititesPrice[static_cast<std::size_t>(power)] = 1;
+        Preferences::SetInt(fmt::format("AbilityPrice{}", power), 1);
+        hub.AbilityCounter = power;
+        hub.MobileVideoReward(5);
+        EXPECT_EQ(hub._AbilitiesButon.AbilititesPrice[static_cast<std::size_t>(power)], 0) << power;
+        EXPECT_EQ(Preferences::GetInt(fmt::format("AbilityPrice{}", power)), 0) << power;
+    }
+    hub.AbilityCounter = 7;
+    hub.MobileVideoReward(5);
+    EXPECT_TRUE(run.Logged(LogLevel::Warning, "HeroPlayerSkinsHandler: the power to open (AbilityCounter) 7 is not "
+                                              "one of the 6 there are; that step is skipped."));
+
+    engine::SceneObject& picture = run.Create("AbiltiesRecountImage");
+    hub.AbiltiesRecountImage = &picture.AddComponent<engine::Image>();
+    for (const char* name : {"P0", "P1", "P2", "P3", "P4", "P5"}) hub.AbiltiesSprite.push_back(engine::Sprite::Create(name));
+    hub.ThrowVehicleText = &run.Create("ThrowVehicleText").AddComponent<engine::Text>();
+    hub.ThrowVehicleCounter = 0;
+    hub.AbiltitesRecount = 4;
+    hub.MobileVideoReward(6);
+    EXPECT_EQ(hub.ThrowVehicleCounter, 5);
+    EXPECT_EQ(Preferences::GetInt("ThrowVehicleCounter"), 5);
+    EXPECT_EQ(hub.ThrowVehicleText->text(), "5");
+    EXPECT_EQ(hub.AbilityCounter, 4);
+    EXPECT_EQ(hub.AbiltiesRecountImage->sprite().name(), "P4");
+    const int stone = hub.ThrowStoneCounter;
+    hub.AbiltitesRecount_Reward(6);  // no power
+    EXPECT_EQ(hub.ThrowStoneCounter, stone);
+}
+
+// The reloads give what their offers announce: the hero's gun its clip, the bike's and the driven
+// car's guns 100 rounds, the car's rockets 20, the helicopter's guns 100; each offer shows its rounds
+// and its accept grants that reload, whichever offer opened the shared panel last.
+TEST(GrantDispatcher, TheReloadOffersAnnounceTheirRoundsAndTheirGrantsGiveThem) {
+    HubRun run;
+    scenes::world::DrivableCar car;
+    Hub& hub = run.StartWorldHub(false, [&](engine::World& world) {
+        car = scenes::world::BuildDrivableCar(world);
+        scenes::world::AddCarWeapons(car, scenes::world::BuildWeaponTemplates(world));
+    });
+    const auto rounds = [](zkVWLauncher* launcher) {
+        std::vector<int> ammo;
+        for (const auto& holder : launcher->weaponHolderList)
+            for (const auto& weapon : holder.weaponList) ammo.push_back(weapon->ammo);
+        return ammo;
+    };
+    const auto empty = [](zkVWLauncher* launcher) {
+        for (auto& holder : launcher->weaponHolderList)
+            for (auto& weapon : holder.weaponList) weapon->ammo = 0;
+    };
+    const auto accept = [&](const Hub::ObjectRef& panel) {
+        panel->GetComponent<OfferPanel>()->Accept();
+        run.Step();
+    };
+    hub.Enable_VehicleBullet_Reload();
+    EXPECT_EQ(hub.BulletText->text(), "100");
+    accept(hub.VehicleBulletRewardPannel);
+    EXPECT_TRUE(run.Logged(LogLevel::Warning,
+                           "HeroPlayerSkinsHandler: there is no gun on a driven car to reload; nothing is reloaded."));
+
+    run.hud->CurrentXvbCar = car.object;
+    zkVWLauncher* gun = car.assistant->gunLauncher.get();
+    zkVWLauncher* rockets = car.assistant->rocketLauncher.get();
+    empty(gun);
+    empty(rockets);
+    hub.Enable_TankBullet_Reload();
+    EXPECT_EQ(hub.BulletText->text(), "20");
+    accept(hub.VehicleBulletRewardPannel);
+    EXPECT_EQ(rounds(rockets), std::vector<int>(rounds(rockets).size(), 20));
+    EXPECT_EQ(rounds(gun), std::vector<int>(rounds(gun).size(), 0));
+    hub.Enable_VehicleBullet_Reload();
+    accept(hub.VehicleBulletRewardPannel);
+    EXPECT_EQ(rounds(gun), std::vector<int>(rounds(gun).size(), 100));
+
+    zkVWLauncher* bikeGun = run.bike->GetComponent<zkMotorcycle>()->gunLauncher.get();
+    empty(bikeGun);
+    hub.Enable_BikeBullet_Reload();
+    accept(hub.BikeBulletRewardPannel);
+    EXPECT_EQ(rounds(bikeGun), std::vector<int>(rounds(bikeGun).size(), 100));
+
+    engine::SceneObject& helicopter = run.Create("Helicopter");
+    std::vector<vShooterWeapon*> guns = {&run.Create("Gun0", &helicopter.transform()).AddComponent<vShooterWeapon>(),
+                                         &run.Create("Gun1", &helicopter.transform()).AddComponent<vShooterWeapon>()};
+    hub.InstantiatedHelicopter = &helicopter;
+    hub.Enable_HelicopterBullet_Reload();
+    accept(hub.HelicopterBulletRewardPannel);
+    for (const vShooterWeapon* weapon : guns) EXPECT_EQ(weapon->ammo, 100);
+
+    vShooterWeapon* own = run.hero.object->GetComponent<vShooterManager>()->rWeapon.get();
+    own->ammo = 4;
+    hub.Enable_GunBullet_Reload();
+    EXPECT_EQ(hub.BulletText->text(), "4");
+    accept(hub.BulletRewardPannel);
+    run.StepSeconds(own->reloadTime + 0.1f);
+    EXPECT_EQ(own->ammo, own->clipSize);
+}
+
+// An offer panel grants the code it was opened with, though another offer opened since wrote the
+// hub's code (a zone offering the robot and bottle shooting leaves the bottle's code); the accept
+// re-arms the offer timer and shows an interstitial.
+TEST(GrantDispatcher, AnOfferPanelGrantsItsOwnOfferThenShowsAnInterstitial) {
+    HubRun run;
+    Hub& hub = run.StartWorldHub(true);
+    run.StepSeconds(1);
+    hub.OpenOffer(hub.RobotRewardPannel, 2);
+    hub.OpenOffer(hub.BottleMissionPannel, 19);
+    EXPECT_EQ(hub.RewardCount, 19);
+    const int shown = run.Calls("ads-mediation", "ShowInterstitial");
+    ASSERT_NE(run.world().Find("RobotRewardPannel.Accept"), nullptr);
+    run.world().Find("RobotRewardPannel.Accept")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(hub.RewardCount, 2);
+    EXPECT_TRUE(run.Logged(LogLevel::Warning,
+                           "HeroPlayerSkinsHandler: grant 2 (the robot body) is not built yet; the offer only closes."));
+    EXPECT_FALSE(run.Logged(
+        LogLevel::Warning, "HeroPlayerSkinsHandler: grant 19 (bottle shooting) is not built yet; the offer only closes."));
+    EXPECT_EQ(run.Calls("ads-mediation", "ShowInterstitial"), shown + 1);
+    EXPECT_TRUE(hub.IsInvoking("WaitingLoadingPannel"));
+    Show(hub, &Hub::GunRewardPannel);
+    run.world().Find("GunRewardPannel.Close")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(HubRun::Shown(hub.GunRewardPannel));
+}
+
+}  // namespace
