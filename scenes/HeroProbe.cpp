@@ -4,6 +4,7 @@
 
 #include "abilities/core/zkLadderAction.h"
 #include "abilities/core/zkThirdPersonMotor.h"
+#include "hero/aircraft/AirplaneController.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/core/SceneObject.h"
@@ -11,7 +12,10 @@
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/health/vHealthController.h"
+#include "modes/rides/JhulaRide.h"
+#include "modes/rides/JhulaRideManager.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/world/AirplaneSeat.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
 #include "vehicles/motorcycle/zkMotorcycleRider.h"
@@ -73,6 +77,37 @@ const char* PowerName(const SuperHero_CharacterController& powers) {
     return nullptr;
 }
 
+// The hero hidden in what took its place: at the fun-fair ride's rider figure, or in the airplane, with
+// the airplane's speed; false when the hero is not riding one of them.
+bool ReadRider(HeroState& state) {
+    const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    const engine::SceneObject* body = hub ? hub->SelectedPlayer.get() : nullptr;
+    if (!body || body->activeInHierarchy()) return false;
+    state.velocity = engine::Vector3::zero;
+    const world::AirplaneSeat* seat = world::AirplaneSeat::Instance.get();
+    const JhulaRideManager* rides = JhulaRideManager::Instance.get();
+    const JhulaRide* ride = rides ? rides->activeJhula.get() : nullptr;
+    if (seat && seat->boarded()) {
+        const engine::RigidBody* plane = seat->airplane ? seat->airplane->AirplaneModel.get() : nullptr;
+        if (!plane) return false;
+        state.position = plane->position();
+        state.velocity = plane->velocity();
+        state.action = "Airplane";
+    } else if (hub->RideJhulaBool && ride && ride->isPlayerInside) {
+        state.position = ride->rideBoy ? ride->rideBoy->transform().position() : body->transform().position();
+        state.action = "FunFair";
+    } else {
+        return false;
+    }
+    state.name = body->name();
+    const vHealthController* health = body->GetComponent<vHealthController>();
+    state.health = health ? health->currentHealth : std::numeric_limits<float>::quiet_NaN();
+    state.grounded = false;
+    state.vehicle = {};
+    state.vehicleSpeed = 0;
+    return true;
+}
+
 }  // namespace
 
 bool ReadHub(HubState& state) {
@@ -110,6 +145,7 @@ bool HeroProbe::Find() {
 bool HeroProbe::Read(HeroState& state) {
     const engine::Scenes* scenes = engine::Scenes::current;
     if (!scenes || scenes->activeIndex() != kGameWorld) return false;
+    if (ReadRider(state)) return true;
     const bool stale = scenes->loadCount() != sceneLoad_ || !body_ || !body_->activeInHierarchy();
     sceneLoad_ = scenes->loadCount();
     if (stale && !Find()) return false;

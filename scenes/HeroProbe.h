@@ -28,7 +28,8 @@ struct HeroState {
     // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat") or the ability in action ("SoftFlying",
     // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), else
     // "Ladder" on a ladder, else the power in use ("Laser" while the laser is held, "Sprint" while the
-    // hero sprints by its powers), or null.
+    // hero sprints by its powers), or null; "FunFair" or "Airplane" while a fun-fair ride or the airplane
+    // takes the hero's place (the position is then the rider figure's, or the airplane's with its velocity).
     const char* action = nullptr;
     // The vehicle the hero rides (a motorcycle it sits on, or a car it is getting into, sits in or is
     // getting out of): its object's name (valid until it goes), empty on foot, and its speed in km/h.

@@ -15,7 +15,9 @@
 #include "scenes/menu/ChoiceSummary.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/world/AirfieldBuilder.h"
 #include "scenes/world/EnemyLayout.h"
+#include "scenes/world/FunFairBuilder.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/PowersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
@@ -97,6 +99,8 @@ void DescribeRun(nlohmann::json& summary) {
     world::DescribeSpawners(summary);
     if (HubState hub; ReadHub(hub)) summary["hub"] = HubSummary(hub);
     world::DescribePowers(summary);
+    world::DescribeFunFair(summary);
+    world::DescribeAirplane(summary);
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
         summary["enemies"] = DescribeEnemies(enemies->transform());

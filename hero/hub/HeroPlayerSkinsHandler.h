@@ -550,6 +550,10 @@ public:
     // The item id of the gun in hand, or -1.
     int EquippedGun() const;
 
+    // ---- Rides that take the hero's place (HubFunFair.cpp) ----------------------------------------
+    // The active body, the hero's camera and the on-foot HUD, shown or hidden together.
+    void ShowPlayerAndCamera(bool shown);
+
     // ---- What the run's summary shows ------------------------------------------------------------
     // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body
     // worn ("Robot", "Dino", "Buffalo", "Gorilla") and the mode that runs, each null when there is none.

@@ -19,7 +19,10 @@
 #include "kits/third_person/health/vHealthController.h"
 #include "kits/traffic/TrafficManager.h"
 #include "hero/hud/CheckDistance.h"
+#include "modes/rides/JhulaRide.h"
+#include "modes/rides/JhulaRideManager.h"
 #include "scenes/tour/TourLayout.h"
+#include "scenes/world/AirplaneSeat.h"
 #include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 
@@ -116,6 +119,13 @@ void RestartTheTraffic(engine::World& world) {
     if (auto* traffic = world.FindObjectOfType<TrafficManager>()) traffic->Restart();
 }
 
+// A fun-fair ride or the airplane that took the hero's place gives it back, so that there is a hero to place.
+void LeaveTheRides() {
+    if (const JhulaRideManager* rides = JhulaRideManager::Instance.get())
+        if (JhulaRide* ride = rides->activeJhula.get()) ride->ExitJhula();
+    if (world::AirplaneSeat* seat = world::AirplaneSeat::Instance.get()) seat->ExitAirplane();
+}
+
 }  // namespace
 
 bool HasCheckpoint(std::string_view name) { return FindCheckpoint(name) != nullptr; }
@@ -126,6 +136,7 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
         engine::Log::Warning("Checkpoint \"{}\": there is no such checkpoint; nothing is moved.", name);
         return false;
     }
+    LeaveTheRides();
     engine::SceneObject* hero = world.FindWithTag("Player");
     auto* motor = hero ? hero->GetComponent<zkThirdPersonController>() : nullptr;
     if (!motor) {

@@ -318,6 +318,49 @@ at 20.6 key up LeftControl
 at 23.5 wait
 )";
 
+constexpr const char* kFunFair = R"(at 0.5 axis Vertical 1   # south onto the nut hunt's spot: a hunt of 8 s starts, nuts drop round its centre
+at 2.2 axis Horizontal -0.647  # south-east among them
+at 5.25 axis Horizontal 1  # west
+at 5.25 axis Vertical 0.1
+at 6.25 axis Horizontal 0  # south
+at 6.25 axis Vertical 1
+at 7.8 axis Vertical 0    # and wait for the last ones
+at 10 axis Horizontal 1   # the hunt over, west and north to the roller coaster's station
+at 10 axis Vertical -0.38
+at 16.25 axis Horizontal 0
+at 16.25 axis Vertical 0
+at 17.5 click enterButton  # on: the hero gives way to the rider, the ride's first camera shows
+at 20.5 click switchCameraButton  # the second camera
+at 23 click exitButton    # off, at the station
+at 24 axis Horizontal -0.66  # south-east to the tram's line, beside its middle stop
+at 24 axis Vertical 0.75
+at 31.6 axis Horizontal 0
+at 31.6 axis Vertical 0
+at 44 axis Vertical -1    # the tram has come and holds still beside the hero; away north, and it goes on
+at 45.5 axis Vertical 0
+at 48 wait
+)";
+
+constexpr const char* kAirplane = R"(at 0.5 axis Vertical 1   # east to the airplane's stand: its enter button shows
+at 1.4 axis Vertical 0
+at 2 click EnterAirplaneButton  # in: the chase camera and the course's panel
+at 2.5 click HideInfo
+at 3 axis Throttle 0.6
+at 3 axis Vertical 1      # taxi north along the deck
+at 6.4 axis Vertical 0    # and roll off its end above the stall speed: airborne
+at 10 axis Vertical -0.3  # nose up a little, through the first two checkpoints
+at 10.5 axis Vertical 0
+at 11.5 axis Yaw -1       # a turn to the west, banking
+at 11.5 axis Horizontal -0.5
+at 12.5 axis Yaw 0
+at 12.5 axis Horizontal 0
+at 13 key down C          # the cockpit view, which holds
+at 13.1 key up C
+at 14 click ExitAirplane  # out beside the stand: the airplane back on it, the course from its start
+at 14 axis Throttle 0
+at 15 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -363,6 +406,14 @@ constexpr TourSegment kSegments[] = {
      "in the spawner district: its countdown and first wave, its two common enemies beaten, each leaving its "
      "loot, and a flight away beyond its radius, where the brute left behind hides",
      kSpawner},
+    {"fun-fair",
+     "the nut hunt, on and off the roller coaster with a switch of its camera, and the tram held by the hero "
+     "standing beside its line",
+     kFunFair},
+    {"airplane",
+     "into the airplane, a taxi along the deck and off its end, through two checkpoints, a banked turn, the "
+     "cockpit view, and out again",
+     kAirplane},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

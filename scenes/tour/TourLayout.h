@@ -59,6 +59,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}, kTheGuard, true},
     {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
     {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
+    {"fun-fair", {-105, 0, -100}, 180, 180, 0, {}},             // north of the nut hunt's spot, facing it
+    {"airplane", {162, 0, -145}, 90, 90, 0, {}},                // west of the airplane's stand
 };
 
 }  // namespace scenes::tour

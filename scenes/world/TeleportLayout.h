@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/math/Vector3.h"
+#include "scenes/world/AirfieldLayout.h"
 #include "scenes/world/WorldLayout.h"
 
 namespace scenes::world {
@@ -19,7 +20,7 @@ struct TeleportRow {
 
 inline constexpr std::array kTeleportLocations{
     TeleportRow{"Beach", {0, 0.05f, -300}, 180},               // 0: event "Beach", the sea to the south
-    TeleportRow{"Airport", {-100, 0.05f, -100}, 0},            // 1: event "Airport"
+    TeleportRow{"Airport", kAirport, kAirportYaw},             // 1: event "Airport", beside the airplane's stand
     TeleportRow{"Home", {120, 0.05f, 20}, 270},                // 2: event "Home", in the home zone
     TeleportRow{"Bottle range", {-100, 0.05f, 20}, 0},         // 3: event "BottleShooting"
     TeleportRow{"Duck pond", {-100, 0.05f, 120}, 0},           // 4: event "OffRoad"

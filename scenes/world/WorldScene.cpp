@@ -7,9 +7,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/traffic/TrafficObstacle.h"
+#include "scenes/world/AirfieldBuilder.h"
 #include "scenes/world/DrivableCarBuilder.h"
 #include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/EnemyLayout.h"
+#include "scenes/world/FunFairBuilder.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/GunsBuilder.h"
 #include "scenes/world/HeroBuilder.h"
@@ -113,6 +115,8 @@ void BuildGameWorld(engine::World& world) {
     BuildRocketTurret(world, kRocketTurret, kRocketTurretHeading, weapons, targets);
     BuildFlare(world, kFlareDecoy);
     BuildSpawnerDistrict(world, level.transform());
+    BuildFunFair(world, level.transform(), characters);
+    BuildAirfield(world, level.transform(), characters[0]);
 }
 
 }  // namespace scenes::world

@@ -14,6 +14,7 @@
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "app/Trace.h"
+#include "engine/app/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -21,13 +22,17 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
+#include "hero/aircraft/AirplaneController.h"
+#include "hero/aircraft/CheckpointController.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hud/PalomirJoystick.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/health/vHealthController.h"
+#include "modes/population/PedestrianManager.h"
 #include "modes/spawner/vSpawnerSettings.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/world/AirplaneSeat.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 #include "vehicles/motorcycle/zkMotorcycleInput.h"
 #include "vehicles/motorcycle/zkMotorcycleRiderBasic.h"
@@ -280,6 +285,38 @@ TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
     EXPECT_TRUE(trace.Close(error)) << error;
     std::filesystem::remove_all(directory);
+}
+
+// The fun-fair a minute in, its pedestrians out on their walks, the tram on its line, the drone and the
+// wanderer; then the airplane in flight from the airfield.
+TEST_F(SteadyFrame, TheFunFairsPedestriansAndTheAirplaneInFlightDoNotAllocate) {
+    engine().application().SetSystemMemorySize(8000);
+    LoadGameWorld();
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPosition({-105, 0.05f, -65});  // amid the walks
+    StepSeconds(63);
+    auto* pool = world().FindObjectOfType<PedestrianManager>();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->ActiveCount(), pool->poolSize);
+    std::size_t before = engine::testing::allocationCount;
+    Step(120);  // two placement passes
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "the fair";
+
+    auto* seat = scenes::world::AirplaneSeat::Instance.get();
+    ASSERT_NE(seat, nullptr);
+    seat->EnterAirplane();
+    SetAxis("Throttle", 0.6f);
+    SetAxis("Vertical", 1);
+    StepSeconds(3.4);
+    SetAxis("Vertical", 0);
+    auto* course = world().FindObjectOfType<CheckpointController>();
+    ASSERT_NE(course, nullptr);
+    for (int frame = 0; frame < 300 && course->CheckpointId == 0; ++frame) Step();
+    ASSERT_FALSE(seat->airplane->isOnGround);
+    Step(5);
+    before = engine::testing::allocationCount;
+    Step(60);  // on to the next checkpoint
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
 }
 
 }  // namespace
