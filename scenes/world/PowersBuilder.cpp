@@ -116,7 +116,7 @@ void BuildPowerButtons(engine::World& world, Hub& hub, SceneObject& canvas) {
 
 // A picker: a panel over the HUD with a scrolling row of entries, each choosing by its index.
 template <std::size_t N>
-SceneObject& BuildPicker(engine::World& world, const char* name, const char* entry, const char* const (&choices)[N],
+SceneObject& BuildPicker(engine::World& world, const char* name, const char* entry, const char* const (&)[N],
                          SceneObject& canvas, Hub& hub, void (Hub::*choose)(int), const menu::Place& close,
                          void (Hub::*closer)()) {
     SceneObject& panel = menu::Panel(world, name, canvas.transform(), false);
