@@ -431,7 +431,9 @@ void zkSwimming::EnterActionState(SwimModeAnimatorState targetSwimMode, SwimStat
     zkThirdPersonController& motor = HeroMotor();
     zkThirdPersonInput& input = *tpInput;
     HeroHold& hold = motor.hold;
-    hold.Acquire(*this, [](engine::Component& swimming) { static_cast<zkSwimming&>(swimming).ExitWater(); });
+    hold.Acquire(
+        *this, [](engine::Component& swimming) { static_cast<zkSwimming&>(swimming).ExitWater(); },
+        RunsBeside<zkSwimming, kChainedActions>);
     hold.Set(*this, HeroSwitch::LockBasicInput, true);
     hold.Set(*this, HeroSwitch::LockMoveInput, true);
     motor.input = Vector3::zero;

@@ -87,6 +87,34 @@ TEST_F(Trace, FollowsTheHeroWalkingThenTakingOff) {
     EXPECT_GT(lines.back()["hero"]["position"][1].get<float>(), 0.5f);
 }
 
+// Seated on the motorbike the hero's body is kinematic: the bike carries it, and the trace tells its
+// motion from line to line.
+TEST_F(Trace, TellsTheMotionOfAHeroTheMotorbikeCarries) {
+    engine().scenes().LoadNow(scenes::kGameWorld, world());
+    herocity::RunTrace trace(10);
+    std::string error;
+    ASSERT_TRUE(trace.Open(File(), error)) << error;
+    Play("at 0.5 tap EnterBike\nat 4 axis Vertical 1\n", 8, trace);
+    ASSERT_TRUE(trace.Close(error)) << error;
+
+    const auto lines = Lines();
+    int carried = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto& hero = lines[i]["hero"];
+        const auto& earlier = lines[i - 1]["hero"];
+        if (hero["action"] != "Motorcycle" || earlier["action"] != "Motorcycle") continue;
+        SCOPED_TRACE(lines[i].dump());
+        const double elapsed = lines[i]["time"].get<double>() - lines[i - 1]["time"].get<double>();
+        for (int axis = 0; axis < 3; ++axis) {
+            const double moved = hero["position"][axis].get<double>() - earlier["position"][axis].get<double>();
+            EXPECT_NEAR(hero["velocity"][axis].get<double>(), moved / elapsed, 1e-3);
+        }
+        ++carried;
+    }
+    EXPECT_GT(carried, 10);
+    EXPECT_GT(lines.back()["hero"]["velocity"][2].get<float>(), 3.0f);  // riding north
+}
+
 TEST_F(Trace, HasNoHeroOutsideTheGameSceneAndWritesNullForWhatIsNotFinite) {
     engine().scenes().LoadNow(scenes::kSplash, world());
     herocity::RunTrace trace(30);

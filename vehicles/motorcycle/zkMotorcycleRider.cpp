@@ -203,8 +203,9 @@ zkThirdPersonController* zkMotorcycleRider::SetSeatLock(bool locked) {
     if (!controller) return nullptr;
     HeroHold& hold = controller->hold;
     if (locked) {
-        hold.Acquire(*this,
-                     [](engine::Component& rider) { static_cast<zkMotorcycleRider&>(rider).ExitByForce(false); });
+        hold.Acquire(
+            *this, [](engine::Component& rider) { static_cast<zkMotorcycleRider&>(rider).ExitByForce(false); },
+            RunsBeside<zkMotorcycleRider, kChainedActions>);
         hold.LockAllInput(*this, true);
         for (HeroSwitch seated : {HeroSwitch::LockMoveInput, HeroSwitch::LockMovement, HeroSwitch::LockRotation,
                                   HeroSwitch::DisableCheckGround, HeroSwitch::DisableAnimations,
@@ -345,6 +346,26 @@ void zkMotorcycleRider::onReceiveDamage(const vDamage& damage) {
 }
 
 void zkMotorcycleRider::ExitByForce(bool ragdolled) {
+    if (RiderState() == State::Enter) {
+        GiveUpGetOn();
+        if (ragdolled && ragdoll) ragdoll->ActivateRagdoll();
+        return;
+    }
     ExitEntry(ragdolled);
     ExitActionState(ragdolled);
+}
+
+void zkMotorcycleRider::GiveUpGetOn() {
+    if (vcInput && vcInput->vc) vcInput->vc->GetOff();
+    transform().SetParent(nullptr, true);
+    transform().SetRotation(
+        engine::Quaternion::LookRotation(Vector3::ProjectOnPlane(transform().forward(), Vector3::up)));
+    if (EntryPoint* point = entryPoint()) point->entryState = EntryState::None;
+    SetRiderState(State::None);
+    SetIsPlayingAnimation(false);
+    if (const zkThirdPersonController* controller = SetSeatLock(false))
+        if (engine::RigidBody* body = controller->_rigidbody.get()) body->SetVelocity(Vector3::zero);
+    vcInput.Reset();
+    entryPointIndex = -1;
+    OnFailGetOn.Invoke();
 }

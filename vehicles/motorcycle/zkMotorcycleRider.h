@@ -154,8 +154,12 @@ public:
     virtual void SetRiderCapsuleCollider();
     void onReceiveDamage(const vDamage& damage);
     // Off the bike at once: with ragdoll the hero keeps the bike's speed and falls; without, the hero
-    // stands where it is and another ability takes over.
+    // stands where it is and another ability takes over. While still getting on, the getting on is
+    // given up (GiveUpGetOn), then the ragdoll when asked.
     virtual void ExitByForce(bool ragdolled);
+    // Getting on ends before the seat: the bike is left, the hero stands where it was carried, at
+    // rest, with everything the rider held given back, and OnFailGetOn is raised.
+    virtual void GiveUpGetOn();
     virtual void EnterActionState();
     virtual void ExitActionState(bool byRagdoll);
 

@@ -244,6 +244,15 @@ void zkMotorcycleRiderBasic::ExitActionState(bool byRagdoll) {
     zkMotorcycleRider::ExitActionState(byRagdoll);
     zkMotorcycle* bike = vcBikeInput ? vcBikeInput->vc.get() : nullptr;
     if (bike) bike->ExitActionState(byRagdoll);
+    MeetBikeAgain();
+}
+
+void zkMotorcycleRiderBasic::GiveUpGetOn() {
+    zkMotorcycleRider::GiveUpGetOn();
+    MeetBikeAgain();
+}
+
+void zkMotorcycleRiderBasic::MeetBikeAgain() {
     const zkThirdPersonController* controller = Controller();
     engine::Collider* bikeCollider = BikeCollider();
     if (controller && controller->_capsuleCollider && bikeCollider)
