@@ -19,9 +19,9 @@ struct SlopedBlock {
     float pitch;  // degrees about X; negative rises toward +Z
 };
 
-// The ground and the test district: buildings the hero can climb and run along, and a ledge, 9 m
-// high, reached by a ramp and high enough that a fall from it hurts. The ground's top is at y 0;
-// it is deep, like every block a body may hit at speed, so that nothing pushed into it comes out
+// The ground and the test district: buildings the hero can climb, a wall west of the spawn, and a
+// ledge, 9 m high, reached by a ramp and high enough that a fall from it hurts. The ground's top is at
+// y 0; it is deep, like every block a body may hit at speed, so that nothing pushed into it comes out
 // underneath.
 inline constexpr float kWorldHalfWidth = 200;  // metres from the centre to each edge of the ground
 inline constexpr float kGroundDepth = 20;
@@ -66,10 +66,12 @@ inline constexpr std::array kBoundaries{
           {kBoundaryLength, kBoundaryDepth, kBoundaryLength}},
 };
 
+// The wall west of the spawn is not tagged for wall runs: a run needs a tagged wall ahead along it (as
+// the wall-run street has), and with none this one would end each run as soon as it began.
 inline constexpr std::array kBuildings{
     Block{"Building_A", "Buildings", 0, {20, 10, 30}, {12, 20, 12}},
     Block{"Building_B", "Buildings", 0, {-25, 15, 40}, {14, 30, 14}},
-    Block{"WallRun_Wall", "WallRun", 0, {-8, 4, 10}, {1, 8, 20}},
+    Block{"WallRun_Wall", "Untagged", 0, {-8, 4, 10}, {1, 8, 20}},
     Block{"Ledge", "Untagged", 0, {0, 4.5f, 33}, {6, 9, 6}},
 };
 
