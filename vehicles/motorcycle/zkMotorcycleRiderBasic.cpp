@@ -200,7 +200,8 @@ void zkMotorcycleRiderBasic::EvaluateToTargetPosition(float t) {
         finishMatchYPosition = false;
         p.y = target.y;
     }
-    transform().SetPosition(p);
+    // Getting on is given up where something stands in its way; getting off stops short of it.
+    if (!CarryTo(p) && entering) GiveUpGetOn();
 }
 
 void zkMotorcycleRiderBasic::EvaluateToTargetRotation(float t) {
