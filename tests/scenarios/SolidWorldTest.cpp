@@ -115,19 +115,51 @@ at 32.1 key up LeftControl
 at 36 wait
 )";
 
-class SolidGround : public SolidWorld, public ::testing::WithParamInterface<const char*> {};
+// Into the same wall, then take-offs and landings against it, crouched, sprinting and looking down:
+// the lift-off at the foot of the wall with the body tilted toward it.
+constexpr const char* kTakeOffTiltedAgainstAWall = R"(
+at 24 axis Horizontal 1
+at 29.59 axis Horizontal 0
+at 29.8 axis Vertical 1
+at 34.966 tap Jump
+at 35.511 tap Fly
+at 35.562 tap Jump
+at 36.239 axis "Mouse Y" 0.54
+at 36.642 key down C
+at 36.91 tap Fly
+at 37.195 axis "Mouse Y" -0.11
+at 37.975 key up C
+at 38.631 key down LeftControl
+at 38.84 axis "Mouse Y" -0.285
+at 39.416 key down LeftShift
+at 39.971 tap Fly
+at 40.835 key down C
+at 40.92 axis "Mouse X" -0.81
+at 41.257 tap Fly
+at 41.887 tap Jump
+at 42.228 axis Vertical 0.033
+at 44.5 wait
+)";
+
+struct GroundCase {
+    const char* name;
+    const char* script;
+};
+
+class SolidGround : public SolidWorld, public ::testing::WithParamInterface<GroundCase> {};
 
 TEST_P(SolidGround, TheHeroStaysAboveTheGround) {
-    const Watched watched = Play(GetParam());
+    const Watched watched = Play(GetParam().script);
     EXPECT_TRUE(watched.finite);
     EXPECT_GT(watched.lowest, -0.05f);
     EXPECT_FALSE(WarnedOfTheFloor());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, SolidGround, ::testing::Values(kTakeOffAtTheFootOfAWall, kBoostIntoTheGround),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return info.index == 0 ? "TakeOffAtTheFootOfAWall" : "BoostIntoTheGround";
-                         });
+INSTANTIATE_TEST_SUITE_P(Scripts, SolidGround,
+                         ::testing::Values(GroundCase{"TakeOffAtTheFootOfAWall", kTakeOffAtTheFootOfAWall},
+                                           GroundCase{"BoostIntoTheGround", kBoostIntoTheGround},
+                                           GroundCase{"TakeOffTiltedAgainstAWall", kTakeOffTiltedAgainstAWall}),
+                         [](const ::testing::TestParamInfo<GroundCase>& info) { return std::string(info.param.name); });
 
 // Walking east from near the edge, and flying east high up with a boost: the edge holds.
 constexpr const char* kToTheEastEdge = R"(
