@@ -39,6 +39,16 @@ protected:
         ASSERT_TRUE(script) << error.Describe();
         herocity::PlayScript(engine(), *script, until, &trace);
     }
+    // The trace, a line every 10 frames, of the script played in the game world until `until`.
+    std::vector<nlohmann::json> TraceInTheWorld(const char* text, double until) {
+        engine().scenes().LoadNow(scenes::kGameWorld, world());
+        herocity::RunTrace trace(10);
+        std::string error;
+        EXPECT_TRUE(trace.Open(File(), error)) << error;
+        Play(text, until, trace);
+        EXPECT_TRUE(trace.Close(error)) << error;
+        return Lines();
+    }
     std::vector<nlohmann::json> Lines() const {
         std::ifstream in(File());
         std::vector<nlohmann::json> lines;
@@ -50,14 +60,7 @@ protected:
 };
 
 TEST_F(Trace, FollowsTheHeroWalkingThenTakingOff) {
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
-    herocity::RunTrace trace(10);
-    std::string error;
-    ASSERT_TRUE(trace.Open(File(), error)) << error;
-    Play("at 0 axis Vertical 1\nat 2 axis Vertical 0\nat 2.5 tap Fly\n", 4, trace);
-    ASSERT_TRUE(trace.Close(error)) << error;
-
-    const auto lines = Lines();
+    const auto lines = TraceInTheWorld("at 0 axis Vertical 1\nat 2 axis Vertical 0\nat 2.5 tap Fly\n", 4);
     ASSERT_EQ(lines.size(), 24u);
     float lastZ = -std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -90,14 +93,7 @@ TEST_F(Trace, FollowsTheHeroWalkingThenTakingOff) {
 // Seated on the motorbike the hero's body is kinematic: the bike carries it, and the trace tells its
 // motion from line to line.
 TEST_F(Trace, TellsTheMotionOfAHeroTheMotorbikeCarries) {
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
-    herocity::RunTrace trace(10);
-    std::string error;
-    ASSERT_TRUE(trace.Open(File(), error)) << error;
-    Play("at 0.5 tap EnterBike\nat 4 axis Vertical 1\n", 8, trace);
-    ASSERT_TRUE(trace.Close(error)) << error;
-
-    const auto lines = Lines();
+    const auto lines = TraceInTheWorld("at 0.5 tap EnterBike\nat 4 axis Vertical 1\n", 8);
     int carried = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto& hero = lines[i]["hero"];
