@@ -574,6 +574,16 @@ void FlyUp(InterruptedTakeTest& t) {
     t.StepSeconds(2);
     ASSERT_EQ(t.hero.softFlying->FlyingState(), zkSoftFlying::FlyingAnimatorState::Flying);
 }
+void ClimbTheLadder(InterruptedTakeTest& t) {
+    t.PressKey("E");
+    t.StepSeconds(2);
+    ASSERT_TRUE(t.ladder()->isUsingLadder);
+}
+void HoldTheWall(InterruptedTakeTest& t) {
+    t.Tap("Climb");
+    t.StepSeconds(1);
+    ASSERT_TRUE(t.hero.controller->IsVFreeClimbOnAction());
+}
 
 const Way kWays[] = {
     {"GetOnTheBike", Ground::Motorbike, nullptr, [](InterruptedTakeTest& t) { t.Tap("EnterBike"); }},
@@ -582,10 +592,13 @@ const Way kWays[] = {
     {"GetOutOfTheCar", Ground::Car, SitInTheCar,
      [](InterruptedTakeTest& t) { t.PressKey("Q"); }},
     {"TakeTheLadder", Ground::Ladder, nullptr, [](InterruptedTakeTest& t) { t.PressKey("E"); }},
+    {"LeaveTheLadder", Ground::Ladder, ClimbTheLadder, [](InterruptedTakeTest& t) { t.Tap("X"); }},
     {"HoldTheWall", Ground::Wall, nullptr, [](InterruptedTakeTest& t) { t.Tap("Climb"); }},
+    {"LetGoOfTheWall", Ground::Wall, HoldTheWall, [](InterruptedTakeTest& t) { t.Tap("Jump"); }},
     {"TakeOff", Ground::Open, nullptr, [](InterruptedTakeTest& t) { t.Tap("Fly"); }},
     {"Land", Ground::Open, FlyUp, [](InterruptedTakeTest& t) { t.Tap("Fly"); }},
     {"ThrowTheHook", Ground::Open, nullptr, [](InterruptedTakeTest& t) { t.Tap("GrapplingHook"); }},
+    {"AimTheRope", Ground::Open, nullptr, [](InterruptedTakeTest& t) { t.Tap("ThrowRope"); }},
 };
 
 const Interrupter kInterrupters[] = {
@@ -593,6 +606,10 @@ const Interrupter kInterrupters[] = {
     {"Fly", [](InterruptedTakeTest& t) { t.Tap("Fly"); }},
     {"Hook", [](InterruptedTakeTest& t) { t.Tap("GrapplingHook"); }},
     {"Bike", [](InterruptedTakeTest& t) { t.Tap("EnterBike"); }},
+    {"Car", [](InterruptedTakeTest& t) { t.Tap("EnterCar"); }},
+    {"Rope", [](InterruptedTakeTest& t) { t.Tap("ThrowRope"); }},
+    {"Climb", [](InterruptedTakeTest& t) { t.Tap("Climb"); }},
+    {"KeyE", [](InterruptedTakeTest& t) { t.PressKey("E"); }},  // the keyboard's way into each ride, ladder and wall
 };
 
 TEST_P(InterruptedTakeTest, EndsOnFootWithTheHeroAsBefore) {
