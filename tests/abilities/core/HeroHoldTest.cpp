@@ -462,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(Takers, HoldTakerTest, ::testing::ValuesIn(kTakers),
 // landing and the hook's throw, with another action pressed a moment after it starts. Whichever wins,
 // the hero ends on foot, its switches as before, its animator back in free locomotion, and able to walk.
 
-enum class Ground { Motorbike, Car, Ladder, Wall, Open };
+enum class Ground { Motorbike, Car, Ladder, Wall, Street, Open };
 
 class InterruptedTakeTest;
 
@@ -520,6 +520,17 @@ public:
                     wall.transform().SetPosition({0, 0.75f, 1});
                     wall.AddComponent<BoxCollider>().SetSize({4, 1.5f, 0.5f});
                 });
+            case Ground::Street:  // just out of reach of a wall to run along, with one ahead for the run's probe
+                return BuildWith({0.3f, 0.05f, 0}, 0, [](World& world) {
+                    for (const auto& [name, centre, size] :
+                         {std::tuple{"RunWall", Vector3(-1.2f, 4, 4), Vector3(1, 8, 20)},
+                          std::tuple{"EndWall", Vector3(0, 4, 8.5f), Vector3(20, 8, 1)}}) {
+                        SceneObject& wall = world.CreateObject(name);
+                        wall.SetTag("WallRun");
+                        wall.transform().SetPosition(centre);
+                        wall.AddComponent<BoxCollider>().SetSize(size);
+                    }
+                });
             case Ground::Open:
                 return BuildWith({0, 0.05f, 0}, 0, {});
         }
@@ -574,6 +585,8 @@ void FlyUp(InterruptedTakeTest& t) {
     t.StepSeconds(2);
     ASSERT_EQ(t.hero.softFlying->FlyingState(), zkSoftFlying::FlyingAnimatorState::Flying);
 }
+// Once started, a run goes on until its wall ends, its time is up or the stamina runs out.
+void LimitTheRun(InterruptedTakeTest& t) { t.hero.wallRun->wallRunTime = 1; }
 void ClimbTheLadder(InterruptedTakeTest& t) {
     t.PressKey("E");
     t.StepSeconds(2);
@@ -597,6 +610,11 @@ const Way kWays[] = {
     {"LetGoOfTheWall", Ground::Wall, HoldTheWall, [](InterruptedTakeTest& t) { t.Tap("Jump"); }},
     {"TakeOff", Ground::Open, nullptr, [](InterruptedTakeTest& t) { t.Tap("Fly"); }},
     {"Land", Ground::Open, FlyUp, [](InterruptedTakeTest& t) { t.Tap("Fly"); }},
+    {"RunAlongTheWall", Ground::Street, LimitTheRun,
+     [](InterruptedTakeTest& t) {
+         t.SetAxis("Horizontal", -0.7f);
+         t.SetAxis("Vertical", 0.7f);
+     }},
     {"ThrowTheHook", Ground::Open, nullptr, [](InterruptedTakeTest& t) { t.Tap("GrapplingHook"); }},
     {"AimTheRope", Ground::Open, nullptr, [](InterruptedTakeTest& t) { t.Tap("ThrowRope"); }},
 };
@@ -621,6 +639,8 @@ TEST_P(InterruptedTakeTest, EndsOnFootWithTheHeroAsBefore) {
     StepSeconds(after);
     interrupter.press(*this);
     StepSeconds(3);
+    SetAxis("Horizontal", 0);
+    SetAxis("Vertical", 0);
     WindDown();
 
     EXPECT_FALSE(hold().IsHeld());
