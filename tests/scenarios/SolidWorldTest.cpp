@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -141,9 +142,45 @@ at 42.228 axis Vertical 0.033
 at 44.5 wait
 )";
 
+// Walked into the same wall, then jumps, a take-off, the boost, and landings and take-offs against the
+// wall with the camera swinging up and down: each lift-off starts with the body pressed against the
+// wall's foot.
+constexpr const char* kLiftOffsPressedAgainstAWall = R"(
+at 23.5 axis Horizontal 1
+at 29 axis Horizontal 0
+at 29 axis Vertical 1
+at 35.5 tap Jump
+at 36.007 tap Jump
+at 36.089 key down Space
+at 36.64 tap Jump
+at 37.051 axis "Mouse Y" 0.52
+at 37.103 axis "Mouse Y" 0.781
+at 37.567 axis "Mouse Y" -0.332
+at 37.97 axis "Mouse Y" 0.958
+at 38.126 axis "Mouse Y" -0.657
+at 38.274 key down LeftShift
+at 38.664 axis Vertical 0.082
+at 39.095 key down LeftControl
+at 39.599 tap Fly
+at 40.199 key down LeftShift
+at 40.54 axis Vertical 0.894
+at 41.09 axis "Mouse Y" 0.057
+at 41.345 axis "Mouse Y" -0.975
+at 41.429 key up LeftShift
+at 42.023 axis "Mouse Y" -0.914
+at 42.407 tap Fly
+at 42.984 axis "Mouse Y" 0.565
+at 43.232 tap Fly
+at 43.686 axis "Mouse Y" -0.327
+at 43.849 axis Horizontal 0.148
+at 43.905 tap Jump
+at 44.5 wait
+)";
+
 struct GroundCase {
     const char* name;
     const char* script;
+    friend void PrintTo(const GroundCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SolidGround : public SolidWorld, public ::testing::WithParamInterface<GroundCase> {};
@@ -158,7 +195,8 @@ TEST_P(SolidGround, TheHeroStaysAboveTheGround) {
 INSTANTIATE_TEST_SUITE_P(Scripts, SolidGround,
                          ::testing::Values(GroundCase{"TakeOffAtTheFootOfAWall", kTakeOffAtTheFootOfAWall},
                                            GroundCase{"BoostIntoTheGround", kBoostIntoTheGround},
-                                           GroundCase{"TakeOffTiltedAgainstAWall", kTakeOffTiltedAgainstAWall}),
+                                           GroundCase{"TakeOffTiltedAgainstAWall", kTakeOffTiltedAgainstAWall},
+                                           GroundCase{"LiftOffsPressedAgainstAWall", kLiftOffsPressedAgainstAWall}),
                          [](const ::testing::TestParamInfo<GroundCase>& info) { return std::string(info.param.name); });
 
 // Walking east from near the edge, and flying east high up with a boost: the edge holds.
