@@ -296,6 +296,8 @@ TEST_P(CarryTest, TheHeroStaysOutOfSolidsAndAboveTheGround) {
 const CarryCase kCarries[] = {
     {"FarGetOnPastAWall", {-1.5f, 0.05f, -12}, false,
      [](CarryTest& t) { t.Block("Wall", {-1.5f, 1, -6}, {6, 2, 0.5f}); }, nullptr},
+    {"FarGetOnThroughABlock", {-1.5f, 0.05f, -12}, false,
+     [](CarryTest& t) { t.Block("Block", {-1.5f, 1, -6}, {6, 2, 3}); }, nullptr},
     {"FarGetOnWhileTheBikeTilts", {-1.5f, 0.05f, -15}, false, nullptr,
      [](CarryTest& t, int frame) {
          if (frame == 20) t.bike->transform().SetRotation(engine::Quaternion::Euler(-20, 0, 0));
