@@ -458,9 +458,10 @@ const TakerCase kTakers[] = {
 INSTANTIATE_TEST_SUITE_P(Takers, HoldTakerTest, ::testing::ValuesIn(kTakers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- a way in or out interrupted: each ride's getting on and off, the ladder, the flight's take-off and
-// landing and the hook's throw, with another action pressed a moment after it starts. Whichever wins,
-// the hero ends on foot, its switches as before, its animator back in free locomotion, and able to walk.
+// ---- a way in or out interrupted: each ride's getting on and off, taking and leaving the ladder and the
+// wall, the wall run, the flight's take-off and landing, the hook's throw and the rope's aim, with
+// another action pressed a moment after it starts. Whichever wins, the hero ends on foot, its switches
+// as before, its animator back in free locomotion, and able to walk.
 
 enum class Ground { Motorbike, Car, Ladder, Wall, Street, Open };
 
