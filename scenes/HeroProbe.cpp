@@ -4,11 +4,12 @@
 
 #include "abilities/core/zkLadderAction.h"
 #include "abilities/core/zkThirdPersonMotor.h"
-#include "hero/aircraft/AirplaneController.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/core/SceneObject.h"
 #include "engine/scenes/Scenes.h"
+#include "hero/aircraft/AirplaneController.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/health/vHealthController.h"
@@ -134,6 +135,7 @@ bool HeroProbe::Find() {
     engine::SceneObject* body = engine::World::current->FindWithTag("Player");
     if (!body) return false;
     body_ = body;
+    read_ = false;
     rigidBody_ = body->GetComponent<engine::RigidBody>();
     health_ = body->GetComponent<vHealthController>();
     motor_ = body->GetComponent<zkThirdPersonMotor>();
@@ -152,7 +154,14 @@ bool HeroProbe::Read(HeroState& state) {
 
     state.name = body_->name();
     state.position = body_->transform().position();
-    state.velocity = rigidBody_ ? rigidBody_->velocity() : engine::Vector3{};
+    const double time = engine::Time::timeAsDouble();
+    if (!rigidBody_)
+        state.velocity = engine::Vector3{};
+    else
+        state.velocity = rigidBody_->isKinematic() ? CarriedVelocity(state.position, time) : rigidBody_->velocity();
+    read_ = true;
+    lastPosition_ = state.position;
+    lastTime_ = time;
     state.health = health_ ? health_->currentHealth : std::numeric_limits<float>::quiet_NaN();
     state.grounded = motor_ && motor_->isGrounded;
     state.action = motor_ ? ActionName(*motor_) : nullptr;
@@ -168,6 +177,12 @@ bool HeroProbe::Read(HeroState& state) {
         state.vehicleSpeed = car ? car->Speed() * 3.6f : 0.0f;
     }
     return true;
+}
+
+engine::Vector3 HeroProbe::CarriedVelocity(const engine::Vector3& position, double time) const {
+    const double elapsed = time - lastTime_;
+    if (!read_ || elapsed <= 0) return engine::Vector3{};
+    return (position - lastPosition_) / static_cast<float>(elapsed);
 }
 
 }  // namespace scenes

@@ -22,7 +22,9 @@ namespace scenes {
 struct HeroState {
     std::string_view name;     // the body's object name, valid until the body goes
     engine::Vector3 position;  // m
-    engine::Vector3 velocity;  // m/s, of the body's rigid body (zero without one)
+    // m/s, of the body's rigid body (zero without one); while the body is kinematic (carried by a ride or
+    // a ladder), its motion since the probe's last read.
+    engine::Vector3 velocity;
     float health = 0;          // not a number when the body has no health
     bool grounded = false;
     // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat") or the ability in action ("SoftFlying",
@@ -64,6 +66,8 @@ public:
 
 private:
     bool Find();
+    // The kinematic body's motion since the last read of the same body, zero at the first.
+    engine::Vector3 CarriedVelocity(const engine::Vector3& position, double time) const;
 
     engine::Ref<engine::SceneObject> body_;
     engine::Ref<engine::RigidBody> rigidBody_;
@@ -72,6 +76,9 @@ private:
     engine::Ref<zkLadderAction> ladder_;
     engine::Ref<SuperHero_CharacterController> powers_;
     std::size_t sceneLoad_ = 0;  // the scene load the references belong to
+    bool read_ = false;          // the body has been read: lastPosition_ and lastTime_ hold
+    engine::Vector3 lastPosition_;
+    double lastTime_ = 0;  // game seconds
 };
 
 }  // namespace scenes

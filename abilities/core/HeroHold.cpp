@@ -57,12 +57,14 @@ HeroHold::HeroHold() {
 
 void HeroHold::Bind(zkThirdPersonController& controller) { controller_ = &controller; }
 
-bool HeroHold::Acquire(engine::Component& taker, Stop stop) {
+bool HeroHold::Acquire(engine::Component& taker, Stop stop, Beside beside) {
     ReleaseLost();
     if (Holder* held = HolderOf(taker)) {
         held->stop = stop;
         return true;
     }
+    if (stop)
+        while (Holder* other = NewestToEnd(taker, beside)) End(*other);
     for (Holder& free : holders_) {
         if (free.order != 0) continue;
         free.taker = &taker;
@@ -91,13 +93,15 @@ bool HeroHold::IsHeld() const {
 
 void HeroHold::EndHolders() {
     ReleaseLost();
-    while (Holder* newest = Newest()) {
-        const std::uint64_t order = newest->order;
-        if (engine::Component* taker = newest->taker.get(); taker && newest->stop) newest->stop(*taker);
-        // A stop that left its holder holding (or acquired again) is released here.
-        if (newest->order == order) ReleaseHolder(*newest);
-        ReleaseLost();
-    }
+    while (Holder* newest = Newest()) End(*newest);
+}
+
+void HeroHold::End(Holder& holder) {
+    const std::uint64_t order = holder.order;
+    if (engine::Component* taker = holder.taker.get(); taker && holder.stop) holder.stop(*taker);
+    // A stop that left its holder holding (or acquired again) is released here.
+    if (holder.order == order) ReleaseHolder(holder);
+    ReleaseLost();
 }
 
 void HeroHold::ReleaseLost() {
@@ -146,6 +150,18 @@ HeroHold::Holder* HeroHold::Newest() {
     Holder* newest = nullptr;
     for (Holder& holder : holders_)
         if (holder.order != 0 && (!newest || holder.order > newest->order)) newest = &holder;
+    return newest;
+}
+
+HeroHold::Holder* HeroHold::NewestToEnd(const engine::Component& taker, Beside beside) {
+    const zkThirdPersonController* controller = controller_.get();
+    Holder* newest = nullptr;
+    for (Holder& holder : holders_) {
+        const engine::Component* other = holder.taker.get();
+        if (holder.order == 0 || !holder.stop || !other || other == &taker) continue;
+        if (beside && controller && beside(taker, *other, *controller)) continue;
+        if (!newest || holder.order > newest->order) newest = &holder;
+    }
     return newest;
 }
 

@@ -4,19 +4,25 @@
 //
 // The contract:
 // - A taker acquires the hold, naming itself (a component) and its stop, before it changes a switch,
-//   and releases it when it ends. Acquiring again while holding changes nothing; a release by a
-//   component that does not hold does nothing.
+//   and releases it when it ends. Acquiring again while holding changes nothing but the stop; a
+//   release by a component that does not hold does nothing.
 // - While it holds, each switch it sets for the first time records that switch's value from before.
 //   Its release writes back exactly the switches it recorded, newest first, and nothing else: what it
 //   deliberately leaves changed (the body's frozen rotation, the capsule's shape that the motor owns)
 //   it writes directly, not through the hold.
 // - A set by a component that does not hold writes the switch and records nothing.
-// - Takers may hold together (the rope aims while the motorcycle rider holds, the car holds the
-//   camera while its rider holds the rest): an acquire stacks on the holders there are and ends none
-//   of them; the newer one's records are the values the older one left. An older holder that
-//   releases first writes its switches back as well, and the newer holders that recorded the same
-//   switch take over its older value, so that once every holder has released the hero reads as
-//   before the first one took it.
+// - One taker at a time, but for those that run beside another: a taker that acquires while others
+//   hold first ends, newest first and through their stops, every holder it does not run beside, and
+//   releases what a stop left held. Whom it runs beside is its `beside` test; an ability passes its
+//   chained-action rules (RunsBeside in abilities/core/ChainedActions.h: the abilities it may start
+//   from, which its own CheckChainedAction ends when its rules say so: the rope aims while the hero
+//   rides, the hook's throw goes on beside a flight until its pull). A taker without a stop (a vehicle
+//   that holds the camera or keeps its rider in) holds beside every other, ends none and is ended by
+//   no one's acquire: its vehicle releases it.
+// - Holders beside each other stack: the newer one's records are the values the older one left. An
+//   older holder that releases first writes its switches back as well, and the newer holders that
+//   recorded the same switch take over its older value, so that once every holder has released the
+//   hero reads as before the first one took it.
 // - A holder whose component (or its object) has been destroyed is released at the motor's next step,
 //   and before any other use of the hold.
 // - EndHolders ends every holder, newest first, through its stop (which releases it), and releases
@@ -34,6 +40,7 @@ class Component;
 }
 class zkThirdPersonController;
 class zkThirdPersonInput;
+class zkThirdPersonMotor;
 
 // The switches a taker changes on the hero.
 enum class HeroSwitch : std::uint8_t {
@@ -60,6 +67,9 @@ class HeroHold {
 public:
     // How another ends a holder: its stop operation, which releases the hold.
     using Stop = void (*)(engine::Component& taker);
+    // Whether a taker that acquires runs beside a holder there is, which then goes on holding.
+    using Beside = bool (*)(const engine::Component& taker, const engine::Component& holder,
+                            const zkThirdPersonMotor& motor);
 
     static constexpr int kMaxHolders = 6;
 
@@ -70,8 +80,9 @@ public:
     void Bind(zkThirdPersonController& controller);
 
     // False when the hold is full (the taker then writes through it unrecorded); `stop` may be null
-    // when restoring is all there is to ending the taker.
-    bool Acquire(engine::Component& taker, Stop stop);
+    // when restoring is all there is to ending the taker (it then holds beside every other). Holders
+    // with a stop that `beside` does not keep (null keeps none) are ended first.
+    bool Acquire(engine::Component& taker, Stop stop, Beside beside = nullptr);
     void Release(const engine::Component& taker);
     bool Holds(const engine::Component& taker) const;
     bool IsHeld() const;
@@ -112,6 +123,10 @@ private:
     Holder* HolderOf(const engine::Component& taker);
     const Holder* HolderOf(const engine::Component& taker) const;
     Holder* Newest();
+    // The newest holder with a stop, other than `taker`, that `beside` does not keep.
+    Holder* NewestToEnd(const engine::Component& taker, Beside beside);
+    // Ends the holder through its stop, and releases it when the stop left it holding.
+    void End(Holder& holder);
     void ReleaseHolder(Holder& holder);
     // Records the switch's present value for the taker, when it holds and has not recorded it yet.
     void RecordBefore(const engine::Component& taker, HeroSwitch which);

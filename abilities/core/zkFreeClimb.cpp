@@ -77,10 +77,21 @@ void zkFreeClimb::ExitClimb(bool /*exitOnGround*/) {
     if (!dragInfo.inDrag && !IsFreeClimb()) return;
     Base::ExitClimb();
     SetIsFreeClimb(false);
-    zkThirdPersonController* motor = Controller();
-    if (!motor) return;
-    motor->disableCheckGround = false;
-    if (motor->IsGrapplingRopeOnAction() && allowFromGrapplingRope) oldInput.y -= kRopeTakeOverDrop;
+    const zkThirdPersonController* motor = Controller();
+    if (motor && motor->IsGrapplingRopeOnAction() && allowFromGrapplingRope) oldInput.y -= kRopeTakeOverDrop;
 }
+
+void zkFreeClimb::TakeCharacter(zkThirdPersonController& controller) {
+    HeroHold& hold = controller.hold;
+    hold.Acquire(
+        *this, [](engine::Component& climb) { static_cast<zkFreeClimb&>(climb).Interrupt(); },
+        RunsBeside<zkFreeClimb, kChainedActions>);
+    for (HeroSwitch held : {HeroSwitch::LockMovement, HeroSwitch::LockRotation, HeroSwitch::DisableAnimations,
+                            HeroSwitch::DisableCheckGround, HeroSwitch::LockBasicInput})
+        hold.Set(*this, held, true);
+    hold.Set(*this, HeroSwitch::UseGravity, false);
+}
+
+void zkFreeClimb::GiveCharacterBack(zkThirdPersonController& controller) { controller.hold.Release(*this); }
 
 void zkFreeClimb::Interrupt() { ExitClimb(false); }

@@ -49,10 +49,14 @@ public:
     bool IsOnAction() const { return dragInfo.inDrag; }
     bool IsFreeClimb() const;
     void SetIsFreeClimb(bool value);
-    // The kit's exit, "IsFreeClimb" off, the motor's ground check on again, and when the rope takes
-    // over the climb, the remembered climb input lowered by 1.8 (downward). Nothing when not
-    // climbing. `exitOnGround` is not used.
+    // The kit's exit, "IsFreeClimb" off, and when the rope takes over the climb, the remembered climb
+    // input lowered by 1.8 (downward). Nothing when not climbing. `exitOnGround` is not used.
     void ExitClimb(bool exitOnGround);
+
+protected:
+    // Through the hero's hold: letting go gives back what the climb held (the ground check with it).
+    void TakeCharacter(zkThirdPersonController& controller) override;
+    void GiveCharacterBack(zkThirdPersonController& controller) override;
 
 private:
     // The rope pulls while the hero climbs.

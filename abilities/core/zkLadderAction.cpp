@@ -13,6 +13,18 @@ void zkLadderAction::EnterLadderInput() {
     Base::EnterLadderInput();
 }
 
+void zkLadderAction::TakeCharacter(zkThirdPersonController& controller, zkThirdPersonInput& /*input*/) {
+    HeroHold& hold = controller.hold;
+    hold.Acquire(*this, [](engine::Component& ladder) { static_cast<zkLadderAction&>(ladder).ExitLadder(); });
+    for (HeroSwitch held : {HeroSwitch::LockBasicInput, HeroSwitch::LockMovement, HeroSwitch::LockRotation,
+                            HeroSwitch::DisableCheckGround, HeroSwitch::IsKinematic})
+        hold.Set(*this, held, true);
+}
+
+void zkLadderAction::GiveCharacterBack() {
+    if (zkThirdPersonController* controller = Controller()) controller->hold.Release(*this);
+}
+
 void zkLadderAction::TriggerEnterLadder() {
     Base::TriggerEnterLadder();
     vTriggerLadderAction* ladder = ladderAction.get();

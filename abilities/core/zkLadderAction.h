@@ -2,7 +2,8 @@
 // The pack's ladder action: the kit's, which may be limited to a hero standing on the ground, and
 // which moves a moving enter match target (zkTriggerLadderAction) to the hero's height on entry.
 // With useOnlyOnGrounded off (the default) a ladder is taken in the air too, while flying or
-// swinging: the game means it so.
+// swinging: the game means it so. It takes the hero through the hero's hold, so that taking the
+// ladder ends the flight, the swing or the ride there is, and letting go gives back what it held.
 #include "abilities/core/zkThirdPersonInput.h"
 #include "kits/third_person/actions/vLadderAction.h"
 
@@ -22,4 +23,8 @@ public:
     // match target not static, gets that target at its own X and Z and the hero's height plus the
     // trigger's offset.
     void TriggerEnterLadder() override;
+
+protected:
+    void TakeCharacter(zkThirdPersonController& controller, zkThirdPersonInput& input) override;
+    void GiveCharacterBack() override;
 };

@@ -1,5 +1,6 @@
 #include "abilities/core/zkMultiJump.h"
 
+#include "abilities/core/ChainedActions.h"
 #include "abilities/core/zkThirdPersonInput.h"
 #include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/zkWallRun.h"
@@ -60,7 +61,8 @@ bool zkMultiJump::MultiJumpConditions() {
                      (firstJump ? motor->isGrounded : maxJumpCount.current < maxJumpCount.origin) &&
                      (allowFromCrouch || !motor->isCrouching) && motor->GroundAngle() < motor->slopeLimit &&
                      motor->currentStamina >= motor->jumpStamina && !motor->isRolling &&
-                     !motor->IsVehicleRiderOnAction() && !motor->IsRiderOnAction() && !motor->IsSoftFlyingOnAction() &&
+                     !motor->IsVehicleRiderOnAction() && !ChainedAbilities::Motorcycle.running(*motor) &&
+                     !motor->IsSoftFlyingOnAction() &&
                      !wallRunWouldStart && !motor->IsWallRunOnAction();
     return canStartAction;
 }
@@ -95,7 +97,7 @@ void zkMultiJump::DebugMultiJumpCondition() {
         reason = "[ZRK-MultiJump] Stamina is not enough";
     else if (motor->isRolling)
         reason = "[ZRK-MultiJump] Not allowed during Rolling";
-    else if (motor->IsRiderOnAction())
+    else if (ChainedAbilities::Motorcycle.running(*motor))
         reason = "[ZRK-MultiJump] Not allowed during ZRK-Motorcycle";
     else if (IsSwimming() && !SwimsAtTheSurface())
         reason = "[ZRK-Swimming] Not allowed during ZRK-Swimming";

@@ -1,6 +1,7 @@
 #include "abilities/core/zkThirdPersonMotor.h"
 
 #include "abilities/core/zkFreeClimb.h"
+#include "abilities/core/zkLadderAction.h"
 #include "abilities/core/zkLandingRoll.h"
 #include "abilities/core/zkMultiJump.h"
 #include "abilities/flying/zkSoftFlying.h"
@@ -60,6 +61,7 @@ void zkThirdPersonMotor::FindAbilities() {
     zrkSwimming = self.GetComponent<zkSwimming>();
     zrkWallRun = self.GetComponent<zkWallRun>();
     vzrkFreeClimb = self.GetComponent<zkFreeClimb>();
+    ladderAction = self.GetComponent<zkLadderAction>();
 }
 
 bool zkThirdPersonMotor::IsVehicleRiderAvailable() const { return Available(zrkVehicleRider); }
@@ -105,6 +107,11 @@ bool zkThirdPersonMotor::IsWallRunOnAction() const { return OnAction(zrkWallRun)
 bool zkThirdPersonMotor::IsVFreeClimbOnAction() const {
     const zkFreeClimb* climb = vzrkFreeClimb.get();
     return climb && climb->IsOnAction();
+}
+
+bool zkThirdPersonMotor::IsLadderOnAction() const {
+    const zkLadderAction* ladder = ladderAction.get();
+    return ladder && ladder->enterLadderStarted;
 }
 
 bool zkThirdPersonMotor::IgnoreDamageLandingRoll() const {

@@ -15,6 +15,7 @@
 class zkFreeClimb;
 class zkGrapplingHook;
 class zkGrapplingRope;
+class zkLadderAction;
 class zkLandingRoll;
 class zkLockOn;
 class zkMotorcycleRider;
@@ -48,6 +49,7 @@ public:
     engine::Ref<zkSwimming> zrkSwimming;
     engine::Ref<zkWallRun> zrkWallRun;
     engine::Ref<zkFreeClimb> vzrkFreeClimb;
+    engine::Ref<zkLadderAction> ladderAction;
 
     // The kit's start, then the look-up.
     void Start() override;
@@ -108,6 +110,8 @@ public:
     bool IsWallRunOnAction() const;
     // The hero holds a wall (there is no availability test for the free climb).
     bool IsVFreeClimbOnAction() const;
+    // From taking a ladder until letting it go.
+    bool IsLadderOnAction() const;
 
 private:
     void FindAbilities();

@@ -238,6 +238,7 @@ void zkSoftFlying::SetFlyingMode(FlyingAnimatorState newMode) {
             if (InState(State::JumpToFlyng)) return;
             jumpToFlyingTimer = 0;
             jumpToFlyingDuration = jumpToFlyingCurve.LastKeyTime();
+            liftOffHeight_ = transform().position().y;
             break;
         case State::Flying: {
             if (InState(State::Flying)) return;

@@ -5,6 +5,7 @@
 // falling back to the ground. The flight moves the hero's rigid body directly, with gravity off, and
 // shows its state in the animator integer "FlyingState". Starting a flight ends the ability the hero
 // was using, when its switch allows it.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "kits/third_person/input/GenericInput.h"
 #include "kits/third_person/vBehaviour.h"
 
@@ -281,6 +283,9 @@ private:
     void CrashOrLand(const engine::RaycastHit& hit);
     // The parts of UpdateFlying.
     void UpdateLiftOff();
+    // Of `rise`, what the hero's capsule, its feet at `feet`, can rise before it meets an obstacle (its
+    // own colliders aside).
+    float RoomToRise(const engine::Vector3& feet, float rise);
     void UpdateSpeed(zkThirdPersonMotor& motor, float step);
     void UpdateBrakingSpeed(float step);
     void UpdateBoostSpeed(float step);
@@ -292,4 +297,6 @@ private:
 
     bool cameraLocked_ = false;  // LockCamera saved the camera's own settings and has not given them back
     float descentVelocity_ = 0;  // the vertical velocity of the last step of a descent still in the air
+    float liftOffHeight_ = 0;    // m: as high as the lift-off has carried the feet
+    std::array<engine::RaycastHit, 8> riseHits_;
 };

@@ -14,6 +14,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "kits/third_person/character/vAnimatorParameters.h"
 #include "kits/third_person/character/vRagdoll.h"
@@ -165,7 +166,9 @@ void zkSoftFlying::UpdateFlying() {
 }
 
 // The lift-off carries the body by its transform alone: no velocity of its own (gravity is off),
-// whatever the locomotion of this step gave it.
+// whatever the locomotion of this step gave it. It only rises, up to what stands above: a contact
+// that pushed the body down since the last step (a wall's foot against a tilted body) takes it no
+// lower than the lift-off had carried it.
 void zkSoftFlying::UpdateLiftOff() {
     if (jumpToFlyingTimer >= jumpToFlyingDuration) {
         SetFlyingMode(State::Flying);
@@ -174,9 +177,28 @@ void zkSoftFlying::UpdateLiftOff() {
     jumpToFlyingTimer += engine::Time::fixedDeltaTime();
     engine::Transform& self = transform();
     Vector3 position = self.position();
-    position.y += jumpToFlyingCurve.Evaluate(jumpToFlyingTimer);
+    position.y = Mathf::Max(position.y, liftOffHeight_);
+    position.y += RoomToRise(position, jumpToFlyingCurve.Evaluate(jumpToFlyingTimer));
+    liftOffHeight_ = position.y;
     self.SetPosition(position);
     rb->SetVelocity(Vector3::zero);
+}
+
+float zkSoftFlying::RoomToRise(const Vector3& feet, float rise) {
+    constexpr float kSkin = 0.01f;  // m kept below what the capsule meets
+    const engine::CapsuleCollider* capsule = HeroMotor()._capsuleCollider.get();
+    if (!capsule || rise <= 0) return rise;
+    const engine::Transform& self = transform();
+    const Vector3 centre = feet + self.rotation() * capsule->center();
+    const Vector3 axis = self.up() * Mathf::Max(capsule->height() * 0.5f - capsule->radius(), 0.0f);
+    const int count = engine::Physics::CapsuleCastNonAlloc(centre - axis, centre + axis, capsule->radius(), Vector3::up,
+                                                           riseHits_, rise + kSkin, obstacleLayerMask, Trigger::Ignore);
+    for (int i = 0; i < count; ++i) {
+        const engine::RaycastHit& hit = riseHits_[static_cast<std::size_t>(i)];
+        if (hit.distance > 0 && hit.collider && !FilterCollider(*hit.collider))
+            return Mathf::Clamp(hit.distance - kSkin, 0.0f, rise);
+    }
+    return rise;
 }
 
 void zkSoftFlying::UpdateSpeed(zkThirdPersonMotor& motor, float step) {

@@ -72,7 +72,9 @@ void zkSoftFlying::EnterActionState(bool fromGround) {
     ClearInputFloats();
     SetBodyFloat(zkAnimatorParameters::HorizontalVelocity.id, 0);
     HeroHold& hold = Hold();
-    hold.Acquire(*this, [](engine::Component& flying) { static_cast<zkSoftFlying&>(flying).ExitActionState(); });
+    hold.Acquire(
+        *this, [](engine::Component& flying) { static_cast<zkSoftFlying&>(flying).ExitActionState(); },
+        RunsBeside<zkSoftFlying, kChainedActions>);
     hold.Set(*this, HeroSwitch::IgnoreFalling, true);
     hold.Set(*this, HeroSwitch::LockBasicInput, true);
     hold.Set(*this, HeroSwitch::LockMovement, true);

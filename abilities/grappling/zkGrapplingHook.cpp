@@ -22,13 +22,15 @@ using Swim = zkSwimming::SwimModeAnimatorState;
 namespace {
 
 // The abilities a hook may find running when it is thrown, by its switches. The landing roll always
-// refuses it, and swimming depends on the swim mode; both are tested beside the table.
+// refuses it, and swimming depends on the swim mode (both are tested beside the table): a swim the
+// hook may start from goes on beside it.
 constexpr ChainRule<zkGrapplingHook> kChainedActions[] = {
     {ChainedAbilities::VehicleRider, &zkGrapplingHook::allowFromVehicleRider},
     {ChainedAbilities::Motorcycle, &zkGrapplingHook::allowFromMotorcycle},
     {ChainedAbilities::SoftFlying, &zkGrapplingHook::allowFromSoftFlying},
     {ChainedAbilities::WallRun, &zkGrapplingHook::allowFromWallRun},
     {ChainedAbilities::FreeClimb, &zkGrapplingHook::allowFromFreeClimb},
+    {ChainedAbilities::Swimming, ChainAllow::Beside},
 };
 
 }  // namespace
@@ -184,7 +186,9 @@ void zkGrapplingHook::UpdateThrowInput() {
     }
     isThrowing = true;
     HeroHold& hold = tpInput->cc->hold;
-    hold.Acquire(*this, [](engine::Component& hook) { static_cast<zkGrapplingHook&>(hook).Interrupt(); });
+    hold.Acquire(
+        *this, [](engine::Component& hook) { static_cast<zkGrapplingHook&>(hook).Interrupt(); },
+        RunsBeside<zkGrapplingHook, kChainedActions>);
     hold.LockAllInput(*this, true);
     hold.ResetCameraState(*this);
     if (zkHookSpringRope* rope = springRope.get())

@@ -1,5 +1,4 @@
-// The grappling rope: readiness, the aim button, the aiming pose, the delayed throw and the throw's
-// line.
+// The grappling rope: readiness, the aiming pose, the delayed throw and the throw's line.
 #include "abilities/grappling/zkGrapplingRope.h"
 
 #include "abilities/core/zkThirdPersonInput.h"
@@ -121,20 +120,6 @@ bool zkGrapplingRope::ThrowTimedOut() {
 void zkGrapplingRope::LateUpdate() {
     if (!IsAvailable() || !isOnAction || !allowFromFreeClimb || !IsFreeClimbing()) return;
     if (vHeadTrack* head = headTrack.get()) head->UpdateHeadTrack();
-}
-
-void zkGrapplingRope::UpdateThrowInput() {
-    if (grapplingRopeState == State::GrapplingMove) return;
-    if (!aimInput.useInput || !aimInput.GetButtonDown() || !GrapplingRopeAimingCondition() || !THrowRopeBool) return;
-    if (!useUnlimitedRope && ropeAmount <= 0) {
-        OnRopeEmpty.Invoke();
-        return;
-    }
-    HeroHold& hold = cc->hold;
-    hold.Acquire(*this, [](engine::Component& rope) { static_cast<zkGrapplingRope&>(rope).Interrupt(); });
-    if (!aimingCameraState.empty()) hold.ChangeCameraState(*this, aimingCameraState, false);
-    SetAimingMode(true, false);
-    Invoke("ThrowRopeNew", kThrowDelay);
 }
 
 // Cancel and Interrupt drop the pending call; an aim that ended some other way (death) is caught here.

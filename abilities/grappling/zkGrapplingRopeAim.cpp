@@ -1,5 +1,5 @@
-// The grappling rope's aim: which abilities it may start from, and the aim point under the hub's
-// crosshair.
+// The grappling rope's aim: which abilities it may start from, the aim button, and the aim point
+// under the hub's crosshair.
 #include "abilities/core/ChainedActions.h"
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/grappling/zkGrapplingRope.h"
@@ -19,12 +19,15 @@ using engine::Vector3;
 
 namespace {
 
-// The abilities a rope may find running when it is aimed (and ends when its pull starts).
+// The abilities a rope may find running when it is aimed (and ends when its pull starts); a flight
+// and a swim go on beside it.
 constexpr ChainRule<zkGrapplingRope> kChainedActions[] = {
     {ChainedAbilities::VehicleRider, &zkGrapplingRope::allowFromVehicleRider},
     {ChainedAbilities::Motorcycle, &zkGrapplingRope::allowFromMotorcycle},
     {ChainedAbilities::WallRun, &zkGrapplingRope::allowFromWallRun},
     {ChainedAbilities::FreeClimb, &zkGrapplingRope::allowFromFreeClimb},
+    {ChainedAbilities::SoftFlying, ChainAllow::Beside},
+    {ChainedAbilities::Swimming, ChainAllow::Beside},
 };
 
 // The object of the collider the ray met.
@@ -80,6 +83,22 @@ bool zkGrapplingRope::GrapplingRopeThrowCondition() { return isAiming && isValid
 
 void zkGrapplingRope::CheckChainedAction() {
     if (zkThirdPersonController* motor = Motor()) EndChained(*this, *motor, kChainedActions);
+}
+
+void zkGrapplingRope::UpdateThrowInput() {
+    if (grapplingRopeState == GrapplingRopeStateType::GrapplingMove) return;
+    if (!aimInput.useInput || !aimInput.GetButtonDown() || !GrapplingRopeAimingCondition() || !THrowRopeBool) return;
+    if (!useUnlimitedRope && ropeAmount <= 0) {
+        OnRopeEmpty.Invoke();
+        return;
+    }
+    HeroHold& hold = cc->hold;
+    hold.Acquire(
+        *this, [](engine::Component& rope) { static_cast<zkGrapplingRope&>(rope).Interrupt(); },
+        RunsBeside<zkGrapplingRope, kChainedActions>);
+    if (!aimingCameraState.empty()) hold.ChangeCameraState(*this, aimingCameraState, false);
+    SetAimingMode(true, false);
+    Invoke("ThrowRopeNew", kThrowDelay);
 }
 
 // Only while the hub offers the rope and no weapon holds its crosshair. Only a building is a target:

@@ -372,6 +372,17 @@ void zkSwimming::ActionStep(zkThirdPersonController& motor) {
         UpdateRotation();
         UpdateMovement(engine::Time::fixedDeltaTime());
     }
+    KeepOffTheFloor();
+}
+
+void zkSwimming::KeepOffTheFloor() {
+    const float step = engine::Time::fixedDeltaTime();
+    if (!groundCaster.isDetected || step <= 0) return;
+    const float above = transform().position().y - groundCaster.hit.point.y;
+    Vector3 velocity = rb->velocity();
+    if (velocity.y * step >= -above) return;
+    velocity.y = -above / step;
+    rb->SetVelocity(velocity);
 }
 
 bool zkSwimming::EndStrandedDive(const zkThirdPersonController& motor) {
@@ -431,7 +442,9 @@ void zkSwimming::EnterActionState(SwimModeAnimatorState targetSwimMode, SwimStat
     zkThirdPersonController& motor = HeroMotor();
     zkThirdPersonInput& input = *tpInput;
     HeroHold& hold = motor.hold;
-    hold.Acquire(*this, [](engine::Component& swimming) { static_cast<zkSwimming&>(swimming).ExitWater(); });
+    hold.Acquire(
+        *this, [](engine::Component& swimming) { static_cast<zkSwimming&>(swimming).ExitWater(); },
+        RunsBeside<zkSwimming, kChainedActions>);
     hold.Set(*this, HeroSwitch::LockBasicInput, true);
     hold.Set(*this, HeroSwitch::LockMoveInput, true);
     motor.input = Vector3::zero;

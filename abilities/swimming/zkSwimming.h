@@ -370,6 +370,9 @@ private:
     void DampSinking(zkThirdPersonController& motor);
     bool StandsUp() const;
     void ActionStep(zkThirdPersonController& motor);
+    // The swim's motion takes the hero no lower than its feet on the floor under it (the ground
+    // detection's), and lifts them back onto it when they are below.
+    void KeepOffTheFloor();
     // A dive that meets no water, or a dive from standing in water too shallow for it, ends once the
     // hero has come to rest or has landed on ground some way below the highest it has been.
     bool EndStrandedDive(const zkThirdPersonController& motor);

@@ -360,7 +360,9 @@ void zkWallRun::HoldHero() {
     zkThirdPersonMotor& motor = HeroMotor();
     StopMotorActions(motor);
     HeroHold& hold = Hold();
-    hold.Acquire(*this, [](engine::Component& run) { static_cast<zkWallRun&>(run).ExitActionState(false); });
+    hold.Acquire(
+        *this, [](engine::Component& run) { static_cast<zkWallRun&>(run).ExitActionState(false); },
+        RunsBeside<zkWallRun, kChainedActions>);
     for (HeroSwitch locked :
          {HeroSwitch::LockBasicInput, HeroSwitch::LockMovement, HeroSwitch::LockRotation, HeroSwitch::LockSetMoveSpeed})
         hold.Set(*this, locked, true);

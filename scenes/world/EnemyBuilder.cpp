@@ -52,7 +52,7 @@ void BuildDepot(engine::World& world, engine::Transform& level) {
     box.SetCenter({0, row.triggerSize.y * 0.5f, 0});
     box.SetIsTrigger(true);
     auto& ladder = ladderObject.AddComponent<zkTriggerLadderAction>();
-    ladder.ladderHeight = kDepot.size.y;
+    ladder.ladderHeight = kDepot.centre.y + kDepot.size.y * 0.5f;  // up to the roof
     auto& enter = world.CreateObject("LadderEnter", &ladderObject.transform());
     enter.transform().SetPosition(row.enter);
     ladder.enterMatchTarget = &enter.transform();

@@ -15,7 +15,7 @@ inline constexpr float kYardMinX = -56, kYardMaxX = 44;
 inline constexpr float kYardMinZ = 88, kYardMaxZ = 164;
 
 // 6 m high, its south wall at z 100; on the grid, so that no walkable square reaches under it.
-inline constexpr Block kDepot{"Depot", "Buildings", 0, {8, 3, 104}, {8, 6, 8}};
+inline constexpr Block kDepot = Rooted({"Depot", "Buildings", 0, {8, 3, 104}, {8, 6, 8}});
 
 struct LadderRow {
     const char* name;

@@ -33,10 +33,10 @@ inline constexpr std::array kHookTargets{
 
 // Between the motorbike's track and the road along x 50, south of the road along z 80.
 inline constexpr std::array kGrapplingBlocks{
-    Block{"HookTower", "Untagged", 0, {25, 4, 70}, {6, 8, 6}},
-    Block{"HookWall", "Untagged", 0, {-34, 5, 100}, {1, 10, 12}},
+    Rooted({"HookTower", "Untagged", 0, {25, 4, 70}, {6, 8, 6}}),
+    Rooted({"HookWall", "Untagged", 0, {-34, 5, 100}, {1, 10, 12}}),
     // Lower than the tower: a rope aimed down at its roof from the tower lands the hero on it.
-    Block{"RopeBuilding_Low", "Buildings", 0, {38.5f, 2, 70}, {17, 4, 12}},
+    Rooted({"RopeBuilding_Low", "Buildings", 0, {38.5f, 2, 70}, {17, 4, 12}}),
 };
 
 struct PickUpRow {

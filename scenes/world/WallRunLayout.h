@@ -22,6 +22,6 @@ inline constexpr std::array kWallRunStreet{
 
 // 9 m high and 10 m across: reached with a triple jump from its east side, left by walking off its
 // south edge.
-inline constexpr Block kRollDeck{"RollDeck", "Untagged", 0, {-41, 4.5f, 63}, {10, 9, 6}};
+inline constexpr Block kRollDeck = Rooted({"RollDeck", "Untagged", 0, {-41, 4.5f, 63}, {10, 9, 6}});
 
 }  // namespace scenes::world

@@ -20,10 +20,10 @@ inline constexpr float kPoolMinZ = 108, kPoolMaxZ = 156;
 
 inline constexpr float kShoreTop = 4.3f;  // m, the dry shore and the jetty, above the surface
 inline constexpr std::array kPoolBlocks{
-    Block{"PoolWall_West", "Untagged", 0, {67.5f, 2.25f, 129}, {1, 4.5f, 56}},
-    Block{"PoolWall_East", "Untagged", 0, {100.5f, 2.25f, 129}, {1, 4.5f, 56}},
-    Block{"PoolWall_North", "Untagged", 0, {84, 2.25f, 156.5f}, {34, 4.5f, 1}},
-    Block{"PoolShore", "Untagged", 0, {84, kShoreTop * 0.5f, 104}, {32, kShoreTop, 8}},
+    Rooted({"PoolWall_West", "Untagged", 0, {67.5f, 2.25f, 129}, {1, 4.5f, 56}}),
+    Rooted({"PoolWall_East", "Untagged", 0, {100.5f, 2.25f, 129}, {1, 4.5f, 56}}),
+    Rooted({"PoolWall_North", "Untagged", 0, {84, 2.25f, 156.5f}, {34, 4.5f, 1}}),
+    Rooted({"PoolShore", "Untagged", 0, {84, kShoreTop * 0.5f, 104}, {32, kShoreTop, 8}}),
     // 20 m out from the shore, 0.3 m above the surface.
     Block{"Jetty", "Untagged", 0, {96, kShoreTop - 0.15f, 122}, {4, 0.3f, 36}},
 };

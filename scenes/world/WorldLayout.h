@@ -19,14 +19,23 @@ struct SlopedBlock {
     float pitch;  // degrees about X; negative rises toward +Z
 };
 
-// The ground and the test district: buildings the hero can climb and run along, and a ledge, 9 m
-// high, reached by a ramp and high enough that a fall from it hurts. The ground's top is at y 0;
-// it is deep, like every block a body may hit at speed, so that nothing pushed into it comes out
+// The ground and the test district: buildings the hero can climb, a wall west of the spawn, and a
+// ledge, 9 m high, reached by a ramp and high enough that a fall from it hurts. The ground's top is at
+// y 0; it is deep, like every block a body may hit at speed, so that nothing pushed into it comes out
 // underneath.
 inline constexpr float kWorldHalfWidth = 400;  // metres from the centre to each edge of the ground
 inline constexpr float kGroundDepth = 20;
 inline constexpr Block kGround{
     "Ground", "Untagged", 0, {0, -kGroundDepth * 0.5f, 0}, {2 * kWorldHalfWidth, kGroundDepth, 2 * kWorldHalfWidth}};
+
+// A block standing on the ground, written as its part above the ground (its bottom at y 0), that
+// reaches as deep as the ground: a bottom face level with the ground's top would push a body touching
+// the block at its foot down into the ground.
+constexpr Block Rooted(Block block) {
+    block.centre.y -= kGroundDepth * 0.5f;
+    block.size.y += kGroundDepth;
+    return block;
+}
 
 // The edge of the playable world: walls round the ground and a ceiling above the highest a flight
 // can climb, each as deep as the ground. A body that still gets below kWorldFloor (under the
@@ -66,11 +75,13 @@ inline constexpr std::array kBoundaries{
           {kBoundaryLength, kBoundaryDepth, kBoundaryLength}},
 };
 
+// The wall west of the spawn is not tagged for wall runs: a run needs a tagged wall ahead along it (as
+// the wall-run street has), and with none this one would end each run as soon as it began.
 inline constexpr std::array kBuildings{
-    Block{"Building_A", "Buildings", 0, {20, 10, 30}, {12, 20, 12}},
-    Block{"Building_B", "Buildings", 0, {-25, 15, 40}, {14, 30, 14}},
-    Block{"WallRun_Wall", "WallRun", 0, {-8, 4, 10}, {1, 8, 20}},
-    Block{"Ledge", "Untagged", 0, {0, 4.5f, 33}, {6, 9, 6}},
+    Rooted({"Building_A", "Buildings", 0, {20, 10, 30}, {12, 20, 12}}),
+    Rooted({"Building_B", "Buildings", 0, {-25, 15, 40}, {14, 30, 14}}),
+    Rooted({"WallRun_Wall", "Untagged", 0, {-8, 4, 10}, {1, 8, 20}}),
+    Rooted({"Ledge", "Untagged", 0, {0, 4.5f, 33}, {6, 9, 6}}),
 };
 
 inline constexpr std::array kRamps{
@@ -97,7 +108,7 @@ inline constexpr SlopedBlock kBikeRamp{{"BikeRamp", "Untagged", 0, {10, 0.227f, 
 // well south of the road, across the open ground west of the ledge, for a crash at speed.
 inline constexpr engine::Vector3 kParkedCar{16, 0, 74};
 inline constexpr float kParkedCarHeading = -90;  // degrees: facing -X
-inline constexpr Block kCrashWall{"CrashWall", "Untagged", 0, {-11, 1.5f, 31}, {12, 3, 2}};
+inline constexpr Block kCrashWall = Rooted({"CrashWall", "Untagged", 0, {-11, 1.5f, 31}, {12, 3, 2}});
 
 // The vehicle weapons west of the district, where no earlier walk, ride or flight of the tour comes
 // near: a parked car to wreck, west of the gap between Building_B and the wall-run street; the rocket

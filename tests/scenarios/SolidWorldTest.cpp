@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -115,19 +116,88 @@ at 32.1 key up LeftControl
 at 36 wait
 )";
 
-class SolidGround : public SolidWorld, public ::testing::WithParamInterface<const char*> {};
+// Into the same wall, then take-offs and landings against it, crouched, sprinting and looking down:
+// the lift-off at the foot of the wall with the body tilted toward it.
+constexpr const char* kTakeOffTiltedAgainstAWall = R"(
+at 24 axis Horizontal 1
+at 29.59 axis Horizontal 0
+at 29.8 axis Vertical 1
+at 34.966 tap Jump
+at 35.511 tap Fly
+at 35.562 tap Jump
+at 36.239 axis "Mouse Y" 0.54
+at 36.642 key down C
+at 36.91 tap Fly
+at 37.195 axis "Mouse Y" -0.11
+at 37.975 key up C
+at 38.631 key down LeftControl
+at 38.84 axis "Mouse Y" -0.285
+at 39.416 key down LeftShift
+at 39.971 tap Fly
+at 40.835 key down C
+at 40.92 axis "Mouse X" -0.81
+at 41.257 tap Fly
+at 41.887 tap Jump
+at 42.228 axis Vertical 0.033
+at 44.5 wait
+)";
+
+// Walked into the same wall, then jumps, a take-off, the boost, and landings and take-offs against the
+// wall with the camera swinging up and down: each lift-off starts with the body pressed against the
+// wall's foot.
+constexpr const char* kLiftOffsPressedAgainstAWall = R"(
+at 23.5 axis Horizontal 1
+at 29 axis Horizontal 0
+at 29 axis Vertical 1
+at 35.5 tap Jump
+at 36.007 tap Jump
+at 36.089 key down Space
+at 36.64 tap Jump
+at 37.051 axis "Mouse Y" 0.52
+at 37.103 axis "Mouse Y" 0.781
+at 37.567 axis "Mouse Y" -0.332
+at 37.97 axis "Mouse Y" 0.958
+at 38.126 axis "Mouse Y" -0.657
+at 38.274 key down LeftShift
+at 38.664 axis Vertical 0.082
+at 39.095 key down LeftControl
+at 39.599 tap Fly
+at 40.199 key down LeftShift
+at 40.54 axis Vertical 0.894
+at 41.09 axis "Mouse Y" 0.057
+at 41.345 axis "Mouse Y" -0.975
+at 41.429 key up LeftShift
+at 42.023 axis "Mouse Y" -0.914
+at 42.407 tap Fly
+at 42.984 axis "Mouse Y" 0.565
+at 43.232 tap Fly
+at 43.686 axis "Mouse Y" -0.327
+at 43.849 axis Horizontal 0.148
+at 43.905 tap Jump
+at 44.5 wait
+)";
+
+struct GroundCase {
+    const char* name;
+    const char* script;
+    friend void PrintTo(const GroundCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SolidGround : public SolidWorld, public ::testing::WithParamInterface<GroundCase> {};
 
 TEST_P(SolidGround, TheHeroStaysAboveTheGround) {
-    const Watched watched = Play(GetParam());
+    const Watched watched = Play(GetParam().script);
     EXPECT_TRUE(watched.finite);
     EXPECT_GT(watched.lowest, -0.05f);
     EXPECT_FALSE(WarnedOfTheFloor());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, SolidGround, ::testing::Values(kTakeOffAtTheFootOfAWall, kBoostIntoTheGround),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return info.index == 0 ? "TakeOffAtTheFootOfAWall" : "BoostIntoTheGround";
-                         });
+INSTANTIATE_TEST_SUITE_P(Scripts, SolidGround,
+                         ::testing::Values(GroundCase{"TakeOffAtTheFootOfAWall", kTakeOffAtTheFootOfAWall},
+                                           GroundCase{"BoostIntoTheGround", kBoostIntoTheGround},
+                                           GroundCase{"TakeOffTiltedAgainstAWall", kTakeOffTiltedAgainstAWall},
+                                           GroundCase{"LiftOffsPressedAgainstAWall", kLiftOffsPressedAgainstAWall}),
+                         [](const ::testing::TestParamInfo<GroundCase>& info) { return std::string(info.param.name); });
 
 // Walking east from near the edge, and flying east high up with a boost: the edge holds.
 constexpr const char* kToTheEastEdge = R"(

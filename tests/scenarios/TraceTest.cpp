@@ -39,6 +39,16 @@ protected:
         ASSERT_TRUE(script) << error.Describe();
         herocity::PlayScript(engine(), *script, until, &trace);
     }
+    // The trace, a line every 10 frames, of the script played in the game world until `until`.
+    std::vector<nlohmann::json> TraceInTheWorld(const char* text, double until) {
+        engine().scenes().LoadNow(scenes::kGameWorld, world());
+        herocity::RunTrace trace(10);
+        std::string error;
+        EXPECT_TRUE(trace.Open(File(), error)) << error;
+        Play(text, until, trace);
+        EXPECT_TRUE(trace.Close(error)) << error;
+        return Lines();
+    }
     std::vector<nlohmann::json> Lines() const {
         std::ifstream in(File());
         std::vector<nlohmann::json> lines;
@@ -50,14 +60,7 @@ protected:
 };
 
 TEST_F(Trace, FollowsTheHeroWalkingThenTakingOff) {
-    engine().scenes().LoadNow(scenes::kGameWorld, world());
-    herocity::RunTrace trace(10);
-    std::string error;
-    ASSERT_TRUE(trace.Open(File(), error)) << error;
-    Play("at 0 axis Vertical 1\nat 2 axis Vertical 0\nat 2.5 tap Fly\n", 4, trace);
-    ASSERT_TRUE(trace.Close(error)) << error;
-
-    const auto lines = Lines();
+    const auto lines = TraceInTheWorld("at 0 axis Vertical 1\nat 2 axis Vertical 0\nat 2.5 tap Fly\n", 4);
     ASSERT_EQ(lines.size(), 24u);
     float lastZ = -std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -85,6 +88,27 @@ TEST_F(Trace, FollowsTheHeroWalkingThenTakingOff) {
     EXPECT_EQ(lines.back()["hero"]["action"], "SoftFlying");
     EXPECT_FALSE(lines.back()["hero"]["grounded"].get<bool>());
     EXPECT_GT(lines.back()["hero"]["position"][1].get<float>(), 0.5f);
+}
+
+// Seated on the motorbike the hero's body is kinematic: the bike carries it, and the trace tells its
+// motion from line to line.
+TEST_F(Trace, TellsTheMotionOfAHeroTheMotorbikeCarries) {
+    const auto lines = TraceInTheWorld("at 0.5 tap EnterBike\nat 4 axis Vertical 1\n", 8);
+    int carried = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto& hero = lines[i]["hero"];
+        const auto& earlier = lines[i - 1]["hero"];
+        if (hero["action"] != "Motorcycle" || earlier["action"] != "Motorcycle") continue;
+        SCOPED_TRACE(lines[i].dump());
+        const double elapsed = lines[i]["time"].get<double>() - lines[i - 1]["time"].get<double>();
+        for (int axis = 0; axis < 3; ++axis) {
+            const double moved = hero["position"][axis].get<double>() - earlier["position"][axis].get<double>();
+            EXPECT_NEAR(hero["velocity"][axis].get<double>(), moved / elapsed, 1e-3);
+        }
+        ++carried;
+    }
+    EXPECT_GT(carried, 10);
+    EXPECT_GT(lines.back()["hero"]["velocity"][2].get<float>(), 3.0f);  // riding north
 }
 
 TEST_F(Trace, HasNoHeroOutsideTheGameSceneAndWritesNullForWhatIsNotFinite) {

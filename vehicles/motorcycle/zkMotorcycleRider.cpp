@@ -23,6 +23,7 @@
 #include "vehicles/motorcycle/zkVehicleGetOnOff.h"
 #include "vehicles/riding/zkVehicleRider.h"
 
+using engine::Mathf;
 using engine::Vector3;
 using State = zkMotorcycleRider::MotorcycleRidingState;
 
@@ -203,8 +204,9 @@ zkThirdPersonController* zkMotorcycleRider::SetSeatLock(bool locked) {
     if (!controller) return nullptr;
     HeroHold& hold = controller->hold;
     if (locked) {
-        hold.Acquire(*this,
-                     [](engine::Component& rider) { static_cast<zkMotorcycleRider&>(rider).ExitByForce(false); });
+        hold.Acquire(
+            *this, [](engine::Component& rider) { static_cast<zkMotorcycleRider&>(rider).ExitByForce(false); },
+            RunsBeside<zkMotorcycleRider, kChainedActions>);
         hold.LockAllInput(*this, true);
         for (HeroSwitch seated : {HeroSwitch::LockMoveInput, HeroSwitch::LockMovement, HeroSwitch::LockRotation,
                                   HeroSwitch::DisableCheckGround, HeroSwitch::DisableAnimations,
@@ -221,8 +223,7 @@ zkThirdPersonController* zkMotorcycleRider::SetSeatLock(bool locked) {
     return controller;
 }
 
-void zkMotorcycleRider::EnterEntry(EntryPoint& chosen) {
-    if (chosen.seat) transform().SetParent(chosen.seat.get(), true);
+void zkMotorcycleRider::EnterEntry(EntryPoint& /*chosen*/) {
     vcInput = vehicleGetOnOff ? vehicleGetOnOff->gameObject().GetComponent<zkMotorcycleInput>() : nullptr;
     if (vcInput && vcInput->vc) vcInput->vc->GetOn();
     if (zkThirdPersonController* controller = Controller()) {
@@ -259,6 +260,8 @@ void zkMotorcycleRider::EnterActionState() {
     SetRiderState(State::Riding);
     EntryPoint* point = entryPoint();
     if (point) point->hasTaken = true;
+    // Seated, the bike carries the hero; getting on, the hero is carried toward the seat on its own.
+    if (point && point->seat) transform().SetParent(point->seat.get(), true);
     transform().SetLocalPosition(Vector3::zero);
     transform().SetLocalRotation(engine::Quaternion::identity);
     zkThirdPersonController* controller = Controller();
@@ -287,13 +290,71 @@ void zkMotorcycleRider::ExitInput() {
     ExitEntry(false);
 }
 
-bool zkMotorcycleRider::CheckExitPoint() const {
+bool zkMotorcycleRider::CheckExitPoint() {
     const EntryPoint* point = entryPoint();
     const zkThirdPersonController* controller = Controller();
     if (!point || !point->point || !controller || !controller->_capsuleCollider) return false;
-    engine::RaycastHit hit;
-    return !engine::Physics::SphereCast(point->point->position(), controller->_capsuleCollider->radius(), Vector3::up,
-                                        hit, controller->colliderHeightDefault, exitObstacleLayerMask);
+    // The ground and what is lower than a step stand under the body, not in its way.
+    const float radius = controller->_capsuleCollider->radius();
+    const Vector3 feet = point->point->position();
+    const Vector3 low = feet + Vector3::up * (kCarryStep + radius);
+    const Vector3 high = feet + Vector3::up * Mathf::Max(controller->colliderHeightDefault - radius, kCarryStep + radius);
+    const int count = engine::Physics::OverlapCapsuleNonAlloc(low, high, radius, exitOverlaps_, exitObstacleLayerMask,
+                                                              engine::QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < count; ++i)
+        if (Blocks(exitOverlaps_[static_cast<std::size_t>(i)])) return false;
+    return true;
+}
+
+bool zkMotorcycleRider::Blocks(const engine::Collider* collider) const {
+    if (!collider || collider->isTrigger()) return false;
+    const engine::Transform& own = collider->transform();
+    if (own.IsChildOf(transform())) return false;
+    return !vcInput || !own.IsChildOf(vcInput->transform());
+}
+
+const engine::RaycastHit* zkMotorcycleRider::FirstBlocking(int count) const {
+    for (int i = 0; i < count; ++i) {
+        const engine::RaycastHit& hit = carryHits_[static_cast<std::size_t>(i)];
+        if (hit.distance > 0 && Blocks(hit.collider.get())) return &hit;
+    }
+    return nullptr;
+}
+
+bool zkMotorcycleRider::CarryTo(const Vector3& goal) {
+    const zkThirdPersonController* controller = Controller();
+    const engine::CapsuleCollider* capsule = controller ? controller->_capsuleCollider.get() : nullptr;
+    if (!capsule) {
+        transform().SetPosition(goal);
+        return true;
+    }
+    const float radius = capsule->radius();
+    const float centre = controller->colliderCenterDefault.y;
+    const float half = controller->colliderHeightDefault * 0.5f;
+    const float lowest = centre - half + radius + kCarryStep;
+    const float highest = Mathf::Max(centre + half - radius, lowest);
+    const Vector3 from = transform().position();
+    const Vector3 move = goal - from;
+    const float distance = move.magnitude();
+    Vector3 to = goal;
+    bool whole = true;
+    if (distance > 1e-5f) {
+        const Vector3 direction = move / distance;
+        const int count = engine::Physics::CapsuleCastNonAlloc(
+            from + Vector3::up * lowest, from + Vector3::up * highest, radius, direction, carryHits_,
+            distance + kCarrySkin, exitObstacleLayerMask, engine::QueryTriggerInteraction::Ignore);
+        if (const engine::RaycastHit* hit = FirstBlocking(count); hit && hit->distance - kCarrySkin < distance) {
+            to = from + direction * Mathf::Max(hit->distance - kCarrySkin, 0.0f);
+            whole = false;
+        }
+    }
+    // The feet come up onto a low ledge or the ground, never into it.
+    const int below = engine::Physics::RaycastNonAlloc(to + Vector3::up * (kCarryStep + radius), Vector3::down,
+                                                       carryHits_, kCarryStep + radius, exitObstacleLayerMask,
+                                                       engine::QueryTriggerInteraction::Ignore);
+    if (const engine::RaycastHit* ground = FirstBlocking(below)) to.y = Mathf::Max(to.y, ground->point.y);
+    transform().SetPosition(to);
+    return whole;
 }
 
 void zkMotorcycleRider::ExitEntry(bool byRagdoll) {
@@ -345,6 +406,25 @@ void zkMotorcycleRider::onReceiveDamage(const vDamage& damage) {
 }
 
 void zkMotorcycleRider::ExitByForce(bool ragdolled) {
+    if (RiderState() == State::Enter) {
+        GiveUpGetOn();
+        if (ragdolled && ragdoll) ragdoll->ActivateRagdoll();
+        return;
+    }
     ExitEntry(ragdolled);
     ExitActionState(ragdolled);
+}
+
+void zkMotorcycleRider::GiveUpGetOn() {
+    if (vcInput && vcInput->vc) vcInput->vc->GetOff();
+    transform().SetRotation(
+        engine::Quaternion::LookRotation(Vector3::ProjectOnPlane(transform().forward(), Vector3::up)));
+    if (EntryPoint* point = entryPoint()) point->entryState = EntryState::None;
+    SetRiderState(State::None);
+    SetIsPlayingAnimation(false);
+    if (const zkThirdPersonController* controller = SetSeatLock(false))
+        if (engine::RigidBody* body = controller->_rigidbody.get()) body->SetVelocity(Vector3::zero);
+    vcInput.Reset();
+    entryPointIndex = -1;
+    OnFailGetOn.Invoke();
 }

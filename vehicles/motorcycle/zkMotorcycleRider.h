@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "kits/third_person/input/GenericInput.h"
 #include "vehicles/motorcycle/MotorcycleRiderAnimator.h"
 
@@ -149,13 +150,18 @@ public:
     virtual void EvaluateToTargetPosition(float /*animationNormalizedTime*/) {}
     virtual void EvaluateToTargetRotation(float /*animationNormalizedTime*/) {}
     virtual void FinishEnterExitAction();
-    // The get-off point is free of obstacles up to the hero's height.
-    virtual bool CheckExitPoint() const;
+    // The hero standing at the get-off point would touch no obstacle (the bike and the hero's own
+    // colliders aside).
+    virtual bool CheckExitPoint();
     virtual void SetRiderCapsuleCollider();
     void onReceiveDamage(const vDamage& damage);
     // Off the bike at once: with ragdoll the hero keeps the bike's speed and falls; without, the hero
-    // stands where it is and another ability takes over.
+    // stands where it is and another ability takes over. While still getting on, the getting on is
+    // given up (GiveUpGetOn), then the ragdoll when asked.
     virtual void ExitByForce(bool ragdolled);
+    // Getting on ends before the seat: the bike is left, the hero stands where it was carried, at
+    // rest, with everything the rider held given back, and OnFailGetOn is raised.
+    virtual void GiveUpGetOn();
     virtual void EnterActionState();
     virtual void ExitActionState(bool byRagdoll);
 
@@ -164,5 +170,19 @@ protected:
     // Locks the hero's input and controller while getting on, riding and getting off, or gives them back;
     // the controller, or null when the rider never found it.
     zkThirdPersonController* SetSeatLock(bool locked);
+    // Carries the hero toward `goal` while it gets on or off, as far as its standing body goes without
+    // entering a solid (the bike and the hero's own colliders aside), stepping over what is lower
+    // than kCarryStep and keeping its feet on what is under them. False when a solid stopped it short.
+    bool CarryTo(const engine::Vector3& goal);
     bool _isPlayingAnimation = false;
+
+private:
+    static constexpr float kCarryStep = 0.3f;   // m: a ledge this low does not stop the carry
+    static constexpr float kCarrySkin = 0.01f;  // m kept between the carried body and what it meets
+    // A collider the hero's body may not enter: solid, and neither the bike's nor the hero's own.
+    bool Blocks(const engine::Collider* collider) const;
+    // The nearest blocking hit of the hits' first `count`, or null.
+    const engine::RaycastHit* FirstBlocking(int count) const;
+    std::array<engine::RaycastHit, 8> carryHits_;
+    std::array<engine::Collider*, 8> exitOverlaps_{};
 };

@@ -200,7 +200,8 @@ void zkMotorcycleRiderBasic::EvaluateToTargetPosition(float t) {
         finishMatchYPosition = false;
         p.y = target.y;
     }
-    transform().SetPosition(p);
+    // Getting on is given up where something stands in its way; getting off stops short of it.
+    if (!CarryTo(p) && entering) GiveUpGetOn();
 }
 
 void zkMotorcycleRiderBasic::EvaluateToTargetRotation(float t) {
@@ -244,6 +245,15 @@ void zkMotorcycleRiderBasic::ExitActionState(bool byRagdoll) {
     zkMotorcycleRider::ExitActionState(byRagdoll);
     zkMotorcycle* bike = vcBikeInput ? vcBikeInput->vc.get() : nullptr;
     if (bike) bike->ExitActionState(byRagdoll);
+    MeetBikeAgain();
+}
+
+void zkMotorcycleRiderBasic::GiveUpGetOn() {
+    zkMotorcycleRider::GiveUpGetOn();
+    MeetBikeAgain();
+}
+
+void zkMotorcycleRiderBasic::MeetBikeAgain() {
     const zkThirdPersonController* controller = Controller();
     engine::Collider* bikeCollider = BikeCollider();
     if (controller && controller->_capsuleCollider && bikeCollider)

@@ -43,6 +43,8 @@ public:
     // Off, then the bike is left and the hero's capsule meets the bike again; both also when the rider
     // was already off.
     void ExitActionState(bool byRagdoll) override;
+    // ... and the hero's capsule meets the bike again.
+    void GiveUpGetOn() override;
 
 protected:
     engine::Animator* HeroAnimator() const;
@@ -54,6 +56,8 @@ protected:
 
 private:
     engine::Collider* BikeCollider() const;
+    // The hero's capsule collides with the bike again.
+    void MeetBikeAgain();
     // The get-on or get-off state of the present step and entry point.
     const AnimationHash* ActionAnimation() const;
 };

@@ -261,6 +261,10 @@ void zkVehicleRider::EnterEntry() {
     SetAnimationSpeed(IsMultiSeat() ? 1.0f / seat->duration : 1.0f);
     isOnAction = true;
     if (seat->seat) tr->SetParent(seat->seat.get());
+    if (zkThirdPersonController* controller = Controller())
+        controller->hold.Acquire(
+            *this, [](engine::Component& rider) { static_cast<zkVehicleRider&>(rider).Interrupt(); },
+            RunsBeside<zkVehicleRider, kChainedActions>);
     ApplySeatLock();
     if (zkThirdPersonController* controller = Controller())
         controller->hold.ChangeCameraState(*this, vehicle->boardingCameraState, true);

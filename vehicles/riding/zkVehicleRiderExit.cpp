@@ -37,9 +37,9 @@ void zkVehicleRider::ApplySeatLock() {
     SetCapsuleEnable(Capsule(), false);
 }
 
-// Locks the controller into the seat or gives it back: the locks, the ground check and the animations, and
-// a body that rides kinematic without gravity; given back, also the capsule and the camera state. The
-// controller, or null when it never found it.
+// Locks the controller into the seat (through the hold that boarding took) or gives it back: the locks,
+// the ground check and the animations, and a body that rides kinematic without gravity; given back,
+// also the capsule and the camera state. The controller, or null when it never found it.
 zkThirdPersonController* zkVehicleRider::SetControllerSeated(bool seated) {
     zkThirdPersonController* controller = Controller();
     if (!controller || !tpInput) return nullptr;  // never found its controller: nothing to lock or give back
@@ -55,7 +55,6 @@ zkThirdPersonController* zkVehicleRider::SetControllerSeated(bool seated) {
         cc.hold.Release(*this);
         return controller;
     }
-    cc.hold.Acquire(*this, [](engine::Component& rider) { static_cast<zkVehicleRider&>(rider).Interrupt(); });
     for (HeroSwitch locked :
          {HeroSwitch::DisableCheckGround, HeroSwitch::DisableAnimations, HeroSwitch::LockBasicInput,
           HeroSwitch::LockMoveInput, HeroSwitch::LockMovement, HeroSwitch::LockRotation, HeroSwitch::LockSetMoveSpeed})

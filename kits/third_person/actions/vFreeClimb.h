@@ -71,6 +71,11 @@ protected:
     // Onto the top surface beyond the held edge; false when there is none to stand on.
     bool ClimbOntoTop();
     bool GroundBelowFeet() const;
+    // Holds the basic input, the movement, the turning, the animations, the ground check and gravity
+    // for the climb, and gives back what it held; here by keeping the values from before (the ground
+    // check comes back on).
+    virtual void TakeCharacter(typename Input::ControllerType& controller);
+    virtual void GiveCharacterBack(typename Input::ControllerType& controller);
 
 private:
     bool savedLockMovement_ = false;

@@ -85,24 +85,39 @@ void vFreeClimb<Input>::EnterClimb() {
     auto* controller = Controller();
     if (!controller || dragInfo.inDrag) return;
     dragInfo.inDrag = true;
-    savedLockMovement_ = controller->lockMovement;
-    savedLockRotation_ = controller->lockRotation;
-    savedDisableAnimations_ = controller->disableAnimations;
-    controller->lockMovement = true;
-    controller->lockRotation = true;
-    controller->disableAnimations = true;
-    controller->disableCheckGround = true;
+    TakeCharacter(*controller);
     controller->isGrounded = false;
     controller->isSprinting = false;
     controller->isCrouching = false;
-    if (engine::RigidBody* body = controller->_rigidbody.get()) {
-        savedUseGravity_ = body->useGravity();
-        body->SetUseGravity(false);
-        body->SetVelocity(engine::Vector3::zero);
-    }
-    tpInput->SetLockBasicInput(true);
+    if (engine::RigidBody* body = controller->_rigidbody.get()) body->SetVelocity(engine::Vector3::zero);
     input = engine::Vector2::zero;
     FaceWall();
+}
+
+template <class Input>
+void vFreeClimb<Input>::TakeCharacter(typename Input::ControllerType& controller) {
+    savedLockMovement_ = controller.lockMovement;
+    savedLockRotation_ = controller.lockRotation;
+    savedDisableAnimations_ = controller.disableAnimations;
+    controller.lockMovement = true;
+    controller.lockRotation = true;
+    controller.disableAnimations = true;
+    controller.disableCheckGround = true;
+    if (engine::RigidBody* body = controller._rigidbody.get()) {
+        savedUseGravity_ = body->useGravity();
+        body->SetUseGravity(false);
+    }
+    tpInput->SetLockBasicInput(true);
+}
+
+template <class Input>
+void vFreeClimb<Input>::GiveCharacterBack(typename Input::ControllerType& controller) {
+    controller.lockMovement = savedLockMovement_;
+    controller.lockRotation = savedLockRotation_;
+    controller.disableAnimations = savedDisableAnimations_;
+    controller.disableCheckGround = false;
+    if (engine::RigidBody* body = controller._rigidbody.get()) body->SetUseGravity(savedUseGravity_);
+    tpInput->SetLockBasicInput(false);
 }
 
 template <class Input>
@@ -110,14 +125,7 @@ void vFreeClimb<Input>::ExitClimb() {
     if (!dragInfo.inDrag) return;
     dragInfo.inDrag = false;
     input = engine::Vector2::zero;
-    auto* controller = Controller();
-    if (!controller) return;
-    controller->lockMovement = savedLockMovement_;
-    controller->lockRotation = savedLockRotation_;
-    controller->disableAnimations = savedDisableAnimations_;
-    controller->disableCheckGround = false;
-    if (engine::RigidBody* body = controller->_rigidbody.get()) body->SetUseGravity(savedUseGravity_);
-    tpInput->SetLockBasicInput(false);
+    if (auto* controller = Controller()) GiveCharacterBack(*controller);
 }
 
 template <class Input>

@@ -44,6 +44,10 @@ public:
 
 protected:
     typename Input::ControllerType* Controller() const;
+    // Holds the basic input, the movement, the turning, the ground check and a kinematic body for the
+    // ladder, and gives back what it held; here by keeping the values from before.
+    virtual void TakeCharacter(typename Input::ControllerType& controller, Input& input);
+    virtual void GiveCharacterBack();
 
 private:
     bool savedLockInput_ = false;

@@ -61,20 +61,36 @@ void vLadderAction<Input>::TriggerEnterLadder() {
     ladderAction = targetLadderAction;
     enterLadderStarted = true;
     isUsingLadder = false;
-    savedLockInput_ = input->lockInput;
-    savedLockMovement_ = controller->lockMovement;
-    savedLockRotation_ = controller->lockRotation;
-    savedDisableCheckGround_ = controller->disableCheckGround;
-    input->SetLockBasicInput(true);
-    controller->lockMovement = controller->lockRotation = controller->disableCheckGround = true;
+    if (engine::RigidBody* body = controller->_rigidbody.get()) body->SetVelocity(engine::Vector3::zero);
+    TakeCharacter(*controller, *input);
     controller->isGrounded = false;
     controller->isJumping = false;
-    if (engine::RigidBody* body = controller->_rigidbody.get()) {
+    ladderAction->OnEnterLadder.Invoke();
+}
+
+template <class Input>
+void vLadderAction<Input>::TakeCharacter(typename Input::ControllerType& controller, Input& input) {
+    savedLockInput_ = input.lockInput;
+    savedLockMovement_ = controller.lockMovement;
+    savedLockRotation_ = controller.lockRotation;
+    savedDisableCheckGround_ = controller.disableCheckGround;
+    input.SetLockBasicInput(true);
+    controller.lockMovement = controller.lockRotation = controller.disableCheckGround = true;
+    if (engine::RigidBody* body = controller._rigidbody.get()) {
         savedKinematic_ = body->isKinematic();
-        body->SetVelocity(engine::Vector3::zero);
         body->SetIsKinematic(true);
     }
-    ladderAction->OnEnterLadder.Invoke();
+}
+
+template <class Input>
+void vLadderAction<Input>::GiveCharacterBack() {
+    if (auto* controller = Controller()) {
+        controller->lockMovement = savedLockMovement_;
+        controller->lockRotation = savedLockRotation_;
+        controller->disableCheckGround = savedDisableCheckGround_;
+        if (engine::RigidBody* body = controller->_rigidbody.get()) body->SetIsKinematic(savedKinematic_);
+    }
+    if (Input* input = tpInput.get()) input->SetLockBasicInput(savedLockInput_);
 }
 
 template <class Input>
@@ -110,13 +126,7 @@ void vLadderAction<Input>::ExitLadder() {
     if (!enterLadderStarted) return;
     enterLadderStarted = false;
     isUsingLadder = false;
-    if (auto* controller = Controller()) {
-        controller->lockMovement = savedLockMovement_;
-        controller->lockRotation = savedLockRotation_;
-        controller->disableCheckGround = savedDisableCheckGround_;
-        if (engine::RigidBody* body = controller->_rigidbody.get()) body->SetIsKinematic(savedKinematic_);
-    }
-    if (Input* input = tpInput.get()) input->SetLockBasicInput(savedLockInput_);
+    GiveCharacterBack();
     if (vTriggerLadderAction* ladder = ladderAction.get()) ladder->OnExitLadder.Invoke();
     ladderAction = nullptr;
 }

@@ -4,13 +4,17 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../grappling/GrapplingFixture.h"
 #include "abilities/core/HeroHold.h"
+#include "abilities/core/zkLadderAction.h"
+#include "abilities/core/zkTriggerLadderAction.h"
 #include "abilities/flying/zkSoftFlying.h"
 #include "abilities/swimming/zkSwimming.h"
 #include "abilities/wallrun/zkWallRun.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
@@ -54,7 +58,8 @@ std::ostream& operator<<(std::ostream& out, const Switches& s) {
                << " '" << s.cameraState << "', camera " << s.cameraActive << "}";
 }
 
-// A taker with nothing of its own: it counts the stops asked of it and releases on them.
+// A taker with nothing of its own: it counts the stops asked of it and releases on them. Taking the
+// hero beside the others, it ends none of them.
 class Taker : public Behaviour {
     ENGINE_COMPONENT(Taker)
 public:
@@ -63,13 +68,17 @@ public:
     std::vector<int>* stopOrder = nullptr;
     int id = 0;
 
-    void Take() {
-        hero->hold.Acquire(*this, [](Component& taker) {
-            auto& self = static_cast<Taker&>(taker);
-            ++self.stops;
-            if (self.stopOrder) self.stopOrder->push_back(self.id);
-            self.hero->hold.Release(self);
-        });
+    void Take(bool besideOthers = false) {
+        hero->hold.Acquire(
+            *this,
+            [](Component& taker) {
+                auto& self = static_cast<Taker&>(taker);
+                ++self.stops;
+                if (self.stopOrder) self.stopOrder->push_back(self.id);
+                self.hero->hold.Release(self);
+            },
+            besideOthers ? [](const Component&, const Component&, const zkThirdPersonMotor&) { return true; }
+                         : HeroHold::Beside{});
     }
 };
 
@@ -174,8 +183,8 @@ TEST_F(HoldTest, TakingAgainKeepsTheFirstRecordAndOnlyTheHolderReleases) {
     EXPECT_EQ(Read(), expected);
 }
 
-// Two takers on the same switches, released in either order: each release leaves what the other
-// still holds, and the last one leaves the hero as before the first took it.
+// Two takers beside each other on the same switches, released in either order: each release leaves
+// what the other still holds, and the last one leaves the hero as before the first took it.
 struct StackCase {
     const char* name;
     bool olderFirst;
@@ -191,7 +200,7 @@ TEST_P(HoldStackTest, TheLastReleaseLeavesTheHeroAsBeforeTheFirstTake) {
     older.Take();
     hold().Set(older, HeroSwitch::LockMovement, true);
     hold().SetDrag(older, 3);
-    newer.Take();
+    newer.Take(true);
     hold().Set(newer, HeroSwitch::LockMovement, true);
     hold().SetDrag(newer, 7);
     hold().Set(newer, HeroSwitch::LockRotation, true);
@@ -216,6 +225,37 @@ INSTANTIATE_TEST_SUITE_P(Orders, HoldStackTest,
                          ::testing::Values(StackCase{"OlderFirst", true}, StackCase{"NewerFirst", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HoldTest, ATakerEndsTheHoldersItDoesNotRunBesideAndLeavesOneWithoutAStop) {
+    BuildScene();
+    std::vector<int> order;
+    Taker& first = AddTaker(1, &order);
+    Taker& second = AddTaker(2, &order);
+    Taker& camera = AddTaker();  // as a vehicle holds the hero's camera
+    Taker& third = AddTaker(3, &order);
+    first.Take();
+    hold().Set(first, HeroSwitch::LockMovement, true);
+    second.Take(true);
+    hold().Set(second, HeroSwitch::UseGravity, false);
+    hold().Acquire(camera, nullptr);
+    hold().Set(camera, HeroSwitch::CameraActive, false);
+    EXPECT_TRUE(hold().Holds(first));
+    EXPECT_TRUE(hold().Holds(second));
+
+    third.Take();
+    EXPECT_EQ(order, (std::vector<int>{2, 1}));
+    EXPECT_FALSE(hold().Holds(first));
+    EXPECT_FALSE(hold().Holds(second));
+    EXPECT_TRUE(hold().Holds(camera));
+    Switches expected = before;
+    expected.cameraActive = false;
+    EXPECT_EQ(Read(), expected);
+
+    hold().Set(third, HeroSwitch::LockRotation, true);
+    hold().Release(third);
+    hold().Release(camera);
+    EXPECT_EQ(Read(), before);
+}
+
 TEST_F(HoldTest, EndingTheHoldersStopsTheNewestFirstAndReleasesWhatAStopLeaves) {
     BuildScene();
     std::vector<int> order;
@@ -224,7 +264,7 @@ TEST_F(HoldTest, EndingTheHoldersStopsTheNewestFirstAndReleasesWhatAStopLeaves) 
     Taker& silent = AddTaker();
     first.Take();
     hold().Set(first, HeroSwitch::LockMovement, true);
-    second.Take();
+    second.Take(true);
     hold().Set(second, HeroSwitch::LockBasicInput, true);
     hold().Acquire(silent, nullptr);  // nothing to end: restoring is all
     hold().Set(silent, HeroSwitch::UseGravity, false);
@@ -417,6 +457,219 @@ const TakerCase kTakers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Takers, HoldTakerTest, ::testing::ValuesIn(kTakers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a way in or out interrupted: each ride's getting on and off, taking and leaving the ladder and the
+// wall, the wall run, the flight's take-off and landing, the hook's throw and the rope's aim, with
+// another action pressed a moment after it starts. Whichever wins, the hero ends on foot, its switches
+// as before, its animator back in free locomotion, and able to walk.
+
+enum class Ground { Motorbike, Car, Ladder, Wall, Street, Open };
+
+class InterruptedTakeTest;
+
+struct Way {
+    const char* name;
+    Ground ground;
+    void (*before)(InterruptedTakeTest&);  // what the hero is doing when the way starts, or null
+    void (*start)(InterruptedTakeTest&);
+    friend void PrintTo(const Way& w, std::ostream* out) { *out << w.name; }
+};
+
+struct Interrupter {
+    const char* name;
+    void (*press)(InterruptedTakeTest&);
+    friend void PrintTo(const Interrupter& i, std::ostream* out) { *out << i.name; }
+};
+
+using InterruptCase = std::tuple<Way, Interrupter, float>;
+
+class InterruptedTakeTest : public HoldTest, public ::testing::WithParamInterface<InterruptCase> {
+public:
+    static constexpr float kTargetAhead = 10;  // the hook's target, ahead of the hero and above it
+
+    void BuildGround(Ground ground) {
+        switch (ground) {
+            case Ground::Motorbike:
+                return BuildWith({-1.5f, 0.05f, -0.15f}, 0, [this](World& world) {
+                    bike = &scenes::world::BuildMotorcycle(world, "Motorbike", {0, 0, 0}, Quaternion::identity,
+                                                           scenes::world::BuildGroundKinds(world), {.effects = false});
+                    world.CreateObject("HeroPlayerSkinsHandler")
+                        .AddComponent<HeroPlayerSkinsHandler>()
+                        .MotorbikePrefab = &bike->gameObject();
+                });
+            case Ground::Car:  // beside the driver's door of the car at the origin facing +z, facing it
+                return BuildWith({-1.9f, 0.05f, 0.2f}, 90, [this](World& world) {
+                    car = scenes::world::BuildDrivableCar(world);
+                    scenes::world::BuildVehicleCamera(world);
+                });
+            case Ground::Ladder:  // at the foot of a ladder ahead
+                return BuildWith({0, 0.05f, -0.4f}, 0, [](World& world) {
+                    SceneObject& ladderObject = world.CreateObject("Ladder");
+                    auto& box = ladderObject.AddComponent<BoxCollider>();
+                    box.SetSize({1.5f, 4, 1.5f});
+                    box.SetCenter({0, 2, 0});
+                    box.SetIsTrigger(true);
+                    auto& ladder = ladderObject.AddComponent<zkTriggerLadderAction>();
+                    ladder.ladderHeight = 6;
+                    SceneObject& enter = world.CreateObject("LadderEnter", &ladderObject.transform());
+                    enter.transform().SetLocalPosition({0, 0, -0.5f});
+                    ladder.enterMatchTarget = &enter.transform();
+                });
+            case Ground::Wall:  // facing a wall to climb, low enough to see the hook's target over it
+                return BuildWith({0, 0.05f, 0}, 0, [](World& world) {
+                    SceneObject& wall = world.CreateObject("ClimbWall");
+                    wall.transform().SetPosition({0, 0.75f, 1});
+                    wall.AddComponent<BoxCollider>().SetSize({4, 1.5f, 0.5f});
+                });
+            case Ground::Street:  // just out of reach of a wall to run along, with one ahead for the run's probe
+                return BuildWith({0.3f, 0.05f, 0}, 0, [](World& world) {
+                    for (const auto& [name, centre, size] :
+                         {std::tuple{"RunWall", Vector3(-1.2f, 4, 4), Vector3(1, 8, 20)},
+                          std::tuple{"EndWall", Vector3(0, 4, 8.5f), Vector3(20, 8, 1)}}) {
+                        SceneObject& wall = world.CreateObject(name);
+                        wall.SetTag("WallRun");
+                        wall.transform().SetPosition(centre);
+                        wall.AddComponent<BoxCollider>().SetSize(size);
+                    }
+                });
+            case Ground::Open:
+                return BuildWith({0, 0.05f, 0}, 0, {});
+        }
+    }
+
+    // On foot again whatever ran: off the bike and out of the car, landed, off the ladder, by the
+    // player's own controls.
+    void WindDown() {
+        for (int i = 0; i < 40 && (hold().IsHeld() || !hero.controller->isGrounded); ++i) {
+            const zkSoftFlying& flying = *hero.softFlying;
+            if (hero.motorcycleRider->RiderState() == zkMotorcycleRider::MotorcycleRidingState::Riding)
+                Tap("ExitBike");
+            else if (hero.vehicleRider->VehicleRiderState() == VehicleRidingState::Riding)
+                PressKey("Q");
+            else if (flying.IsOnAction() && (flying.FlyingState() == zkSoftFlying::FlyingAnimatorState::Flying ||
+                                             flying.FlyingState() == zkSoftFlying::FlyingAnimatorState::AirBrake))
+                Tap("Fly");
+            else if (ladder()->isUsingLadder)
+                Tap("X");
+            else if (hero.controller->IsVFreeClimbOnAction())
+                Tap("Jump");
+            StepSeconds(0.5);
+        }
+    }
+
+    zkLadderAction* ladder() { return hero.object->GetComponent<zkLadderAction>(); }
+    void PressKey(const char* key) { grappletest::GrapplingTest::PressKey(key); }
+
+private:
+    // The hero at `at` turned by `yaw`, with a hook target ahead of it.
+    void BuildWith(const Vector3& at, float yaw, const std::function<void(World&)>& scene) {
+        BuildScene(at, yaw, [&](HoldTest&, World& world) {
+            if (scene) scene(world);
+            const Vector3 ahead = Quaternion::Euler(0, yaw, 0) * Vector3::forward * kTargetAhead;
+            AddTarget(world, "Target", at + ahead + Vector3(0, 6, 0), at + ahead + Vector3(0, -0.9f, 0));
+        });
+    }
+};
+
+void RideTheBike(InterruptedTakeTest& t) {
+    t.Tap("EnterBike");
+    t.StepSeconds(3);
+    ASSERT_TRUE(t.hero.motorcycleRider->isOnAction);
+}
+void SitInTheCar(InterruptedTakeTest& t) {
+    t.PressKey("E");
+    t.StepSeconds(2.5);
+    ASSERT_EQ(t.hero.vehicleRider->VehicleRiderState(), VehicleRidingState::Riding);
+}
+void FlyUp(InterruptedTakeTest& t) {
+    t.Tap("Fly");
+    t.StepSeconds(2);
+    ASSERT_EQ(t.hero.softFlying->FlyingState(), zkSoftFlying::FlyingAnimatorState::Flying);
+}
+// Once started, a run goes on until its wall ends, its time is up or the stamina runs out.
+void LimitTheRun(InterruptedTakeTest& t) { t.hero.wallRun->wallRunTime = 1; }
+void ClimbTheLadder(InterruptedTakeTest& t) {
+    t.PressKey("E");
+    t.StepSeconds(2);
+    ASSERT_TRUE(t.ladder()->isUsingLadder);
+}
+void HoldTheWall(InterruptedTakeTest& t) {
+    t.Tap("Climb");
+    t.StepSeconds(1);
+    ASSERT_TRUE(t.hero.controller->IsVFreeClimbOnAction());
+}
+
+const Way kWays[] = {
+    {"GetOnTheBike", Ground::Motorbike, nullptr, [](InterruptedTakeTest& t) { t.Tap("EnterBike"); }},
+    {"GetOffTheBike", Ground::Motorbike, RideTheBike, [](InterruptedTakeTest& t) { t.Tap("ExitBike"); }},
+    {"GetIntoTheCar", Ground::Car, nullptr, [](InterruptedTakeTest& t) { t.PressKey("E"); }},
+    {"GetOutOfTheCar", Ground::Car, SitInTheCar,
+     [](InterruptedTakeTest& t) { t.PressKey("Q"); }},
+    {"TakeTheLadder", Ground::Ladder, nullptr, [](InterruptedTakeTest& t) { t.PressKey("E"); }},
+    {"LeaveTheLadder", Ground::Ladder, ClimbTheLadder, [](InterruptedTakeTest& t) { t.Tap("X"); }},
+    {"HoldTheWall", Ground::Wall, nullptr, [](InterruptedTakeTest& t) { t.Tap("Climb"); }},
+    {"LetGoOfTheWall", Ground::Wall, HoldTheWall, [](InterruptedTakeTest& t) { t.Tap("Jump"); }},
+    {"TakeOff", Ground::Open, nullptr, [](InterruptedTakeTest& t) { t.Tap("Fly"); }},
+    {"Land", Ground::Open, FlyUp, [](InterruptedTakeTest& t) { t.Tap("Fly"); }},
+    {"RunAlongTheWall", Ground::Street, LimitTheRun,
+     [](InterruptedTakeTest& t) {
+         t.SetAxis("Horizontal", -0.7f);
+         t.SetAxis("Vertical", 0.7f);
+     }},
+    {"ThrowTheHook", Ground::Open, nullptr, [](InterruptedTakeTest& t) { t.Tap("GrapplingHook"); }},
+    {"AimTheRope", Ground::Open, nullptr, [](InterruptedTakeTest& t) { t.Tap("ThrowRope"); }},
+};
+
+const Interrupter kInterrupters[] = {
+    {"Jump", [](InterruptedTakeTest& t) { t.Tap("Jump"); }},
+    {"Fly", [](InterruptedTakeTest& t) { t.Tap("Fly"); }},
+    {"Hook", [](InterruptedTakeTest& t) { t.Tap("GrapplingHook"); }},
+    {"Bike", [](InterruptedTakeTest& t) { t.Tap("EnterBike"); }},
+    {"Car", [](InterruptedTakeTest& t) { t.Tap("EnterCar"); }},
+    {"Rope", [](InterruptedTakeTest& t) { t.Tap("ThrowRope"); }},
+    {"Climb", [](InterruptedTakeTest& t) { t.Tap("Climb"); }},
+    {"KeyE", [](InterruptedTakeTest& t) { t.PressKey("E"); }},  // the keyboard's way into each ride, ladder and wall
+};
+
+TEST_P(InterruptedTakeTest, EndsOnFootWithTheHeroAsBefore) {
+    const auto& [way, interrupter, after] = GetParam();
+    BuildGround(way.ground);
+    if (way.before) way.before(*this);
+    if (HasFatalFailure()) return;
+    way.start(*this);
+    StepSeconds(after);
+    interrupter.press(*this);
+    StepSeconds(3);
+    SetAxis("Horizontal", 0);
+    SetAxis("Vertical", 0);
+    WindDown();
+
+    EXPECT_FALSE(hold().IsHeld());
+    EXPECT_EQ(Read(), before);
+    EXPECT_EQ(hero.object->transform().parent(), nullptr);
+    EXPECT_EQ(hero.motorcycleRider->RiderState(), zkMotorcycleRider::MotorcycleRidingState::None);
+    EXPECT_EQ(hero.vehicleRider->VehicleRiderState(), VehicleRidingState::None);
+    EXPECT_FALSE(ladder()->enterLadderStarted);
+    StepSeconds(0.5);
+    EXPECT_TRUE(hero.animator->GetCurrentAnimatorStateInfo(0).IsName("Free Locomotion"));
+    const Vector3 from = hero.object->transform().position();
+    SetAxis("Vertical", -1);  // toward the camera, away from what stood ahead
+    StepSeconds(0.6);
+    SetAxis("Vertical", 0);
+    EXPECT_GT(Vector3::Distance(hero.object->transform().position(), from), 0.5f) << "the hero walks";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<InterruptCase>& info) {
+    const Way& way = std::get<0>(info.param);
+    const Interrupter& interrupter = std::get<1>(info.param);
+    return std::string(way.name) + "_" + interrupter.name + "_" +
+           std::to_string(static_cast<int>(std::get<2>(info.param) * 100)) + "cs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, InterruptedTakeTest,
+                         ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kInterrupters),
+                                            ::testing::Values(0.05f, 0.2f, 0.6f)),
+                         CaseName);
 
 }  // namespace
 }  // namespace holdtest

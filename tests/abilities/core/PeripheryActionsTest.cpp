@@ -85,10 +85,8 @@ TEST_F(PeripheryTest, TheLadderIsTakenInTheAirOnlyWhenNotLimitedToTheGround) {
         enter.transform().SetLocalPosition({0, 0, -0.5f});
         ladder.enterMatchTarget = &enter.transform();
 
-        zkLadderAction* climber = nullptr;
-        Hero<zkThirdPersonInput> hero = MakeHero<zkThirdPersonInput>(
-            {-10, c.airborne ? 3.0f : 0.05f, 5.6f},
-            [&](SceneObject& object) { climber = &object.AddComponent<zkLadderAction>(); });
+        Hero<zkThirdPersonInput> hero = MakeHero<zkThirdPersonInput>({-10, c.airborne ? 3.0f : 0.05f, 5.6f});
+        auto* climber = hero.object->GetComponent<zkLadderAction>();
         climber->useOnlyOnGrounded = c.onlyOnGrounded;
         StepPhysics(3);
         ASSERT_EQ(hero.controller->isGrounded, !c.airborne);

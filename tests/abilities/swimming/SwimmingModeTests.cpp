@@ -3,6 +3,7 @@
 // for, the swim states by input, the dash and its brake at a wall, the diving jump, and the jump out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "SwimmingFixture.h"
@@ -242,6 +243,25 @@ TEST_F(SwimmingTest, TheJumpButtonLeavesTheWaterFromTheSurfaceOnly) {
         }
         Remove(hero);
     }
+}
+
+// Swimming forward and a little down, the swimmer reaches the floor and goes on along it: its feet
+// never sink under the floor, whatever the lying body's pitch.
+TEST_F(SwimmingTest, ASwimmerAlongTheFloorKeepsItsFeetOnIt) {
+    DeepWater();
+    const Hero hero = MakeHero({0, 2, 0});
+    SetAxis("Mouse Y", -1);  // the camera, and the way the swimmer goes, a little downward
+    Step(8);
+    SetAxis("Mouse Y", 0);
+    SetAxis("Vertical", 1);
+    float lowest = hero.object->transform().position().y;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        lowest = std::min(lowest, hero.object->transform().position().y);
+    }
+    EXPECT_EQ(hero.swimming->SwimState(), State::Swim);
+    EXPECT_GT(hero.object->transform().position().z, 6.0f);  // on along the floor
+    EXPECT_GT(lowest, -0.02f);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void CheckMotorcycle(SegmentRun& run) {
             const bool seated = stage.state == Riding::Riding;
             return rider->RiderState() == stage.state &&
                    animator->GetInteger("RiderState") == static_cast<int>(stage.state) &&
-                   (hero.transform().parent() != nullptr) == (seated || stage.state == Riding::Enter) &&
+                   (hero.transform().parent() != nullptr) == seated &&  // carried to the seat, then on it
                    (!seated || (animator->GetCurrentAnimatorStateInfo(0).IsName(MotorcycleRiderAnimator::Riding.name) &&
                                 bike.gear == stage.gear && bike.isGrounded != stage.airborne)) &&
                    Within(Kmh(*bike.rb), stage.minKmh, stage.maxKmh);

@@ -1,6 +1,9 @@
 // The hero's motorcycle rider on the gameplay hub's motorbike: which entry point it takes, when it
 // may get on, and how it leaves when something forces it off.
+#include <array>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "abilities/core/zkThirdPersonController.h"
 #include "abilities/swimming/zkSwimming.h"
@@ -8,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/testing/EngineTest.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
@@ -229,6 +233,81 @@ TEST_F(RiderTest, AHitWithRagdollOrTheBikesDeathThrowsTheRiderOff) {
         Step();
     }
 }
+
+// Getting on and off carries the hero without physics: its standing body never enters a solid on the
+// way (the bike and its own colliders aside) and its feet never sink into the ground, whatever stands
+// in the way or however the bike turns meanwhile.
+class CarryTest;
+
+struct CarryCase {
+    const char* name;
+    Vector3 heroAt;
+    bool seated;                // rides before the way starts
+    void (*scene)(CarryTest&);  // what changes in the world before the way starts
+    void (*duringTheWay)(CarryTest&, int frame);
+    friend void PrintTo(const CarryCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CarryTest : public RiderTest, public ::testing::WithParamInterface<CarryCase> {
+public:
+    using RiderTest::bike;
+
+    // The hero's standing body where it is now: what solid it is in, or null.
+    const engine::Collider* SolidAround() {
+        const engine::CapsuleCollider& capsule = *hero.capsule;
+        const float radius = capsule.radius();
+        const Vector3 feet = HeroTransform().position();
+        const float height = hero.controller->colliderHeightDefault;
+        const int count = engine::Physics::OverlapCapsuleNonAlloc(
+            feet + Vector3::up * (radius + 0.05f), feet + Vector3::up * (height - radius), radius, overlaps_,
+            engine::Physics::AllLayers, engine::QueryTriggerInteraction::Ignore);
+        for (int i = 0; i < count; ++i) {
+            const engine::Collider* met = overlaps_[static_cast<std::size_t>(i)];
+            if (!met->transform().IsChildOf(HeroTransform()) && !met->transform().IsChildOf(bike->transform()))
+                return met;
+        }
+        return nullptr;
+    }
+
+private:
+    std::array<engine::Collider*, 16> overlaps_{};
+};
+
+TEST_P(CarryTest, TheHeroStaysOutOfSolidsAndAboveTheGround) {
+    const CarryCase& c = GetParam();
+    BuildScene(true, c.heroAt);
+    if (c.seated) {
+        Tap("EnterBike");
+        StepSeconds(3);
+        ASSERT_EQ(rider->RiderState(), Riding::Riding);
+    }
+    if (c.scene) c.scene(*this);
+    Tap(c.seated ? "ExitBike" : "EnterBike");
+    for (int frame = 0; frame < 180; ++frame) {
+        if (c.duringTheWay) c.duringTheWay(*this, frame);
+        Step();
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        ASSERT_GT(HeroTransform().position().y, -0.05f);
+        const engine::Collider* solid = SolidAround();
+        ASSERT_EQ(solid, nullptr) << "in " << solid->gameObject().name();
+    }
+}
+
+const CarryCase kCarries[] = {
+    {"FarGetOnPastAWall", {-1.5f, 0.05f, -12}, false,
+     [](CarryTest& t) { t.Block("Wall", {-1.5f, 1, -6}, {6, 2, 0.5f}); }, nullptr},
+    {"FarGetOnThroughABlock", {-1.5f, 0.05f, -12}, false,
+     [](CarryTest& t) { t.Block("Block", {-1.5f, 1, -6}, {6, 2, 3}); }, nullptr},
+    {"FarGetOnWhileTheBikeTilts", {-1.5f, 0.05f, -15}, false, nullptr,
+     [](CarryTest& t, int frame) {
+         if (frame == 20) t.bike->transform().SetRotation(engine::Quaternion::Euler(-20, 0, 0));
+     }},
+    {"GetOffIntoAWall", {-1.5f, 0.05f, -0.15f}, true,
+     [](CarryTest& t) { t.Block("Wall", {-1.0f, 1, -0.15f}, {0.6f, 2, 3}); }, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Carries, CarryTest, ::testing::ValuesIn(kCarries),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace motorcycletest
