@@ -73,6 +73,27 @@ const char* PowerName(const SuperHero_CharacterController& powers) {
     return nullptr;
 }
 
+// The hub's ride that hides the hero (the helicopter, the water creature or the boat): its trace name
+// and its object, or null.
+const char* HiddenRide(const HeroPlayerSkinsHandler& hub, const engine::SceneObject*& ride) {
+    struct Row {
+        bool HeroPlayerSkinsHandler::*flag;
+        HeroPlayerSkinsHandler::ObjectRef HeroPlayerSkinsHandler::*object;
+        const char* name;
+    };
+    static constexpr Row kRows[] = {
+        {&HeroPlayerSkinsHandler::HelicopterSpawnBool, &HeroPlayerSkinsHandler::InstantiatedHelicopter, "Helicopter"},
+        {&HeroPlayerSkinsHandler::CrocodileSpawnBool, &HeroPlayerSkinsHandler::InstantiatedCrocodile, "Creature"},
+        {&HeroPlayerSkinsHandler::BoatSpawnBool, &HeroPlayerSkinsHandler::InstantiatedBoat, "Boat"},
+    };
+    for (const Row& row : kRows) {
+        ride = (hub.*row.object).get();
+        if (hub.*row.flag && ride) return row.name;
+    }
+    ride = nullptr;
+    return nullptr;
+}
+
 }  // namespace
 
 bool ReadHub(HubState& state) {
@@ -110,6 +131,7 @@ bool HeroProbe::Find() {
 bool HeroProbe::Read(HeroState& state) {
     const engine::Scenes* scenes = engine::Scenes::current;
     if (!scenes || scenes->activeIndex() != kGameWorld) return false;
+    if (ReadHiddenRide(state)) return true;
     const bool stale = scenes->loadCount() != sceneLoad_ || !body_ || !body_->activeInHierarchy();
     sceneLoad_ = scenes->loadCount();
     if (stale && !Find()) return false;
@@ -131,6 +153,26 @@ bool HeroProbe::Read(HeroState& state) {
         state.vehicle = car ? std::string_view(car->gameObject().name()) : std::string_view();
         state.vehicleSpeed = car ? car->Speed() * 3.6f : 0.0f;
     }
+    return true;
+}
+
+// While the hero rides the helicopter, a water creature or the boat, its body is hidden: the trace
+// follows the ride (its place, the helicopter's altitude with it, and its speed).
+bool HeroProbe::ReadHiddenRide(HeroState& state) {
+    const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    const engine::SceneObject* ride = nullptr;
+    const char* action = hub ? HiddenRide(*hub, ride) : nullptr;
+    if (!action) return false;
+    const engine::SceneObject* body = hub->SelectedPlayer.get();
+    const auto* rideBody = ride->GetComponent<engine::RigidBody>();
+    state.name = body ? std::string_view(body->name()) : std::string_view();
+    state.position = ride->transform().position();
+    state.velocity = rideBody ? rideBody->velocity() : engine::Vector3{};
+    state.health = health_ ? health_->currentHealth : std::numeric_limits<float>::quiet_NaN();
+    state.grounded = false;
+    state.action = action;
+    state.vehicle = ride->name();
+    state.vehicleSpeed = state.velocity.magnitude() * 3.6f;
     return true;
 }
 

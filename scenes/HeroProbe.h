@@ -25,7 +25,8 @@ struct HeroState {
     engine::Vector3 velocity;  // m/s, of the body's rigid body (zero without one)
     float health = 0;          // not a number when the body has no health
     bool grounded = false;
-    // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat") or the ability in action ("SoftFlying",
+    // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat"; the hub's "Helicopter", "Creature" and
+    // "Boat", whose place and vehicle are the ride's while the hero is hidden) or the ability in action ("SoftFlying",
     // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), else
     // "Ladder" on a ladder, else the power in use ("Laser" while the laser is held, "Sprint" while the
     // hero sprints by its powers), or null.
@@ -63,6 +64,7 @@ public:
 
 private:
     bool Find();
+    bool ReadHiddenRide(HeroState& state);
 
     engine::Ref<engine::SceneObject> body_;
     engine::Ref<engine::RigidBody> rigidBody_;

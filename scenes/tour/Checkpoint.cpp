@@ -71,6 +71,16 @@ void RestTheOffers() {
     hub->AdWaiting();
 }
 
+// The hub's rides that hide the hero (the helicopter, a water creature, the boat) end first, so that
+// the hero is there to be placed.
+void EndTheHubRides() {
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    if (!hub) return;
+    hub->DisableSpwanHelicopter();
+    hub->DisableSpwanCrocodile();
+    hub->DisableSpwanBoat();
+}
+
 void StopBody(engine::SceneObject& object) {
     if (auto* body = object.GetComponent<engine::RigidBody>()) {
         body->SetVelocity(engine::Vector3::zero);
@@ -121,6 +131,7 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
         engine::Log::Warning("Checkpoint \"{}\": there is no such checkpoint; nothing is moved.", name);
         return false;
     }
+    EndTheHubRides();
     engine::SceneObject* hero = world.FindWithTag("Player");
     auto* motor = hero ? hero->GetComponent<zkThirdPersonController>() : nullptr;
     if (!motor) {

@@ -318,6 +318,36 @@ at 20.6 key up LeftControl
 at 23.5 wait
 )";
 
+constexpr const char* kAirAndSea = R"(at 0.5 click MobileButton  # the phone on the beach
+at 1 click MobileHelicopterPannel     # its air and sea rides
+at 1.5 click SelectMobileHelicopter_0  # a helicopter beside the hero, and the hero aboard
+at 2 press "Mouse X"                  # the engine up to full: it lifts off
+at 3 release "Mouse X"
+at 8 axis Vertical 1                  # high above the beach: forward, nose down
+at 11 axis Vertical 0
+at 11 press "Mouse Y"                 # the engine down to nothing: it sinks to the ground
+at 12 release "Mouse Y"
+at 22 click HelicopterExitButton      # landed: out beside it
+at 23 click MobileButton
+at 23.5 click MobileHelicopterPannel
+at 24 click SelectMobileCrocodile_0   # the dolphin, in the sea
+at 24.5 click DisableMobileHelicopterPannel
+at 25 click DeActiveMobilePannel
+at 25.5 axis Vertical 1               # a swim out to sea
+at 28.5 axis Vertical 0
+at 29 key down Space                  # a jump out of the water
+at 29.1 key up Space
+at 33 click MobileButton
+at 33.5 click MobileHelicopterPannel
+at 34 click SelectMobileBoat_0        # the boat at its marker; the dolphin goes back, the hero ashore
+at 34.5 click DisableMobileHelicopterPannel
+at 35 click DeActiveMobilePannel
+at 35.5 axis Throttle 1               # out to sea
+at 39 axis Throttle 0
+at 42 click BoatExitButton            # the boat back at its marker, the hero ashore
+at 43 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -363,6 +393,10 @@ constexpr TourSegment kSegments[] = {
      "in the spawner district: its countdown and first wave, its two common enemies beaten, each leaving its "
      "loot, and a flight away beyond its radius, where the brute left behind hides",
      kSpawner},
+    {"air and sea",
+     "on the beach: the phone's helicopter, a climb, a flight forward, a landing and out; the phone's dolphin, a "
+     "swim and a jump; the phone's boat, a run out to sea and back at its marker",
+     kAirAndSea},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

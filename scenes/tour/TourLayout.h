@@ -58,6 +58,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}, kTheGuard},
     {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
     {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
+    {"air and sea", {-20, 0, -232}, 0, 0, 20, {}},  // on the beach north of the sea, facing inland
 };
 
 }  // namespace scenes::tour

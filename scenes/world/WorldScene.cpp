@@ -15,7 +15,9 @@
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/PhoneBuilder.h"
 #include "scenes/world/PowersBuilder.h"
+#include "scenes/world/RidesBuilder.h"
 #include "scenes/world/OffersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TargetBuilder.h"
@@ -113,6 +115,8 @@ void BuildGameWorld(engine::World& world) {
     BuildRocketTurret(world, kRocketTurret, kRocketTurretHeading, weapons, targets);
     BuildFlare(world, kFlareDecoy);
     BuildSpawnerDistrict(world, level.transform());
+    BuildAirAndSea(world, hub, characters, level.transform());
+    BuildPhone(world, hub);
 }
 
 }  // namespace scenes::world
