@@ -34,13 +34,22 @@ engine::RigidBody* HelicopterController::Body() {
     return HelicopterModel.get();
 }
 
+// The ray starts inside the helicopter's own body, which it does not see.
+bool HelicopterController::GroundBelow() const {
+    const engine::Vector3 from = transform().position() + engine::Vector3::up * kGroundCheckFrom;
+    return engine::Physics::Raycast(from, -engine::Vector3::up, kGroundCheckFrom + kGroundCheckDistance,
+                                    engine::Physics::DefaultRaycastLayers, engine::Physics::Trigger::Ignore);
+}
+
+bool HelicopterController::RestsOnAContact() const {
+    return std::any_of(grounds_.begin(), grounds_.end(), [](const engine::Ref<engine::Collider>& c) { return bool(c); });
+}
+
 // Each ride starts from where the hub places it: standing when there is ground right below, in the
 // air (and steered) otherwise.
 void HelicopterController::OnEnable() {
     grounds_.fill({});
-    const engine::Vector3 down = -engine::Vector3::up;
-    Land(engine::Physics::Raycast(transform().position(), down, kGroundCheckDistance,
-                                  engine::Physics::DefaultRaycastLayers, engine::Physics::Trigger::Ignore));
+    Land(GroundBelow());
 }
 
 void HelicopterController::Update() {
@@ -79,6 +88,8 @@ void HelicopterController::PhysicsUpdate() {
     if (!body) return;
     const float step = engine::Time::fixedDeltaTime();
     Lift(*body);
+    // Standing by the start's ground check alone, it may lift off before it ever touches the ground.
+    if (IsOnGround && !RestsOnAContact() && !GroundBelow()) Land(false);
     if (IsOnGround) return;
     Move(*body, step);
     Tilt(*body, step);
@@ -150,12 +161,9 @@ void HelicopterController::OnCollisionEnter(const engine::Collision& collision) 
 }
 
 void HelicopterController::OnCollisionExit(const engine::Collision& collision) {
-    bool any = false;
-    for (engine::Ref<engine::Collider>& slot : grounds_) {
+    for (engine::Ref<engine::Collider>& slot : grounds_)
         if (slot == collision.collider) slot.Reset();
-        any = any || slot;
-    }
-    if (!any && IsOnGround) Land(false);
+    if (!RestsOnAContact() && IsOnGround) Land(false);
 }
 
 void HelicopterController::Land(bool onGround) {

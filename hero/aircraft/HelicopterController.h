@@ -40,6 +40,7 @@ public:
     static constexpr float kMainRotorSpeed = 1280;   // degrees per second
     static constexpr float kTailRotorSpeed = 1240;   // degrees per second
     static constexpr float kGroundCheckDistance = 1.5f;  // m below the body's origin counted as standing
+    static constexpr float kGroundCheckFrom = 0.5f;      // m above the origin the check starts
     static constexpr float kGroundNormal = 0.7f;     // a contact whose normal rises at least this much is ground
 
     engine::Ref<engine::RigidBody> HelicopterModel;  // the body pushed and tilted (its own when unset)
@@ -86,6 +87,8 @@ private:
     void Move(engine::RigidBody& body, float step);
     void Tilt(engine::RigidBody& body, float step);
     void Land(bool onGround);
+    bool GroundBelow() const;
+    bool RestsOnAContact() const;
     engine::RigidBody* Body();
 
     float _engineForce = 0;

@@ -320,32 +320,32 @@ at 23.5 wait
 
 constexpr const char* kAirAndSea = R"(at 0.5 click MobileButton  # the phone on the beach
 at 1 click MobileHelicopterPannel     # its air and sea rides
-at 1.5 click SelectMobileHelicopter_0  # a helicopter beside the hero, and the hero aboard
-at 2 press "Mouse X"                  # the engine up to full: it lifts off
-at 3 release "Mouse X"
-at 8 axis Vertical 1                  # high above the beach: forward, nose down
-at 11 axis Vertical 0
-at 11 press "Mouse Y"                 # the engine down to nothing: it sinks to the ground
-at 12 release "Mouse Y"
-at 22 click HelicopterExitButton      # landed: out beside it
-at 23 click MobileButton
-at 23.5 click MobileHelicopterPannel
-at 24 click SelectMobileCrocodile_0   # the dolphin, in the sea
-at 24.5 click DisableMobileHelicopterPannel
-at 25 click DeActiveMobilePannel
-at 25.5 axis Vertical 1               # a swim out to sea
-at 28.5 axis Vertical 0
-at 29 key down Space                  # a jump out of the water
-at 29.1 key up Space
-at 33 click MobileButton
-at 33.5 click MobileHelicopterPannel
-at 34 click SelectMobileBoat_0        # the boat at its marker; the dolphin goes back, the hero ashore
-at 34.5 click DisableMobileHelicopterPannel
-at 35 click DeActiveMobilePannel
-at 35.5 axis Throttle 1               # out to sea
-at 39 axis Throttle 0
-at 42 click BoatExitButton            # the boat back at its marker, the hero ashore
-at 43 wait
+at 1.5 click SelectMobileHelicopter_0  # a helicopter beside the hero, the hero aboard, and an interstitial
+at 7.5 press "Mouse X"                # the engine up to full: it lifts off
+at 8.5 release "Mouse X"
+at 15 axis Vertical 1                 # high above the beach: forward, nose down
+at 18 axis Vertical 0
+at 18 press "Mouse Y"                 # the engine down to nothing: it sinks to the ground
+at 19 release "Mouse Y"
+at 28 click HelicopterExitButton      # landed: out beside it
+at 29 click MobileButton
+at 29.5 click MobileHelicopterPannel
+at 30 click SelectMobileCrocodile_0   # the dolphin in the sea, and an interstitial
+at 30.5 click DisableMobileHelicopterPannel
+at 31 click DeActiveMobilePannel
+at 36 axis Vertical 1                 # a swim out to sea
+at 39 axis Vertical 0
+at 39.5 key down Space                # a jump out of the water
+at 39.6 key up Space
+at 44 click MobileButton
+at 44.5 click MobileHelicopterPannel
+at 45 click SelectMobileBoat_0        # the boat at its marker, the dolphin back, and an interstitial
+at 45.5 click DisableMobileHelicopterPannel
+at 46 click DeActiveMobilePannel
+at 51 axis Throttle 1                 # out to sea
+at 55 axis Throttle 0
+at 57 click BoatExitButton            # the boat back at its marker, the hero ashore
+at 58 wait
 )";
 
 constexpr TourSegment kSegments[] = {

@@ -147,6 +147,18 @@ TEST(Helicopter, OnlyTheGroundStopsTheStickAndShowsTheExitButton) {
     EXPECT_FALSE(run.exit_->activeSelf());
 }
 
+// Standing by its start's ground check, with the engine at full before it ever touches the ground, it
+// still takes the stick once it has lifted off.
+TEST(Helicopter, LiftedOffBeforeTouchingTheGroundItIsInTheAir) {
+    HelicopterRun run;
+    HelicopterController& flight = run.Make({0, 0.5f, 0}, true, true);
+    EXPECT_TRUE(flight.IsOnGround) << "the ground right below";
+    flight.SetEngineForce(20);
+    run.StepPhysicsSeconds(1.5f);
+    EXPECT_FALSE(flight.IsOnGround);
+    EXPECT_FALSE(run.exit_->activeSelf());
+}
+
 TEST(Helicopter, TheRotorsSpinAtTheirSpeedsAndWrapAt360Degrees) {
     HelicopterRun run;
     HelicopterController& flight = run.Make({0, 10, 0});

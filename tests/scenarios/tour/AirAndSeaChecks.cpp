@@ -41,37 +41,37 @@ void CheckAirAndSea(SegmentRun& run) {
                run.Described()["hub"]["ride"] == "Helicopter";
     });
     const Vector3 start = helicopter.transform().position();
-    run.ExpectBy(8, "lifted above 30 m", [&] { return helicopter.transform().position().y > 30; });
-    run.ExpectBy(11.5, "flown forward", [&] { return helicopter.transform().position().z - start.z > 10; });
+    run.ExpectBy(15, "lifted above 30 m", [&] { return helicopter.transform().position().y > 30; });
+    run.ExpectBy(18.5, "flown forward", [&] { return helicopter.transform().position().z - start.z > 10; });
     auto& flight = *helicopter.GetComponent<HelicopterController>();
-    run.ExpectBy(21.5, "landed, the way out shown",
+    run.ExpectBy(27.5, "landed, the way out shown",
                  [&] { return flight.IsOnGround && hub.HelicopterExitButton->activeSelf() && flight.EngineForce() == 0; });
     const Vector3 landed = helicopter.transform().position();
     EXPECT_LT(landed.y, 1);
-    run.ExpectBy(22.5, "out beside it, on foot", [&] {
+    run.ExpectBy(28.5, "out beside it, on foot", [&] {
         return !hub.HelicopterSpawnBool && hub.SelectedPlayer->activeSelf() && !helicopter.activeSelf() &&
                Flat(hub.SelectedPlayer->transform().position(), landed) < 3;
     });
 
     engine::SceneObject& dolphin = *hub.Crocodile[0];
-    run.ExpectBy(24.5, "the dolphin in the sea", [&] {
+    run.ExpectBy(30.5, "the dolphin in the sea", [&] {
         return hub.CrocodileSpawnBool && dolphin.activeSelf() && run.Described()["hub"]["ride"] == "Creature";
     });
     const Vector3 offshore = dolphin.transform().position();
-    run.ExpectBy(28.7, "swum out to sea", [&] { return Flat(dolphin.transform().position(), offshore) > 20; });
+    run.ExpectBy(39.2, "swum out to sea", [&] { return Flat(dolphin.transform().position(), offshore) > 20; });
     auto& swim = *dolphin.GetComponent<DolphinController>();
-    run.ExpectBy(31, "out of the water in a jump", [&] { return swim.isJumping && !swim.isInWater; });
-    run.ExpectBy(33, "back in the water", [&] { return swim.isInWater && !swim.isJumping; });
+    run.ExpectBy(42, "out of the water in a jump", [&] { return swim.isJumping && !swim.isInWater; });
+    run.ExpectBy(44, "back in the water", [&] { return swim.isInWater && !swim.isJumping; });
 
     engine::SceneObject& boat = *hub.Boat[0];
     const Vector3 marker = hub.EnviormentBoat->transform().position();
-    run.ExpectBy(34.5, "on the boat, the dolphin back where it is parked", [&] {
+    run.ExpectBy(45.5, "on the boat, the dolphin back where it is parked", [&] {
         return hub.BoatSpawnBool && !hub.CrocodileSpawnBool && boat.activeSelf() && !dolphin.activeSelf() &&
                Flat(dolphin.transform().position(), scenes::world::kParkedCreatures[0]) < 0.1f;
     });
-    run.ExpectBy(39, "out to sea", [&] { return Flat(boat.transform().position(), marker) > 5; });
+    run.ExpectBy(55, "out to sea", [&] { return Flat(boat.transform().position(), marker) > 5; });
     EXPECT_GT(boat.transform().position().y, scenes::world::kSeaSurface - 0.5f) << "on the surface";
-    run.ExpectBy(43, "the boat back at its marker, the hero ashore", [&] {
+    run.ExpectBy(58, "the boat back at its marker, the hero ashore", [&] {
         return !hub.BoatSpawnBool && !boat.activeSelf() && Flat(boat.transform().position(), marker) < 0.1f &&
                hub.SelectedPlayer->activeSelf() && AtALandingSpot(hub.SelectedPlayer->transform().position()) &&
                run.Described()["hub"]["ride"].is_null();
