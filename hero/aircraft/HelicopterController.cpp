@@ -12,6 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "hero/aircraft/ControlPanel.h"
 #include "hero/aircraft/HeliRotorController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/PalomirJoystick.h"

@@ -19,17 +19,8 @@ class RigidBody;
 class HeliRotorController;
 class PalomirJoystick;
 
-// The flight keys of the keyboard panel, in the panel's order.
-enum class PressedKeyCode {
-    SpeedUpPressed = 0,
-    SpeedDownPressed = 1,
-    ForwardPressed = 2,
-    BackPressed = 3,
-    LeftPressed = 4,
-    RightPressed = 5,
-    TurnLeftPressed = 6,
-    TurnRightPressed = 7,
-};
+// The keyboard panel's flight keys (ControlPanel.h).
+enum class PressedKeyCode : int;
 
 class HelicopterController : public engine::Behaviour {
     ENGINE_COMPONENT(HelicopterController)

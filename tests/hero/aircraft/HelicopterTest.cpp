@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/testing/EngineTest.h"
+#include "hero/aircraft/ControlPanel.h"
 #include "hero/aircraft/FollowTargetCamera.h"
 #include "hero/aircraft/HeliRotorController.h"
 #include "hero/aircraft/HelicopterController.h"
@@ -157,6 +158,30 @@ TEST(Helicopter, LiftedOffBeforeTouchingTheGroundItIsInTheAir) {
     run.StepPhysicsSeconds(1.5f);
     EXPECT_FALSE(flight.IsOnGround);
     EXPECT_FALSE(run.exit_->activeSelf());
+}
+
+// The keyboard panel reports the flight keys held every physics step; wired to the helicopter, Space
+// raises the engine force by 0.1 a step.
+TEST(Helicopter, TheKeyboardPanelFliesTheHelicopterWhenWiredToIt) {
+    HelicopterRun run;
+    HelicopterController& flight = run.Make({0, 20, 0});
+    ControlPanel* panel = nullptr;
+    int reports = 0;
+    run.Build([&](engine::World& world) { panel = &world.CreateObject("ControlPanel").AddComponent<ControlPanel>(); });
+    panel->KeyPressed.AddListener(&flight, &HelicopterController::OnKeyPressed);
+    panel->KeyPressed.AddListener([&](std::span<const PressedKeyCode>) { ++reports; });
+    run.KeyDown("Space");
+    run.Step();
+    flight.SetEngineForce(0);
+    run.StepPhysics(10);
+    EXPECT_NEAR(flight.EngineForce(), 1.0f, 1e-3f);
+    run.KeyUp("Space");
+    run.Step();
+    const float force = flight.EngineForce();
+    const int before = reports;
+    run.StepPhysics(5);
+    EXPECT_FLOAT_EQ(flight.EngineForce(), force) << "nothing held";
+    EXPECT_EQ(reports - before, 5) << "reported every step, held keys or none";
 }
 
 TEST(Helicopter, TheRotorsSpinAtTheirSpeedsAndWrapAt360Degrees) {

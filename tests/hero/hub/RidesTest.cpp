@@ -193,6 +193,24 @@ TEST(HubRides, OnADeviceBelow4000MBTheMiniMapStaysHiddenAfterARide) {
     }
 }
 
+// The robot still worn when the hero leaves a ride keeps the on-foot controls hidden and gets its own
+// canvas back; once it is left during the ride, the on-foot controls come back.
+TEST(HubRides, LeavingARideGivesBackTheControlsOfWhatTheHeroWearsThen) {
+    for (const bool worn : {true, false}) {
+        SCOPED_TRACE(worn ? "the robot worn" : "the robot left during the ride");
+        HubRun run;
+        Hub& hub = StartRides(run);
+        hub.RobotCanvas = &run.world().CreateObject("RobotCanvas");
+        hub.SpwanRobotBool = true;
+        hub.MobileVideoReward(13);
+        EXPECT_FALSE(HubRun::Shown(hub.RobotCanvas)) << "hidden through the ride";
+        hub.SpwanRobotBool = worn;
+        hub.DisableSpwanHelicopter();
+        EXPECT_EQ(HubRun::Shown(hub.ThirdPersonControls), !worn);
+        EXPECT_EQ(HubRun::Shown(hub.RobotCanvas), worn);
+    }
+}
+
 TEST(HubRides, AnUnsetBoatMarkerLeavesTheBoatWhereItIsWithAWarning) {
     HubRun run;
     Hub& hub = StartRides(run);
