@@ -50,6 +50,13 @@ void HandToSpawner(Hub& h, engine::SceneObject& vehicle, const char* spawn) {
     hub::CallByName(spawner, spawn, "reward-vehicle spawner");
 }
 
+// A pick that restarts the offer timer and requests an interstitial.
+void TakeWithAd(Hub& h, void (Hub::*take)()) {
+    h.AdWaiting();
+    (h.*take)();
+    h.ShowAdd();
+}
+
 }  // namespace
 
 void HeroPlayerSkinsHandler::BindPhoneMethods(engine::MethodBinder& bind) {
@@ -155,13 +162,10 @@ engine::Routine HeroPlayerSkinsHandler::ScrollRoutine() {
 
 void HeroPlayerSkinsHandler::SelectMobileCars(int InnerCarCounter) {
     CarCounter = InnerCarCounter;
-    if (InnerCarCounter != 0) {
-        AdWaiting();
+    if (InnerCarCounter != 0)
+        TakeWithAd(*this, &Hub::ShowRewardVideoCars);
+    else
         ShowRewardVideoCars();
-        ShowAdd();
-    } else {
-        ShowRewardVideoCars();
-    }
     if (ScrollBool) {
         ScrollBool = false;
         StopScrolling();
@@ -186,9 +190,7 @@ void HeroPlayerSkinsHandler::SelectMobileBikes(int InnerBikeCounter) {
         ShowRewardVideoBikes();
         return;
     }
-    AdWaiting();
-    ShowRewardVideoBikes();
-    ShowAdd();
+    TakeWithAd(*this, &Hub::ShowRewardVideoBikes);
     SendEvent(fmt::format("MobileBikeCount{}", BikeCounter));
 }
 
@@ -214,42 +216,32 @@ void HeroPlayerSkinsHandler::ShowRewardVideoBikes() {
 
 void HeroPlayerSkinsHandler::SelectMobileGuns(int InnerGunsCounter) {
     GunsCounter = InnerGunsCounter;
-    AdWaiting();
-    ShowGunsVideoGuns();
-    ShowAdd();
+    TakeWithAd(*this, &Hub::ShowGunsVideoGuns);
     SendEvent(fmt::format("MobileGunCount{}", GunsCounter));
 }
 
 void HeroPlayerSkinsHandler::SelectMobileHelicopter(int InnerHelicopterCounter) {
     HelicopterCount = InnerHelicopterCounter;
-    ShowRewardVideoHelicopter();
-    AdWaiting();
-    ShowAdd();
+    TakeWithAd(*this, &Hub::ShowRewardVideoHelicopter);
     SendEvent(fmt::format("MobileHelicopterCount{}", HelicopterCount));
 }
 
 void HeroPlayerSkinsHandler::SelectMobileCrocodile(int InnerCrocodileCounter) {
-    AdWaiting();
     CrocodileCount = InnerCrocodileCounter;
-    ShowRewardVideoCrocodile();
-    ShowAdd();
+    TakeWithAd(*this, &Hub::ShowRewardVideoCrocodile);
     if (CrocodileCount >= 0 && CrocodileCount < static_cast<int>(std::size(kCreaturePicks)))
         SendEvent(kCreaturePicks[CrocodileCount]);
 }
 
 void HeroPlayerSkinsHandler::SelectMobileBoat(int InnerBoatCounter) {
-    AdWaiting();
     BoatCount = InnerBoatCounter;
-    ShowRewardVideoBoat();
-    ShowAdd();
+    TakeWithAd(*this, &Hub::ShowRewardVideoBoat);
     SendEvent(fmt::format("MobileBoatCount{}", BoatCount));
 }
 
 void HeroPlayerSkinsHandler::SelectMobileAbilities(int InnerAbilitiesCounter) {
     AbiltitesRecount = InnerAbilitiesCounter;
-    AdWaiting();
-    ShowGunsVideoAbilities();
-    ShowAdd();
+    TakeWithAd(*this, &Hub::ShowGunsVideoAbilities);
     SendEvent(fmt::format("MobileAbilityCount{}", AbilityCounter));
 }
 

@@ -567,11 +567,72 @@ const Step kLeaveBoat[] = {
      }},
 };
 
-// Offers the ride when it is not granted; false then.
-bool Granted(Hub& h, bool granted, const Hub::ObjectRef& offer, int code) {
-    if (granted) return true;
-    h.OpenOffer(offer, code);
-    return false;
+// What the three rides share: the rides to choose from, the chosen index, the one in use, the grant
+// flag, the offer panel and its code, the flag of the ride on, and its taking and leaving.
+struct RideKind {
+    const char* what;
+    Hub::Objects Hub::*rides;
+    int Hub::*count;
+    Hub::ObjectRef Hub::*instantiated;
+    bool Hub::*granted;
+    Hub::ObjectRef Hub::*offer;
+    int code;
+    bool Hub::*on;
+    std::span<const Step> take, leave;
+};
+
+const RideKind kHelicopterRide{"the helicopter (HelicopterCount)", &Hub::Helicopter, &Hub::HelicopterCount,
+                               &Hub::InstantiatedHelicopter, &Hub::RewardVideo_SpawnHelicopter,
+                               &Hub::HelicopterRewardPannel, kHelicopterOffer, &Hub::HelicopterSpawnBool,
+                               kTakeHelicopter, kLeaveHelicopter};
+const RideKind kCreatureRide{"the water creature (CrocodileCount)", &Hub::Crocodile, &Hub::CrocodileCount,
+                             &Hub::InstantiatedCrocodile, &Hub::RewardVideo_SpawnCrocodile,
+                             &Hub::CrocodileRewardPannel, kCreatureOffer, &Hub::CrocodileSpawnBool,
+                             kTakeCreature, kLeaveCreature};
+const RideKind kBoatRide{"the boat (BoatCount)", &Hub::Boat, &Hub::BoatCount, &Hub::InstantiatedBoat,
+                         &Hub::RewardVideo_SpawnBoat, &Hub::BoatRewardPannel, kBoatOffer, &Hub::BoatSpawnBool,
+                         kTakeBoat, kLeaveBoat};
+
+engine::SceneObject* ChosenRide(const Hub& h, const RideKind& kind) {
+    return Chosen(h.*kind.rides, h.*kind.count, kind.what);
+}
+
+// Takes the chosen ride when it is granted (or free); otherwise opens its offer.
+void Take(Hub& h, const RideKind& kind, bool free = false) {
+    if (!(h.*kind.granted) && !free) {
+        h.OpenOffer(h.*kind.offer, kind.code);
+        return;
+    }
+    if (ChosenRide(h, kind)) Run(h, kind.take);
+}
+
+// Leaving a ride the hero is not on changes nothing (the mode starts leave the helicopter whatever
+// the hero is on).
+void Leave(Hub& h, const RideKind& kind) {
+    if (h.*kind.on) Run(h, kind.leave);
+}
+
+// The pickers' grant: the chosen ride granted, shown and taken, the picker's panels closed; `prepare`
+// readies it first.
+void TakeGranted(Hub& h, const RideKind& kind, const Hub::ObjectRef& panel,
+                 void (*prepare)(Hub&, engine::SceneObject&) = nullptr) {
+    engine::SceneObject* ride = ChosenRide(h, kind);
+    if (!ride) return;
+    h.EndCurrentRide();
+    h.*kind.instantiated = ride;
+    if (prepare) prepare(h, *ride);
+    h.*kind.granted = true;
+    ride->SetActive(true);
+    SetShown(h.MobileCanvas, false);
+    SetShown(panel, false);
+    Take(h, kind);
+}
+
+// The granted helicopter stands beside the hero, and no parked one is left in the world.
+void PlaceBesideTheHero(Hub& h, engine::SceneObject& helicopter) {
+    ShowAll(h.DummyHelicopter, false);
+    const SuperHero_CharacterController* hero = h._SuperHeroController.get();
+    if (const engine::Transform* spot = hero ? hero->VehicleSpwanPosition.get() : nullptr) Place(helicopter, *spot);
 }
 
 }  // namespace
@@ -590,76 +651,20 @@ void HeroPlayerSkinsHandler::BindRideMethods(engine::MethodBinder& bind) {
 
 void HeroPlayerSkinsHandler::SpawnHelicopter() {
     const DummyRobots* marker = EnviormentHeliCopter ? EnviormentHeliCopter->GetComponent<DummyRobots>() : nullptr;
-    const bool free = marker && marker->FreeHeliCopter;
-    if (!Granted(*this, RewardVideo_SpawnHelicopter || free, HelicopterRewardPannel, kHelicopterOffer)) return;
-    if (!Chosen(Helicopter, HelicopterCount, "the helicopter (HelicopterCount)")) return;
-    Run(*this, kTakeHelicopter);
+    Take(*this, kHelicopterRide, marker && marker->FreeHeliCopter);
 }
+void HeroPlayerSkinsHandler::SpawnCrocodile() { Take(*this, kCreatureRide); }
+void HeroPlayerSkinsHandler::SpawnBoat() { Take(*this, kBoatRide); }
 
-// Leaving a ride the hero is not on changes nothing (the mode starts leave the helicopter whatever
-// the hero is on).
-void HeroPlayerSkinsHandler::DisableSpwanHelicopter() {
-    if (HelicopterSpawnBool) Run(*this, kLeaveHelicopter);
-}
-
-void HeroPlayerSkinsHandler::SpawnCrocodile() {
-    if (!Granted(*this, RewardVideo_SpawnCrocodile, CrocodileRewardPannel, kCreatureOffer)) return;
-    if (!Chosen(Crocodile, CrocodileCount, "the water creature (CrocodileCount)")) return;
-    Run(*this, kTakeCreature);
-}
-
-void HeroPlayerSkinsHandler::DisableSpwanCrocodile() {
-    if (CrocodileSpawnBool) Run(*this, kLeaveCreature);
-}
-
-void HeroPlayerSkinsHandler::SpawnBoat() {
-    if (!Granted(*this, RewardVideo_SpawnBoat, BoatRewardPannel, kBoatOffer)) return;
-    if (!Chosen(Boat, BoatCount, "the boat (BoatCount)")) return;
-    Run(*this, kTakeBoat);
-}
-
-void HeroPlayerSkinsHandler::DisableSpwanBoat() {
-    if (BoatSpawnBool) Run(*this, kLeaveBoat);
-}
+void HeroPlayerSkinsHandler::DisableSpwanHelicopter() { Leave(*this, kHelicopterRide); }
+void HeroPlayerSkinsHandler::DisableSpwanCrocodile() { Leave(*this, kCreatureRide); }
+void HeroPlayerSkinsHandler::DisableSpwanBoat() { Leave(*this, kBoatRide); }
 
 void HeroPlayerSkinsHandler::ShowRewardVideoHelicopter() {
-    engine::SceneObject* helicopter = Chosen(Helicopter, HelicopterCount, "the helicopter (HelicopterCount)");
-    if (!helicopter) return;
-    EndCurrentRide();
-    ShowAll(DummyHelicopter, false);
-    InstantiatedHelicopter = helicopter;
-    const SuperHero_CharacterController* hero = _SuperHeroController.get();
-    if (const engine::Transform* spot = hero ? hero->VehicleSpwanPosition.get() : nullptr) Place(*helicopter, *spot);
-    RewardVideo_SpawnHelicopter = true;
-    helicopter->SetActive(true);
-    SetShown(MobileCanvas, false);
-    SetShown(MobileHelicoptersPannel, false);
-    SpawnHelicopter();
+    TakeGranted(*this, kHelicopterRide, MobileHelicoptersPannel, PlaceBesideTheHero);
 }
-
-void HeroPlayerSkinsHandler::ShowRewardVideoCrocodile() {
-    engine::SceneObject* creature = Chosen(Crocodile, CrocodileCount, "the water creature (CrocodileCount)");
-    if (!creature) return;
-    EndCurrentRide();
-    InstantiatedCrocodile = creature;
-    RewardVideo_SpawnCrocodile = true;
-    creature->SetActive(true);
-    SetShown(MobileCanvas, false);
-    SetShown(CrocodileRewardPannel, false);
-    SpawnCrocodile();
-}
-
-void HeroPlayerSkinsHandler::ShowRewardVideoBoat() {
-    engine::SceneObject* boat = Chosen(Boat, BoatCount, "the boat (BoatCount)");
-    if (!boat) return;
-    EndCurrentRide();
-    InstantiatedBoat = boat;
-    RewardVideo_SpawnBoat = true;
-    boat->SetActive(true);
-    SetShown(MobileCanvas, false);
-    SetShown(BoatRewardPannel, false);
-    SpawnBoat();
-}
+void HeroPlayerSkinsHandler::ShowRewardVideoCrocodile() { TakeGranted(*this, kCreatureRide, CrocodileRewardPannel); }
+void HeroPlayerSkinsHandler::ShowRewardVideoBoat() { TakeGranted(*this, kBoatRide, BoatRewardPannel); }
 
 void HeroPlayerSkinsHandler::EndCurrentRide() {
     if (HelicopterSpawnBool) DisableSpwanHelicopter();

@@ -34,7 +34,7 @@
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/RidesLayout.h"
-#include "scenes/world/WaterLayout.h"
+#include "scenes/world/WaterBuilder.h"
 #include "scenes/world/WorldScene.h"
 
 namespace scenes::world {
@@ -76,21 +76,15 @@ SceneObject& HiddenCanvas(World& world, const char* name) {
 
 // ---- The sea ------------------------------------------------------------------------------------------
 
-// The water fills the basin from the ground to the surface, where its object stands; the surface sheet
-// under the boats lies just below it.
+// The water fills the basin from the ground to the surface; the surface sheet under the boats lies just
+// below it.
 void BuildSea(World& world, engine::Transform& level) {
     for (const Block& wall : kSeaWalls) PlaceBlock(world, wall, level);
-    const Vector3 size{kSeaMaxX - kSeaMinX, kSeaSurface, kSeaMaxZ - kSeaMinZ};
-    const Vector3 middle{(kSeaMinX + kSeaMaxX) * 0.5f, kSeaSurface, (kSeaMinZ + kSeaMaxZ) * 0.5f};
-    SceneObject& water = world.CreateObject("Sea", &level);
-    water.SetTag("Water");
-    water.SetLayer(kWaterLayer);
-    water.transform().SetPosition(middle);
-    auto& trigger = water.AddComponent<engine::BoxCollider>();
-    trigger.SetSize(size);
-    trigger.SetCenter({0, -kSeaSurface * 0.5f, 0});
-    trigger.SetIsTrigger(true);
-    const Block sheet{"SeaSurface", "Untagged", kSeaSurfaceLayer, middle - Vector3::up * 0.25f, {size.x, 0.5f, size.z}};
+    const engine::BoxCollider& water =
+        PlaceWaterVolume(world, "Sea", level, {kSeaMinX, kSeaMinZ}, {kSeaMaxX, kSeaMaxZ}, kSeaSurface);
+    const Vector3 size = water.size();
+    const Block sheet{"SeaSurface", "Untagged", kSeaSurfaceLayer, water.transform().position() - Vector3::up * 0.25f,
+                      {size.x, 0.5f, size.z}};
     PlaceBlock(world, sheet, level);
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics::IgnoreLayerCollision(kSeaSurfaceLayer, layer, layer != kBoatLayer);
