@@ -90,3 +90,4 @@ void CreatureSwimmingFrame(benchmark::State& state) {
 
 BENCHMARK(HelicopterInFlightFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CreatureSwimmingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
