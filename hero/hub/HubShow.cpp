@@ -20,15 +20,11 @@ void ShowSprite(const engine::Ref<engine::Image>& image, const std::vector<engin
 }
 
 void CallByName(engine::Behaviour* owner, const char* name, const char* what) {
-    if (!owner) {
-        engine::Log::Warning("HeroPlayerSkinsHandler: there is no {} to call {} on; that step is skipped.", what, name);
+    if (owner && owner->Binds(name)) {
+        owner->CallBound(name);
         return;
     }
-    if (!owner->Binds(name)) {
-        engine::Log::Warning("HeroPlayerSkinsHandler: the {} has no {} yet; that step is skipped.", what, name);
-        return;
-    }
-    owner->CallBound(name);
+    engine::Log::Warning("HeroPlayerSkinsHandler: {} of the {} is not built yet; that step is skipped.", name, what);
 }
 
 }  // namespace hub

@@ -34,7 +34,7 @@ void ShowSprite(const engine::Ref<engine::Image>& image, const std::vector<engin
                 const char* what);
 
 // An operation another part of the game builds, called on `owner` by its name: until `owner` is there
-// and binds it, a warning names `what` and the step is skipped.
+// and binds it, a warning says it is not built yet, naming `what`, and the step is skipped.
 void CallByName(engine::Behaviour* owner, const char* name, const char* what);
 
 }  // namespace hub

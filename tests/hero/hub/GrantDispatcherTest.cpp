@@ -109,7 +109,9 @@ bool ClosedByTheCode(Hub::ObjectRef Hub::*panel, const GrantRow& row) {
 int NotBuiltWarnings(HubRun& run) {
     int count = 0;
     for (const auto& line : run.log().entries())
-        if (line.level == LogLevel::Warning && line.message.find("is not built yet") != std::string::npos) ++count;
+        if (line.level == LogLevel::Warning &&
+            line.message.find("is not built yet; the offer only closes") != std::string::npos)
+            ++count;
     return count;
 }
 
