@@ -57,8 +57,8 @@ void HelicopterInFlightFrame(benchmark::State& state) {
     VirtualInput::SetAxis("Horizontal", 0.3f);
     test.StepSeconds(2);
     if (flight->IsOnGround) state.SkipWithError("the helicopter is not in the air");
-    const auto [frames, allocations] =
-        bench::MeasureIterations(state, [&] { test.Step(1); }, KeepNear(flight->transform()));
+    const auto [frames, allocations] = bench::MeasureIterations(
+        state, [&] { test.Step(1); }, KeepNear(flight->transform()));
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
@@ -81,8 +81,8 @@ void CreatureSwimmingFrame(benchmark::State& state) {
     test.SetAxis("Horizontal", 0.2f);
     test.StepSeconds(1);
     if (!creature->isInWater) state.SkipWithError("the creature is not in the water");
-    const auto [frames, allocations] =
-        bench::MeasureIterations(state, [&] { test.Step(1); }, KeepNear(creature->transform()));
+    const auto [frames, allocations] = bench::MeasureIterations(
+        state, [&] { test.Step(1); }, KeepNear(creature->transform()));
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 

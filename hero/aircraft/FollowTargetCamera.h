@@ -14,9 +14,9 @@ class FollowTargetCamera : public engine::Behaviour {
     ENGINE_COMPONENT(FollowTargetCamera)
 public:
     engine::Ref<engine::Transform> Target;  // set by the hub when the helicopter ride starts
-    float PositionFolowForce = 5;            // share of the way per second
-    float RotationFolowForce = 5;            // rotation blend per second
-    engine::Vector3 Offset{0, 4, -12};       // m: right, up and forward of the target's level heading
+    float PositionFolowForce = 5;           // share of the way per second
+    float RotationFolowForce = 5;           // rotation blend per second
+    engine::Vector3 Offset{0, 4, -12};      // m: right, up and forward of the target's level heading
 
     void PhysicsUpdate() override;
 };

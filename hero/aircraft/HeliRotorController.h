@@ -12,7 +12,7 @@ public:
     static constexpr float kMaxRotarSpeed = 3000;  // degrees per second
 
     Axis RotateAxis = Axis::Y;
-    float rotateDegree = 0;         // degrees, the current angle about RotateAxis, 0..360
+    float rotateDegree = 0;          // degrees, the current angle about RotateAxis, 0..360
     engine::Vector3 OriginalRotate;  // the local Euler angles at start
 
     float RotarSpeed() const { return _rotarSpeed; }

@@ -43,7 +43,8 @@ bool HelicopterController::GroundBelow() const {
 }
 
 bool HelicopterController::RestsOnAContact() const {
-    return std::any_of(grounds_.begin(), grounds_.end(), [](const engine::Ref<engine::Collider>& c) { return bool(c); });
+    return std::any_of(grounds_.begin(), grounds_.end(),
+                       [](const engine::Ref<engine::Collider>& c) { return bool(c); });
 }
 
 // Each ride starts from where the hub places it: standing when there is ground right below, in the
@@ -124,24 +125,38 @@ void HelicopterController::OnKeyPressed(std::span<const PressedKeyCode> keys) {
     const float mass = body ? body->mass() : 0;
     for (const PressedKeyCode key : keys) {
         switch (key) {
-            case PressedKeyCode::SpeedUpPressed: SetEngineForce(_engineForce + 0.1f); continue;
-            case PressedKeyCode::SpeedDownPressed: SetEngineForce(_engineForce - 0.12f); continue;
-            default: break;
+            case PressedKeyCode::SpeedUpPressed:
+                SetEngineForce(_engineForce + 0.1f);
+                continue;
+            case PressedKeyCode::SpeedDownPressed:
+                SetEngineForce(_engineForce - 0.12f);
+                continue;
+            default:
+                break;
         }
         if (IsOnGround) continue;
         const float yaw = (TurnForcePercent - std::abs(moveInput.y)) * mass;
         switch (key) {
-            case PressedKeyCode::ForwardPressed: dy = s; break;
-            case PressedKeyCode::BackPressed: dy = -s; break;
-            case PressedKeyCode::LeftPressed: dx = -s; break;
-            case PressedKeyCode::RightPressed: dx = s; break;
+            case PressedKeyCode::ForwardPressed:
+                dy = s;
+                break;
+            case PressedKeyCode::BackPressed:
+                dy = -s;
+                break;
+            case PressedKeyCode::LeftPressed:
+                dx = -s;
+                break;
+            case PressedKeyCode::RightPressed:
+                dx = s;
+                break;
             case PressedKeyCode::TurnLeftPressed:
                 if (body) body->AddRelativeTorque(engine::Vector3::up * -yaw);
                 break;
             case PressedKeyCode::TurnRightPressed:
                 if (body) body->AddRelativeTorque(engine::Vector3::up * yaw);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     moveInput = {Mathf::Clamp(moveInput.x + dx, -1.0f, 1.0f), Mathf::Clamp(moveInput.y + dy, -1.0f, 1.0f)};

@@ -26,13 +26,13 @@ class HelicopterController : public engine::Behaviour {
     ENGINE_COMPONENT(HelicopterController)
 public:
     static constexpr float kMaxEngineForce = 20;
-    static constexpr float kEngineStepUp = 0.5f;     // per frame the up button is held
-    static constexpr float kEngineStepDown = 0.6f;   // per frame the down button is held
-    static constexpr float kMainRotorSpeed = 1280;   // degrees per second
-    static constexpr float kTailRotorSpeed = 1240;   // degrees per second
+    static constexpr float kEngineStepUp = 0.5f;         // per frame the up button is held
+    static constexpr float kEngineStepDown = 0.6f;       // per frame the down button is held
+    static constexpr float kMainRotorSpeed = 1280;       // degrees per second
+    static constexpr float kTailRotorSpeed = 1240;       // degrees per second
     static constexpr float kGroundCheckDistance = 1.5f;  // m below the body's origin counted as standing
     static constexpr float kGroundCheckFrom = 0.5f;      // m above the origin the check starts
-    static constexpr float kGroundNormal = 0.7f;     // a contact whose normal rises at least this much is ground
+    static constexpr float kGroundNormal = 0.7f;         // a contact whose normal rises at least this much is ground
 
     engine::Ref<engine::RigidBody> HelicopterModel;  // the body pushed and tilted (its own when unset)
     engine::Ref<HeliRotorController> MainRotorController, SubRotorController;

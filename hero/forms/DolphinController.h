@@ -19,19 +19,19 @@ class DolphinController : public engine::Behaviour {
 public:
     static constexpr float kReferenceFrameRate = 60;  // frames per second the per-frame rates are given at
 
-    float rotationSpeed = 3;    // degrees of turn per reference frame at full stick
-    float diveSpeed = 2;        // degrees of pitch per reference frame while diving or rising
-    float boostMultiplier = 2;  // speed factor while boosting
-    float normalSpeed = 10;     // m/s without boost
-    float currentSpeed = 0;     // m/s in use; normalSpeed from start
-    float jumpForce = 20;       // N s, the jump's upward impulse
-    bool isInWater = true;      // it touches a collider tagged "Water"
-    bool isJumping = false;     // a jump is under way, until the water is touched again
-    engine::Ref<engine::AudioSource> splashSound;  // plays at each jump
-    engine::Ref<engine::RigidBody> rb;             // its own, at start
+    float rotationSpeed = 3;                        // degrees of turn per reference frame at full stick
+    float diveSpeed = 2;                            // degrees of pitch per reference frame while diving or rising
+    float boostMultiplier = 2;                      // speed factor while boosting
+    float normalSpeed = 10;                         // m/s without boost
+    float currentSpeed = 0;                         // m/s in use; normalSpeed from start
+    float jumpForce = 20;                           // N s, the jump's upward impulse
+    bool isInWater = true;                          // it touches a collider tagged "Water"
+    bool isJumping = false;                         // a jump is under way, until the water is touched again
+    engine::Ref<engine::AudioSource> splashSound;   // plays at each jump
+    engine::Ref<engine::RigidBody> rb;              // its own, at start
     engine::Ref<engine::Animator> dolphinAnimator;  // its own, at start
-    engine::Ref<PalomirJoystick> joystick;         // the stick's instance, at start
-    float horizontalInput = 0, verticalInput = 0;  // the stick of this frame
+    engine::Ref<PalomirJoystick> joystick;          // the stick's instance, at start
+    float horizontalInput = 0, verticalInput = 0;   // the stick of this frame
 
     void Start() override;
     void Update() override;

@@ -17,8 +17,7 @@ void DolphineCameraFollow::LateUpdate() {
     if (!followed) return;
     const float dt = engine::Time::deltaTime();
     engine::Transform& self = transform();
-    const engine::Vector3 place =
-        followed->position() - followed->forward() * distance + engine::Vector3::up * height;
+    const engine::Vector3 place = followed->position() - followed->forward() * distance + engine::Vector3::up * height;
     self.SetPosition(self.position() + (place - self.position()) * ShareOfFrame(dt));
     const engine::Quaternion look =
         engine::Quaternion::LookRotation(followed->forward()) * engine::Quaternion::Euler(rotationOffset);

@@ -256,7 +256,8 @@ void HeroPlayerSkinsHandler::ShowGunsVideoAbilities() {
     AbiltitesScroller(AbiltitesRecount);
     SetShown(AbilitiesRewardPannel, false);
     engine::Preferences::SetInt(fmt::format("AbilityPrice{}", AbiltitesRecount), 0);
-    for (const ObjectRef* panel : {&AbilitiesRecountPannel, &MobileCanvas, &MobileAbilitesPannel, &AbilitiesRewardPannel})
+    for (const ObjectRef* panel :
+         {&AbilitiesRecountPannel, &MobileCanvas, &MobileAbilitesPannel, &AbilitiesRewardPannel})
         SetShown(*panel, false);
 }
 

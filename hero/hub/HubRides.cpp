@@ -45,10 +45,10 @@ constexpr int kHelicopterOffer = 13;
 constexpr int kCreatureOffer = 15;
 constexpr int kBoatOffer = 16;
 
-constexpr int kFullMapMemoryMB = 4000;     // the minimap shows from this much memory up
-constexpr int kFirstLandingSpot = 6;       // the teleport locations from here on are landing spots
-constexpr int kLandingFallback = 2;        // home, when there are too few landing spots
-constexpr float kBoatAboveMarker = 1.2f;   // m
+constexpr int kFullMapMemoryMB = 4000;    // the minimap shows from this much memory up
+constexpr int kFirstLandingSpot = 6;      // the teleport locations from here on are landing spots
+constexpr int kLandingFallback = 2;       // home, when there are too few landing spots
+constexpr float kBoatAboveMarker = 1.2f;  // m
 
 // ---- What the steps share ---------------------------------------------------------------------------
 
@@ -143,8 +143,7 @@ void RestoreSuitCanvases(const Hub& h) {
 }
 
 void HideAllSuitCanvases(const Hub& h) {
-    for (const Hub::ObjectRef* canvas : {&h.BuffaloCanvas, &h.GorillaCanvas, &h.RobotCanvas})
-        SetShown(*canvas, false);
+    for (const Hub::ObjectRef* canvas : {&h.BuffaloCanvas, &h.GorillaCanvas, &h.RobotCanvas}) SetShown(*canvas, false);
 }
 
 void HideCarEntryButtons(const Hub& h) {
@@ -245,7 +244,8 @@ const Step kLeaveHelicopter[] = {
      [](Hub& h) {
          if (engine::SceneObject* body = h.SelectedPlayer.get()) {
              body->transform().SetParent(nullptr);
-             if (h.InstantiatedHelicopter) body->transform().SetPosition(h.InstantiatedHelicopter->transform().position());
+             if (h.InstantiatedHelicopter)
+                 body->transform().SetPosition(h.InstantiatedHelicopter->transform().position());
              body->SetActive(true);
          }
          ShowHeroCamera(h, true);
@@ -269,8 +269,8 @@ const Step kLeaveHelicopter[] = {
      }},
     {"the engine off",
      [](Hub& h) {
-         auto* flight = h.InstantiatedHelicopter ? h.InstantiatedHelicopter->GetComponent<HelicopterController>()
-                                                 : nullptr;
+         auto* flight =
+             h.InstantiatedHelicopter ? h.InstantiatedHelicopter->GetComponent<HelicopterController>() : nullptr;
          if (flight) flight->SetEngineForce(0);
      }},
     {"the on-foot controls back",
@@ -373,7 +373,8 @@ const Step kTakeCreature[] = {
     {"the suits' controls hidden, the exit button's picture",
      [](Hub& h) {
          HideSuitCanvases(h);
-         engine::Image* picture = h.CrocodileExitButton ? h.CrocodileExitButton->GetComponent<engine::Image>() : nullptr;
+         engine::Image* picture =
+             h.CrocodileExitButton ? h.CrocodileExitButton->GetComponent<engine::Image>() : nullptr;
          if (picture) hub::ShowSprite(picture, h.CrocodileSprtes, h.CrocodileCount, "the creature's exit picture");
      }},
     {"the music and its event",
@@ -581,17 +582,36 @@ struct RideKind {
     std::span<const Step> take, leave;
 };
 
-const RideKind kHelicopterRide{"the helicopter (HelicopterCount)", &Hub::Helicopter, &Hub::HelicopterCount,
-                               &Hub::InstantiatedHelicopter, &Hub::RewardVideo_SpawnHelicopter,
-                               &Hub::HelicopterRewardPannel, kHelicopterOffer, &Hub::HelicopterSpawnBool,
-                               kTakeHelicopter, kLeaveHelicopter};
-const RideKind kCreatureRide{"the water creature (CrocodileCount)", &Hub::Crocodile, &Hub::CrocodileCount,
-                             &Hub::InstantiatedCrocodile, &Hub::RewardVideo_SpawnCrocodile,
-                             &Hub::CrocodileRewardPannel, kCreatureOffer, &Hub::CrocodileSpawnBool,
-                             kTakeCreature, kLeaveCreature};
-const RideKind kBoatRide{"the boat (BoatCount)", &Hub::Boat, &Hub::BoatCount, &Hub::InstantiatedBoat,
-                         &Hub::RewardVideo_SpawnBoat, &Hub::BoatRewardPannel, kBoatOffer, &Hub::BoatSpawnBool,
-                         kTakeBoat, kLeaveBoat};
+const RideKind kHelicopterRide{"the helicopter (HelicopterCount)",
+                               &Hub::Helicopter,
+                               &Hub::HelicopterCount,
+                               &Hub::InstantiatedHelicopter,
+                               &Hub::RewardVideo_SpawnHelicopter,
+                               &Hub::HelicopterRewardPannel,
+                               kHelicopterOffer,
+                               &Hub::HelicopterSpawnBool,
+                               kTakeHelicopter,
+                               kLeaveHelicopter};
+const RideKind kCreatureRide{"the water creature (CrocodileCount)",
+                             &Hub::Crocodile,
+                             &Hub::CrocodileCount,
+                             &Hub::InstantiatedCrocodile,
+                             &Hub::RewardVideo_SpawnCrocodile,
+                             &Hub::CrocodileRewardPannel,
+                             kCreatureOffer,
+                             &Hub::CrocodileSpawnBool,
+                             kTakeCreature,
+                             kLeaveCreature};
+const RideKind kBoatRide{"the boat (BoatCount)",
+                         &Hub::Boat,
+                         &Hub::BoatCount,
+                         &Hub::InstantiatedBoat,
+                         &Hub::RewardVideo_SpawnBoat,
+                         &Hub::BoatRewardPannel,
+                         kBoatOffer,
+                         &Hub::BoatSpawnBool,
+                         kTakeBoat,
+                         kLeaveBoat};
 
 engine::SceneObject* ChosenRide(const Hub& h, const RideKind& kind) {
     return Chosen(h.*kind.rides, h.*kind.count, kind.what);

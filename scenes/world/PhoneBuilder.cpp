@@ -57,8 +57,8 @@ public:
     void Add(const char* pick, void (Hub::*select)(int), int index) {
         if (!list_) return;
         const std::string name = fmt::format("{}_{}", pick, index);
-        const menu::Place place{name.c_str(), kEntriesLeft + kEntriesStep * static_cast<float>(next_++), kEntriesY,
-                                110, 110};
+        const menu::Place place{name.c_str(), kEntriesLeft + kEntriesStep * static_cast<float>(next_++), kEntriesY, 110,
+                                110};
         menu::AddButton(world_, place, *list_).onClick.AddListener(&hub_, select, index);
     }
 
@@ -89,7 +89,8 @@ void BuildPickers(World& world, Hub& hub) {
         rides.Add("SelectMobileHelicopter", &Hub::SelectMobileHelicopter, i);
     for (int i = 0; i < static_cast<int>(hub.Crocodile.size()); ++i)
         rides.Add("SelectMobileCrocodile", &Hub::SelectMobileCrocodile, i);
-    for (int i = 0; i < static_cast<int>(hub.Boat.size()); ++i) rides.Add("SelectMobileBoat", &Hub::SelectMobileBoat, i);
+    for (int i = 0; i < static_cast<int>(hub.Boat.size()); ++i)
+        rides.Add("SelectMobileBoat", &Hub::SelectMobileBoat, i);
     Entries guns(world, hub, hub.MobileGunsPannel);
     for (const GunRow& gun : kGuns) guns.Add("SelectMobileGuns", &Hub::SelectMobileGuns, gun.id);
     Entries powers(world, hub, hub.MobileAbilitesPannel);

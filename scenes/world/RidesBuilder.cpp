@@ -83,7 +83,10 @@ void BuildSea(World& world, engine::Transform& level) {
     const engine::BoxCollider& water =
         PlaceWaterVolume(world, "Sea", level, {kSeaMinX, kSeaMinZ}, {kSeaMaxX, kSeaMaxZ}, kSeaSurface);
     const Vector3 size = water.size();
-    const Block sheet{"SeaSurface", "Untagged", kSeaSurfaceLayer, water.transform().position() - Vector3::up * 0.25f,
+    const Block sheet{"SeaSurface",
+                      "Untagged",
+                      kSeaSurfaceLayer,
+                      water.transform().position() - Vector3::up * 0.25f,
                       {size.x, 0.5f, size.z}};
     PlaceBlock(world, sheet, level);
     for (int layer = 0; layer < 32; ++layer)
@@ -123,9 +126,8 @@ SceneObject& BuildHelicopter(World& world, const Hub& hub, int index) {
     using Axis = HeliRotorController::Axis;
     flight.MainRotorController =
         Rotor(world, helicopter, "MainRotor", {0, kHelicopterSize.y, 0}, Axis::Y).GetComponent<HeliRotorController>();
-    flight.SubRotorController =
-        Rotor(world, helicopter, "TailRotor", {0.3f, 1.8f, -kHelicopterSize.z * 0.5f}, Axis::X)
-            .GetComponent<HeliRotorController>();
+    flight.SubRotorController = Rotor(world, helicopter, "TailRotor", {0.3f, 1.8f, -kHelicopterSize.z * 0.5f}, Axis::X)
+                                    .GetComponent<HeliRotorController>();
     return helicopter;
 }
 

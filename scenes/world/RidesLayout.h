@@ -32,8 +32,8 @@ inline constexpr std::array kParkedHelicopters{engine::Vector3{-48, 0.2f, -245},
 inline constexpr float kParkedHelicopterHeading = 180;  // degrees: facing the sea
 // A helicopter: its body's size above its origin (the skids), its mass and drags.
 inline constexpr engine::Vector3 kHelicopterSize{3, 2.5f, 9};
-inline constexpr float kHelicopterMass = 800;        // kg
-inline constexpr float kHelicopterDrag = 1;          // it comes to rest in flight
+inline constexpr float kHelicopterMass = 800;  // kg
+inline constexpr float kHelicopterDrag = 1;    // it comes to rest in flight
 inline constexpr float kHelicopterAngularDrag = 3;
 // Where a helicopter taken beside the hero stands: ahead of the hero, clear of its body.
 inline constexpr engine::Vector3 kHelicopterBesideTheHero{0, 0.05f, 8};
@@ -46,8 +46,8 @@ inline constexpr std::array kParkedCreatures{engine::Vector3{-60, 1.5f, -285}, e
                                              engine::Vector3{-100, 1.5f, -285}};
 inline constexpr float kParkedCreatureHeading = 180;  // degrees: facing out to sea
 inline constexpr float kCreatureRadius = 0.6f;        // m
-inline constexpr float kCreatureLength = 3;            // m
-inline constexpr float kCreatureMass = 1;              // kg: the jump's impulse throws it out of the water
+inline constexpr float kCreatureLength = 3;           // m
+inline constexpr float kCreatureMass = 1;             // kg: the jump's impulse throws it out of the water
 inline constexpr float kCreatureDrag = 2;
 
 // The boat's marker, at the sea's northern edge on its surface, facing out to sea.

@@ -67,8 +67,8 @@ TEST(Helicopter, TheLiftFadesWithHeightToNoneFromTheEffectiveHeightUp) {
     struct Row {
         float force, height, share;
     };
-    for (const Row& row : {Row{0, 0, 0}, Row{20, 0, 1}, Row{20, 50, 0.5f}, Row{20, 100, 0}, Row{20, 150, 0},
-                           Row{10, 25, 0.75f}}) {
+    for (const Row& row :
+         {Row{0, 0, 0}, Row{20, 0, 1}, Row{20, 50, 0.5f}, Row{20, 100, 0}, Row{20, 150, 0}, Row{10, 25, 0.75f}}) {
         SCOPED_TRACE(testing::Message() << row.force << " at " << row.height << " m");
         HelicopterRun run;
         HelicopterController& flight = run.Make({0, row.height, 0});

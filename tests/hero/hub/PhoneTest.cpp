@@ -28,7 +28,8 @@ Hub& StartPhone(HubRun& run) {
             car.SetActive(false);
             run.hub->MobileCars.emplace_back(&car);
         }
-        for (int i = 0; i < 2; ++i) run.hub->DummyBikes.emplace_back(&world.CreateObject("DummyBike_" + std::to_string(i)));
+        for (int i = 0; i < 2; ++i)
+            run.hub->DummyBikes.emplace_back(&world.CreateObject("DummyBike_" + std::to_string(i)));
     });
 }
 
@@ -51,29 +52,63 @@ TEST(HubPhone, EachPickTakesItsEntrySendsItsEventsAndRequestsAnInterstitialButCa
         bool closesThePhone = true;
     };
     const Row rows[] = {
-        {"car 0", [](Hub& h) { h.SelectMobileCars(0); }, {"FB_Cars0", "FB_MobileCarCount0"}, false,
+        {"car 0",
+         [](Hub& h) { h.SelectMobileCars(0); },
+         {"FB_Cars0", "FB_MobileCarCount0"},
+         false,
          [](const Hub& h) { return h.MobileCars[0]->activeSelf() && h.SelectMobileCarsBool; }},
-        {"car 3", [](Hub& h) { h.SelectMobileCars(3); }, {"FB_Cars3", "FB_MobileCarCount3"}, true,
+        {"car 3",
+         [](Hub& h) { h.SelectMobileCars(3); },
+         {"FB_Cars3", "FB_MobileCarCount3"},
+         true,
          [](const Hub& h) { return h.MobileCars[3]->activeSelf(); }},
-        {"bike 0", [](Hub& h) { h.SelectMobileBikes(0); }, {"FB_Bike0"}, false,
+        {"bike 0",
+         [](Hub& h) { h.SelectMobileBikes(0); },
+         {"FB_Bike0"},
+         false,
          [](const Hub& h) { return h.DummyMotorbikePrefab && h.DummyMotorbikePrefab->activeSelf(); }},
-        {"bike 1", [](Hub& h) { h.SelectMobileBikes(1); }, {"FB_Bike1", "FB_MobileBikeCount1"}, true,
+        {"bike 1",
+         [](Hub& h) { h.SelectMobileBikes(1); },
+         {"FB_Bike1", "FB_MobileBikeCount1"},
+         true,
          [](const Hub& h) { return h.BikeCounter == 1 && h.DummyMotorbikePrefab; }},
-        {"gun 11", [](Hub& h) { h.SelectMobileGuns(11); }, {"FB_MobileGunCount11"}, true,
+        {"gun 11",
+         [](Hub& h) { h.SelectMobileGuns(11); },
+         {"FB_MobileGunCount11"},
+         true,
          [](const Hub& h) { return h.GunPrice[11] == 0 && engine::Preferences::GetInt("GunPrice11", 1) == 0; }},
-        {"helicopter 1", [](Hub& h) { h.SelectMobileHelicopter(1); }, {"FB_Helicopter1", "FB_MobileHelicopterCount1"},
-         true, [](const Hub& h) { return h.HelicopterSpawnBool && h.InstantiatedHelicopter == h.Helicopter[1].get(); }},
-        {"creature 1", [](Hub& h) { h.SelectMobileCrocodile(1); }, {"FB_Crocodile", "FB_MobileCrocodile"}, true,
+        {"helicopter 1",
+         [](Hub& h) { h.SelectMobileHelicopter(1); },
+         {"FB_Helicopter1", "FB_MobileHelicopterCount1"},
+         true,
+         [](const Hub& h) { return h.HelicopterSpawnBool && h.InstantiatedHelicopter == h.Helicopter[1].get(); }},
+        {"creature 1",
+         [](Hub& h) { h.SelectMobileCrocodile(1); },
+         {"FB_Crocodile", "FB_MobileCrocodile"},
+         true,
          [](const Hub& h) { return h.CrocodileSpawnBool && h.InstantiatedCrocodile == h.Crocodile[1].get(); }},
-        {"creature 4, which there is not", [](Hub& h) { h.SelectMobileCrocodile(4); }, {}, true,
-         [](const Hub& h) { return !h.CrocodileSpawnBool; }, false},
-        {"boat 0", [](Hub& h) { h.SelectMobileBoat(0); }, {"FB_Boat0", "FB_MobileBoatCount0"}, true,
+        {"creature 4, which there is not",
+         [](Hub& h) { h.SelectMobileCrocodile(4); },
+         {},
+         true,
+         [](const Hub& h) { return !h.CrocodileSpawnBool; },
+         false},
+        {"boat 0",
+         [](Hub& h) { h.SelectMobileBoat(0); },
+         {"FB_Boat0", "FB_MobileBoatCount0"},
+         true,
          [](const Hub& h) { return h.BoatSpawnBool; }},
-        {"power 1", [](Hub& h) { h.SelectMobileAbilities(1); }, {"FB_Abilitites1", "FB_MobileAbilityCount1"}, true,
+        {"power 1",
+         [](Hub& h) { h.SelectMobileAbilities(1); },
+         {"FB_Abilitites1", "FB_MobileAbilityCount1"},
+         true,
          [](const Hub& h) {
              return h._AbilitiesButon.AbilititesPrice[1] == 0 && engine::Preferences::GetInt("AbilityPrice1", 1) == 0;
          }},
-        {"power 2", [](Hub& h) { h.SelectMobileAbilities(2); }, {"FB_Abilitites2", "FB_MobileAbilityCount2"}, true,
+        {"power 2",
+         [](Hub& h) { h.SelectMobileAbilities(2); },
+         {"FB_Abilitites2", "FB_MobileAbilityCount2"},
+         true,
          [](const Hub& h) { return h.AbilityCounter == 2 && engine::Preferences::GetInt("AbilityPrice2", 1) == 0; }},
     };
     for (const Row& row : rows) {

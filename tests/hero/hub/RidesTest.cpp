@@ -36,27 +36,41 @@ constexpr const char* kRideNames[] = {"none", "helicopter", "creature", "boat"};
 // Each ride by its grant, as an accepted offer takes it.
 void Take(Hub& hub, Ride ride) {
     switch (ride) {
-        case Ride::Helicopter: hub.MobileVideoReward(13); break;
-        case Ride::Creature: hub.MobileVideoReward(15); break;
-        case Ride::Boat: hub.MobileVideoReward(16); break;
-        case Ride::None: break;
+        case Ride::Helicopter:
+            hub.MobileVideoReward(13);
+            break;
+        case Ride::Creature:
+            hub.MobileVideoReward(15);
+            break;
+        case Ride::Boat:
+            hub.MobileVideoReward(16);
+            break;
+        case Ride::None:
+            break;
     }
 }
 
 const Hub::ObjectRef& RideObject(const Hub& hub, Ride ride) {
     switch (ride) {
-        case Ride::Helicopter: return hub.Helicopter[0];
-        case Ride::Creature: return hub.Crocodile[0];
-        default: return hub.Boat[0];
+        case Ride::Helicopter:
+            return hub.Helicopter[0];
+        case Ride::Creature:
+            return hub.Crocodile[0];
+        default:
+            return hub.Boat[0];
     }
 }
 
 bool On(const Hub& hub, Ride ride) {
     switch (ride) {
-        case Ride::Helicopter: return hub.HelicopterSpawnBool;
-        case Ride::Creature: return hub.CrocodileSpawnBool;
-        case Ride::Boat: return hub.BoatSpawnBool;
-        case Ride::None: break;
+        case Ride::Helicopter:
+            return hub.HelicopterSpawnBool;
+        case Ride::Creature:
+            return hub.CrocodileSpawnBool;
+        case Ride::Boat:
+            return hub.BoatSpawnBool;
+        case Ride::None:
+            break;
     }
     return false;
 }
@@ -80,11 +94,19 @@ TEST(HubRides, EachRideTakenFromOnFootOrAnotherRideIsTheOnlyOneOnAndLeavingBring
                 EXPECT_EQ(HubRun::Shown(RideObject(hub, ride)), ride == to);
             }
             EXPECT_FALSE(HubRun::Shown(hub.SelectedPlayer));
-            EXPECT_STREQ(hub.ActiveRide(), to == Ride::Helicopter ? "Helicopter" : to == Ride::Creature ? "Creature" : "Boat");
+            EXPECT_STREQ(hub.ActiveRide(), to == Ride::Helicopter ? "Helicopter"
+                                           : to == Ride::Creature ? "Creature"
+                                                                  : "Boat");
             switch (to) {
-                case Ride::Helicopter: hub.DisableSpwanHelicopter(); break;
-                case Ride::Creature: hub.DisableSpwanCrocodile(); break;
-                default: hub.DisableSpwanBoat(); break;
+                case Ride::Helicopter:
+                    hub.DisableSpwanHelicopter();
+                    break;
+                case Ride::Creature:
+                    hub.DisableSpwanCrocodile();
+                    break;
+                default:
+                    hub.DisableSpwanBoat();
+                    break;
             }
             run.Step(2);
             for (const Ride ride : kRides) {
@@ -94,7 +116,8 @@ TEST(HubRides, EachRideTakenFromOnFootOrAnotherRideIsTheOnlyOneOnAndLeavingBring
             EXPECT_TRUE(HubRun::Shown(hub.SelectedPlayer));
             EXPECT_TRUE(HubRun::Shown(hub.ThirdPersonControls));
             EXPECT_EQ(hub.ActiveRide(), nullptr);
-            EXPECT_FALSE(hub.RewardVideo_SpawnHelicopter || hub.RewardVideo_SpawnCrocodile || hub.RewardVideo_SpawnBoat);
+            EXPECT_FALSE(hub.RewardVideo_SpawnHelicopter || hub.RewardVideo_SpawnCrocodile ||
+                         hub.RewardVideo_SpawnBoat);
         }
     }
 }

@@ -44,8 +44,9 @@ void CheckAirAndSea(SegmentRun& run) {
     run.ExpectBy(15, "lifted above 30 m", [&] { return helicopter.transform().position().y > 30; });
     run.ExpectBy(18.5, "flown forward", [&] { return helicopter.transform().position().z - start.z > 10; });
     auto& flight = *helicopter.GetComponent<HelicopterController>();
-    run.ExpectBy(27.5, "landed, the way out shown",
-                 [&] { return flight.IsOnGround && hub.HelicopterExitButton->activeSelf() && flight.EngineForce() == 0; });
+    run.ExpectBy(27.5, "landed, the way out shown", [&] {
+        return flight.IsOnGround && hub.HelicopterExitButton->activeSelf() && flight.EngineForce() == 0;
+    });
     const Vector3 landed = helicopter.transform().position();
     EXPECT_LT(landed.y, 1);
     run.ExpectBy(28.5, "out beside it, on foot", [&] {
