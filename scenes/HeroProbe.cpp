@@ -78,16 +78,41 @@ const char* PowerName(const SuperHero_CharacterController& powers) {
     return nullptr;
 }
 
-// The hero hidden in what took its place: at the fun-fair ride's rider figure, or in the airplane, with
-// the airplane's speed; false when the hero is not riding one of them.
+// The hub's ride that hides the hero (the helicopter, the water creature or the boat): its trace name
+// and its object, or null.
+const char* HiddenRide(const HeroPlayerSkinsHandler& hub, const engine::SceneObject*& ride) {
+    struct Row {
+        bool HeroPlayerSkinsHandler::*flag;
+        HeroPlayerSkinsHandler::ObjectRef HeroPlayerSkinsHandler::*object;
+        const char* name;
+    };
+    static constexpr Row kRows[] = {
+        {&HeroPlayerSkinsHandler::HelicopterSpawnBool, &HeroPlayerSkinsHandler::InstantiatedHelicopter, "Helicopter"},
+        {&HeroPlayerSkinsHandler::CrocodileSpawnBool, &HeroPlayerSkinsHandler::InstantiatedCrocodile, "Creature"},
+        {&HeroPlayerSkinsHandler::BoatSpawnBool, &HeroPlayerSkinsHandler::InstantiatedBoat, "Boat"},
+    };
+    for (const Row& row : kRows) {
+        ride = (hub.*row.object).get();
+        if (hub.*row.flag && ride) return row.name;
+    }
+    ride = nullptr;
+    return nullptr;
+}
+
+// The hero hidden in what took its place: in the airplane (its place and speed), at a fun-fair ride's
+// rider figure, or on the hub's helicopter, water creature or boat (the ride's place, speed and name);
+// false when the hero rides none of them.
 bool ReadRider(HeroState& state) {
     const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
     const engine::SceneObject* body = hub ? hub->SelectedPlayer.get() : nullptr;
     if (!body || body->activeInHierarchy()) return false;
     state.velocity = engine::Vector3::zero;
+    state.vehicle = {};
+    state.vehicleSpeed = 0;
     const world::AirplaneSeat* seat = world::AirplaneSeat::Instance.get();
     const JhulaRideManager* rides = JhulaRideManager::Instance.get();
     const JhulaRide* ride = rides ? rides->activeJhula.get() : nullptr;
+    const engine::SceneObject* hubRide = nullptr;
     if (seat && seat->boarded()) {
         const engine::RigidBody* plane = seat->airplane ? seat->airplane->AirplaneModel.get() : nullptr;
         if (!plane) return false;
@@ -97,6 +122,13 @@ bool ReadRider(HeroState& state) {
     } else if (hub->RideJhulaBool && ride && ride->isPlayerInside) {
         state.position = ride->rideBoy ? ride->rideBoy->transform().position() : body->transform().position();
         state.action = "FunFair";
+    } else if (const char* action = HiddenRide(*hub, hubRide)) {
+        const auto* rideBody = hubRide->GetComponent<engine::RigidBody>();
+        state.position = hubRide->transform().position();
+        state.velocity = rideBody ? rideBody->velocity() : engine::Vector3::zero;
+        state.action = action;
+        state.vehicle = hubRide->name();
+        state.vehicleSpeed = state.velocity.magnitude() * 3.6f;
     } else {
         return false;
     }
@@ -104,8 +136,6 @@ bool ReadRider(HeroState& state) {
     const vHealthController* health = body->GetComponent<vHealthController>();
     state.health = health ? health->currentHealth : std::numeric_limits<float>::quiet_NaN();
     state.grounded = false;
-    state.vehicle = {};
-    state.vehicleSpeed = 0;
     return true;
 }
 

@@ -49,6 +49,7 @@ public:
     engine::Ref<HeroUIManager> _UIManager;
     ObjectRef CollsionDetection;  // the hero's contact zone; the hub switches it on
     std::string TrafficCarTag = "TrafficCar";
+    engine::Ref<engine::Transform> VehicleSpwanPosition;  // where a helicopter taken beside the hero stands
 
     // ---- Bones and hit colliders ------------------------------------------------------------------
     engine::Ref<engine::Transform> head, RightHand, RightFoot;

@@ -10,7 +10,8 @@
 // operations live by concern in the hub's other .cpp files (HubOffers.cpp: the offer timer and the
 // interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike;
 // HubPowers.cpp: the power buttons, the charges and the ability panels; HubGrants.cpp: the grant
-// dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns).
+// dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns;
+// HubRides.cpp: the helicopter, water-creature and boat rides; HubPhone.cpp: the phone menu).
 #include <array>
 #include <memory>
 #include <string>
@@ -553,6 +554,63 @@ public:
     // ---- Rides that take the hero's place (HubFunFair.cpp) ----------------------------------------
     // The active body, the hero's camera and the on-foot HUD, shown or hidden together.
     void ShowPlayerAndCamera(bool shown);
+    // ---- The helicopter, water-creature and boat rides (HubRides.cpp) -----------------------------
+    // Each takes its ride when it is granted (for the helicopter also when its marker says it is free),
+    // and otherwise opens the ride's offer (codes 13, 15 and 16) and changes nothing else. Taking a ride
+    // ends the one the hero is on first; the chosen ride shows with its camera and controls, the hero
+    // hides and the followers follow the ride. A chosen index with no ride is refused with a warning.
+    void SpawnHelicopter();
+    void SpawnCrocodile();
+    void SpawnBoat();
+    // Leaving: the hero shows again (at the helicopter, or at a landing spot), the ride goes back, the
+    // on-foot controls and followers return and the ride's mission, if one runs, ends.
+    void DisableSpwanHelicopter();
+    void DisableSpwanCrocodile();
+    void DisableSpwanBoat();
+    // The granted helicopter `HelicopterCount`, placed beside the hero and taken (grant codes 13 and 23,
+    // the phone's helicopter picker).
+    void ShowRewardVideoHelicopter();
+    // The granted creature `CrocodileCount` or boat `BoatCount`, taken (the phone's pickers).
+    void ShowRewardVideoCrocodile();
+    void ShowRewardVideoBoat();
+    // Ends whatever ride the hero is on: the helicopter, the creature, the boat, the motorbike or a car.
+    void EndCurrentRide();
+    // Location 6 up to the last but one of `teleportLocations`, drawn at random; with too few locations
+    // for that range, location 2 (home).
+    void RandomLanding();
+
+    // ---- The phone menu and its pickers (HubPhone.cpp) ----------------------------------------------
+    void ActiveMobilePannel();
+    void DisableAllMobilePannel();
+    void OpenPanel(const ObjectRef& panelToOpen);
+    void CloseCurrentPanel();
+    void EnableMobileCarPannel();
+    void EnableMobileBikePannel();
+    // The panel openers: each shows its picker panel and hides the phone.
+    void MobileVehiclePannel();
+    void MobileBikePannel();
+    void MobileRidePannel();
+    void MobileGunPannel();
+    void MobileHelicopterPannel();
+    void MobileMobileAbilitesPannel();
+    // The auto-scroll of `scrollRect` from bottom to top over `scrollDuration` s; a second one stops the
+    // first.
+    void StartScroll();
+    // The picks: each takes its entry, restarts the offer timer and requests an interstitial (car and
+    // bike 0 come without either) and sends its event.
+    void SelectMobileCars(int InnerCarCounter);
+    void SelectMobileBikes(int InnerBikeCounter);
+    void SelectMobileGuns(int InnerGunsCounter);
+    void SelectMobileHelicopter(int InnerHelicopterCounter);
+    void SelectMobileCrocodile(int InnerCrocodileCounter);
+    void SelectMobileBoat(int InnerBoatCounter);
+    void SelectMobileAbilities(int InnerAbilitiesCounter);
+    void MobileRobotCount(int count);
+    // The car `CarCounter` or bike `BikeCounter` handed to the reward-vehicle spawner.
+    void ShowRewardVideoCars();
+    void ShowRewardVideoBikes();
+    // Power `AbiltitesRecount` opened for good (the gun put away first).
+    void ShowGunsVideoAbilities();
 
     // ---- What the run's summary shows ------------------------------------------------------------
     // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body
@@ -577,6 +635,10 @@ private:
     // The timed steps of teleport and home, and of the guns (HubTeleport.cpp, HubGuns.cpp).
     static void BindTeleportMethods(engine::MethodBinder& bind);
     static void BindGunMethods(engine::MethodBinder& bind);
+    // The rides' and the phone's operations called by name (HubRides.cpp, HubPhone.cpp).
+    static void BindRideMethods(engine::MethodBinder& bind);
+    static void BindPhoneMethods(engine::MethodBinder& bind);
+    engine::Routine ScrollRoutine();
     engine::Routine EquipGunRoutine(int num);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();

@@ -18,6 +18,9 @@
 #include "hero/hub/HubShow.h"
 #include "hero/hub/OfferPanel.h"
 #include "hero/hud/HeroUIManager.h"
+#include "modes/missions/HeroBoatModeController.h"
+#include "modes/missions/HeroFishModeController.h"
+#include "modes/missions/HeroHelicopterModeController.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -87,6 +90,36 @@ zkCarAssistantXVB* DrivenCar(const Hub& hub) {
     return car ? car->GetComponent<zkCarAssistantXVB>() : nullptr;
 }
 
+// Codes 13, 15 and 16: the ride, granted and taken.
+void GrantHelicopter(Hub& hub) {
+    hub.RewardVideo_SpawnHelicopter = true;
+    hub.ShowRewardVideoHelicopter();
+}
+void GrantCreature(Hub& hub) {
+    hub.RewardVideo_SpawnCrocodile = true;
+    hub.SpawnCrocodile();
+}
+void GrantBoat(Hub& hub) {
+    hub.RewardVideo_SpawnBoat = true;
+    hub.SpawnBoat();
+}
+
+// Codes 18, 23 and 24: the ride with its mission, which a running mission does not restart.
+void GrantCreatureWithFishMission(Hub& hub) {
+    HeroFishModeController* mission = hub._FishModeController.get();
+    if (!mission || !mission->isFishModeActive) hub::CallByName(mission, "SpawnCrocodileFishes", "fish mission");
+    GrantCreature(hub);
+}
+void GrantHelicopterWithMission(Hub& hub) {
+    hub::CallByName(hub._HelicopterModeController.get(), "EnterHelicopterMode", "vehicle-destroying mission");
+    GrantHelicopter(hub);
+}
+void GrantBoatWithSharkHunt(Hub& hub) {
+    HeroBoatModeController* mission = hub._BoatModeController.get();
+    if (!mission || !mission->isBoatModeActive) hub::CallByName(mission, "EnterBoatMode", "shark hunt");
+    GrantBoat(hub);
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 struct GrantRow {
@@ -109,19 +142,20 @@ constexpr GrantRow kGrants[] = {
     {"the bike gun's reload", &Hub::BikeBulletRewardPannel, [](Hub& hub) { hub.ReloadBikeGunBullets(); }},
     {"the robot gun's reload", &Hub::RobotBulletRewardPannel, [](Hub& hub) { hub.ReloadRobotGunBullets(); }},
     {"the rockets' reload", &Hub::VehicleBulletRewardPannel, [](Hub& hub) { hub.ReloadTankGunRockets(); }},
-    {"the helicopter", &Hub::HelicopterRewardPannel, nullptr},
+    {"the helicopter", &Hub::HelicopterRewardPannel, GrantHelicopter},
     {"the helicopter gun's reload", &Hub::HelicopterBulletRewardPannel,
      [](Hub& hub) { hub.ReloadHelicopterGunBullets(); }},
-    {"the water creature", &Hub::CrocodileRewardPannel, nullptr},
-    {"the boat", &Hub::BoatRewardPannel, nullptr},
+    {"the water creature", &Hub::CrocodileRewardPannel, GrantCreature},
+    {"the boat", &Hub::BoatRewardPannel, GrantBoat},
     {"the dinosaur body", &Hub::DinoRewardPannel, nullptr},
-    {"the water creature with the fish mission", &Hub::CrocodileMissionPannel, nullptr},
+    {"the water creature with the fish mission", &Hub::CrocodileMissionPannel, GrantCreatureWithFishMission},
     {"bottle shooting", &Hub::BottleMissionPannel, nullptr},
     {"car parking", &Hub::CarParkingPannel, nullptr},
     {"the mega ramp", &Hub::MegaRampPannel, nullptr},
     {"the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel, nullptr},
-    {"the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel, nullptr},
-    {"the boat with the shark hunt", &Hub::BoatMissionPannel, nullptr},
+    {"the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel,
+     GrantHelicopterWithMission},
+    {"the boat with the shark hunt", &Hub::BoatMissionPannel, GrantBoatWithSharkHunt},
     {"duck shooting", &Hub::DuckMissionPannel, nullptr},
     {"the war zone", &Hub::WarZoneMissionPannel, nullptr},
     {"the jungle stunt", &Hub::JungleStuntMissionPannel, nullptr},

@@ -139,7 +139,7 @@ void HeroPlayerSkinsHandler::MobilePanelOpen() {
                 "HeroPlayerSkinsHandler: the phone panel {} has no scroll view on the first child of its first "
                 "child; it opens without one.",
                 entry.name);
-        // The cars panel is also where the phone menu's auto-scroll starts, once the phone menu has it.
+        if (counter == 0) StartScroll();  // the cars panel scrolls by itself
     }
     MobilePanelOpenCounter = counter >= kTimerPanelCount - 1 ? 0 : counter + 1;
     ScrollBool = true;

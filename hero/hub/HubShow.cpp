@@ -1,5 +1,6 @@
 #include "hero/hub/HubShow.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 
@@ -16,6 +17,14 @@ void ShowSprite(const engine::Ref<engine::Image>& image, const std::vector<engin
                 const char* what) {
     engine::Image* found = image.get();
     if (found && CheckedIndex(index, sprites.size(), what)) found->SetSprite(sprites[static_cast<std::size_t>(index)]);
+}
+
+void CallByName(engine::Behaviour* owner, const char* name, const char* what) {
+    if (owner && owner->Binds(name)) {
+        owner->CallBound(name);
+        return;
+    }
+    engine::Log::Warning("HeroPlayerSkinsHandler: {} of the {} is not built yet; that step is skipped.", name, what);
 }
 
 }  // namespace hub

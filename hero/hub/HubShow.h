@@ -9,8 +9,9 @@
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+class Behaviour;
 class Image;
-}
+}  // namespace engine
 
 namespace hub {
 
@@ -31,5 +32,9 @@ bool CheckedIndex(int index, std::size_t count, const char* what);
 // outside the pictures is warned of, naming `what`).
 void ShowSprite(const engine::Ref<engine::Image>& image, const std::vector<engine::Sprite>& sprites, int index,
                 const char* what);
+
+// An operation another part of the game builds, called on `owner` by its name: until `owner` is there
+// and binds it, a warning says it is not built yet, naming `what`, and the step is skipped.
+void CallByName(engine::Behaviour* owner, const char* name, const char* what);
 
 }  // namespace hub

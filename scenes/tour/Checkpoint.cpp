@@ -75,6 +75,16 @@ void RestTheOffers() {
     hub->AdWaiting();
 }
 
+// The hub's rides that hide the hero (the helicopter, a water creature, the boat) end first, so that
+// the hero is there to be placed.
+void EndTheHubRides() {
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    if (!hub) return;
+    hub->DisableSpwanHelicopter();
+    hub->DisableSpwanCrocodile();
+    hub->DisableSpwanBoat();
+}
+
 void StopBody(engine::SceneObject& object) {
     if (auto* body = object.GetComponent<engine::RigidBody>()) {
         body->SetVelocity(engine::Vector3::zero);
@@ -137,6 +147,7 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
         return false;
     }
     LeaveTheRides();
+    EndTheHubRides();
     engine::SceneObject* hero = world.FindWithTag("Player");
     auto* motor = hero ? hero->GetComponent<zkThirdPersonController>() : nullptr;
     if (!motor) {

@@ -361,6 +361,36 @@ at 14 axis Throttle 0
 at 15 wait
 )";
 
+constexpr const char* kAirAndSea = R"(at 0.5 click MobileButton  # the phone on the beach
+at 1 click MobileHelicopterPannel     # its air and sea rides
+at 1.5 click SelectMobileHelicopter_0  # a helicopter beside the hero, the hero aboard, and an interstitial
+at 7.5 press "Mouse X"                # the engine up to full: it lifts off
+at 8.5 release "Mouse X"
+at 15 axis Vertical 1                 # high above the beach: forward, nose down
+at 18 axis Vertical 0
+at 18 press "Mouse Y"                 # the engine down to nothing: it sinks to the ground
+at 19 release "Mouse Y"
+at 28 click HelicopterExitButton      # landed: out beside it
+at 29 click MobileButton
+at 29.5 click MobileHelicopterPannel
+at 30 click SelectMobileCrocodile_0   # the dolphin in the sea, and an interstitial
+at 30.5 click DisableMobileHelicopterPannel
+at 31 click DeActiveMobilePannel
+at 36 axis Vertical 1                 # a swim out to sea
+at 39 axis Vertical 0
+at 39.5 key down Space                # a jump out of the water
+at 39.6 key up Space
+at 44 click MobileButton
+at 44.5 click MobileHelicopterPannel
+at 45 click SelectMobileBoat_0        # the boat at its marker, the dolphin back, and an interstitial
+at 45.5 click DisableMobileHelicopterPannel
+at 46 click DeActiveMobilePannel
+at 51 axis Throttle 1                 # out to sea
+at 55 axis Throttle 0
+at 57 click BoatExitButton            # the boat back at its marker, the hero ashore
+at 58 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -414,6 +444,10 @@ constexpr TourSegment kSegments[] = {
      "into the airplane, a taxi along the deck and off its end, through two checkpoints, a banked turn, the "
      "cockpit view, and out again",
      kAirplane},
+    {"air and sea",
+     "on the beach: the phone's helicopter, a climb, a flight forward, a landing and out; the phone's dolphin, a "
+     "swim and a jump; the phone's boat, a run out to sea and back at its marker",
+     kAirAndSea},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -61,6 +61,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
     {"fun-fair", {-105, 0, -100}, 180, 180, 0, {}},             // north of the nut hunt's spot, facing it
     {"airplane", {162, 0, -145}, 90, 90, 0, {}},                // west of the airplane's stand
+    {"air and sea", {-20, 0, -232}, 0, 0, 20, {}},  // on the beach north of the sea, facing inland
 };
 
 }  // namespace scenes::tour

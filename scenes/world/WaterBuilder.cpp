@@ -38,14 +38,8 @@ engine::BoxCollider& PlaceTrigger(engine::World& world, const char* name, engine
     return trigger;
 }
 
-// The trigger fills the basin from its floor up to the surface, where its object stands.
 void PlaceWater(engine::World& world, engine::Transform& level) {
-    const engine::Vector3 size{kPoolMaxX - kPoolMinX, kWaterSurface, kPoolMaxZ - kPoolMinZ};
-    engine::BoxCollider& water = PlaceTrigger(
-        world, "Water", level, {(kPoolMinX + kPoolMaxX) * 0.5f, kWaterSurface, (kPoolMinZ + kPoolMaxZ) * 0.5f}, size);
-    water.SetCenter({0, -kWaterSurface * 0.5f, 0});
-    water.gameObject().SetTag("Water");
-    water.gameObject().SetLayer(kWaterLayer);
+    PlaceWaterVolume(world, "Water", level, {kPoolMinX, kPoolMinZ}, {kPoolMaxX, kPoolMaxZ}, kWaterSurface);
 }
 
 void PlaceDivingSpot(engine::World& world, engine::Transform& level) {
@@ -115,6 +109,18 @@ const char* StateName(State state) {
 }
 
 }  // namespace
+
+// The trigger fills the basin from its floor up to the surface, where its object stands.
+engine::BoxCollider& PlaceWaterVolume(engine::World& world, const char* name, engine::Transform& level,
+                                      const engine::Vector2& min, const engine::Vector2& max, float surface) {
+    const engine::Vector3 size{max.x - min.x, surface, max.y - min.y};
+    engine::BoxCollider& water =
+        PlaceTrigger(world, name, level, {(min.x + max.x) * 0.5f, surface, (min.y + max.y) * 0.5f}, size);
+    water.SetCenter({0, -surface * 0.5f, 0});
+    water.gameObject().SetTag("Water");
+    water.gameObject().SetLayer(kWaterLayer);
+    return water;
+}
 
 engine::SceneObject& BuildFishTemplate(engine::World& world) {
     engine::SceneObject& prefab = world.CreateObject("FishPrefab");

@@ -17,7 +17,9 @@
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/PhoneBuilder.h"
 #include "scenes/world/PowersBuilder.h"
+#include "scenes/world/RidesBuilder.h"
 #include "scenes/world/OffersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TargetBuilder.h"
@@ -117,6 +119,8 @@ void BuildGameWorld(engine::World& world) {
     BuildSpawnerDistrict(world, level.transform());
     BuildFunFair(world, level.transform(), characters);
     BuildAirfield(world, level.transform(), characters[0]);
+    BuildAirAndSea(world, hub, characters, level.transform());
+    BuildPhone(world, hub);
 }
 
 }  // namespace scenes::world

@@ -268,6 +268,34 @@ TEST_F(SteadyFrame, TheSpawnersFirstWaveComingForTheHeroDoesNotAllocate) {
     EXPECT_EQ(world().Find("SpawnedBrute")->GetComponent<zkControlAIMelee>()->CurrentTarget(), &hero->transform());
 }
 
+TEST_F(SteadyFrame, TheHelicopterInFlightAndTheDolphinSwimmingDoNotAllocate) {
+    LoadGameWorld();
+    Step(2);
+    HeroPlayerSkinsHandler& hub = *HeroPlayerSkinsHandler::Instance;
+    hub.MobileVideoReward(13);
+    Press("Mouse X");
+    StepSeconds(1);
+    Release("Mouse X");
+    StepSeconds(3);
+    SetAxis("Vertical", 0.5f);
+    StepSeconds(1);
+    ASSERT_TRUE(hub.HelicopterSpawnBool);
+    ASSERT_GT(hub.InstantiatedHelicopter->transform().position().y, 10);
+    std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+
+    SetAxis("Vertical", 0);
+    hub.MobileVideoReward(15);
+    StepSeconds(1);
+    SetAxis("Vertical", 1);
+    StepSeconds(1);
+    ASSERT_TRUE(hub.CrocodileSpawnBool);
+    before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "swimming";
+}
+
 TEST_F(SteadyFrame, ATraceLineEveryFrameDoesNotAllocate) {
     std::string pattern = (std::filesystem::temp_directory_path() / "herocity-trace-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

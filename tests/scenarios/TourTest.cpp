@@ -25,11 +25,11 @@ protected:
                                               [&](const auto& line) { return line.message.rfind(start, 0) == 0; }));
     }
     // Warnings and errors, but for the ad manager's revenue reports, which it writes at the error level,
-    // and the grant dispatcher's word on a grant whose ride, body or mode is not in the game yet.
+    // and the hub's word on a grant or a step whose ride, body, mode or mission is not in the game yet.
     int Complaints() {
         return static_cast<int>(std::count_if(log().entries().begin(), log().entries().end(), [](const auto& line) {
             return line.level >= engine::LogLevel::Warning && line.message.rfind("Format:", 0) != 0 &&
-                   line.message.find("is not built yet; the offer only closes") == std::string::npos;
+                   line.message.find(" is not built yet; ") == std::string::npos;
         }));
     }
 };

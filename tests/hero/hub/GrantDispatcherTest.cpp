@@ -78,18 +78,18 @@ const GrantRow kGrants[] = {
     {10, nullptr, &Hub::BikeBulletRewardPannel},
     {11, nullptr, &Hub::RobotBulletRewardPannel},
     {12, nullptr, &Hub::VehicleBulletRewardPannel},
-    {13, "the helicopter", &Hub::HelicopterRewardPannel},
+    {13, nullptr, &Hub::HelicopterRewardPannel},
     {14, nullptr, &Hub::HelicopterBulletRewardPannel},
-    {15, "the water creature", &Hub::CrocodileRewardPannel},
-    {16, "the boat", &Hub::BoatRewardPannel},
+    {15, nullptr, &Hub::CrocodileRewardPannel},
+    {16, nullptr, &Hub::BoatRewardPannel},
     {17, "the dinosaur body", &Hub::DinoRewardPannel},
-    {18, "the water creature with the fish mission", &Hub::CrocodileMissionPannel},
+    {18, nullptr, &Hub::CrocodileMissionPannel},
     {19, "bottle shooting", &Hub::BottleMissionPannel},
     {20, "car parking", &Hub::CarParkingPannel},
     {21, "the mega ramp", &Hub::MegaRampPannel},
     {22, "the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel},
-    {23, "the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel},
-    {24, "the boat with the shark hunt", &Hub::BoatMissionPannel},
+    {23, nullptr, &Hub::HeliCopterMissionPannel},
+    {24, nullptr, &Hub::BoatMissionPannel},
     {25, "duck shooting", &Hub::DuckMissionPannel},
     {26, "the war zone", &Hub::WarZoneMissionPannel},
     {27, "the jungle stunt", &Hub::JungleStuntMissionPannel},
@@ -109,7 +109,9 @@ bool ClosedByTheCode(Hub::ObjectRef Hub::*panel, const GrantRow& row) {
 int NotBuiltWarnings(HubRun& run) {
     int count = 0;
     for (const auto& line : run.log().entries())
-        if (line.level == LogLevel::Warning && line.message.find("is not built yet") != std::string::npos) ++count;
+        if (line.level == LogLevel::Warning &&
+            line.message.find("is not built yet; the offer only closes") != std::string::npos)
+            ++count;
     return count;
 }
 

@@ -22,5 +22,6 @@ void CheckGrants(SegmentRun& run);
 void CheckSpawner(SegmentRun& run);
 void CheckFunFair(SegmentRun& run);
 void CheckAirplane(SegmentRun& run);
+void CheckAirAndSea(SegmentRun& run);
 
 }  // namespace scenarios

@@ -44,6 +44,7 @@ const SegmentCase kSegments[] = {
     {"spawner", scenarios::CheckSpawner},
     {"fun-fair", scenarios::CheckFunFair},
     {"airplane", scenarios::CheckAirplane},
+    {"air and sea", scenarios::CheckAirAndSea},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
