@@ -17,6 +17,7 @@
 #include "scenes/splash/SplashScene.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
+#include "scenes/world/MissionsBuilder.h"
 #include "scenes/world/PowersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TraversalTally.h"
@@ -97,6 +98,7 @@ void DescribeRun(nlohmann::json& summary) {
     world::DescribeSpawners(summary);
     if (HubState hub; ReadHub(hub)) summary["hub"] = HubSummary(hub);
     world::DescribePowers(summary);
+    world::DescribeMissions(summary);
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
         summary["enemies"] = DescribeEnemies(enemies->transform());

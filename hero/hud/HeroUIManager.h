@@ -24,6 +24,9 @@ public:
     // The car camera.
     bool UseXvbCamera = false;  // the HUD drives the car camera
     engine::Ref<XVB_CarCamera> XVB_Camera;
+    engine::Ref<engine::SceneObject> XVB_Canvas;                       // the car controls
+    engine::Ref<engine::SceneObject> XVBCarExitButton;                 // out of the driven car
+    engine::Ref<engine::SceneObject> LastInstantiatedTrafficCarModel;  // the traffic car the hero drives
 
     void OnCreate() override;
     // The car's fire control: nothing here, a car's guns are fired by the car's own handler.

@@ -14,8 +14,10 @@
 #include "scenes/world/GunsBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
+#include "scenes/world/MissionsBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
 #include "scenes/world/PowersBuilder.h"
+#include "scenes/world/RampAndParkingBuilder.h"
 #include "scenes/world/OffersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TargetBuilder.h"
@@ -113,6 +115,8 @@ void BuildGameWorld(engine::World& world) {
     BuildRocketTurret(world, kRocketTurret, kRocketTurretHeading, weapons, targets);
     BuildFlare(world, kFlareDecoy);
     BuildSpawnerDistrict(world, level.transform());
+    BuildMissions(world, hub);
+    BuildRampAndParking(world, hub);
 }
 
 }  // namespace scenes::world
