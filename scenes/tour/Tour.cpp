@@ -318,6 +318,17 @@ at 20.6 key up LeftControl
 at 23.5 wait
 )";
 
+constexpr const char* kMegaRamp = R"(at 0.5 axis Vertical 1  # south into the mega ramp's offer zone: its offer opens
+at 1.5 axis Vertical 0
+at 3 click MegaRampPannel.Accept  # the level: the hero out of sight, the level's car at the start, an interstitial
+at 10 axis Throttle 1   # north over the course: up the ramp, along the deck, down and through the finish
+at 24 axis Throttle 0
+at 24 axis Brake 1
+at 27 axis Brake 0
+at 28 click MegaRampSkipButton  # out of the level: the car goes, the hero is back
+at 30 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -363,6 +374,10 @@ constexpr TourSegment kSegments[] = {
      "in the spawner district: its countdown and first wave, its two common enemies beaten, each leaving its "
      "loot, and a flight away beyond its radius, where the brute left behind hides",
      kSpawner},
+    {"mega ramp",
+     "into the mega ramp's offer zone, its offer accepted: the level's car driven from its start over the course "
+     "and through the finish, then out of the level and back on foot",
+     kMegaRamp},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

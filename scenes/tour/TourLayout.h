@@ -58,6 +58,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}, kTheGuard},
     {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
     {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
+    {"mega ramp", {98, 0, 58}, 180, 180, 33, {}},  // north of the mega ramp's offer zone, facing it
 };
 
 }  // namespace scenes::tour

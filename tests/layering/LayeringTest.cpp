@@ -80,6 +80,10 @@ const AllowedUpward kAllowedUpward[] = {
      "the laser wrecks a traffic car by the wreck rule its hooks carry"},
     {"hero/controller/FootCollider.cpp", "modes/missions/TrafficCarSpawner.h",
      "a struck traffic car leaves the road by the wreck rule its hooks carry"},
+    {"hero/hub/HubLevelRides.cpp", "modes/missions/HeroHelicopterModeController.h",
+     "a driving level ends the vehicle-destroying mission"},
+    {"hero/hub/HubLevelRides.cpp", "modes/stunts/CarHandler.h",
+     "the car driven before a driving level comes back with its fire button when it carries a gun"},
 };
 
 // The rooms of each game folder, by what lives there.

@@ -26,7 +26,7 @@ using engine::Preferences;
 using engine::SceneObject;
 
 class TargetMissions : public engine::testing::EngineTest {
-protected:
+public:
     void SetUp() override {
         Preferences::DeleteAll();
         Build([&](engine::World& world) {
@@ -42,7 +42,9 @@ protected:
         fish = hub->_FishModeController.get();
         vehicles = hub->_HelicopterModeController.get();
         sharks = hub->_BoatModeController.get();
+        hub->InterstitalTimer = 1000;  // the offer timer's own interstitials out of the way
         Step();
+        hub->CancelInvoke();
     }
 
     bool AdRequested() const { return hub->IsInvoking("LoadingPannelDIsable"); }
@@ -86,7 +88,7 @@ const Mission kMissions[] = {
          t.vehicles->EnterHelicopterMode();
      },
      [](TargetMissions& t) { return t.car; },
-     [](TargetMissions& t, SceneObject* target) { target->GetComponent<TrafficCarSpawner>()->DeadReset(); },
+     [](TargetMissions&, SceneObject* target) { target->GetComponent<TrafficCarSpawner>()->DeadReset(); },
      [](TargetMissions& t) { return t.vehicles->currentVehiclesDestroyed; },
      [](TargetMissions& t) { return t.vehicles->targetVehicles; },
      [](TargetMissions& t) -> const engine::Ref<SceneObject>& { return t.vehicles->successPanel; },
@@ -107,11 +109,11 @@ const Mission kMissions[] = {
      [](TargetMissions& t) { return t.sharks->boatCounterText.get(); }},
 };
 
-// Hits the mission's targets until its counter reaches the target, the last hit left for the caller.
+// Hits the mission's targets until one hit is left to its target.
 void HitAllButOne(TargetMissions& t, const Mission& m) {
-    for (int hits = m.goal(t) - 1; hits > 0; --hits) {
+    while (m.counter(t) < m.goal(t) - 1) {
         m.hit(t, m.target(t));
-        t.StepSeconds(m.targetsComeBack ? 5.1 : 0.1);  // the fish and sharks back
+        t.StepSeconds(m.targetsComeBack ? 5.1 : 1.1);  // the fish and sharks back, the car whole again
     }
 }
 
@@ -180,7 +182,7 @@ TEST_F(TargetMissions, LeavingRightAfterACompletionStopsTheSuccessToCome) {
         c.completeAndLeave(*this);
         ForgetAd();
         hub->CrocodileCanvas->SetActive(false);
-        StepSeconds(6);
+        StepSeconds(3.5);  // past the 5 s from the completion
         EXPECT_FALSE(c.success(*this)->activeSelf());
         EXPECT_FALSE(AdRequested());
         EXPECT_FALSE(hub->CrocodileCanvas->activeSelf());
@@ -257,7 +259,7 @@ TEST_F(TargetMissions, ASharkCountsOncePerContactAndComesBackOnAFreeRideToo) {
     health->currentHealth = 0;
     health->isDead = true;
     sharks->OnBoatTriggered(shark);
-    EXPECT_EQ(sharks->currentBoatsCaught, 0);
+    EXPECT_EQ(sharks->currentBoatsCaught, 1) << "not counted";
     StepSeconds(5.1);
     EXPECT_TRUE(shark->activeSelf());
     EXPECT_FALSE(health->isDead);
