@@ -51,6 +51,7 @@ constexpr Place kCountdownLine{"missionCountdownText", 0.5f, 0.55f, 700, 60};
 constexpr Place kCountdownBar{"missionCountdownBar", 0.5f, 0.48f, 600, 24};
 constexpr Place kFirst{"", 0.35f, 0.3f, 300, 90};
 constexpr float kButtonSpacing = 0.15f;  // of the screen's width between a panel's buttons
+constexpr Place kSpawnVehiclesMission{"SpawnHeliCopterMode", 0.95f, 0.6f, 110, 110};
 
 // The pieces a mission's HUD and panels give it.
 struct MissionHud {
@@ -195,6 +196,9 @@ void BuildVehiclesMission(World& world, HeroPlayerSkinsHandler& hub, SceneObject
     Buttons(world, *hud.group, mission, kOwner, {{"SkipMission", &M::SkipMission}, {"ExitMission", &M::ExitMission}});
     Buttons(world, *hud.success, mission, kOwner,
             {{"NextMission", &M::NextMission}, {"RestartMission", &M::RestartMission}});
+    // Its scene control: starts a run, or ends the one that goes.
+    menu::AddButton(world, kSpawnVehiclesMission, canvas.transform())
+        .onClick.AddListener(&mission, &M::SpawnHeliCopterMode);
     for (const char* effect : {"DestructionFire", "DestructionSmoke"})
         mission.destructionEffect.emplace_back(&Effect(world, effect, templates));
     mission.destructionSound = engine::AudioClip::Create("VehicleDestroyed", 1);
