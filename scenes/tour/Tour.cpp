@@ -329,6 +329,17 @@ at 28 click MegaRampSkipButton  # out of the level: the car goes, the hero is ba
 at 30 wait
 )";
 
+constexpr const char* kCarParking = R"(at 0.5 axis Vertical 1  # south into the car parking's offer zone: its offer opens
+at 1.5 axis Vertical 0
+at 3 click CarParkingPannel.Accept  # the first parking level, a car at its start
+at 10 axis Throttle 0.5  # north to the spot between the parked cars
+at 15.65 axis Throttle 0
+at 15.65 axis Brake 1   # and a stop on it (held at a standstill, the brake would reverse)
+at 17 axis Brake 0
+at 19 click CarParkingSkipButton  # out of the level, back on foot
+at 21 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -378,6 +389,10 @@ constexpr TourSegment kSegments[] = {
      "into the mega ramp's offer zone, its offer accepted: the level's car driven from its start over the course "
      "and through the finish, then out of the level and back on foot",
      kMegaRamp},
+    {"car parking",
+     "into the car parking's offer zone, its offer accepted: the parking car driven from its start onto its spot "
+     "between two parked cars, then out of the level and back on foot",
+     kCarParking},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

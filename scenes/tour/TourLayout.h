@@ -59,6 +59,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
     {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
     {"mega ramp", {98, 0, 58}, 180, 180, 33, {}},  // north of the mega ramp's offer zone, facing it
+    {"car parking", {88, 0, 58}, 180, 180, 33, {}},  // north of the car parking's offer zone, facing it
 };
 
 }  // namespace scenes::tour

@@ -21,5 +21,6 @@ void CheckPowers(SegmentRun& run);
 void CheckGrants(SegmentRun& run);
 void CheckSpawner(SegmentRun& run);
 void CheckMegaRamp(SegmentRun& run);
+void CheckCarParking(SegmentRun& run);
 
 }  // namespace scenarios

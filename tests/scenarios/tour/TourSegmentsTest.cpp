@@ -43,6 +43,7 @@ const SegmentCase kSegments[] = {
     {"grants", scenarios::CheckGrants},
     {"spawner", scenarios::CheckSpawner},
     {"mega ramp", scenarios::CheckMegaRamp},
+    {"car parking", scenarios::CheckCarParking},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
