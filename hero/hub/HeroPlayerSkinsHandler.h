@@ -10,7 +10,8 @@
 // operations live by concern in the hub's other .cpp files (HubOffers.cpp: the offer timer and the
 // interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike;
 // HubPowers.cpp: the power buttons, the charges and the ability panels; HubGrants.cpp: the grant
-// dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns).
+// dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns;
+// HubRampAndParking.cpp and HubLevelRides.cpp: the mega ramp and car parking).
 #include <array>
 #include <memory>
 #include <string>

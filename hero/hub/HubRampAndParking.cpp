@@ -106,6 +106,13 @@ void ShowLevelControls(Hub& hub, const Hub::ObjectRef& offer, const Hub::ObjectR
     ShowMiniMap(hub, false);
 }
 
+// The level's end, first: the car view down, the level hidden and its car gone.
+void CloseLevel(const Hub::Objects& levels, int index, const char* what, const Hub::ObjectRef& car) {
+    ShowCarView(false);
+    if (hub::CheckedIndex(index, levels.size(), what)) hub::SetShown(levels[static_cast<std::size_t>(index)], false);
+    if (car) engine::Destroy(*car);
+}
+
 // After the level: its panels and buttons down, the minimap back on a device that shows it.
 void HideLevelControls(Hub& hub, std::initializer_list<const Hub::ObjectRef*> panels) {
     for (const Hub::ObjectRef* panel : panels) hub::SetShown(*panel, false);
@@ -205,10 +212,7 @@ void HeroPlayerSkinsHandler::StartCarParking() {
 }
 
 void HeroPlayerSkinsHandler::EndMegaRamp() {
-    ShowCarView(false);
-    if (hub::CheckedIndex(MegaRampCount, MegaRamps.size(), "the mega ramp's course (MegaRampCount)"))
-        hub::SetShown(MegaRamps[static_cast<std::size_t>(MegaRampCount)], false);
-    if (RampSpawnVehicle) engine::Destroy(*RampSpawnVehicle);
+    CloseLevel(MegaRamps, MegaRampCount, "the mega ramp's course (MegaRampCount)", RampSpawnVehicle);
     RestoreRidesAfterLevel(false);
     MegaRampBool = false;
     HideLevelControls(*this, {&MegaRampSuccessPannel, &MegaRampSkipButton, &MegaRampResetButton, &MegaRampFailPannel});
@@ -216,10 +220,7 @@ void HeroPlayerSkinsHandler::EndMegaRamp() {
 }
 
 void HeroPlayerSkinsHandler::EndCarParking() {
-    ShowCarView(false);
-    if (hub::CheckedIndex(CarParkingCount, CarParking.size(), "the parking level (CarParkingCount)"))
-        hub::SetShown(CarParking[static_cast<std::size_t>(CarParkingCount)], false);
-    if (CarParkingSpawnVehicle) engine::Destroy(*CarParkingSpawnVehicle);
+    CloseLevel(CarParking, CarParkingCount, "the parking level (CarParkingCount)", CarParkingSpawnVehicle);
     RestoreRidesAfterLevel(true);
     CarParkingBool = false;
     HideLevelControls(*this, {&CarParkingSuccessPannel, &CarParkingSkipButton, &CarParkingResetButton,

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "abilities/core/zkHealthController.h"
 #include "engine/animation/Animator.h"
@@ -36,6 +38,7 @@ namespace scenes::world {
 namespace {
 
 using engine::SceneObject;
+using engine::Vector3;
 using engine::World;
 using menu::Place;
 
@@ -141,21 +144,54 @@ SceneObject& Target(World& world, const char* name, float radius, engine::Transf
     return target;
 }
 
+// A mission's HUD pieces into its fields.
+template <class M>
+struct HudFields {
+    engine::Ref<SceneObject> M::*group;
+    engine::Ref<engine::Text> M::*counter;
+    engine::Ref<engine::Text> M::*target;
+    engine::Ref<engine::Slider> M::*bar;
+    engine::Ref<SceneObject> M::*success;
+};
+
+template <class M>
+void TakeHud(M& mission, const MissionHud& hud, const HudFields<M>& fields) {
+    mission.*fields.group = hud.group;
+    mission.*fields.counter = hud.counter;
+    mission.*fields.target = hud.target;
+    mission.*fields.bar = hud.bar;
+    mission.*fields.success = hud.success;
+}
+
+// The buttons of a mission without an accept panel: skip and exit on its HUD, next and restart on its
+// success panel.
+template <class M>
+void RunButtons(World& world, const MissionHud& hud, M& mission, const char* owner) {
+    Buttons(world, *hud.group, mission, owner, {{"SkipMission", &M::SkipMission}, {"ExitMission", &M::ExitMission}});
+    Buttons(world, *hud.success, mission, owner,
+            {{"NextMission", &M::NextMission}, {"RestartMission", &M::RestartMission}});
+}
+
+// A point per position, named after `name` and its index, under an object of its own.
+template <std::size_t N>
+std::vector<engine::Ref<engine::Transform>> SpawnPoints(World& world, const char* name,
+                                                        const std::array<Vector3, N>& positions) {
+    SceneObject& points = world.CreateObject(fmt::format("{}s", name));
+    std::vector<engine::Ref<engine::Transform>> placed;
+    for (std::size_t i = 0; i < N; ++i)
+        placed.push_back(Point(world, fmt::format("{}_{}", name, i), positions[i], points.transform()));
+    return placed;
+}
+
 void BuildFishMission(World& world, HeroPlayerSkinsHandler& hub, SceneObject& canvas, engine::Transform& templates) {
     constexpr const char* kOwner = "HeroFishModeController";
     SceneObject& object = world.CreateObject(kOwner);
     auto& mission = object.AddComponent<HeroFishModeController>();
     mission.fishPrefab = &Target(world, "Fish", kFishTriggerRadius, templates);
-    SceneObject& points = world.CreateObject("FishSpawnPoints");
-    for (std::size_t i = 0; i < kFishSpawnPoints.size(); ++i)
-        mission.spawnPoints.push_back(Point(world, fmt::format("FishSpawnPoint_{}", i), kFishSpawnPoints[i],
-                                            points.transform()));
+    mission.spawnPoints = SpawnPoints(world, "FishSpawnPoint", kFishSpawnPoints);
     const MissionHud hud = BuildHud(world, canvas, kOwner, true);
-    mission.uiGroup = hud.group;
-    mission.fishCounterText = hud.counter;
-    mission.targetFishesText = hud.target;
-    mission.progressBar = hud.bar;
-    mission.successPanel = hud.success;
+    using M = HeroFishModeController;
+    TakeHud(mission, hud, {&M::uiGroup, &M::fishCounterText, &M::targetFishesText, &M::progressBar, &M::successPanel});
     mission.popupMessage = hud.popup;
     mission.popupText = hud.popupLine;
     SceneObject& panel = menu::Panel(world, "HeroFishModeController.missionPanel", canvas.transform(), false);
@@ -165,10 +201,8 @@ void BuildFishMission(World& world, HeroPlayerSkinsHandler& hub, SceneObject& ca
     mission.missionCountdownBar =
         &menu::Placed(world, At(kCountdownBar, name), panel.transform()).AddComponent<engine::Slider>();
     mission.missionPanel = &panel;
-    Buttons(world, panel, mission, kOwner,
-            {{"AcceptMission", &HeroFishModeController::AcceptMission},
-             {"DeclineMisson", &HeroFishModeController::DeclineMisson}});
-    Buttons(world, *hud.success, mission, kOwner, {{"LeaveMission", &HeroFishModeController::LeaveMission}});
+    Buttons(world, panel, mission, kOwner, {{"AcceptMission", &M::AcceptMission}, {"DeclineMisson", &M::DeclineMisson}});
+    Buttons(world, *hud.success, mission, kOwner, {{"LeaveMission", &M::LeaveMission}});
     mission.coinParticle = &Effect(world, "CoinParticle", templates);
     mission.confettiParticle = &world.CreateObject("HeroFishModeController.confettiParticle");
     mission.confettiParticle->SetActive(false);
@@ -185,17 +219,12 @@ void BuildVehiclesMission(World& world, HeroPlayerSkinsHandler& hub, SceneObject
     constexpr const char* kOwner = "HeroHelicopterModeController";
     auto& mission = world.CreateObject(kOwner).AddComponent<HeroHelicopterModeController>();
     const MissionHud hud = BuildHud(world, canvas, kOwner, true);
-    mission.uiGroup = hud.group;
-    mission.destroyedCounterText = hud.counter;
-    mission.targetVehiclesText = hud.target;
-    mission.progressBar = hud.bar;
-    mission.successPanel = hud.success;
+    using M = HeroHelicopterModeController;
+    TakeHud(mission, hud,
+            {&M::uiGroup, &M::destroyedCounterText, &M::targetVehiclesText, &M::progressBar, &M::successPanel});
     mission.popupMessage = hud.popup;
     mission.popupText = hud.popupLine;
-    using M = HeroHelicopterModeController;
-    Buttons(world, *hud.group, mission, kOwner, {{"SkipMission", &M::SkipMission}, {"ExitMission", &M::ExitMission}});
-    Buttons(world, *hud.success, mission, kOwner,
-            {{"NextMission", &M::NextMission}, {"RestartMission", &M::RestartMission}});
+    RunButtons(world, hud, mission, kOwner);
     // Its scene control: starts a run, or ends the one that goes.
     menu::AddButton(world, kSpawnVehiclesMission, canvas.transform())
         .onClick.AddListener(&mission, &M::SpawnHeliCopterMode);
@@ -216,20 +245,11 @@ void BuildSharkHunt(World& world, HeroPlayerSkinsHandler& hub, SceneObject& canv
     auto& hooks = shark.AddComponent<TrafficCarSpawner>();
     health.onDead.AddListener(&hooks, &TrafficCarSpawner::OnDestroyFish);
     mission.boatPrefab = &shark;
-    SceneObject& points = world.CreateObject("SharkSpawnPoints");
-    for (std::size_t i = 0; i < kSharkSpawnPoints.size(); ++i)
-        mission.spawnPoints.push_back(Point(world, fmt::format("SharkSpawnPoint_{}", i), kSharkSpawnPoints[i],
-                                            points.transform()));
+    mission.spawnPoints = SpawnPoints(world, "SharkSpawnPoint", kSharkSpawnPoints);
     const MissionHud hud = BuildHud(world, canvas, kOwner, false);
-    mission.uiGroup = hud.group;
-    mission.boatCounterText = hud.counter;
-    mission.targetBoatsText = hud.target;
-    mission.progressBar = hud.bar;
-    mission.successPanel = hud.success;
     using M = HeroBoatModeController;
-    Buttons(world, *hud.group, mission, kOwner, {{"SkipMission", &M::SkipMission}, {"ExitMission", &M::ExitMission}});
-    Buttons(world, *hud.success, mission, kOwner,
-            {{"NextMission", &M::NextMission}, {"RestartMission", &M::RestartMission}});
+    TakeHud(mission, hud, {&M::uiGroup, &M::boatCounterText, &M::targetBoatsText, &M::progressBar, &M::successPanel});
+    RunButtons(world, hud, mission, kOwner);
     mission.coinParticle = &Effect(world, "SharkCoinParticle", templates);
     mission.confettiParticle = &world.CreateObject("HeroBoatModeController.confettiParticle");
     mission.confettiParticle->SetActive(false);
