@@ -325,8 +325,8 @@ at 10 axis Throttle 1   # north over the course: up the ramp, along the deck, do
 at 24 axis Throttle 0
 at 24 axis Brake 1
 at 27 axis Brake 0
-at 28 click MegaRampSkipButton  # out of the level: the car goes, the hero is back
-at 30 wait
+at 28 click MegaRampSkipButton  # out of the level: the car goes, the hero is back, and an interstitial
+at 36 wait
 )";
 
 constexpr const char* kCarParking = R"(at 0.5 axis Vertical 1  # south into the car parking's offer zone: its offer opens
