@@ -19,6 +19,7 @@
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/FunFairBuilder.h"
 #include "scenes/world/GrapplingBuilder.h"
+#include "scenes/world/MissionsBuilder.h"
 #include "scenes/world/PowersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TraversalTally.h"
@@ -101,6 +102,7 @@ void DescribeRun(nlohmann::json& summary) {
     world::DescribePowers(summary);
     world::DescribeFunFair(summary);
     world::DescribeAirplane(summary);
+    world::DescribeMissions(summary);
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
         summary["enemies"] = DescribeEnemies(enemies->transform());

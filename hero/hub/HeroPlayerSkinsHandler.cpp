@@ -75,6 +75,7 @@ void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     BindGunMethods(bind);
     BindRideMethods(bind);
     BindPhoneMethods(bind);
+    BindRampAndParkingMethods(bind);
 }
 
 int HeroPlayerSkinsHandler::StoredIndex(const std::string& key, std::size_t count, std::string_view what) {

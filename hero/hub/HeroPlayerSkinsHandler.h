@@ -11,7 +11,8 @@
 // interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike;
 // HubPowers.cpp: the power buttons, the charges and the ability panels; HubGrants.cpp: the grant
 // dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns;
-// HubRides.cpp: the helicopter, water-creature and boat rides; HubPhone.cpp: the phone menu).
+// HubRides.cpp: the helicopter, water-creature and boat rides; HubPhone.cpp: the phone menu;
+// HubRampAndParking.cpp and HubLevelRides.cpp: the mega ramp and car parking).
 #include <array>
 #include <memory>
 #include <string>
@@ -418,11 +419,29 @@ public:
     // Hides the phone; no phone panel counts as open.
     void DeActiveMobilePannel();
 
-    // ---- The mega ramp and car parking (HubRampAndParking.cpp) ----------------------------------------
+    // ---- The mega ramp and car parking (HubRampAndParking.cpp, HubLevelRides.cpp) -----------------------
     // Close an offer that was declined or timed out (the offer timer arms them 5 s after it opens one)
     // and request an interstitial; the offer's pending time-out is cancelled.
     void DisableMegaRampLevel();
     void DisableCarParkingLevel();
+    // The offers accepted (grant codes 21 and 20): the level starts, the offer closes and its time-out
+    // is cancelled, and an interstitial is requested.
+    void EnterMegaRampLevel();
+    void EnterCarParkingLevel();
+    // The level built: the ride or body hidden, the course (or parking level) shown, a copy of its car at
+    // the start, driven through the car camera and the car controls.
+    void StartMegaRamp();
+    void StartCarParking();
+    // Leaving the level (its result panels and skip button): the car goes, the ride or body before it
+    // comes back; the mega ramp then requests an interstitial.
+    void EndMegaRamp();
+    void EndCarParking();
+    // The reset buttons: the car back at its start, held still for 0.2 s ("ResetKinematics",
+    // "ResetKinematicsParking" release it).
+    void MegaRampResetPosition();
+    void CarParkingResetPosition();
+    void ResetKinematics();
+    void ResetKinematicsParking();
 
     // ---- The motorbike (HubMotorbike.cpp) ---------------------------------------------------------
     // The motorcycle's report of every dismount: "ExitBike" pressed and released, the on-foot HUD
@@ -632,6 +651,14 @@ private:
     // Uses the power `power` when it has a charge left, else offers its recharge (HubPowers.cpp).
     void UsePower(int power);
     void ShowOnly(const Objects& buttons, int shown);
+    // The level resets' timed steps (HubRampAndParking.cpp).
+    static void BindRampAndParkingMethods(engine::MethodBinder& bind);
+    // Before a driving level: every ride and body that is active hidden, then the hero; their flags stay.
+    // After it: what was active comes back (HubLevelRides.cpp).
+    void HideRidesForLevel(bool parking);
+    void RestoreRidesAfterLevel(bool parking);
+    // The vehicle-destroying mission ends when it runs.
+    void EndDestroyVehiclesMission();
     // The timed steps of teleport and home, and of the guns (HubTeleport.cpp, HubGuns.cpp).
     static void BindTeleportMethods(engine::MethodBinder& bind);
     static void BindGunMethods(engine::MethodBinder& bind);

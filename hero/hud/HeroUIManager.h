@@ -26,6 +26,7 @@ public:
     engine::Ref<XVB_CarCamera> XVB_Camera;
     // The car HUD: the car canvas and its get-in and get-out buttons, and the traffic car's get-in button.
     engine::Ref<engine::SceneObject> XVB_Canvas, XVBCarEnterButton, XVBCarExitButton, TraficCarEnterButton;
+    engine::Ref<engine::SceneObject> LastInstantiatedTrafficCarModel;  // the traffic car the hero drives
 
     void OnCreate() override;
     // The car's fire control: nothing here, a car's guns are fired by the car's own handler.

@@ -5,9 +5,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hud/HeroUIManager.h"
 #include "kits/outline/Outline.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficVehicle.h"
+#include "modes/missions/HeroBoatModeController.h"
+#include "modes/missions/HeroHelicopterModeController.h"
 #include "vehicles/weapons/zkVWDeadExplosion.h"
 
 namespace {
@@ -42,11 +46,37 @@ const engine::SceneObject* WreckOf(const engine::SceneObject& car) {
 void TrafficCarSpawner::BindMethods(engine::MethodBinder& bind) {
     bind("DeadReset", &TrafficCarSpawner::DeadReset);
     bind("ResetWaitHealth", &TrafficCarSpawner::ResetWaitHealth);
+    bind("OnDestroyVehicle", &TrafficCarSpawner::OnDestroyVehicle);
+    bind("OnDestroyFish", &TrafficCarSpawner::OnDestroyFish);
+    bind("OndestroyDUmmycar", &TrafficCarSpawner::OndestroyDUmmycar);
 }
 
 void TrafficCarSpawner::Start() { _zkHealthController = gameObject().GetComponent<zkHealthController>(); }
 
-void TrafficCarSpawner::DeadReset() { Invoke("ResetWaitHealth", kResetAfterDeath); }
+void TrafficCarSpawner::DeadReset() {
+    Invoke("ResetWaitHealth", kResetAfterDeath);
+    OnDestroyVehicle();
+}
+
+void TrafficCarSpawner::OnDestroyVehicle() {
+    const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    HeroHelicopterModeController* mission = hub ? hub->_HelicopterModeController.get() : nullptr;
+    if (!mission) return;
+    const HeroUIManager* hud = HeroUIManager::instance.get();
+    const bool counts = hub->HelicopterSpawnBool || (hud && hud->EnterCarBool);
+    if (counts && mission->isHelicopterModeActive) {
+        mission->OnVehicleDestroyed(&gameObject());
+        engine::Log::Debug("destroy Vehicle");
+    } else {
+        mission->DestroyParticle(&gameObject());
+    }
+}
+
+void TrafficCarSpawner::OnDestroyFish() {
+    const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    if (!hub || !hub->BoatSpawnBool) return;
+    if (HeroBoatModeController* hunt = hub->_BoatModeController.get()) hunt->OnBoatTriggered(&gameObject());
+}
 
 void TrafficCarSpawner::ResetWaitHealth() {
     if (zkHealthController* health = _zkHealthController.get()) {

@@ -24,10 +24,17 @@ public:
     engine::Ref<zkHealthController> _zkHealthController;  // the car's own, taken when it starts
 
     void Start() override;
-    // Bound to the car's death: its health and its explosion are reset 1 s later.
+    // Bound to the car's death: its health and its explosion are reset 1 s later, and the death is
+    // reported at once (OnDestroyVehicle).
     void DeadReset();
     // Health full, not dead, and its death explosion ready to go off again.
     void ResetWaitHealth();
+    // The death reported to the vehicle-destroying mission: counted while it runs and the hero flies the
+    // helicopter or drives a car; otherwise only its destruction effect shows.
+    void OnDestroyVehicle();
+    // Bound to a shark's death: a hit of the shark hunt while the hero drives the boat.
+    void OnDestroyFish();
+    void OndestroyDUmmycar() {}
 
 protected:
     static void BindMethods(engine::MethodBinder& bind);

@@ -391,6 +391,28 @@ at 57 click BoatExitButton            # the boat back at its marker, the hero as
 at 58 wait
 )";
 
+constexpr const char* kMegaRamp = R"(at 0.5 axis Vertical 1  # south into the mega ramp's offer zone: its offer opens
+at 1.5 axis Vertical 0
+at 3 click MegaRampPannel.Accept  # the level: the hero out of sight, the level's car at the start, an interstitial
+at 10 axis Throttle 1   # north over the course: up the ramp, along the deck, down and through the finish
+at 24 axis Throttle 0
+at 24 axis Brake 1
+at 27 axis Brake 0
+at 28 click MegaRampSkipButton  # out of the level: the car goes, the hero is back, and an interstitial
+at 36 wait
+)";
+
+constexpr const char* kCarParking = R"(at 0.5 axis Vertical 1  # south into the car parking's offer zone: its offer opens
+at 1.5 axis Vertical 0
+at 3 click CarParkingPannel.Accept  # the first parking level, a car at its start
+at 10 axis Throttle 0.5  # north to the spot between the parked cars
+at 15.65 axis Throttle 0
+at 15.65 axis Brake 1   # and a stop on it (held at a standstill, the brake would reverse)
+at 17 axis Brake 0
+at 19 click CarParkingSkipButton  # out of the level, back on foot
+at 21 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -448,6 +470,14 @@ constexpr TourSegment kSegments[] = {
      "on the beach: the phone's helicopter, a climb, a flight forward, a landing and out; the phone's dolphin, a "
      "swim and a jump; the phone's boat, a run out to sea and back at its marker",
      kAirAndSea},
+    {"mega ramp",
+     "into the mega ramp's offer zone, its offer accepted: the level's car driven from its start over the course "
+     "and through the finish, then out of the level and back on foot",
+     kMegaRamp},
+    {"car parking",
+     "into the car parking's offer zone, its offer accepted: the parking car driven from its start onto its spot "
+     "between two parked cars, then out of the level and back on foot",
+     kCarParking},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -62,6 +62,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"fun-fair", {-105, 0, -100}, 180, 180, 0, {}},             // north of the nut hunt's spot, facing it
     {"airplane", {162, 0, -145}, 90, 90, 0, {}},                // west of the airplane's stand
     {"air and sea", {-20, 0, -232}, 0, 0, 20, {}},  // on the beach north of the sea, facing inland
+    {"mega ramp", {98, 0, 58}, 180, 180, 33, {}},  // north of the mega ramp's offer zone, facing it
+    {"car parking", {88, 0, 58}, 180, 180, 33, {}},  // north of the car parking's offer zone, facing it
 };
 
 }  // namespace scenes::tour

@@ -11,6 +11,7 @@
 #include "kits/traffic/TrafficManager.h"
 #include "modes/missions/TrafficCarSpawner.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/MissionsBuilder.h"
 #include "scenes/world/TrafficLayout.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 
@@ -50,6 +51,7 @@ engine::SceneObject& BuildCarTemplate(engine::World& world, const WeaponTemplate
     if (weapons) AddDeadExplosion(car, *weapons);
     car.AddComponent<Outline>().SetEnabled(false);
     car.AddComponent<TrafficCarSpawner>().DummyCar = &BuildWreckTemplate(world, templates.transform(), weapons);
+    BindTrafficCarHooks(car);
     templates.SetActive(false);
     return car;
 }

@@ -16,10 +16,12 @@
 #include "scenes/world/GunsBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
+#include "scenes/world/MissionsBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
 #include "scenes/world/PhoneBuilder.h"
 #include "scenes/world/PowersBuilder.h"
 #include "scenes/world/RidesBuilder.h"
+#include "scenes/world/RampAndParkingBuilder.h"
 #include "scenes/world/OffersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TargetBuilder.h"
@@ -121,6 +123,8 @@ void BuildGameWorld(engine::World& world) {
     BuildAirfield(world, level.transform(), characters[0]);
     BuildAirAndSea(world, hub, characters, level.transform());
     BuildPhone(world, hub);
+    BuildMissions(world, hub);
+    BuildRampAndParking(world, hub);
 }
 
 }  // namespace scenes::world

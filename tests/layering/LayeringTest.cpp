@@ -98,6 +98,10 @@ const AllowedUpward kAllowedUpward[] = {
      "the boat's grant with the shark hunt starts the hunt that does not run yet"},
     {"hero/hub/HubPhone.cpp", "modes/population/VehicleSpawner.h",
      "the phone's car and bike picks are handed to the reward-vehicle spawner"},
+    {"hero/hub/HubLevelRides.cpp", "modes/missions/HeroHelicopterModeController.h",
+     "a driving level ends the vehicle-destroying mission"},
+    {"hero/hub/HubLevelRides.cpp", "modes/stunts/CarHandler.h",
+     "the car driven before a driving level comes back with its fire button when it carries a gun"},
 };
 
 // The rooms of each game folder, by what lives there.

@@ -23,5 +23,7 @@ void CheckSpawner(SegmentRun& run);
 void CheckFunFair(SegmentRun& run);
 void CheckAirplane(SegmentRun& run);
 void CheckAirAndSea(SegmentRun& run);
+void CheckMegaRamp(SegmentRun& run);
+void CheckCarParking(SegmentRun& run);
 
 }  // namespace scenarios

@@ -45,6 +45,8 @@ const SegmentCase kSegments[] = {
     {"fun-fair", scenarios::CheckFunFair},
     {"airplane", scenarios::CheckAirplane},
     {"air and sea", scenarios::CheckAirAndSea},
+    {"mega ramp", scenarios::CheckMegaRamp},
+    {"car parking", scenarios::CheckCarParking},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.

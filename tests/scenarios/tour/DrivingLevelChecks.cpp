@@ -1,0 +1,74 @@
+// The tour's driving levels: the offer each one's zone opens, accepted; the mega ramp's car driven over
+// the course and through its finish, the parking car stopped on its spot; each level left, the hero back
+// on foot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "SegmentChecks.h"
+#include "SegmentRun.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/RigidBody.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "scenes/world/RampAndParkingLayout.h"
+
+namespace scenarios {
+
+namespace {
+
+bool Shown(const HeroPlayerSkinsHandler::ObjectRef& object) { return object && object->activeSelf(); }
+
+// Where the first course's finish zone begins, north of its start.
+float FirstFinishZ() {
+    namespace w = scenes::world;
+    const w::CourseRow& course = w::kCourses[0];
+    const float run = course.deckHeight / std::tan(w::kCourseSlope * 3.14159265f / 180);
+    return w::kCourseRampFrom + 2 * run + course.deckLength + w::kCourseFinishGap - w::kFinishSize.z * 0.5f;
+}
+
+}  // namespace
+
+void CheckMegaRamp(SegmentRun& run) {
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    ASSERT_NE(hub, nullptr);
+    run.ExpectBy(3, "the mega ramp's offer opened by its zone", [&] { return Shown(hub->MegaRampPannel); });
+    run.ExpectBy(4, "the level with its car at the start, the hero out of sight", [&] {
+        return run.Described()["hub"]["mode"] == "MegaRamp" && hub->RampSpawnVehicle && !Shown(hub->SelectedPlayer);
+    });
+    const engine::Ref<engine::SceneObject> car = hub->RampSpawnVehicle;
+    run.ExpectBy(26, "the car over the course and through the finish",
+                 [&] { return car && car->transform().position().z > FirstFinishZ(); });
+    EXPECT_LT(std::abs(car->transform().position().x - scenes::world::kMegaRampStart.x),
+              scenes::world::kCourseWidth * 0.5f)
+        << "it kept to the course";
+    run.ExpectBy(29, "out of the level, the car gone and the hero back", [&] {
+        return run.Described()["hub"]["mode"].is_null() && !car && Shown(hub->SelectedPlayer) && !hub->MegaRampBool;
+    });
+}
+
+void CheckCarParking(SegmentRun& run) {
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    ASSERT_NE(hub, nullptr);
+    run.ExpectBy(4, "the first parking level with its car at the start", [&] {
+        return run.Described()["hub"]["mode"] == "CarParking" && hub->CarParkingSpawnVehicle &&
+               Shown(hub->CarParking[0]);
+    });
+    const engine::Ref<engine::SceneObject> car = hub->CarParkingSpawnVehicle;
+    namespace w = scenes::world;
+    const engine::Vector3 spot =
+        w::kParkingLevels[0] + engine::Vector3{w::kParkingSpotOffsets[0], 0, w::kParkingSpotAhead};
+    run.ExpectBy(18.5, "the car at rest on its spot between the parked cars", [&] {
+        if (!car) return false;
+        const engine::Vector3 at = car->transform().position();
+        const auto* body = car->GetComponent<engine::RigidBody>();
+        return std::abs(at.x - spot.x) < w::kParkingSpotSize.x * 0.5f &&
+               std::abs(at.z - spot.z) < w::kParkingSpotSize.z * 0.5f && body && body->velocity().magnitude() < 0.3f;
+    });
+    run.ExpectBy(20, "out of the level, the car gone and the hero back", [&] {
+        return run.Described()["hub"]["mode"].is_null() && !car && Shown(hub->SelectedPlayer) && !hub->CarParkingBool;
+    });
+}
+
+}  // namespace scenarios
