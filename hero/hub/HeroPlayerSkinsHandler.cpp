@@ -73,6 +73,7 @@ void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     BindPowerMethods(bind);
     BindTeleportMethods(bind);
     BindGunMethods(bind);
+    BindModeMethods(bind);
 }
 
 int HeroPlayerSkinsHandler::StoredIndex(const std::string& key, std::size_t count, std::string_view what) {

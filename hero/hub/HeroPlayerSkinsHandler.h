@@ -10,7 +10,8 @@
 // operations live by concern in the hub's other .cpp files (HubOffers.cpp: the offer timer and the
 // interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike;
 // HubPowers.cpp: the power buttons, the charges and the ability panels; HubGrants.cpp: the grant
-// dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns).
+// dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns;
+// HubModes.cpp: the starts and ends of the modes).
 #include <array>
 #include <memory>
 #include <string>
@@ -550,6 +551,46 @@ public:
     // The item id of the gun in hand, or -1.
     int EquippedGun() const;
 
+    // ---- Mode start and end (HubModes.cpp) --------------------------------------------------------
+    // Before a shooting mode or the war zone: every ride and body left (the boat and the water creature
+    // hidden and flagged off), the offers hidden, the mode's flag set, the next music clip and the event.
+    // The war zone also hides the hero and clears every ride flag.
+    void StartBottleShooting();
+    void StartDuckShooting();
+    void StartWarZone();
+    // The jungle stunt suspends the ride instead: it is hidden with its flag kept, and its end brings it
+    // back (the stunt's manager has removed its course and car by then).
+    void StartJungleStunt();
+    void EndJungleStunt();
+    // The hero home when it is on foot, the mode's flag off, the camera limits reset 4 s later and the
+    // range's surroundings shown again.
+    void EndBottleShooting();
+    void EndDuckShooting();
+    void EndWarZone();
+    // The mega-ramp car back at its point, held still for 0.2 s.
+    void JungleStuntResetPosition();
+    void JungleStuntResetKinematics();
+    // The mission buttons: the same starts as the grants, without their panel closing.
+    void EnterBottleShootingMode();
+    void EnterDuckShootingMode();
+    void EnterWarZoneMode();
+    void EnterJungleStuntMode();
+    void EnterCrocodileMode();
+    void EnterSharkMode();
+    void EnterHeliCopterMode();
+    void EnterCarMode();
+    void EnterBoatMode();
+    void EnterTankMode() {}
+    void ResetCarPosition() {}
+    // The tram: the hero's seated double rides with its camera; the exit puts the hero at the tram's exit.
+    void EnterTram();
+    void ExitTram();
+    // A stunt ramp 10 m ahead of the driven car or the ridden bike, gone after 10 s (a new one replaces it).
+    void SpawnRamp();
+    void SpawnRampBike();
+    // The driven car upright, dropped from above where it stands.
+    void ResetCar();
+
     // ---- What the run's summary shows ------------------------------------------------------------
     // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body
     // worn ("Robot", "Dino", "Buffalo", "Gorilla") and the mode that runs, each null when there is none.
@@ -573,6 +614,8 @@ private:
     // The timed steps of teleport and home, and of the guns (HubTeleport.cpp, HubGuns.cpp).
     static void BindTeleportMethods(engine::MethodBinder& bind);
     static void BindGunMethods(engine::MethodBinder& bind);
+    // The mode starts, ends and entries called by name (HubModes.cpp).
+    static void BindModeMethods(engine::MethodBinder& bind);
     engine::Routine EquipGunRoutine(int num);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();

@@ -87,6 +87,12 @@ zkCarAssistantXVB* DrivenCar(const Hub& hub) {
     return car ? car->GetComponent<zkCarAssistantXVB>() : nullptr;
 }
 
+// Codes 19, 25, 26 and 27: the mode's mission entry, the range's surroundings hidden first.
+void StartModeGrant(Hub& hub, void (Hub::*entry)()) {
+    hub::SetShown(hub.EnviormentBottleShooting, false);
+    (hub.*entry)();
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 struct GrantRow {
@@ -116,15 +122,16 @@ constexpr GrantRow kGrants[] = {
     {"the boat", &Hub::BoatRewardPannel, nullptr},
     {"the dinosaur body", &Hub::DinoRewardPannel, nullptr},
     {"the water creature with the fish mission", &Hub::CrocodileMissionPannel, nullptr},
-    {"bottle shooting", &Hub::BottleMissionPannel, nullptr},
+    {"bottle shooting", &Hub::BottleMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterBottleShootingMode); }},
     {"car parking", &Hub::CarParkingPannel, nullptr},
     {"the mega ramp", &Hub::MegaRampPannel, nullptr},
     {"the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel, nullptr},
     {"the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel, nullptr},
     {"the boat with the shark hunt", &Hub::BoatMissionPannel, nullptr},
-    {"duck shooting", &Hub::DuckMissionPannel, nullptr},
-    {"the war zone", &Hub::WarZoneMissionPannel, nullptr},
-    {"the jungle stunt", &Hub::JungleStuntMissionPannel, nullptr},
+    {"duck shooting", &Hub::DuckMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterDuckShootingMode); }},
+    {"the war zone", &Hub::WarZoneMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterWarZoneMode); }},
+    {"the jungle stunt", &Hub::JungleStuntMissionPannel,
+     [](Hub& hub) { StartModeGrant(hub, &Hub::EnterJungleStuntMode); }},
 };
 static_assert(std::size(kGrants) == 28);
 

@@ -5,6 +5,7 @@
 // car camera.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class SceneObject;
@@ -20,6 +21,14 @@ public:
     bool EnterCarBool = false;                         // the hero is in a traffic car
     engine::Ref<engine::SceneObject> CurrentXvbCar;    // the car the hero drives through the HUD
     engine::Ref<engine::SceneObject> LastTrigerdDoor;  // the car door the scene says was touched last
+
+    // The car HUD: its canvas and its enter and exit buttons; the drivable car the hero is in.
+    engine::Ref<engine::SceneObject> XVB_Canvas, XVBCarEnterButton, XVBCarExitButton;
+    engine::Ref<engine::SceneObject> LastInstantiatedTrafficCarModel;
+    // A granted car: the template to take and where it is placed.
+    bool RewardVideo_SpawnCar = false;
+    engine::Vector3 TraficCarPos;
+    engine::Ref<engine::SceneObject> XVBTraficCarModel;
 
     // The car camera.
     bool UseXvbCamera = false;  // the HUD drives the car camera
