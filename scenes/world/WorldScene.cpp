@@ -14,6 +14,7 @@
 #include "scenes/world/GunsBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
+#include "scenes/world/ModesBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
 #include "scenes/world/PowersBuilder.h"
 #include "scenes/world/OffersBuilder.h"
@@ -113,6 +114,7 @@ void BuildGameWorld(engine::World& world) {
     BuildRocketTurret(world, kRocketTurret, kRocketTurretHeading, weapons, targets);
     BuildFlare(world, kFlareDecoy);
     BuildSpawnerDistrict(world, level.transform());
+    BuildModes(world, hub);
 }
 
 }  // namespace scenes::world
