@@ -15,6 +15,7 @@
 #include "scenes/menu/ChoiceSummary.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/world/ModesBuilder.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/PowersBuilder.h"
@@ -95,6 +96,7 @@ void DescribeRun(nlohmann::json& summary) {
     world::DescribeVehicleWeapons(summary);
     world::DescribeSwimming(summary);
     world::DescribeSpawners(summary);
+    world::DescribeModes(summary);
     if (HubState hub; ReadHub(hub)) summary["hub"] = HubSummary(hub);
     world::DescribePowers(summary);
     if (const engine::SceneObject* enemies =

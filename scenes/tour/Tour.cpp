@@ -318,6 +318,36 @@ at 20.6 key up LeftControl
 at 23.5 wait
 )";
 
+constexpr const char* kBottleShooting = R"(at 0.5 axis Vertical 1  # south into the bottle range's offer zone: its mission panel opens
+at 2 axis Vertical 0
+at 3 click BottleMissionPannel.Accept  # to the range with the pistol, and the first level 2 s later
+at 8 key down Mouse1    # aiming
+at 9.0 aim Bottle          # the next bottle standing, in the sights
+at 9.3 aim Bottle
+at 9.6 key down Mouse0
+at 9.7 key up Mouse0
+at 9.8 aim Bottle
+at 10.1 aim Bottle
+at 10.4 key down Mouse0
+at 10.5 key up Mouse0
+at 10.6 aim Bottle
+at 10.9 aim Bottle
+at 11.2 key down Mouse0
+at 11.3 key up Mouse0
+at 11.4 aim Bottle
+at 11.7 aim Bottle
+at 12.0 key down Mouse0
+at 12.1 key up Mouse0
+at 12.2 aim Bottle
+at 12.5 aim Bottle
+at 12.8 key down Mouse0
+at 12.9 key up Mouse0
+at 13.5 key up Mouse1      # the fifth bottle: the level complete, the next one stored
+at 18.5 click NextLevelBottleShooting  # the success panel's next level
+at 22 click ExitBottleShooting  # and back home
+at 26 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -363,6 +393,10 @@ constexpr TourSegment kSegments[] = {
      "in the spawner district: its countdown and first wave, its two common enemies beaten, each leaving its "
      "loot, and a flight away beyond its radius, where the brute left behind hides",
      kSpawner},
+    {"bottle shooting",
+     "into the bottle range's offer zone, its mission accepted: at the range with a pistol, the five bottles of the "
+     "first level shot, the second level from the success panel, and home",
+     kBottleShooting},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

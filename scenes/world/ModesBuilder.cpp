@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <iterator>
 #include <memory>
 #include <span>
@@ -139,7 +141,7 @@ void BuildBottleRange(World& world, HeroPlayerSkinsHandler& hub) {
     constexpr const char* kName = "HeroBottleShootingGameManager";
     auto& manager = world.CreateObject(kName).AddComponent<HeroBottleShootingGameManager>();
     manager.levelSpawnPoint = &world.CreateObject(Named(kName, "levelSpawnPoint")).transform();
-    manager.levelSpawnPoint->SetPosition(kBottleRange);
+    manager.levelSpawnPoint->SetPositionAndRotation(kBottleRange, engine::Quaternion::Euler(0, kBottleRangeHeading, 0));
     SceneObject& bottle = ShotTarget<Bottle>(world, "Bottle", kBottleSize, &Bottle::DestroyBottle).gameObject();
     manager.levelPrefabs.emplace_back(&BottleLevel(world, 1, kBottleLevel1, bottle));
     manager.levelPrefabs.emplace_back(&BottleLevel(world, 2, kBottleLevel2, bottle));
@@ -215,7 +217,7 @@ void BuildDuckPond(World& world, HeroPlayerSkinsHandler& hub) {
     constexpr const char* kName = "HeroDuckShootingGameManager";
     auto& manager = world.CreateObject(kName).AddComponent<HeroDuckShootingGameManager>();
     manager.levelSpawnPoint = &world.CreateObject(Named(kName, "levelSpawnPoint")).transform();
-    manager.levelSpawnPoint->SetPosition(kDuckPond);
+    manager.levelSpawnPoint->SetPositionAndRotation(kDuckPond, engine::Quaternion::Euler(0, kDuckPondHeading, 0));
     manager.specificPosition = manager.levelSpawnPoint;
     const engine::Ref<SceneObject> ducks[] = {
         &DuckTemplate(world, Duck::DuckType::Floating, "FloatingDuck"),
@@ -325,6 +327,19 @@ void BuildStuntCourse(World& world, HeroPlayerSkinsHandler& hub) {
 }
 
 }  // namespace
+
+void DescribeModes(nlohmann::json& summary) {
+    nlohmann::json modes;
+    if (const HeroBottleShootingGameManager* bottles = HeroBottleShootingGameManager::Instance.get())
+        modes["bottle"] = {{"level", bottles->currentLevelIndex},
+                           {"destroyed", bottles->destroyedBottles},
+                           {"total", bottles->totalBottles}};
+    if (const HeroDuckShootingGameManager* ducks = HeroDuckShootingGameManager::Instance.get())
+        modes["duck"] = {{"level", ducks->currentLevelIndex}, {"kills", ducks->destroyedDucks}, {"target", ducks->totalDucks}};
+    if (const HeroJungleStuntGameManager* stunt = HeroJungleStuntGameManager::Instance.get())
+        modes["stunt"] = {{"level", stunt->currentLevelIndex}, {"jumps", stunt->jumpedContainers}};
+    if (!modes.empty()) summary["modes"] = std::move(modes);
+}
 
 void BuildModes(World& world, HeroPlayerSkinsHandler& hub) {
     BuildBottleRange(world, hub);

@@ -2,7 +2,8 @@
 // The level modes' districts: the bottle range and the duck pond west of the present district, at their
 // teleport places (3 and 4), and the jungle stunt's course further west. Every position is in world
 // metres; a level's points are offsets from its level's spawn point, which stands at the mode's place
-// facing north (+z), where the hero arrives. Read by the modes' builder.
+// where the hero arrives, turned to the middle of the camera's yaw window in that mode (the hub's limits):
+// the bottles and the ducks lie ahead of the hero's view. Read by the modes' builder.
 #include <array>
 
 #include "engine/math/Vector3.h"
@@ -11,6 +12,7 @@ namespace scenes::world {
 
 // ---- The bottle range, round teleport place 3 (-100, 20) -----------------------------------------------
 inline constexpr engine::Vector3 kBottleRange{-100, 0, 20};
+inline constexpr float kBottleRangeHeading = -99.4f;  // degrees about Y, as teleport place 3
 // The shelf the bottles stand on, 8 m north of the hero's place.
 inline constexpr engine::Vector3 kBottleShelf{0, 0.5f, 8};
 inline constexpr engine::Vector3 kBottleShelfSize{8, 1, 1};
@@ -23,6 +25,7 @@ inline constexpr float kBottleLevel2[] = {-3.5f, -2, -0.5f, 0.5f, 2, 3.5f};
 
 // ---- The duck pond, round teleport place 4 (-100, 120) --------------------------------------------------
 inline constexpr engine::Vector3 kDuckPond{-100, 0, 120};
+inline constexpr float kDuckPondHeading = -16;  // degrees about Y, as teleport place 4
 inline constexpr engine::Vector3 kDuckSize{0.4f, 0.4f, 0.6f};
 // The paths of one level: floating on the water, flying above it, walking on its bank, standing.
 struct DuckPath {

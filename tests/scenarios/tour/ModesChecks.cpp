@@ -1,0 +1,57 @@
+// The tour's level modes: bottle shooting accepted from its offer zone, its bottles shot by aim, the next
+// level, and home.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "SegmentChecks.h"
+#include "SegmentRun.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/Preferences.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "modes/shooting/HeroBottleShootingGameManager.h"
+#include "scenes/world/TeleportLayout.h"
+
+namespace scenarios {
+
+namespace {
+
+bool Near(SegmentRun& run, int location) {
+    engine::Vector3 off = run.Hero().transform().position() - scenes::world::kTeleportLocations[location].position;
+    off.y = 0;
+    return off.magnitude() < 1;
+}
+
+}  // namespace
+
+// The zone opens the bottle mission with its code; accepted, the hero is at the range with the pistol and
+// the first level's five bottles stand; shot one by one, they complete the level, which stores the next;
+// the success panel's next button builds the second level's six; the exit takes the hero home.
+void CheckBottleShooting(SegmentRun& run) {
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    ASSERT_NE(hub, nullptr);
+    run.ExpectBy(2.8, "the bottle mission's panel opened by its zone", [&] {
+        return hub->BottleMissionPannel && hub->BottleMissionPannel->activeSelf() && hub->RewardCount == 19;
+    });
+    run.ExpectBy(3.5, "at the range in bottle shooting", [&] {
+        return run.Described()["hub"]["mode"] == "BottleShooting" && Near(run, 3);
+    });
+    run.ExpectBy(6, "the first level's five bottles, with the pistol in hand", [&] {
+        const nlohmann::json described = run.Described();
+        return described["modes"]["bottle"]["total"] == 5 && described["hub"]["gun"] == 10;
+    });
+    run.ExpectBy(13.5, "the five bottles shot", [&] { return run.Described()["modes"]["bottle"]["destroyed"] == 5; });
+    EXPECT_EQ(engine::Preferences::GetInt("CurrentLevelIndex"), 1);
+    HeroBottleShootingGameManager& manager = *HeroBottleShootingGameManager::Instance;
+    run.ExpectBy(18.4, "the success panel", [&] { return manager.successPanel->activeSelf(); });
+    run.ExpectBy(21.5, "the second level's six bottles", [&] {
+        const nlohmann::json bottle = run.Described()["modes"]["bottle"];
+        return bottle["total"] == 6 && bottle["destroyed"] == 0;
+    });
+    run.ExpectBy(23, "home, out of the mode", [&] { return run.Described()["hub"]["mode"].is_null() && Near(run, 2); });
+    run.PlayTo(26);
+    EXPECT_FALSE(manager.currentLevel);
+}
+
+}  // namespace scenarios
