@@ -590,6 +590,12 @@ public:
     void SpawnRampBike();
     // The driven car upright, dropped from above where it stands.
     void ResetCar();
+    // The tank mission: its vehicles at their points (those of a mission before gone), the driven car at
+    // the mission's start, the fire button shown.
+    void StartTankMission();
+    // The gorilla's attack: a random one played; the hit collider it switched on off again after its hit.
+    void HandleAnimations();
+    void DisableFootCollider();
 
     // ---- What the run's summary shows ------------------------------------------------------------
     // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body

@@ -12,7 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hub/HubShow.h"
 #include "hero/hud/HeroUIManager.h"
@@ -399,6 +401,9 @@ void HeroPlayerSkinsHandler::BindModeMethods(engine::MethodBinder& bind) {
     bind("SpawnRamp", &Hub::SpawnRamp);
     bind("SpawnRampBike", &Hub::SpawnRampBike);
     bind("ResetCar", &Hub::ResetCar);
+    bind("StartTankMission", &Hub::StartTankMission);
+    bind("HandleAnimations", &Hub::HandleAnimations);
+    bind("DisableFootCollider", &Hub::DisableFootCollider);
 }
 
 // ---- Starts and ends --------------------------------------------------------------------------------------
@@ -599,4 +604,50 @@ void HeroPlayerSkinsHandler::ResetCar() {
     }
     engine::Transform& at = car->transform();
     at.SetPositionAndRotation(at.position() + kResetDrop, engine::Quaternion::Euler(0, at.eulerAngles().y, 0));
+}
+
+// ---- The tank mission and the gorilla's attack -------------------------------------------------------
+
+void HeroPlayerSkinsHandler::StartTankMission() {
+    Show(TankMission);
+    HeroUIManager* hud = Hud(*this);
+    if (hud) Show(hud->XVB_Canvas);
+    ShowCarCamera(*this, true);
+    // A mission before leaves only its own vehicles to clear: the car it started with may be the one
+    // driven now.
+    engine::World& world = gameObject().world();
+    for (const ObjectRef& vehicle : InstantiatedTankMissionVehicles)
+        if (vehicle) world.Destroy(*vehicle);
+    InstantiatedTankMissionVehicles.clear();
+    for (std::size_t i = 0; i < TankMissionVehicles.size(); ++i) {
+        const engine::SceneObject* vehicle = TankMissionVehicles[i].get();
+        const engine::SceneObject* point = i < TankMissionVehiclePoints.size() ? TankMissionVehiclePoints[i].get() : nullptr;
+        if (!vehicle || !point) {
+            engine::Log::Warning("HeroPlayerSkinsHandler: tank mission vehicle {} has no template or no point; it is "
+                                 "left out.", i);
+            continue;
+        }
+        engine::SceneObject& copy =
+            world.Instantiate(*vehicle, point->transform().position(), point->transform().rotation());
+        InstantiatedTankMissionVehicles.emplace_back(&copy);
+    }
+    TankMissionSpawnVehicle = hud ? hud->LastInstantiatedTrafficCarModel : ObjectRef{};
+    const engine::SceneObject* start = TankMissionSpwanPoint.empty() ? nullptr : TankMissionSpwanPoint.front().get();
+    if (TankMissionSpawnVehicle && start)
+        TankMissionSpawnVehicle->transform().SetPositionAndRotation(start->transform().position(),
+                                                                    start->transform().rotation());
+    TankMissionBool = true;
+    if (hud) Hide(hud->XVBCarExitButton);
+    Show(CarShootingButton);
+}
+
+void HeroPlayerSkinsHandler::HandleAnimations() { CallHub(*this, "PlayAttackAnimation_Gorilla"); }
+
+void HeroPlayerSkinsHandler::DisableFootCollider() {
+    constexpr int kKick = 3;  // the attack that strikes with the foot; 0, 1, 2 and 4 strike with the hand
+    const SuperHero_CharacterController* hero = _SuperHeroController.get();
+    if (!hero || randomIndex < 0 || randomIndex > 4) return;
+    const ObjectRef& striker = randomIndex == kKick ? hero->RightFootCollider : hero->RightHandCollider;
+    if (engine::BoxCollider* box = striker ? striker->GetComponent<engine::BoxCollider>() : nullptr)
+        box->SetEnabled(false);
 }

@@ -1,6 +1,7 @@
 #include "scenes/tour/Aim.h"
 
 #include <cmath>
+#include <vector>
 
 #include "abilities/core/zkThirdPersonInput.h"
 #include "engine/core/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
+#include "kits/third_person/health/vHealthController.h"
 
 namespace scenes {
 
@@ -31,10 +33,19 @@ engine::Vector3 AimPointFor(const engine::SceneObject& hero, const engine::Vecto
     return muzzle + (target - muzzle).normalized() * weapon->range;
 }
 
+// The first active object of that name that is not dead (a target shot dead may stand a while).
+const engine::SceneObject* Target(engine::World& world, std::string_view name) {
+    std::vector<vHealthController*> healths;
+    world.FindObjectsOfType(healths);
+    for (const vHealthController* health : healths)
+        if (!health->isDead && health->gameObject().name() == name) return &health->gameObject();
+    return world.Find(name);
+}
+
 }  // namespace
 
 bool AimAt(engine::World& world, std::string_view object) {
-    const engine::SceneObject* target = world.Find(object);
+    const engine::SceneObject* target = Target(world, object);
     engine::SceneObject* hero = world.FindWithTag("Player");
     const auto* input = hero ? hero->GetComponent<zkThirdPersonInput>() : nullptr;
     vThirdPersonCamera* camera = input ? input->tpCamera.get() : nullptr;

@@ -348,6 +348,35 @@ at 22 click ExitBottleShooting  # and back home
 at 26 wait
 )";
 
+constexpr const char* kDuckShooting = R"(at 0.5 axis Vertical 1  # south into the duck pond's offer zone: its mission panel opens
+at 2 axis Vertical 0
+at 3 click DuckMissionPannel.Accept  # to the pond with the sniper, and the first level 2 s later
+at 8 key down Mouse1    # aiming: the standing duck, the two on the water and the one on the bank
+at 9.0 aim IdleDuck
+at 9.3 aim IdleDuck
+at 9.4 aim IdleDuck
+at 9.45 key down Mouse0
+at 9.55 key up Mouse0
+at 10.0 aim FloatingDuck
+at 10.3 aim FloatingDuck
+at 10.4 aim FloatingDuck
+at 10.45 key down Mouse0
+at 10.55 key up Mouse0
+at 11.0 aim FloatingDuck
+at 11.3 aim FloatingDuck
+at 11.4 aim FloatingDuck
+at 11.45 key down Mouse0
+at 11.55 key up Mouse0
+at 12.0 aim WalkingDuck
+at 12.3 aim WalkingDuck
+at 12.4 aim WalkingDuck
+at 12.45 key down Mouse0
+at 12.55 key up Mouse0
+at 13.5 key up Mouse1
+at 19 click LeaveDuckShooting  # from the success panel, home
+at 23 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -397,6 +426,10 @@ constexpr TourSegment kSegments[] = {
      "into the bottle range's offer zone, its mission accepted: at the range with a pistol, the five bottles of the "
      "first level shot, the second level from the success panel, and home",
      kBottleShooting},
+    {"duck shooting",
+     "into the duck pond's offer zone, its mission accepted: at the pond with a sniper, four of the first level's "
+     "ducks shot, standing, swimming and walking, the success panel, and home",
+     kDuckShooting},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

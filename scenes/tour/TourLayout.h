@@ -59,6 +59,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
     {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
     {"bottle shooting", {58, 0, 60}, 180, 180, 10, {}},  // north of the bottle range's offer zone, facing it
+    {"duck shooting", {68, 0, 60}, 180, 180, 10, {}},    // north of the duck pond's offer zone, facing it
 };
 
 }  // namespace scenes::tour

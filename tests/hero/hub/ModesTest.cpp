@@ -226,4 +226,37 @@ TEST(HubModes, StuntRampsReplaceEachOtherAndTheCarResetsUpright) {
     EXPECT_NEAR(angles.z, 0, 1e-2f);
 }
 
+// The tank mission: its vehicles at their points and the driven car at its start, with the fire button; a
+// second start clears the first one's vehicles and never the car being driven.
+TEST(HubModes, ATankMissionRestartKeepsTheDrivenCar) {
+    HubRun run;
+    Hub& hub = run.StartWorldHub(false);
+    const Rides rides = MakeRides(run, hub);
+    SceneObject& tank = run.world().CreateObject("Tank");
+    tank.SetActive(false);
+    hub.TankMissionVehicles = {&tank, &tank};
+    for (const float x : {30.0f, 40.0f}) {
+        SceneObject& point = run.world().CreateObject("TankPoint");
+        point.transform().SetPosition({x, 0, 0});
+        hub.TankMissionVehiclePoints.emplace_back(&point);
+    }
+    SceneObject& start = run.world().CreateObject("TankMissionSpwanPoint");
+    start.transform().SetPosition({5, 0, 5});
+    hub.TankMissionSpwanPoint = {&start};
+    hub.StartTankMission();
+    ASSERT_EQ(hub.InstantiatedTankMissionVehicles.size(), 2u);
+    const Hub::ObjectRef first = hub.InstantiatedTankMissionVehicles[0];
+    EXPECT_LT((first->transform().position() - engine::Vector3{30, 0, 0}).magnitude(), 1e-4f);
+    EXPECT_TRUE(hub.TankMissionBool);
+    EXPECT_TRUE(Shown(hub.CarShootingButton));
+    EXPECT_FALSE(Shown(run.hud->XVBCarExitButton));
+    EXPECT_LT((rides.car->transform().position() - engine::Vector3{5, 0, 5}).magnitude(), 1e-4f);
+    hub.StartTankMission();
+    run.Step(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(hub.InstantiatedTankMissionVehicles.size(), 2u);
+    const Hub::ObjectRef car = rides.car;
+    EXPECT_TRUE(car) << "the driven car stays";
+}
+
 }  // namespace

@@ -55,3 +55,28 @@ void CheckBottleShooting(SegmentRun& run) {
 }
 
 }  // namespace scenarios
+
+namespace scenarios {
+
+// The zone opens the duck mission; accepted, the hero is at the pond with the sniper among the first
+// level's ducks; four shot reach the level's target, the success panel stores the next level, and the
+// leave takes the hero home.
+void CheckDuckShooting(SegmentRun& run) {
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    ASSERT_NE(hub, nullptr);
+    run.ExpectBy(2.8, "the duck mission's panel opened by its zone", [&] {
+        return hub->DuckMissionPannel && hub->DuckMissionPannel->activeSelf() && hub->RewardCount == 25;
+    });
+    run.ExpectBy(6, "at the pond among the first level's ducks, with the sniper", [&] {
+        const nlohmann::json described = run.Described();
+        return described["hub"]["mode"] == "DuckShooting" && described["modes"]["duck"]["target"] == 4 &&
+               described["hub"]["gun"] == 15;
+    });
+    run.ExpectBy(13.5, "four ducks shot", [&] { return run.Described()["modes"]["duck"]["kills"] == 4; });
+    run.ExpectBy(18.9, "the success panel, the next level stored", [&] {
+        return engine::Preferences::GetInt("CurrentLevelIndexDuck") == 1;
+    });
+    run.ExpectBy(20, "home, out of the mode", [&] { return run.Described()["hub"]["mode"].is_null(); });
+}
+
+}  // namespace scenarios

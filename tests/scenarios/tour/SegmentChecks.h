@@ -21,5 +21,6 @@ void CheckPowers(SegmentRun& run);
 void CheckGrants(SegmentRun& run);
 void CheckSpawner(SegmentRun& run);
 void CheckBottleShooting(SegmentRun& run);
+void CheckDuckShooting(SegmentRun& run);
 
 }  // namespace scenarios

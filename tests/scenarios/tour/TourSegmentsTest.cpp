@@ -43,6 +43,7 @@ const SegmentCase kSegments[] = {
     {"grants", scenarios::CheckGrants},
     {"spawner", scenarios::CheckSpawner},
     {"bottle shooting", scenarios::CheckBottleShooting},
+    {"duck shooting", scenarios::CheckDuckShooting},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
