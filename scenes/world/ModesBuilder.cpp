@@ -120,6 +120,15 @@ T& ShotTarget(World& world, const char* name, const Vector3& size, void (T::*die
     return component;
 }
 
+// A mode's manager on its own object, its levels built at `at`, turned to `heading`.
+template <class Manager>
+Manager& BuildManager(World& world, const char* name, const Vector3& at, float heading) {
+    auto& manager = world.CreateObject(name).AddComponent<Manager>();
+    manager.levelSpawnPoint = &world.CreateObject(Named(name, "levelSpawnPoint")).transform();
+    manager.levelSpawnPoint->SetPositionAndRotation(at, engine::Quaternion::Euler(0, heading, 0));
+    return manager;
+}
+
 // ---- Bottle shooting ------------------------------------------------------------------------------------
 
 SceneObject& BottleLevel(World& world, int number, std::span<const float> bottles, SceneObject& bottle) {
@@ -139,9 +148,7 @@ SceneObject& BottleLevel(World& world, int number, std::span<const float> bottle
 
 void BuildBottleRange(World& world, HeroPlayerSkinsHandler& hub) {
     constexpr const char* kName = "HeroBottleShootingGameManager";
-    auto& manager = world.CreateObject(kName).AddComponent<HeroBottleShootingGameManager>();
-    manager.levelSpawnPoint = &world.CreateObject(Named(kName, "levelSpawnPoint")).transform();
-    manager.levelSpawnPoint->SetPositionAndRotation(kBottleRange, engine::Quaternion::Euler(0, kBottleRangeHeading, 0));
+    auto& manager = BuildManager<HeroBottleShootingGameManager>(world, kName, kBottleRange, kBottleRangeHeading);
     SceneObject& bottle = ShotTarget<Bottle>(world, "Bottle", kBottleSize, &Bottle::DestroyBottle).gameObject();
     manager.levelPrefabs.emplace_back(&BottleLevel(world, 1, kBottleLevel1, bottle));
     manager.levelPrefabs.emplace_back(&BottleLevel(world, 2, kBottleLevel2, bottle));
@@ -215,9 +222,7 @@ SceneObject& DuckLevel(World& world, int number, std::span<const engine::Ref<Sce
 
 void BuildDuckPond(World& world, HeroPlayerSkinsHandler& hub) {
     constexpr const char* kName = "HeroDuckShootingGameManager";
-    auto& manager = world.CreateObject(kName).AddComponent<HeroDuckShootingGameManager>();
-    manager.levelSpawnPoint = &world.CreateObject(Named(kName, "levelSpawnPoint")).transform();
-    manager.levelSpawnPoint->SetPositionAndRotation(kDuckPond, engine::Quaternion::Euler(0, kDuckPondHeading, 0));
+    auto& manager = BuildManager<HeroDuckShootingGameManager>(world, kName, kDuckPond, kDuckPondHeading);
     manager.specificPosition = manager.levelSpawnPoint;
     const engine::Ref<SceneObject> ducks[] = {
         &DuckTemplate(world, Duck::DuckType::Floating, "FloatingDuck"),
@@ -282,9 +287,7 @@ SceneObject& StuntCourse(World& world, int number, HeroJungleStuntGameManager& m
 
 void BuildStuntCourse(World& world, HeroPlayerSkinsHandler& hub) {
     constexpr const char* kName = "HeroJungleStuntGameManager";
-    auto& manager = world.CreateObject(kName).AddComponent<HeroJungleStuntGameManager>();
-    manager.levelSpawnPoint = &world.CreateObject(Named(kName, "levelSpawnPoint")).transform();
-    manager.levelSpawnPoint->SetPosition(kStuntCourse);
+    auto& manager = BuildManager<HeroJungleStuntGameManager>(world, kName, kStuntCourse, 0);
     manager.specificPosition = &world.CreateObject(Named(kName, "specificPosition")).transform();
     manager.specificPosition->SetPosition(kStuntCourse + Vector3{0, 0, 5});
     DrivableCarOptions car;
@@ -341,10 +344,31 @@ void DescribeModes(nlohmann::json& summary) {
     if (!modes.empty()) summary["modes"] = std::move(modes);
 }
 
+// The phone's direct entries into the modes, one button each, named after the hub's entry.
+void BuildModeEntries(World& world, HeroPlayerSkinsHandler& hub) {
+    using Hub = HeroPlayerSkinsHandler;
+    struct Entry {
+        const char* name;
+        void (Hub::*enter)();
+    };
+    constexpr Entry kEntries[] = {{"EnterBottleShootingMode", &Hub::EnterBottleShootingMode},
+                                  {"EnterDuckShootingMode", &Hub::EnterDuckShootingMode},
+                                  {"EnterWarZoneMode", &Hub::EnterWarZoneMode},
+                                  {"EnterJungleStuntMode", &Hub::EnterJungleStuntMode}};
+    SceneObject* phone = hub.MobileCanvas.get();
+    if (!phone) return;
+    float y = 0.7f;
+    for (const Entry& entry : kEntries) {
+        menu::AddButton(world, Place{entry.name, 0.5f, y, 360, 90}, phone->transform()).onClick.AddListener(&hub, entry.enter);
+        y -= 0.12f;
+    }
+}
+
 void BuildModes(World& world, HeroPlayerSkinsHandler& hub) {
     BuildBottleRange(world, hub);
     BuildDuckPond(world, hub);
     BuildStuntCourse(world, hub);
+    BuildModeEntries(world, hub);
 }
 
 }  // namespace scenes::world

@@ -62,6 +62,12 @@ Rides MakeRides(HubRun& run, Hub& hub) {
 
 bool Shown(const Hub::ObjectRef& object) { return HubRun::Shown(object); }
 
+SceneObject& Template(HubRun& run, const char* name) {
+    SceneObject& made = run.world().CreateObject(name);
+    made.SetActive(false);
+    return made;
+}
+
 struct StartCase {
     const char* ride;
     std::function<void(Hub&, HeroUIManager&)> ride_on;
@@ -201,9 +207,7 @@ TEST(HubModes, StuntRampsReplaceEachOtherAndTheCarResetsUpright) {
     HubRun run;
     Hub& hub = run.StartWorldHub(false);
     const Rides rides = MakeRides(run, hub);
-    SceneObject& ramp = run.world().CreateObject("Ramp");
-    ramp.SetActive(false);
-    hub.rampPrefab = &ramp;
+    hub.rampPrefab = &Template(run, "Ramp");
     rides.car->transform().SetPositionAndRotation({10, 0, 10}, engine::Quaternion::Euler(0, 90, 0));
     hub.SpawnRamp();
     const Hub::ObjectRef first = hub.currentRamp;
@@ -232,8 +236,7 @@ TEST(HubModes, ATankMissionRestartKeepsTheDrivenCar) {
     HubRun run;
     Hub& hub = run.StartWorldHub(false);
     const Rides rides = MakeRides(run, hub);
-    SceneObject& tank = run.world().CreateObject("Tank");
-    tank.SetActive(false);
+    SceneObject& tank = Template(run, "Tank");
     hub.TankMissionVehicles = {&tank, &tank};
     for (const float x : {30.0f, 40.0f}) {
         SceneObject& point = run.world().CreateObject("TankPoint");

@@ -27,6 +27,12 @@ bool Drivable(const Manager& manager) {
     return controller && controller->enabled();
 }
 
+// The stunt started by its mission button.
+Manager& StartStunt(ModesRun& run) {
+    run.StartModes().EnterJungleStuntMode();
+    return *Manager::Instance;
+}
+
 int Logged(ModesRun& run, const std::string& message) {
     int count = 0;
     for (const auto& line : run.log().entries()) count += line.message == message;
@@ -77,9 +83,8 @@ TEST(JungleStunt, TheCourseIsShownThenTheCarIsHandedOver) {
 // an obstacle, whose sound plays once.
 TEST(JungleStunt, TheFirstEndingDecidesTheLevel) {
     ModesRun run;
-    HeroPlayerSkinsHandler& hub = run.StartModes();
-    Manager& manager = *Manager::Instance;
-    hub.EnterJungleStuntMode();
+    Manager& manager = StartStunt(run);
+    HeroPlayerSkinsHandler& hub = *run.hub;
     run.StepSeconds(7);
     manager.OnContainerJumped();
     EXPECT_EQ(manager.containerJumpText->text(), "Jumped: 1 / 2");
@@ -121,9 +126,7 @@ TEST(JungleStunt, TheFirstEndingDecidesTheLevel) {
 // A restart in the middle of the level camera starts the timeline afresh: the old start hands over no car.
 TEST(JungleStunt, ARestartStopsTheRoutinesOfTheStartBefore) {
     ModesRun run;
-    HeroPlayerSkinsHandler& hub = run.StartModes();
-    Manager& manager = *Manager::Instance;
-    hub.EnterJungleStuntMode();
+    Manager& manager = StartStunt(run);
     run.StepSeconds(4);
     manager.RestartJungleStunt();
     run.StepSeconds(2.5f);
