@@ -320,61 +320,61 @@ at 23.5 wait
 
 constexpr const char* kBottleShooting = R"(at 0.5 axis Vertical 1  # south into the bottle range's offer zone: its mission panel opens
 at 2 axis Vertical 0
-at 3 click BottleMissionPannel.Accept  # to the range with the pistol, and the first level 2 s later
-at 8 key down Mouse1    # aiming
-at 9.0 aim Bottle          # the next bottle standing, in the sights
-at 9.3 aim Bottle
-at 9.6 key down Mouse0
-at 9.7 key up Mouse0
-at 9.8 aim Bottle
-at 10.1 aim Bottle
-at 10.4 key down Mouse0
-at 10.5 key up Mouse0
-at 10.6 aim Bottle
-at 10.9 aim Bottle
-at 11.2 key down Mouse0
-at 11.3 key up Mouse0
-at 11.4 aim Bottle
-at 11.7 aim Bottle
-at 12.0 key down Mouse0
-at 12.1 key up Mouse0
-at 12.2 aim Bottle
-at 12.5 aim Bottle
-at 12.8 key down Mouse0
-at 12.9 key up Mouse0
-at 13.5 key up Mouse1      # the fifth bottle: the level complete, the next one stored
-at 18.5 click NextLevelBottleShooting  # the success panel's next level
-at 22 click ExitBottleShooting  # and back home
-at 26 wait
+at 3 click BottleMissionPannel.Accept  # to the range with the pistol; the level 2 s after the interstitial
+at 11.5 key down Mouse1  # aiming
+at 12.0 aim Bottle         # the next bottle standing, in the sights
+at 12.3 aim Bottle
+at 12.6 key down Mouse0
+at 12.7 key up Mouse0
+at 12.8 aim Bottle
+at 13.1 aim Bottle
+at 13.4 key down Mouse0
+at 13.5 key up Mouse0
+at 13.6 aim Bottle
+at 13.9 aim Bottle
+at 14.2 key down Mouse0
+at 14.3 key up Mouse0
+at 14.4 aim Bottle
+at 14.7 aim Bottle
+at 15.0 key down Mouse0
+at 15.1 key up Mouse0
+at 15.2 aim Bottle
+at 15.5 aim Bottle
+at 15.8 key down Mouse0
+at 15.9 key up Mouse0
+at 16.5 key up Mouse1     # the fifth bottle: the level complete, the next one stored
+at 22 click NextLevelBottleShooting  # the success panel's next level
+at 30 click ExitBottleShooting  # and back home, with an interstitial
+at 37 wait
 )";
 
 constexpr const char* kDuckShooting = R"(at 0.5 axis Vertical 1  # south into the duck pond's offer zone: its mission panel opens
 at 2 axis Vertical 0
-at 3 click DuckMissionPannel.Accept  # to the pond with the sniper, and the first level 2 s later
-at 8 key down Mouse1    # aiming: the standing duck, the two on the water and the one on the bank
-at 9.0 aim IdleDuck
-at 9.3 aim IdleDuck
-at 9.4 aim IdleDuck
-at 9.45 key down Mouse0
-at 9.55 key up Mouse0
-at 10.0 aim FloatingDuck
-at 10.3 aim FloatingDuck
-at 10.4 aim FloatingDuck
-at 10.45 key down Mouse0
-at 10.55 key up Mouse0
-at 11.0 aim FloatingDuck
-at 11.3 aim FloatingDuck
-at 11.4 aim FloatingDuck
-at 11.45 key down Mouse0
-at 11.55 key up Mouse0
-at 12.0 aim WalkingDuck
-at 12.3 aim WalkingDuck
-at 12.4 aim WalkingDuck
+at 3 click DuckMissionPannel.Accept  # to the pond with the sniper; the level 2 s after the interstitial
+at 11.5 key down Mouse1  # aiming: the standing duck, the two on the water and the one on the bank
+at 12.0 aim IdleDuck
+at 12.3 aim IdleDuck
+at 12.4 aim IdleDuck
 at 12.45 key down Mouse0
 at 12.55 key up Mouse0
-at 13.5 key up Mouse1
-at 19 click LeaveDuckShooting  # from the success panel, home
-at 23 wait
+at 13.0 aim FloatingDuck
+at 13.3 aim FloatingDuck
+at 13.4 aim FloatingDuck
+at 13.45 key down Mouse0
+at 13.55 key up Mouse0
+at 14.0 aim FloatingDuck
+at 14.3 aim FloatingDuck
+at 14.4 aim FloatingDuck
+at 14.45 key down Mouse0
+at 14.55 key up Mouse0
+at 15.0 aim WalkingDuck
+at 15.3 aim WalkingDuck
+at 15.4 aim WalkingDuck
+at 15.45 key down Mouse0
+at 15.55 key up Mouse0
+at 16.5 key up Mouse1
+at 22 click LeaveDuckShooting  # from the success panel, home, with an interstitial
+at 29 wait
 )";
 
 constexpr TourSegment kSegments[] = {

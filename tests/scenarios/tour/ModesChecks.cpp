@@ -37,20 +37,20 @@ void CheckBottleShooting(SegmentRun& run) {
     run.ExpectBy(3.5, "at the range in bottle shooting", [&] {
         return run.Described()["hub"]["mode"] == "BottleShooting" && Near(run, 3);
     });
-    run.ExpectBy(6, "the first level's five bottles, with the pistol in hand", [&] {
+    run.ExpectBy(11, "the first level's five bottles, with the pistol in hand", [&] {
         const nlohmann::json described = run.Described();
         return described["modes"]["bottle"]["total"] == 5 && described["hub"]["gun"] == 10;
     });
-    run.ExpectBy(13.5, "the five bottles shot", [&] { return run.Described()["modes"]["bottle"]["destroyed"] == 5; });
+    run.ExpectBy(16.5, "the five bottles shot", [&] { return run.Described()["modes"]["bottle"]["destroyed"] == 5; });
     EXPECT_EQ(engine::Preferences::GetInt("CurrentLevelIndex"), 1);
     HeroBottleShootingGameManager& manager = *HeroBottleShootingGameManager::Instance;
-    run.ExpectBy(18.4, "the success panel", [&] { return manager.successPanel->activeSelf(); });
-    run.ExpectBy(21.5, "the second level's six bottles", [&] {
+    run.ExpectBy(21.9, "the success panel", [&] { return manager.successPanel->activeSelf(); });
+    run.ExpectBy(29.5, "the second level's six bottles", [&] {
         const nlohmann::json bottle = run.Described()["modes"]["bottle"];
         return bottle["total"] == 6 && bottle["destroyed"] == 0;
     });
-    run.ExpectBy(23, "home, out of the mode", [&] { return run.Described()["hub"]["mode"].is_null() && Near(run, 2); });
-    run.PlayTo(26);
+    run.ExpectBy(31, "home, out of the mode", [&] { return run.Described()["hub"]["mode"].is_null() && Near(run, 2); });
+    run.PlayTo(37);
     EXPECT_FALSE(manager.currentLevel);
 }
 
@@ -67,16 +67,16 @@ void CheckDuckShooting(SegmentRun& run) {
     run.ExpectBy(2.8, "the duck mission's panel opened by its zone", [&] {
         return hub->DuckMissionPannel && hub->DuckMissionPannel->activeSelf() && hub->RewardCount == 25;
     });
-    run.ExpectBy(6, "at the pond among the first level's ducks, with the sniper", [&] {
+    run.ExpectBy(11, "at the pond among the first level's ducks, with the sniper", [&] {
         const nlohmann::json described = run.Described();
         return described["hub"]["mode"] == "DuckShooting" && described["modes"]["duck"]["target"] == 4 &&
                described["hub"]["gun"] == 15;
     });
-    run.ExpectBy(13.5, "four ducks shot", [&] { return run.Described()["modes"]["duck"]["kills"] == 4; });
-    run.ExpectBy(18.9, "the success panel, the next level stored", [&] {
+    run.ExpectBy(16.5, "four ducks shot", [&] { return run.Described()["modes"]["duck"]["kills"] == 4; });
+    run.ExpectBy(21.9, "the success panel, the next level stored", [&] {
         return engine::Preferences::GetInt("CurrentLevelIndexDuck") == 1;
     });
-    run.ExpectBy(20, "home, out of the mode", [&] { return run.Described()["hub"]["mode"].is_null(); });
+    run.ExpectBy(23, "home, out of the mode", [&] { return run.Described()["hub"]["mode"].is_null(); });
 }
 
 }  // namespace scenarios
