@@ -67,6 +67,21 @@ void HudButton(World& world, SceneObject& parent, Manager& manager, const char* 
     menu::AddButton(world, Place{name, x, 0.35f, 260, 90}, parent.transform()).onClick.AddListener(&manager, method);
 }
 
+// The success panel's next, restart and leave buttons, and the exit beside the panels, each named after
+// the operation it calls.
+template <class Manager>
+struct PanelButtons {
+    const char* names[4];
+    void (Manager::*calls[4])();
+};
+
+template <class Manager>
+void AddPanelButtons(World& world, SceneObject& canvas, Manager& manager, const PanelButtons<Manager>& buttons) {
+    constexpr float kAlong[] = {0.3f, 0.5f, 0.7f};
+    for (int i = 0; i < 3; ++i) HudButton(world, *manager.successPanel, manager, buttons.names[i], kAlong[i], buttons.calls[i]);
+    HudButton(world, canvas, manager, buttons.names[3], 0.1f, buttons.calls[3]);
+}
+
 // The panels, texts and buttons every level mode has, named after the manager's fields.
 template <class Manager>
 SceneObject& BuildModeHud(World& world, Manager& manager, const char* name) {
@@ -159,13 +174,12 @@ void BuildBottleRange(World& world, HeroPlayerSkinsHandler& hub) {
         &menu::Element(world, Place{"HeroBottleShootingGameManager.progressBarSlider", 0.5f, 0.85f, 400, 30},
                        manager.bottleCounterUI->transform())
              .AddComponent<engine::Slider>();
-    SceneObject& success = *manager.successPanel;
-    HudButton(world, success, manager, "NextLevelBottleShooting", 0.3f,
-              &HeroBottleShootingGameManager::NextLevelBottleShooting);
-    HudButton(world, success, manager, "RestartBottleShooting", 0.5f,
-              &HeroBottleShootingGameManager::RestartBottleShooting);
-    HudButton(world, success, manager, "LeaveBottleShooting", 0.7f, &HeroBottleShootingGameManager::LeaveBottleShooting);
-    HudButton(world, canvas, manager, "ExitBottleShooting", 0.1f, &HeroBottleShootingGameManager::ExitBottleShooting);
+    using Bottles = HeroBottleShootingGameManager;
+    AddPanelButtons<Bottles>(world, canvas, manager,
+                             {{"NextLevelBottleShooting", "RestartBottleShooting", "LeaveBottleShooting",
+                               "ExitBottleShooting"},
+                              {&Bottles::NextLevelBottleShooting, &Bottles::RestartBottleShooting,
+                               &Bottles::LeaveBottleShooting, &Bottles::ExitBottleShooting}});
     manager.confettiParticle = &Confetti(world, "confettiParticle");
     manager.destroyBottleParticle = &Confetti(world, "destroyBottleParticle");
     manager.destroyBottleSound = engine::AudioClip::Create("BottleBreak", 0.6f);
@@ -238,11 +252,11 @@ void BuildDuckPond(World& world, HeroPlayerSkinsHandler& hub) {
     manager.duckCounterUI = &menu::Panel(world, "duckCounterUI", canvas.transform(), false);
     manager.totalDucksText = &HudText(world, *manager.duckCounterUI, "totalDucksText", 0.95f);
     manager.destroyedDucksText = &HudText(world, *manager.duckCounterUI, "destroyedDucksText", 0.9f);
-    SceneObject& success = *manager.successPanel;
-    HudButton(world, success, manager, "NextLevelDuckShooting", 0.3f, &HeroDuckShootingGameManager::NextLevelDuckShooting);
-    HudButton(world, success, manager, "RestartDuckShooting", 0.5f, &HeroDuckShootingGameManager::RestartDuckShooting);
-    HudButton(world, success, manager, "LeaveDuckShooting", 0.7f, &HeroDuckShootingGameManager::LeaveDuckShooting);
-    HudButton(world, canvas, manager, "ExitDuckShooting", 0.1f, &HeroDuckShootingGameManager::ExitDuckShooting);
+    using Ducks = HeroDuckShootingGameManager;
+    AddPanelButtons<Ducks>(world, canvas, manager,
+                           {{"NextLevelDuckShooting", "RestartDuckShooting", "LeaveDuckShooting", "ExitDuckShooting"},
+                            {&Ducks::NextLevelDuckShooting, &Ducks::RestartDuckShooting, &Ducks::LeaveDuckShooting,
+                             &Ducks::ExitDuckShooting}});
     manager.confettiParticles = &Confetti(world, "confettiParticles");
     manager.destroyDuckParticle = &Confetti(world, "destroyDuckParticle");
     manager.destroyDuckSound = engine::AudioClip::Create("DuckHit", 0.5f);
