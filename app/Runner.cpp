@@ -22,6 +22,7 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/UIEventSystem.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/tour/Aim.h"
 #include "scenes/tour/Checkpoint.h"
 
 namespace herocity {
@@ -89,6 +90,8 @@ bool Apply(engine::Engine& engine, const ScriptAction& action) {
             break;
         case Kind::Checkpoint:
             return scenes::ApplyCheckpoint(engine.world(), action.name);
+        case Kind::Aim:
+            return scenes::AimAt(engine.world(), action.name);
         case Kind::Quit:
             engine.application().Quit();
             break;
@@ -98,8 +101,10 @@ bool Apply(engine::Engine& engine, const ScriptAction& action) {
     return true;
 }
 
-// Only clicks and checkpoints have a target to miss.
-const char* VerbOf(Kind kind) { return kind == Kind::Click ? "click" : "checkpoint"; }
+// Only clicks, checkpoints and aims have a target to miss.
+const char* VerbOf(Kind kind) {
+    return kind == Kind::Click ? "click" : kind == Kind::Aim ? "aim" : "checkpoint";
+}
 
 // A name as a script writes it: in double quotes when it holds a space or a '#'.
 std::string AsWritten(const std::string& name) {

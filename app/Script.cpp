@@ -101,11 +101,16 @@ std::string ReadAction(const std::vector<std::string_view>& w, ScriptAction& act
                    "\"wall run\"";
         action.kind = Kind::Checkpoint;
         action.name = w[3];
+    } else if (verb == "aim") {
+        if (!need(4) || w[3].empty()) return "expected \"aim OBJECT\"";
+        action.kind = Kind::Aim;
+        action.name = w[3];
     } else if (verb == "quit" || verb == "wait") {
         if (!need(3)) return fmt::format("expected nothing after \"{}\"", verb);
         action.kind = verb == "quit" ? Kind::Quit : Kind::Wait;
     } else {
-        return "expected an action: press, release, tap, axis, key, click, pointer, focus, checkpoint, quit or wait";
+        return "expected an action: press, release, tap, axis, key, click, pointer, focus, checkpoint, aim, quit or "
+               "wait";
     }
     return {};
 }

@@ -9,6 +9,7 @@
 //   at T pointer down|drag|up X Y                   the pointer at screen pixels
 //   at T focus lost|gained
 //   at T checkpoint NAME                            the game world as the tour's segment NAME starts
+//   at T aim OBJECT                                 the hero's camera (and gun) turned at the named object
 //   at T quit
 //   at T wait                                       nothing; the run lasts at least until T
 //
@@ -39,6 +40,7 @@ struct ScriptAction {
         FocusLost,
         FocusGained,
         Checkpoint,
+        Aim,
         Quit,
         Wait
     };

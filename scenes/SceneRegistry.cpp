@@ -20,6 +20,7 @@
 #include "scenes/world/FunFairBuilder.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/MissionsBuilder.h"
+#include "scenes/world/ModesBuilder.h"
 #include "scenes/world/PowersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TraversalTally.h"
@@ -98,6 +99,7 @@ void DescribeRun(nlohmann::json& summary) {
     world::DescribeVehicleWeapons(summary);
     world::DescribeSwimming(summary);
     world::DescribeSpawners(summary);
+    world::DescribeModes(summary);
     if (HubState hub; ReadHub(hub)) summary["hub"] = HubSummary(hub);
     world::DescribePowers(summary);
     world::DescribeFunFair(summary);

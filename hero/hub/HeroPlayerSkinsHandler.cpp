@@ -76,6 +76,7 @@ void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     BindRideMethods(bind);
     BindPhoneMethods(bind);
     BindRampAndParkingMethods(bind);
+    BindModeMethods(bind);
 }
 
 int HeroPlayerSkinsHandler::StoredIndex(const std::string& key, std::size_t count, std::string_view what) {

@@ -12,7 +12,8 @@
 // HubPowers.cpp: the power buttons, the charges and the ability panels; HubGrants.cpp: the grant
 // dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns;
 // HubRides.cpp: the helicopter, water-creature and boat rides; HubPhone.cpp: the phone menu;
-// HubRampAndParking.cpp and HubLevelRides.cpp: the mega ramp and car parking).
+// HubRampAndParking.cpp and HubLevelRides.cpp: the mega ramp and car parking; HubFunFair.cpp: the rides
+// that take the hero's place; HubModes.cpp: the starts and ends of the modes).
 #include <array>
 #include <memory>
 #include <string>
@@ -631,6 +632,52 @@ public:
     // Power `AbiltitesRecount` opened for good (the gun put away first).
     void ShowGunsVideoAbilities();
 
+    // ---- Mode start and end (HubModes.cpp) --------------------------------------------------------
+    // Before a shooting mode or the war zone: every ride and body left (the boat and the water creature
+    // hidden and flagged off), the offers hidden, the mode's flag set, the next music clip and the event.
+    // The war zone also hides the hero and clears every ride flag.
+    void StartBottleShooting();
+    void StartDuckShooting();
+    void StartWarZone();
+    // The jungle stunt suspends the ride instead: it is hidden with its flag kept, and its end brings it
+    // back (the stunt's manager has removed its course and car by then).
+    void StartJungleStunt();
+    void EndJungleStunt();
+    // The hero home when it is on foot, the mode's flag off, the camera limits reset 4 s later and the
+    // range's surroundings shown again.
+    void EndBottleShooting();
+    void EndDuckShooting();
+    void EndWarZone();
+    // The mega-ramp car back at its point, held still for 0.2 s.
+    void JungleStuntResetPosition();
+    void JungleStuntResetKinematics();
+    // The mission buttons: the same starts as the grants, without their panel closing.
+    void EnterBottleShootingMode();
+    void EnterDuckShootingMode();
+    void EnterWarZoneMode();
+    void EnterJungleStuntMode();
+    void EnterCrocodileMode();
+    void EnterSharkMode();
+    void EnterHeliCopterMode();
+    void EnterCarMode();
+    void EnterBoatMode();
+    void EnterTankMode() {}
+    void ResetCarPosition() {}
+    // The tram: the hero's seated double rides with its camera; the exit puts the hero at the tram's exit.
+    void EnterTram();
+    void ExitTram();
+    // A stunt ramp 10 m ahead of the driven car or the ridden bike, gone after 10 s (a new one replaces it).
+    void SpawnRamp();
+    void SpawnRampBike();
+    // The driven car upright, dropped from above where it stands.
+    void ResetCar();
+    // The tank mission: its vehicles at their points (those of a mission before gone), the driven car at
+    // the mission's start, the fire button shown.
+    void StartTankMission();
+    // The gorilla's attack: a random one played; the hit collider it switched on off again after its hit.
+    void HandleAnimations();
+    void DisableFootCollider();
+
     // ---- What the run's summary shows ------------------------------------------------------------
     // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body
     // worn ("Robot", "Dino", "Buffalo", "Gorilla") and the mode that runs, each null when there is none.
@@ -666,6 +713,8 @@ private:
     static void BindRideMethods(engine::MethodBinder& bind);
     static void BindPhoneMethods(engine::MethodBinder& bind);
     engine::Routine ScrollRoutine();
+    // The mode starts, ends and entries called by name (HubModes.cpp).
+    static void BindModeMethods(engine::MethodBinder& bind);
     engine::Routine EquipGunRoutine(int num);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();

@@ -120,6 +120,12 @@ void GrantBoatWithSharkHunt(Hub& hub) {
     GrantBoat(hub);
 }
 
+// Codes 19, 25, 26 and 27: the mode's mission entry, the range's surroundings hidden first.
+void StartModeGrant(Hub& hub, void (Hub::*entry)()) {
+    hub::SetShown(hub.EnviormentBottleShooting, false);
+    (hub.*entry)();
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 struct GrantRow {
@@ -149,16 +155,17 @@ constexpr GrantRow kGrants[] = {
     {"the boat", &Hub::BoatRewardPannel, GrantBoat},
     {"the dinosaur body", &Hub::DinoRewardPannel, nullptr},
     {"the water creature with the fish mission", &Hub::CrocodileMissionPannel, GrantCreatureWithFishMission},
-    {"bottle shooting", &Hub::BottleMissionPannel, nullptr},
+    {"bottle shooting", &Hub::BottleMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterBottleShootingMode); }},
     {"car parking", &Hub::CarParkingPannel, [](Hub& hub) { hub.EnterCarParkingLevel(); }},
     {"the mega ramp", &Hub::MegaRampPannel, [](Hub& hub) { hub.EnterMegaRampLevel(); }},
     {"the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel, nullptr},
     {"the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel,
      GrantHelicopterWithMission},
     {"the boat with the shark hunt", &Hub::BoatMissionPannel, GrantBoatWithSharkHunt},
-    {"duck shooting", &Hub::DuckMissionPannel, nullptr},
-    {"the war zone", &Hub::WarZoneMissionPannel, nullptr},
-    {"the jungle stunt", &Hub::JungleStuntMissionPannel, nullptr},
+    {"duck shooting", &Hub::DuckMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterDuckShootingMode); }},
+    {"the war zone", &Hub::WarZoneMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterWarZoneMode); }},
+    {"the jungle stunt", &Hub::JungleStuntMissionPannel,
+     [](Hub& hub) { StartModeGrant(hub, &Hub::EnterJungleStuntMode); }},
 };
 static_assert(std::size(kGrants) == 28);
 

@@ -5,6 +5,7 @@
 // car camera.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class SceneObject;
@@ -21,12 +22,18 @@ public:
     engine::Ref<engine::SceneObject> CurrentXvbCar;    // the car the hero drives through the HUD
     engine::Ref<engine::SceneObject> LastTrigerdDoor;  // the car door the scene says was touched last
 
+    // The car HUD: its canvas, its enter and exit buttons and the traffic car's enter button; the
+    // drivable car the hero is in.
+    engine::Ref<engine::SceneObject> XVB_Canvas, XVBCarEnterButton, XVBCarExitButton, TraficCarEnterButton;
+    engine::Ref<engine::SceneObject> LastInstantiatedTrafficCarModel;
+    // A granted car: the template to take and where it is placed.
+    bool RewardVideo_SpawnCar = false;
+    engine::Vector3 TraficCarPos;
+    engine::Ref<engine::SceneObject> XVBTraficCarModel;
+
     // The car camera.
     bool UseXvbCamera = false;  // the HUD drives the car camera
     engine::Ref<XVB_CarCamera> XVB_Camera;
-    // The car HUD: the car canvas and its get-in and get-out buttons, and the traffic car's get-in button.
-    engine::Ref<engine::SceneObject> XVB_Canvas, XVBCarEnterButton, XVBCarExitButton, TraficCarEnterButton;
-    engine::Ref<engine::SceneObject> LastInstantiatedTrafficCarModel;  // the traffic car the hero drives
 
     void OnCreate() override;
     // The car's fire control: nothing here, a car's guns are fired by the car's own handler.

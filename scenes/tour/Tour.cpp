@@ -413,6 +413,65 @@ at 19 click CarParkingSkipButton  # out of the level, back on foot
 at 21 wait
 )";
 
+constexpr const char* kBottleShooting = R"(at 0.5 axis Vertical 1  # south into the bottle range's offer zone: its mission panel opens
+at 2 axis Vertical 0
+at 3 click BottleMissionPannel.Accept  # to the range with the pistol; the level 2 s after the interstitial
+at 11.5 key down Mouse1  # aiming
+at 12.0 aim Bottle         # the next bottle standing, in the sights
+at 12.3 aim Bottle
+at 12.6 key down Mouse0
+at 12.7 key up Mouse0
+at 12.8 aim Bottle
+at 13.1 aim Bottle
+at 13.4 key down Mouse0
+at 13.5 key up Mouse0
+at 13.6 aim Bottle
+at 13.9 aim Bottle
+at 14.2 key down Mouse0
+at 14.3 key up Mouse0
+at 14.4 aim Bottle
+at 14.7 aim Bottle
+at 15.0 key down Mouse0
+at 15.1 key up Mouse0
+at 15.2 aim Bottle
+at 15.5 aim Bottle
+at 15.8 key down Mouse0
+at 15.9 key up Mouse0
+at 16.5 key up Mouse1     # the fifth bottle: the level complete, the next one stored
+at 22 click NextLevelBottleShooting  # the success panel's next level
+at 30 click ExitBottleShooting  # and back home, with an interstitial
+at 37 wait
+)";
+
+constexpr const char* kDuckShooting = R"(at 0.5 axis Vertical 1  # south into the duck pond's offer zone: its mission panel opens
+at 2 axis Vertical 0
+at 3 click DuckMissionPannel.Accept  # to the pond with the sniper; the level 2 s after the interstitial
+at 11.5 key down Mouse1  # aiming: the standing duck, the two on the water and the one on the bank
+at 12.0 aim IdleDuck
+at 12.3 aim IdleDuck
+at 12.4 aim IdleDuck
+at 12.45 key down Mouse0
+at 12.55 key up Mouse0
+at 13.0 aim FloatingDuck
+at 13.3 aim FloatingDuck
+at 13.4 aim FloatingDuck
+at 13.45 key down Mouse0
+at 13.55 key up Mouse0
+at 14.0 aim FloatingDuck
+at 14.3 aim FloatingDuck
+at 14.4 aim FloatingDuck
+at 14.45 key down Mouse0
+at 14.55 key up Mouse0
+at 15.0 aim WalkingDuck
+at 15.3 aim WalkingDuck
+at 15.4 aim WalkingDuck
+at 15.45 key down Mouse0
+at 15.55 key up Mouse0
+at 16.5 key up Mouse1
+at 22 click LeaveDuckShooting  # from the success panel, home, with an interstitial
+at 29 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -478,6 +537,14 @@ constexpr TourSegment kSegments[] = {
      "into the car parking's offer zone, its offer accepted: the parking car driven from its start onto its spot "
      "between two parked cars, then out of the level and back on foot",
      kCarParking},
+    {"bottle shooting",
+     "into the bottle range's offer zone, its mission accepted: at the range with a pistol, the five bottles of the "
+     "first level shot, the second level from the success panel, and home",
+     kBottleShooting},
+    {"duck shooting",
+     "into the duck pond's offer zone, its mission accepted: at the pond with a sniper, four of the first level's "
+     "ducks shot, standing, swimming and walking, the success panel, and home",
+     kDuckShooting},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -64,6 +64,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"air and sea", {-20, 0, -232}, 0, 0, 20, {}},  // on the beach north of the sea, facing inland
     {"mega ramp", {98, 0, 58}, 180, 180, 33, {}},  // north of the mega ramp's offer zone, facing it
     {"car parking", {88, 0, 58}, 180, 180, 33, {}},  // north of the car parking's offer zone, facing it
+    {"bottle shooting", {58, 0, 60}, 180, 180, 10, {}},  // north of the bottle range's offer zone, facing it
+    {"duck shooting", {68, 0, 60}, 180, 180, 10, {}},    // north of the duck pond's offer zone, facing it
 };
 
 }  // namespace scenes::tour

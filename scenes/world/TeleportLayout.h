@@ -22,8 +22,9 @@ inline constexpr std::array kTeleportLocations{
     TeleportRow{"Beach", {0, 0.05f, -300}, 180},               // 0: event "Beach", the sea to the south
     TeleportRow{"Airport", kAirport, kAirportYaw},             // 1: event "Airport", beside the airplane's stand
     TeleportRow{"Home", {120, 0.05f, 20}, 270},                // 2: event "Home", in the home zone
-    TeleportRow{"Bottle range", {-100, 0.05f, 20}, 0},         // 3: event "BottleShooting"
-    TeleportRow{"Duck pond", {-100, 0.05f, 120}, 0},           // 4: event "OffRoad"
+    // 3 and 4 face their ranges' targets, in the middle of the camera's yaw window there.
+    TeleportRow{"Bottle range", {-100, 0.05f, 20}, 260.6f},    // 3: event "BottleShooting"
+    TeleportRow{"Duck pond", {-100, 0.05f, 120}, 344},         // 4: event "OffRoad"
     TeleportRow{"Off-road track", {180, 0.05f, 20}, 0},        // 5: event "DuckShooting"
     TeleportRow{"Landing spot west of the pool", {62, 0.05f, 130}, 0},
     TeleportRow{"Landing spot east of the pool", {110, 0.05f, 130}, 180},

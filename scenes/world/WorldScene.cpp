@@ -17,6 +17,7 @@
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/HubBuilder.h"
 #include "scenes/world/MissionsBuilder.h"
+#include "scenes/world/ModesBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
 #include "scenes/world/PhoneBuilder.h"
 #include "scenes/world/PowersBuilder.h"
@@ -125,6 +126,7 @@ void BuildGameWorld(engine::World& world) {
     BuildPhone(world, hub);
     BuildMissions(world, hub);
     BuildRampAndParking(world, hub);
+    BuildModes(world, hub);
 }
 
 }  // namespace scenes::world

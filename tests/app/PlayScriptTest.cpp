@@ -109,7 +109,8 @@ TEST_F(ScriptClock, TheConsoleStampsTheRunsClockAndTheTraceKeepsBoth) {
     std::string reason;
     ASSERT_TRUE(trace.Open(directory.path / "trace.jsonl", reason)) << reason;
 
-    const auto script = Read("at 0.5 tap Pause\n# a renamed button\nat 1 click PlayButon\nat 1.5 checkpoint \"wall run\"\n");
+    const auto script = Read(
+        "at 0.5 tap Pause\n# a renamed button\nat 1 click PlayButon\nat 1.5 checkpoint \"wall run\"\nat 1.7 aim Bottle\n");
     const herocity::PlayReport report = herocity::PlayScript(engine(), script, 2, &trace);
     engine::Log::Info("after the run");
     ASSERT_TRUE(trace.Close(reason)) << reason;
@@ -122,17 +123,19 @@ TEST_F(ScriptClock, TheConsoleStampsTheRunsClockAndTheTraceKeepsBoth) {
     for (const char* line :
          {"[1.00] warning Script line 3 (at 1 click PlayButon) found no target; the run goes on.\n",
           "[1.50] warning Script line 4 (at 1.5 checkpoint \"wall run\") found no target; the run goes on.\n",
+          "[1.70] warning Script line 5 (at 1.7 aim Bottle) found no target; the run goes on.\n",
           "[2.00] info after the run\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "in:\n" << text;
 
-    ASSERT_EQ(report.missed.size(), 2u);
+    ASSERT_EQ(report.missed.size(), 3u);
     EXPECT_EQ(report.missed[0].line, 3);
     EXPECT_EQ(report.missed[0].action, "click");
     EXPECT_EQ(report.missed[1].name, "wall run");
     const nlohmann::json summary = herocity::Summarize(engine(), report);
     EXPECT_EQ(summary["missedActions"],
               nlohmann::json::parse(R"([{"line": 3, "time": 1, "action": "click", "name": "PlayButon"},
-                                        {"line": 4, "time": 1.5, "action": "checkpoint", "name": "wall run"}])"));
+                                        {"line": 4, "time": 1.5, "action": "checkpoint", "name": "wall run"},
+                                        {"line": 5, "time": 1.7, "action": "aim", "name": "Bottle"}])"));
 
     const auto lines = ReadLines(directory.path / "trace.jsonl");
     ASSERT_EQ(lines.size(), 2u);

@@ -30,12 +30,13 @@ at 4 focus lost
 at 5 focus gained
 at 5.5 checkpoint "wall run"
 at 6 wait
+at 6.5 aim Bottle
 at 7 quit
 )";
     ScriptError error;
     auto script = ParseScript(text, "tour.txt", error);
     ASSERT_TRUE(script) << error.Describe();
-    ASSERT_EQ(script->actions.size(), 15u);
+    ASSERT_EQ(script->actions.size(), 16u);
     EXPECT_EQ(script->actions[0].kind, ScriptAction::Kind::Press);
     EXPECT_EQ(script->actions[0].name, "Fly");
     EXPECT_FLOAT_EQ(script->actions[3].value, -0.5f);
@@ -44,7 +45,9 @@ at 7 quit
     EXPECT_FLOAT_EQ(script->actions[8].x, 120);
     EXPECT_EQ(script->actions[12].kind, ScriptAction::Kind::Checkpoint);
     EXPECT_EQ(script->actions[12].name, "wall run");
-    EXPECT_EQ(script->actions[14].kind, ScriptAction::Kind::Quit);
+    EXPECT_EQ(script->actions[14].kind, ScriptAction::Kind::Aim);
+    EXPECT_EQ(script->actions[14].name, "Bottle");
+    EXPECT_EQ(script->actions[15].kind, ScriptAction::Kind::Quit);
     EXPECT_DOUBLE_EQ(script->endTime(), 7);
 }
 
@@ -97,6 +100,7 @@ TEST(Script, ALineThatCannotBeReadNamesTheFileTheLineAndWhatWasExpected) {
         {"at 1 focus maybe", 1, "\"focus lost\""},
         {"at 1 checkpoint \"the moon\"", 1, "\"checkpoint NAME\" with the name of a segment"},
         {"at 1 checkpoint wall run", 1, "\"checkpoint NAME\""},
+        {"at 1 aim", 1, "\"aim OBJECT\""},
         {"at 1 jump", 1, "an action"},
         {"at 1 quit now", 1, "nothing after \"quit\""},
         {"at 2 tap A\n\nat 1 tap B", 3, "a time of 2 s or later"},

@@ -102,6 +102,20 @@ const AllowedUpward kAllowedUpward[] = {
      "a driving level ends the vehicle-destroying mission"},
     {"hero/hub/HubLevelRides.cpp", "modes/stunts/CarHandler.h",
      "the car driven before a driving level comes back with its fire button when it carries a gun"},
+    {"hero/hub/HubModes.cpp", "modes/shooting/HeroBottleShootingGameManager.h",
+     "the bottle range's mission button accepts the mode's level"},
+    {"hero/hub/HubModes.cpp", "modes/shooting/HeroDuckShootingGameManager.h",
+     "the duck pond's mission button accepts the mode's level"},
+    {"hero/hub/HubModes.cpp", "modes/stunts/HeroJungleStuntGameManager.h",
+     "the jungle stunt's mission button accepts the mode's level"},
+    {"hero/hub/HubModes.cpp", "modes/stunts/CarHandler.h",
+     "a weapon car brought back after the jungle stunt gets its fire button back"},
+    {"hero/hub/HubModes.cpp", "modes/missions/HeroFishModeController.h",
+     "the creature mission buttons start the fish mission when it is not running"},
+    {"hero/hub/HubModes.cpp", "modes/missions/HeroHelicopterModeController.h",
+     "a mode's start and end leave the vehicle-destroying mission when it runs"},
+    {"hero/hub/HubModes.cpp", "modes/missions/HeroBoatModeController.h",
+     "the boat's mission button starts the shark hunt when it is not running"},
 };
 
 // The rooms of each game folder, by what lives there.

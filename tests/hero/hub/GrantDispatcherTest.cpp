@@ -62,6 +62,7 @@ struct GrantRow {
     int code;
     const char* notBuilt;        // what its warning names; null: the grant is built
     Hub::ObjectRef Hub::*offer;  // its own offer, closed with the others
+    bool gun = false;            // it puts a gun in hand, closing the gun panels
 };
 
 const GrantRow kGrants[] = {
@@ -84,15 +85,15 @@ const GrantRow kGrants[] = {
     {16, nullptr, &Hub::BoatRewardPannel},
     {17, "the dinosaur body", &Hub::DinoRewardPannel},
     {18, nullptr, &Hub::CrocodileMissionPannel},
-    {19, "bottle shooting", &Hub::BottleMissionPannel},
+    {19, nullptr, &Hub::BottleMissionPannel, true},
     {20, nullptr, &Hub::CarParkingPannel},
     {21, nullptr, &Hub::MegaRampPannel},
     {22, "the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel},
     {23, nullptr, &Hub::HeliCopterMissionPannel},
     {24, nullptr, &Hub::BoatMissionPannel},
-    {25, "duck shooting", &Hub::DuckMissionPannel},
-    {26, "the war zone", &Hub::WarZoneMissionPannel},
-    {27, "the jungle stunt", &Hub::JungleStuntMissionPannel},
+    {25, nullptr, &Hub::DuckMissionPannel, true},
+    {26, nullptr, &Hub::WarZoneMissionPannel},
+    {27, nullptr, &Hub::JungleStuntMissionPannel},
 };
 
 void Show(Hub& hub, Hub::ObjectRef Hub::*panel) {
@@ -101,6 +102,7 @@ void Show(Hub& hub, Hub::ObjectRef Hub::*panel) {
 
 bool ClosedByTheCode(Hub::ObjectRef Hub::*panel, const GrantRow& row) {
     if (panel == row.offer) return true;
+    if (row.gun && (panel == &Hub::GunRewardPannel || panel == &Hub::MobileGunsPannel)) return true;
     for (auto closed : kClosedByEveryCode)
         if (closed == panel) return true;
     return false;

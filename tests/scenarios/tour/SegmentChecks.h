@@ -25,5 +25,7 @@ void CheckAirplane(SegmentRun& run);
 void CheckAirAndSea(SegmentRun& run);
 void CheckMegaRamp(SegmentRun& run);
 void CheckCarParking(SegmentRun& run);
+void CheckBottleShooting(SegmentRun& run);
+void CheckDuckShooting(SegmentRun& run);
 
 }  // namespace scenarios

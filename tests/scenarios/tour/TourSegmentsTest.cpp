@@ -47,6 +47,8 @@ const SegmentCase kSegments[] = {
     {"air and sea", scenarios::CheckAirAndSea},
     {"mega ramp", scenarios::CheckMegaRamp},
     {"car parking", scenarios::CheckCarParking},
+    {"bottle shooting", scenarios::CheckBottleShooting},
+    {"duck shooting", scenarios::CheckDuckShooting},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.

@@ -1,0 +1,139 @@
+// The jungle stunt: its timeline from the accept to the drive (with and without a level camera), the
+// course's endings and their latches, and a restart that leaves nothing of the start before.
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/log/LogLevel.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "kits/car_physics/XVB_CarCamera.h"
+#include "kits/car_physics/XVB_CarController.h"
+#include "modes/stunts/HeroJungleStuntGameManager.h"
+#include "scenes/world/ModesBuilder.h"
+#include "tests/modes/shooting/ModesFixture.h"
+
+namespace {
+
+using engine::LogLevel;
+using engine::Preferences;
+using modes_testing::ModesRun;
+using Manager = HeroJungleStuntGameManager;
+
+constexpr int kStuntGrant = 27;
+
+bool Drivable(const Manager& manager) {
+    const engine::SceneObject* car = manager.playerVehicle.get();
+    const XVB_CarController* controller = car ? car->GetComponent<XVB_CarController>() : nullptr;
+    return controller && controller->enabled();
+}
+
+// The stunt started by its mission button.
+Manager& StartStunt(ModesRun& run) {
+    run.StartModes().EnterJungleStuntMode();
+    return *Manager::Instance;
+}
+
+int Logged(ModesRun& run, const std::string& message) {
+    int count = 0;
+    for (const auto& line : run.log().entries()) count += line.message == message;
+    return count;
+}
+
+// The course stands at once and the loading goes at 3 s; the level camera shows it from 3 to 6 s, then the
+// car camera takes the car, which can be driven; the skip and reset buttons come 3 s later. Without a level
+// camera the car is handed over at 3 s. The car HUD's exit stays hidden, and the car has the level's top
+// speed.
+TEST(JungleStunt, TheCourseIsShownThenTheCarIsHandedOver) {
+    struct Case {
+        bool levelCamera;
+        float drivableAt;  // s from the accept
+    };
+    for (const Case& timeline : {Case{true, 6}, Case{false, 3}}) {
+        SCOPED_TRACE(timeline.levelCamera ? "with a level camera" : "without one");
+        ModesRun run;
+        HeroPlayerSkinsHandler& hub = run.StartModes();
+        Manager& manager = *Manager::Instance;
+        if (!timeline.levelCamera) manager.levelCamera.Reset();
+        const engine::Ref<engine::SceneObject> exit = &run.world().CreateObject("XVBCarExitButton");
+        run.hud->XVBCarExitButton = exit;
+        run.hud->XVB_Canvas = &run.world().CreateObject("XVB_Canvas");
+        hub.MobileVideoReward(kStuntGrant);
+        EXPECT_TRUE(hub.JungleStuntBool);
+        EXPECT_FALSE(ModesRun::Shown(hub.SelectedPlayer));
+        ASSERT_TRUE(manager.playerVehicle);
+        EXPECT_FLOAT_EQ(manager.playerVehicle->GetComponent<XVB_CarController>()->maxSpeed, 70);
+        run.Step(2);
+        EXPECT_TRUE(manager.currentLevel);
+        EXPECT_EQ(manager.containerJumpText->text(), "Jumped: 0 / 2");
+        run.StepSeconds(timeline.drivableAt - 0.2f);
+        EXPECT_FALSE(Drivable(manager));
+        run.StepSeconds(0.3f);
+        EXPECT_TRUE(Drivable(manager));
+        EXPECT_FALSE(ModesRun::Shown(manager.loadingPanel));
+        EXPECT_EQ(run.hud->XVB_Camera->target(), &manager.playerVehicle->transform());
+        EXPECT_FALSE(ModesRun::Shown(manager.skipStuntButton));
+        run.StepSeconds(3);
+        EXPECT_TRUE(ModesRun::Shown(manager.skipStuntButton));
+        EXPECT_FALSE(exit->activeSelf());
+    }
+}
+
+// The first of success and fail decides: a fail after a success, a second success or a success panel after
+// a fail change nothing; only a success stores the next level (the first after the last). Jumps count until
+// an obstacle, whose sound plays once.
+TEST(JungleStunt, TheFirstEndingDecidesTheLevel) {
+    ModesRun run;
+    Manager& manager = StartStunt(run);
+    HeroPlayerSkinsHandler& hub = *run.hub;
+    run.StepSeconds(7);
+    manager.OnContainerJumped();
+    EXPECT_EQ(manager.containerJumpText->text(), "Jumped: 1 / 2");
+    manager.PlayObstacleSound();
+    manager.PlayObstacleSound();
+    manager.OnContainerJumped();
+    EXPECT_EQ(manager.jumpedContainers, 1);
+    EXPECT_FALSE(run.Logged(LogLevel::Warning, "Obstacle sound or background music AudioSource is missing."));
+    manager.OnLevelComplete();
+    manager.OnLevelComplete();
+    manager.ShowFailPanel();
+    EXPECT_EQ(Logged(run, "Level Complete! All stunts completed."), 2);
+    EXPECT_EQ(Preferences::GetInt("CurrentLevelIndexStunt"), 1);
+    EXPECT_FALSE(ModesRun::Shown(manager.failPanel));
+    manager.ShowSuccessPanel();
+    EXPECT_TRUE(ModesRun::Shown(manager.successPanel));
+
+    manager.NextLevelJungleStunt();
+    run.StepSeconds(1);
+    EXPECT_EQ(manager.levelText->text(), "Level: 2");
+    manager.ShowFailPanel();
+    manager.OnLevelComplete();
+    manager.ShowSuccessPanel();
+    EXPECT_TRUE(ModesRun::Shown(manager.failPanel));
+    EXPECT_FALSE(ModesRun::Shown(manager.successPanel)) << "no success over a fail";
+    EXPECT_EQ(Preferences::GetInt("CurrentLevelIndexStunt"), 1);
+    manager.RestartJungleStunt();
+    run.StepSeconds(1);
+    manager.OnLevelComplete();
+    EXPECT_EQ(Preferences::GetInt("CurrentLevelIndexStunt"), 0) << "after the last level, the first";
+    manager.LeaveJungleStunt();
+    EXPECT_FALSE(hub.JungleStuntBool);
+    EXPECT_FALSE(manager.playerVehicle);
+    EXPECT_TRUE(ModesRun::Shown(hub.SelectedPlayer));
+    manager.AcceptLevel();
+    EXPECT_EQ(manager.levelText->text(), "Level: 1");
+}
+
+// A restart in the middle of the level camera starts the timeline afresh: the old start hands over no car.
+TEST(JungleStunt, ARestartStopsTheRoutinesOfTheStartBefore) {
+    ModesRun run;
+    Manager& manager = StartStunt(run);
+    run.StepSeconds(4);
+    manager.RestartJungleStunt();
+    run.StepSeconds(2.5f);
+    EXPECT_FALSE(Drivable(manager)) << "6.5 s after the first start, 2.5 s after the restart";
+    EXPECT_TRUE(ModesRun::Shown(manager.loadingPanel));
+    run.StepSeconds(4);
+    EXPECT_TRUE(Drivable(manager));
+}
+
+}  // namespace
