@@ -18,6 +18,7 @@
 #include "hero/hub/HubShow.h"
 #include "hero/hub/OfferPanel.h"
 #include "hero/hud/HeroUIManager.h"
+#include "modes/missions/HeroHelicopterModeController.h"
 #include "kits/third_person/combat/vShooterManager.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
@@ -54,6 +55,30 @@ void GrantChargeRefill(Hub& hub) {
     hub.AbiltitesRecount_Reward(power);
     hub.AbilityCounter = power;
     hub::ShowSprite(hub.AbiltiesRecountImage, hub.AbiltiesSprite, power, "the recharged power's picture");
+}
+
+// Code 0: the motorbike ride.
+void GrantMotorbike(Hub& hub) {
+    hub.RewardVideo_SpawnBike = true;
+    hub.SpawnMotorbike();
+}
+
+// Code 1: the traffic car the hero stands at (or the offered special car) is taken.
+void GrantTrafficCar(Hub& hub) {
+    HeroUIManager* hud = hub._UIManager.get();
+    if (!hud) {
+        engine::Log::Warning("HeroPlayerSkinsHandler: there is no vehicle HUD; no car is taken.");
+        return;
+    }
+    hud->RewardVideo_SpawnCar = true;
+    hud->EnterTraficCar();
+}
+
+// Code 22: the same, with the vehicle-destroying mission.
+void GrantCarMission(Hub& hub) {
+    GrantTrafficCar(hub);
+    if (HeroHelicopterModeController* mission = hub._HelicopterModeController.get())
+        mission->CallBound("EnterHelicopterMode");
 }
 
 // Code 7: the offered gun opens for good and is equipped.
@@ -96,8 +121,8 @@ struct GrantRow {
 };
 
 constexpr GrantRow kGrants[] = {
-    {"the motorbike", &Hub::BikeRewardPannel, nullptr},
-    {"a traffic car", &Hub::VehicleRewardPannel, nullptr},
+    {"the motorbike", &Hub::BikeRewardPannel, GrantMotorbike},
+    {"a traffic car", &Hub::VehicleRewardPannel, GrantTrafficCar},
     {"the robot body", &Hub::RobotRewardPannel, nullptr},
     {"the buffalo body", &Hub::BuffaloRewardPannel, nullptr},
     {"the gorilla body", &Hub::GorillaRewardPannel, nullptr},
@@ -119,7 +144,7 @@ constexpr GrantRow kGrants[] = {
     {"bottle shooting", &Hub::BottleMissionPannel, nullptr},
     {"car parking", &Hub::CarParkingPannel, nullptr},
     {"the mega ramp", &Hub::MegaRampPannel, nullptr},
-    {"the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel, nullptr},
+    {"the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel, GrantCarMission},
     {"the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel, nullptr},
     {"the boat with the shark hunt", &Hub::BoatMissionPannel, nullptr},
     {"duck shooting", &Hub::DuckMissionPannel, nullptr},

@@ -10,6 +10,7 @@
 #include "kits/traffic/TrafficCarBuilder.h"
 #include "kits/traffic/TrafficManager.h"
 #include "modes/missions/TrafficCarSpawner.h"
+#include "scenes/world/DrivingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/TrafficLayout.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
@@ -50,6 +51,7 @@ engine::SceneObject& BuildCarTemplate(engine::World& world, const WeaponTemplate
     if (weapons) AddDeadExplosion(car, *weapons);
     car.AddComponent<Outline>().SetEnabled(false);
     car.AddComponent<TrafficCarSpawner>().DummyCar = &BuildWreckTemplate(world, templates.transform(), weapons);
+    AddDrivableCounterpart(world, car, templates.transform());
     templates.SetActive(false);
     return car;
 }

@@ -8,6 +8,7 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/traffic/TrafficObstacle.h"
 #include "scenes/world/DrivableCarBuilder.h"
+#include "scenes/world/DrivingBuilder.h"
 #include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
@@ -102,6 +103,7 @@ void BuildGameWorld(engine::World& world) {
     BuildTeleport(world, hub, level.transform());
     BuildGunControls(world, hub);
     BuildOffers(world, hub);
+    BuildDriving(world, hub);
     DrivableCarOptions car;
     car.position = kParkedCar;
     car.heading = kParkedCarHeading;
