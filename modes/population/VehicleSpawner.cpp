@@ -62,10 +62,10 @@ void VehicleSpawner::SpawnVehicle() {
     const std::optional<engine::Vector3> spot = GetClearSpawnPosition();
     if (!spot) return;
     engine::SceneObject& car = engine::Instantiate(*vehiclePrefab, *spot, engine::Quaternion::identity);
-    const std::size_t before = vehicles.size();
+    car.SetActive(true);
     Keep(car);
     const HeroUIManager* hud = HeroUIManager::instance.get();
-    if (vehicles.size() > before && hud && hud->EnterCarBool) engine::Destroy(car, kDrivenCarStays);
+    if (hud && hud->EnterCarBool) engine::Destroy(car, kDrivenCarStays);
 }
 
 void VehicleSpawner::SpawnBike() {

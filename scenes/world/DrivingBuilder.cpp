@@ -122,6 +122,10 @@ SceneObject& BuildParkedBike(World& world, engine::Transform& templates) {
     return parked;
 }
 
+engine::Button* ButtonOf(const Hub::ObjectRef& object) {
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
 // The hub's bike: its template (the pack's motorcycle with its rider models), its parked bike, its
 // camera and its buttons.
 void BuildHubBike(World& world, Hub& hub) {
@@ -145,10 +149,8 @@ void BuildHubBike(World& world, Hub& hub) {
     camera.height = kBikeCameraHeight;
     rig.SetActive(false);
     hub.MotorCycleCamera = &rig;
-    if (SceneObject* canvas = hub.MotorCycleCanvas.get())
-        hub.MotorCycleExitButton =
-            &Button(world, kMotorCycleExitButton, *canvas, hub, &Hub::ExitMotorCycle).gameObject();
-    if (auto* summon = hub.MotorCycleSpwanButton ? hub.MotorCycleSpwanButton->GetComponent<engine::Button>() : nullptr)
+    if (engine::Button* exit = ButtonOf(hub.MotorCycleExitButton)) exit->onClick.AddListener(&hub, &Hub::ExitMotorCycle);
+    if (engine::Button* summon = ButtonOf(hub.MotorCycleSpwanButton))
         summon->onClick.AddListener([&hub] { hub.OpenOffer(hub.BikeRewardPannel, 0); });
 }
 
@@ -167,8 +169,7 @@ void AddDrivableCounterpart(World& world, SceneObject& trafficCar, engine::Trans
 }
 
 void BuildDriving(World& world, Hub& hub) {
-    HeroUIManager* hud = hub._UIManager.get();
-    if (hud) BuildCarButtons(world, hub, *hud);
+    if (auto* hud = world.FindObjectOfType<HeroUIManager>(true)) BuildCarButtons(world, hub, *hud);
     BuildDistanceTask(world, hub);
     BuildHubBike(world, hub);
     if (VehicleSpawner* spawner = hub._VehicleSpawner.get()) spawner->obstacleLayer = 1 << 0 | 1 << kVehicleLayer;

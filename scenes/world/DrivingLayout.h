@@ -15,7 +15,6 @@ inline constexpr menu::Place kTraficCarEnterButton{"TraficCarEnterButton", 0.82f
 inline constexpr menu::Place kXVBCarEnterButton{"XVBCarEnterButton", 0.82f, 0.3f, 160, 160};
 inline constexpr menu::Place kXVBCarExitButton{"XVBCarExitButton", 0.93f, 0.7f, 120, 120};
 inline constexpr menu::Place kFlyButton{"FlyButton", 0.93f, 0.45f, 120, 120};
-inline constexpr menu::Place kMotorCycleExitButton{"MotorCycleExitButton", 0.93f, 0.7f, 120, 120};
 
 // The distance task's display: its bar, its line and its pop-up.
 inline constexpr menu::Place kProgressBar{"progressBar", 0.5f, 0.93f, 500, 30};

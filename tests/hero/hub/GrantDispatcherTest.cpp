@@ -65,8 +65,8 @@ struct GrantRow {
 };
 
 const GrantRow kGrants[] = {
-    {0, "the motorbike", &Hub::BikeRewardPannel},
-    {1, "a traffic car", &Hub::VehicleRewardPannel},
+    {0, nullptr, &Hub::BikeRewardPannel},
+    {1, nullptr, &Hub::VehicleRewardPannel},
     {2, "the robot body", &Hub::RobotRewardPannel},
     {3, "the buffalo body", &Hub::BuffaloRewardPannel},
     {4, "the gorilla body", &Hub::GorillaRewardPannel},
@@ -87,7 +87,7 @@ const GrantRow kGrants[] = {
     {19, "bottle shooting", &Hub::BottleMissionPannel},
     {20, "car parking", &Hub::CarParkingPannel},
     {21, "the mega ramp", &Hub::MegaRampPannel},
-    {22, "the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel},
+    {22, nullptr, &Hub::VehicleMissionPannel},
     {23, "the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel},
     {24, "the boat with the shark hunt", &Hub::BoatMissionPannel},
     {25, "duck shooting", &Hub::DuckMissionPannel},
