@@ -15,6 +15,7 @@
 #include "scenes/menu/ChoiceSummary.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/world/DrivingBuilder.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/GrapplingBuilder.h"
 #include "scenes/world/PowersBuilder.h"
@@ -100,6 +101,7 @@ void DescribeRun(nlohmann::json& summary) {
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
         summary["enemies"] = DescribeEnemies(enemies->transform());
+    world::DescribeDriving(summary);
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;
@@ -107,7 +109,8 @@ void DescribeRun(nlohmann::json& summary) {
                        {"position", FiniteNumbers(hero.position)},
                        {"health", FiniteNumber(hero.health)},
                        {"action", hero.action ? nlohmann::json(hero.action) : nlohmann::json(nullptr)}};
-    summary["vehicle"] = hero.vehicle.empty()
+    if (!summary.contains("vehicle"))
+        summary["vehicle"] = hero.vehicle.empty()
                              ? nlohmann::json(nullptr)
                              : nlohmann::json{{"name", hero.vehicle}, {"speed", FiniteNumber(hero.vehicleSpeed)}};
     if (const zkTargetManager* targets = zkTargetManager::Instance()) summary["lockOn"] = LockOnState(*targets);

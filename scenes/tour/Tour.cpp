@@ -318,6 +318,14 @@ at 20.6 key up LeftControl
 at 23.5 wait
 )";
 
+constexpr const char* kDriving = R"(at 0.3 axis Vertical 1  # a step to the parked motorbike: its summon button
+at 0.8 axis Vertical 0
+at 1.5 click MotorCycleSpwanButton   # the bike's offer
+at 2 click BikeRewardPannel.Accept   # granted: on a bike of the hub's, the hero carried by it
+at 5 click MotorCycleExitButton      # off: a parked bike left where the hero steps off
+at 17 wait                           # the parked bike gone 10 s later
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -363,6 +371,10 @@ constexpr TourSegment kSegments[] = {
      "in the spawner district: its countdown and first wave, its two common enemies beaten, each leaving its "
      "loot, and a flight away beyond its radius, where the brute left behind hides",
      kSpawner},
+    {"driving",
+     "in the driving district beside the parked motorbike: its offer accepted, a ride on the hub's bike, off, and "
+     "the parked bike it leaves gone 10 s later",
+     kDriving},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

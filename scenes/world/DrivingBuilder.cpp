@@ -1,5 +1,7 @@
 #include "scenes/world/DrivingBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -173,6 +175,23 @@ void BuildDriving(World& world, Hub& hub) {
     BuildDistanceTask(world, hub);
     BuildHubBike(world, hub);
     if (VehicleSpawner* spawner = hub._VehicleSpawner.get()) spawner->obstacleLayer = 1 << 0 | 1 << kVehicleLayer;
+}
+
+void DescribeDriving(nlohmann::json& summary) {
+    const Hub* hub = Hub::Instance.get();
+    if (!hub) return;
+    if (const HeroDistanceTracker* task = hub->_DistanceTracker.get())
+        summary["distanceTask"] = {{"metres", task->distanceCovered}, {"goal", task->totalDistance}};
+    if (const VehicleSpawner* spawner = hub->_VehicleSpawner.get()) {
+        int standing = 0;
+        for (const auto& vehicle : spawner->vehicles) standing += vehicle ? 1 : 0;
+        summary["rewardVehicles"] = standing;
+    }
+    const HeroUIManager* hud = hub->_UIManager.get();
+    const SceneObject* car = hud && hud->EnterCarBool ? hud->CurrentXvbCar.get() : nullptr;
+    if (!car) return;
+    const auto* controller = car->GetComponent<XVB_CarController>();
+    summary["vehicle"] = {{"name", car->name()}, {"speed", controller ? controller->speed() : 0.0f}};
 }
 
 }  // namespace scenes::world

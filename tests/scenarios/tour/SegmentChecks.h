@@ -20,5 +20,6 @@ void CheckOffers(SegmentRun& run);
 void CheckPowers(SegmentRun& run);
 void CheckGrants(SegmentRun& run);
 void CheckSpawner(SegmentRun& run);
+void CheckDriving(SegmentRun& run);
 
 }  // namespace scenarios

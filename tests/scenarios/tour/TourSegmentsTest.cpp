@@ -42,6 +42,7 @@ const SegmentCase kSegments[] = {
     {"powers", scenarios::CheckPowers},
     {"grants", scenarios::CheckGrants},
     {"spawner", scenarios::CheckSpawner},
+    {"driving", scenarios::CheckDriving},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
