@@ -208,7 +208,7 @@ void LeaveBike(const DetectorRules& rules, Hub& hub) {
     if (rules.gorillaCanvas && hub.GorillaSpawnBool) hub::SetShown(hub.GorillaCanvas, true);
 }
 
-// A traffic car's door (the contact zone's): a plain car's shows the enter button at once, an offered
+// A traffic car's door, met by either detector: a plain car's shows the enter button at once, an offered
 // special car (the door carries its CarHandler) opens the car offer with the car's picture. Either way
 // the vehicle HUD remembers the car and its drivable counterpart.
 void EnterTrafficCarDoor(Hub& hub, engine::SceneObject& door) {
@@ -258,7 +258,7 @@ void Enter(Detector detector, Hub& hub, const SuperHero_CharacterController* her
     engine::SceneObject& object = zone.gameObject();
     const DetectorRules& rules = RulesOf(detector);
     if (object.CompareTag("TrafficCarDoor")) {
-        if (detector == Detector::ContactZone) EnterTrafficCarDoor(hub, object);
+        EnterTrafficCarDoor(hub, object);
     } else if (object.CompareTag("MotorCycle")) {
         EnterBike(rules, hub);
     } else if (object.CompareTag("Home")) {
@@ -272,7 +272,7 @@ void Enter(Detector detector, Hub& hub, const SuperHero_CharacterController* her
 void Leave(Detector detector, Hub& hub, engine::Collider& zone) {
     engine::SceneObject& object = zone.gameObject();
     if (object.CompareTag("TrafficCarDoor")) {
-        if (detector == Detector::ContactZone) LeaveTrafficCarDoor(hub, object);
+        LeaveTrafficCarDoor(hub, object);
     } else if (object.CompareTag("MotorCycle")) {
         LeaveBike(RulesOf(detector), hub);
     } else if (object.CompareTag("Home")) {

@@ -318,12 +318,12 @@ at 20.6 key up LeftControl
 at 23.5 wait
 )";
 
-constexpr const char* kDriving = R"(at 0.3 axis Vertical 1  # a step to the parked motorbike: its summon button
-at 0.8 axis Vertical 0
+constexpr const char* kDriving = R"(at 0.3 axis Vertical 1  # a step into the bike's pick-up spot: its summon button
+at 1.1 axis Vertical 0
 at 1.5 click MotorCycleSpwanButton   # the bike's offer
-at 2 click BikeRewardPannel.Accept   # granted: on a bike of the hub's, the hero carried by it
-at 5 click MotorCycleExitButton      # off: a parked bike left where the hero steps off
-at 17 wait                           # the parked bike gone 10 s later
+at 2 click BikeRewardPannel.Accept   # on a bike of the hub's (an interstitial may hold the game 5 s)
+at 11 click MotorCycleExitButton     # off: a parked bike left where the hero steps off
+at 24 wait                           # the parked bike gone 10 s later
 )";
 
 constexpr TourSegment kSegments[] = {
@@ -372,7 +372,7 @@ constexpr TourSegment kSegments[] = {
      "loot, and a flight away beyond its radius, where the brute left behind hides",
      kSpawner},
     {"driving",
-     "in the driving district beside the parked motorbike: its offer accepted, a ride on the hub's bike, off, and "
+     "in the driving district at the bike's pick-up spot: its offer accepted, a ride on the hub's bike, off, and "
      "the parked bike it leaves gone 10 s later",
      kDriving},
 };

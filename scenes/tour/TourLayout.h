@@ -38,9 +38,6 @@ inline constexpr ParkedVehicle kCarAtItsParking[] = {{"PlayerCar", world::kParke
 inline constexpr ParkedVehicle kCarAtTheWallAndBikePastTheRamp[] = {{"PlayerCar", {-9.76f, 0, 34.16f}, 180},
                                                                    kBikePastTheRamp};
 
-// The motorbike a step ahead of the hero in the driving district.
-inline constexpr ParkedVehicle kBikeInTheDrivingDistrict[] = {{"Motorbike", {230, 0, 2.2f}, 0}};
-
 // The yard's guard, whom two segments fight.
 inline constexpr const char* kTheGuard[] = {"YardGuard"};
 
@@ -61,7 +58,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"powers", {11.69f, 0, 86.5f}, 0, 0, 3, {}, kTheGuard},
     {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
     {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
-    {"driving", {230, 0, 0}, 0, 0, 0, kBikeInTheDrivingDistrict},  // the motorbike just ahead
+    {"driving", {230, 0, 0}, 0, 0, 0, {}},  // the bike's pick-up spot just ahead
 };
 
 }  // namespace scenes::tour

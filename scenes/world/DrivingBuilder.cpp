@@ -21,6 +21,7 @@
 #include "kits/minimap/MiniMapItem.h"
 #include "kits/motorbike/MotorbikeCamera.h"
 #include "kits/motorbike/MotorbikeSettings.h"
+#include "kits/traffic/TrafficObstacle.h"
 #include "modes/missions/TrafficCarSpawner.h"
 #include "modes/population/HandleTyreGrip.h"
 #include "modes/population/VehicleSpawner.h"
@@ -50,6 +51,7 @@ SceneObject& BuildDrivableTrafficCar(World& world, engine::Transform& templates)
     root.AddComponent<XVB_CameraController>();
     root.AddComponent<MiniMapItem>();
     root.AddComponent<HandleTyreGrip>();
+    root.AddComponent<TrafficObstacle>().radius = kDrivenCarClearance;  // the traffic stops short of it
     auto& stunts = root.AddComponent<StuntDetector>();
     stunts.car = &controller;
     stunts.carTransform = &root.transform();
@@ -113,15 +115,22 @@ void AddRiderModels(World& world, SceneObject& bike) {
     bike.AddComponent<MotorbikeSettings>().riderModel = &models;
 }
 
-// The parked bike the ride leaves: a bike-sized block the hero meets as a motorcycle.
+// A place the hero meets as a motorcycle: the bike's summon button shows there.
+SceneObject& MotorcycleZone(World& world, const char* name, engine::Transform* parent, const engine::Vector3& centre,
+                            const engine::Vector3& size) {
+    SceneObject& zone = world.CreateObject(name, parent);
+    zone.SetTag("MotorCycle");
+    zone.SetLayer(kOfferZoneLayer);
+    auto& box = zone.AddComponent<engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter(centre);
+    box.SetIsTrigger(true);
+    return zone;
+}
+
+// The parked bike the ride leaves: a bike-sized zone.
 SceneObject& BuildParkedBike(World& world, engine::Transform& templates) {
-    SceneObject& parked = world.CreateObject("ParkedBike", &templates);
-    parked.SetTag("MotorCycle");
-    parked.SetLayer(kOfferZoneLayer);
-    auto& box = parked.AddComponent<engine::BoxCollider>();
-    box.SetSize(kParkedBikeSize);
-    box.SetCenter({0, kParkedBikeSize.y * 0.5f, 0});
-    return parked;
+    return MotorcycleZone(world, "ParkedBike", &templates, {0, kParkedBikeSize.y * 0.5f, 0}, kParkedBikeSize);
 }
 
 engine::Button* ButtonOf(const Hub::ObjectRef& object) {
@@ -143,6 +152,7 @@ void BuildHubBike(World& world, Hub& hub) {
     AddRiderModels(world, bike);
     hub.MobileBikes = {&bike};
     hub.DummyBikes = {&BuildParkedBike(world, templates.transform())};
+    MotorcycleZone(world, "BikeZone", nullptr, {}, kBikeZoneSize).transform().SetPosition(kBikeZoneCentre);
     templates.SetActive(false);
     SceneObject& rig = world.CreateObject("MotorCycleCamera");
     rig.AddComponent<engine::Camera>();

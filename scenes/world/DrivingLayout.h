@@ -10,6 +10,9 @@ namespace scenes::world {
 inline constexpr engine::Vector3 kTrafficDoorCentre{-1.6f, 0.9f, 0.3f};
 inline constexpr engine::Vector3 kTrafficDoorSize{1.4f, 1.8f, 1.8f};
 
+// m: on a lane, the traffic stops short of a driven car; beside one, it passes.
+inline constexpr float kDrivenCarClearance = 1.0f;
+
 // The on-foot HUD's enter buttons and the car HUD's exit button (shares of the screen).
 inline constexpr menu::Place kTraficCarEnterButton{"TraficCarEnterButton", 0.82f, 0.3f, 160, 160};
 inline constexpr menu::Place kXVBCarEnterButton{"XVBCarEnterButton", 0.82f, 0.3f, 160, 160};
@@ -21,6 +24,10 @@ inline constexpr menu::Place kProgressBar{"progressBar", 0.5f, 0.93f, 500, 30};
 inline constexpr menu::Place kDistanceLine{"distanceCoveredText", 0.5f, 0.88f, 400, 50};
 inline constexpr menu::Place kTotalLine{"totalDistanceText", 0.7f, 0.88f, 200, 50};
 inline constexpr menu::Place kPopup{"popupMessage", 0.5f, 0.6f, 600, 120};
+
+// The driving district, east: a motorbike pick-up spot (a zone where the bike's summon button shows).
+inline constexpr engine::Vector3 kBikeZoneCentre{230, 1, 3.5f};
+inline constexpr engine::Vector3 kBikeZoneSize{4, 2, 3};
 
 // The bike templates wait here, switched off.
 inline constexpr engine::Vector3 kBikeTemplatesAt{0, -50, 0};
