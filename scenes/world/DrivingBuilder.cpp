@@ -144,6 +144,7 @@ void BuildHubBike(World& world, Hub& hub) {
     templates.transform().SetPosition(kBikeTemplatesAt);
     MotorcycleOptions options;
     options.effects = false;
+    options.gun = false;  // the world's one bike gun is the parked motorbike's
     SceneObject& bike =
         BuildMotorcycle(world, "MobileBikes_0", kBikeTemplatesAt, engine::Quaternion::identity, BuildGroundKinds(world),
                         options)
