@@ -49,6 +49,8 @@ void ShowFlightHidden(Hub& hub) {
 }  // namespace
 
 void HeroPlayerSkinsHandler::BindFlightMethods(engine::MethodBinder& bind) {
+    bind("ThrowRope", &HeroPlayerSkinsHandler::ThrowRope);
+    bind("EnableFlying", &HeroPlayerSkinsHandler::EnableFlying);
     bind("EnableFlyingButton", &HeroPlayerSkinsHandler::EnableFlyingButton);
     bind("FlyingOne", &HeroPlayerSkinsHandler::FlyingOne);
     bind("FlyingTwo", &HeroPlayerSkinsHandler::FlyingTwo);

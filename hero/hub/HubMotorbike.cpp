@@ -62,6 +62,10 @@ void HeroPlayerSkinsHandler::BindMotorbikeMethods(engine::MethodBinder& bind) {
     bind("SpawnMotorbike", &HeroPlayerSkinsHandler::SpawnMotorbike);
     bind("ExitMotorCycle", &HeroPlayerSkinsHandler::ExitMotorCycle);
     bind("CrashMotorCycle", &HeroPlayerSkinsHandler::CrashMotorCycle);
+    bind("EnterMotoBike", &HeroPlayerSkinsHandler::EnterMotoBike);
+    bind("BikeInputEnter", &HeroPlayerSkinsHandler::BikeInputEnter);
+    bind("BikeEnterCamera", &HeroPlayerSkinsHandler::BikeEnterCamera);
+    bind("BikeExitCamera", &HeroPlayerSkinsHandler::BikeExitCamera);
 }
 
 void HeroPlayerSkinsHandler::SpawnMotorbike() {
