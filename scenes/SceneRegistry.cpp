@@ -16,6 +16,7 @@
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/world/AirfieldBuilder.h"
+#include "scenes/world/DrivingBuilder.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/FunFairBuilder.h"
 #include "scenes/world/GrapplingBuilder.h"
@@ -108,6 +109,7 @@ void DescribeRun(nlohmann::json& summary) {
     if (const engine::SceneObject* enemies =
             engine::World::current ? engine::World::current->Find(world::kYardEnemies) : nullptr)
         summary["enemies"] = DescribeEnemies(enemies->transform());
+    world::DescribeDriving(summary);
     HeroState hero;
     HeroProbe probe;
     if (!probe.Read(hero)) return;
@@ -115,7 +117,8 @@ void DescribeRun(nlohmann::json& summary) {
                        {"position", FiniteNumbers(hero.position)},
                        {"health", FiniteNumber(hero.health)},
                        {"action", hero.action ? nlohmann::json(hero.action) : nlohmann::json(nullptr)}};
-    summary["vehicle"] = hero.vehicle.empty()
+    if (!summary.contains("vehicle"))
+        summary["vehicle"] = hero.vehicle.empty()
                              ? nlohmann::json(nullptr)
                              : nlohmann::json{{"name", hero.vehicle}, {"speed", FiniteNumber(hero.vehicleSpeed)}};
     if (const zkTargetManager* targets = zkTargetManager::Instance()) summary["lockOn"] = LockOnState(*targets);

@@ -62,7 +62,6 @@ void ReadStoredArray(std::vector<int>& values, const char* prefix) {
 
 void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     bind("BannersShow", &HeroPlayerSkinsHandler::BannersShow);
-    bind("SpwanBikeButtonDelay", &HeroPlayerSkinsHandler::SpwanBikeButtonDelay);
     bind("SetDefault_Controller", &HeroPlayerSkinsHandler::SetDefault_Controller);
     bind("SetDefaultCamera_Values", &HeroPlayerSkinsHandler::SetDefaultCamera_Values);
     bind("GetAllButton", &HeroPlayerSkinsHandler::GetAllButton);
@@ -77,6 +76,8 @@ void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     BindPhoneMethods(bind);
     BindRampAndParkingMethods(bind);
     BindModeMethods(bind);
+    BindMotorbikeMethods(bind);
+    BindFlightMethods(bind);
 }
 
 int HeroPlayerSkinsHandler::StoredIndex(const std::string& key, std::size_t count, std::string_view what) {

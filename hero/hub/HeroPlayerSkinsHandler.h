@@ -9,11 +9,12 @@
 // scene does not give stays empty and the step that needs it is skipped with one warning. The
 // operations live by concern in the hub's other .cpp files (HubOffers.cpp: the offer timer and the
 // interstitial requests; HubPause.cpp: pause, restart, sound and music; HubMotorbike.cpp: the bike;
-// HubPowers.cpp: the power buttons, the charges and the ability panels; HubGrants.cpp: the grant
-// dispatcher; HubZones.cpp: the offer zones; HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns;
-// HubRides.cpp: the helicopter, water-creature and boat rides; HubPhone.cpp: the phone menu;
-// HubRampAndParking.cpp and HubLevelRides.cpp: the mega ramp and car parking; HubFunFair.cpp: the rides
-// that take the hero's place; HubModes.cpp: the starts and ends of the modes).
+// HubFlight.cpp: the rope's and the flight's HUD; HubPowers.cpp: the power buttons, the charges and
+// the ability panels; HubGrants.cpp: the grant dispatcher; HubZones.cpp: the offer zones;
+// HubTeleport.cpp: teleport and home; HubGuns.cpp: the guns; HubRides.cpp: the helicopter, water-creature
+// and boat rides; HubPhone.cpp: the phone menu; HubRampAndParking.cpp and HubLevelRides.cpp: the mega
+// ramp and car parking; HubFunFair.cpp: the rides that take the hero's place; HubModes.cpp: the starts
+// and ends of the modes).
 #include <array>
 #include <memory>
 #include <string>
@@ -453,6 +454,36 @@ public:
     void CrashMotorCycle();
     // Shows the bike's summon button again; called by name 3 s after a dismount.
     void SpwanBikeButtonDelay();
+    // The motorbike grant: the pick-up buttons away, then the ride.
+    void SpawnMotorbike();
+    // A copy of bike `BikeCounter` `MotorCycle_SpawnDistance` ahead of the body, the body hidden and
+    // carried by it, its rider model shown, the bike camera on it and the music on; the exit button
+    // 2 s later.
+    void EnterMotoBike();
+    // Of the bike's rider models, the gorilla's (child 1) with the gorilla as the body, else the hero's
+    // (child 0) shown alone, and made the bike's rider model.
+    void DeactivateAllAndActivateSpecific();
+    void WaitExitBike();
+    // The body steps off `MotorCycle_SpawnDistance` to the bike's right; a parked copy takes the
+    // bike's place for 10 s, the on-foot HUD comes back and the wind plays.
+    void ExitMotorCycle();
+    // 10 s after the ride: the summon button hidden (the ride's parked bike goes with it).
+    void DestroyBikeDelay();
+    void BikeInputEnter();
+    void BikeEnterCamera();
+    void BikeExitCamera();
+
+    // ---- Rope and flight (HubFlight.cpp) ------------------------------------------------------------
+    // The rope's HUD: the ride, power and phone buttons away, the rope camera, and no flight.
+    void ThrowRope();
+    // The fly button: take-off or landing, on the HUD's side (the flight itself is the ability's).
+    // While `Flying` the ride, car, phone, gun and power buttons are away; the fly button hides for 2 s.
+    void EnableFlying();
+    void FlyingButtonDelay();
+    void EnableFlyingButton();
+    void FlyingOne();    // the armed flight camera, 1.5 s after take-off with a gun
+    void FlyingTwo();    // the unarmed one
+    void FlyingThree();  // the default camera, 1.5 s after landing
 
     // ---- The power buttons, the charges and the ability panels (HubPowers.cpp) ---------------------
     // The six power buttons, in power order: each uses its power when a charge is left, and otherwise
@@ -715,6 +746,12 @@ private:
     engine::Routine ScrollRoutine();
     // The mode starts, ends and entries called by name (HubModes.cpp).
     static void BindModeMethods(engine::MethodBinder& bind);
+    // The bike's and the flight's steps called by name (HubMotorbike.cpp, HubFlight.cpp).
+    static void BindMotorbikeMethods(engine::MethodBinder& bind);
+    static void BindFlightMethods(engine::MethodBinder& bind);
+    // Take-off's and landing's HUD sides.
+    void TakeOff();
+    void Land();
     engine::Routine EquipGunRoutine(int num);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();

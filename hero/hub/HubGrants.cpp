@@ -59,6 +59,30 @@ void GrantChargeRefill(Hub& hub) {
     hub::ShowSprite(hub.AbiltiesRecountImage, hub.AbiltiesSprite, power, "the recharged power's picture");
 }
 
+// Code 0: the motorbike ride.
+void GrantMotorbike(Hub& hub) {
+    hub.RewardVideo_SpawnBike = true;
+    hub.SpawnMotorbike();
+}
+
+// Code 1: the traffic car the hero stands at (or the offered special car) is taken.
+void GrantTrafficCar(Hub& hub) {
+    HeroUIManager* hud = hub._UIManager.get();
+    if (!hud) {
+        engine::Log::Warning("HeroPlayerSkinsHandler: there is no vehicle HUD; no car is taken.");
+        return;
+    }
+    hud->RewardVideo_SpawnCar = true;
+    hud->EnterTraficCar();
+}
+
+// Code 22: the same, with the vehicle-destroying mission.
+void GrantCarMission(Hub& hub) {
+    GrantTrafficCar(hub);
+    if (HeroHelicopterModeController* mission = hub._HelicopterModeController.get())
+        mission->CallBound("EnterHelicopterMode");
+}
+
 // Code 7: the offered gun opens for good and is equipped.
 void GrantGunUnlock(Hub& hub) { hub.UnlockGun(hub.GunCounter); }
 
@@ -135,8 +159,8 @@ struct GrantRow {
 };
 
 constexpr GrantRow kGrants[] = {
-    {"the motorbike", &Hub::BikeRewardPannel, nullptr},
-    {"a traffic car", &Hub::VehicleRewardPannel, nullptr},
+    {"the motorbike", &Hub::BikeRewardPannel, GrantMotorbike},
+    {"a traffic car", &Hub::VehicleRewardPannel, GrantTrafficCar},
     {"the robot body", &Hub::RobotRewardPannel, nullptr},
     {"the buffalo body", &Hub::BuffaloRewardPannel, nullptr},
     {"the gorilla body", &Hub::GorillaRewardPannel, nullptr},
@@ -158,7 +182,7 @@ constexpr GrantRow kGrants[] = {
     {"bottle shooting", &Hub::BottleMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterBottleShootingMode); }},
     {"car parking", &Hub::CarParkingPannel, [](Hub& hub) { hub.EnterCarParkingLevel(); }},
     {"the mega ramp", &Hub::MegaRampPannel, [](Hub& hub) { hub.EnterMegaRampLevel(); }},
-    {"the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel, nullptr},
+    {"the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel, GrantCarMission},
     {"the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel,
      GrantHelicopterWithMission},
     {"the boat with the shark hunt", &Hub::BoatMissionPannel, GrantBoatWithSharkHunt},

@@ -537,12 +537,27 @@ void HeroPlayerSkinsHandler::EnterHeliCopterMode() {
     ShowAdd();
 }
 
+namespace {
+
+// The HUD takes a car at a transform (a traffic car's, or a spot's): the car entry's spot, kept under the
+// hub and moved to where the car is to stand.
+engine::Transform& CarModeSpot(HeroPlayerSkinsHandler& hub, const engine::Vector3& position) {
+    engine::Transform* spot = hub.transform().Find("CarModeSpot");
+    if (!spot) spot = &hub.gameObject().world().CreateObject("CarModeSpot", &hub.transform()).transform();
+    spot->gameObject().SetActive(true);
+    spot->SetPosition(position);
+    return *spot;
+}
+
+}  // namespace
+
 void HeroPlayerSkinsHandler::EnterCarMode() {
     if (HeroUIManager* hud = Hud(*this)) {
         hud->RewardVideo_SpawnCar = true;
         Hide(VehicleRewardPannel);
         if (const engine::SceneObject* body = SelectedPlayer.get())
-            hud->TraficCarPos = body->transform().position() + body->transform().forward() * MotorCycle_SpawnDistance;
+            hud->TraficCarPos = &CarModeSpot(*this, body->transform().position() +
+                                                        body->transform().forward() * MotorCycle_SpawnDistance);
         if (!MobileCars.empty())
             hud->XVBTraficCarModel = MobileCars[static_cast<std::size_t>(random.Range(0, static_cast<int>(MobileCars.size())))];
         CallHud(*this, "EnterTraficCar");

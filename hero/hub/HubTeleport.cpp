@@ -66,17 +66,13 @@ void HeroPlayerSkinsHandler::EnterHome() {
 void HeroPlayerSkinsHandler::EnterHomeWait() {
     if (MotorbikeBool) {
         engine::VirtualInput::SetButtonDown("ExitBike");
-        engine::Log::Warning("HeroPlayerSkinsHandler: the hub's side of leaving the motorbike is not built yet; "
-                             "only the rider gets off.");
+        ExitMotorCycle();
     }
     if (Flying) {
         engine::VirtualInput::SetButtonDown("Fly");
-        engine::Log::Warning("HeroPlayerSkinsHandler: the hub's side of landing is not built yet; only the flight "
-                             "ends.");
+        EnableFlying();
     }
-    if (_UIManager && _UIManager->EnterCarBool)
-        engine::Log::Warning("HeroPlayerSkinsHandler: the vehicle HUD's car exit is not built yet; the hero stays "
-                             "in the car.");
+    if (_UIManager && _UIManager->EnterCarBool) _UIManager->ExitCurrentVehicle();
     hub::SetShown(ThirdPersonControls, false);
     hub::SetShown(EnterHomeControls, true);
     if (zkThirdPersonController* controller = _vThirdPersonController.get()) controller->freeSpeed.walkByDefault = true;

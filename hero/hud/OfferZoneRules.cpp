@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hub/HubShow.h"
 #include "hero/hud/DummyRobots.h"
+#include "hero/hud/HeroUIManager.h"
+#include "modes/missions/TrafficCarSpawner.h"
+#include "modes/stunts/CarHandler.h"
 
 namespace offer_zones {
 
@@ -204,6 +208,44 @@ void LeaveBike(const DetectorRules& rules, Hub& hub) {
     if (rules.gorillaCanvas && hub.GorillaSpawnBool) hub::SetShown(hub.GorillaCanvas, true);
 }
 
+// A traffic car's door, met by either detector: a plain car's shows the enter button at once, an offered
+// special car (the door carries its CarHandler) opens the car offer with the car's picture. Either way
+// the vehicle HUD remembers the car and its drivable counterpart.
+void EnterTrafficCarDoor(Hub& hub, engine::SceneObject& door) {
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    if (!hud || hud->EnterCarBool || hub.Flying) return;
+    const bool special = door.GetComponent<CarHandler>() != nullptr;
+    engine::Transform* carAt = special ? &door.transform() : door.transform().parent();
+    if (!carAt) return;
+    engine::SceneObject& car = carAt->gameObject();
+    const TrafficCarSpawner* hooks = car.GetComponent<TrafficCarSpawner>();
+    if (special) {
+        hub.OpenOffer(hub.VehicleRewardPannel, 1);
+        if (hooks) hub::ShowSprite(hub.VehicleRewardImage, hub.VehicleRewardSprite, hooks->CarCount, "the car's picture");
+    } else {
+        hub::SetShown(hud->TraficCarEnterButton, true);
+        for (const auto* hidden : {&hud->XVBCarEnterButton, &hub.SpwanBullButton, &hub.GorillaButton,
+                                   &hub.HelicopterButton, &hub.VehicleRewardPannel})
+            hub::SetShown(*hidden, false);
+    }
+    for (const auto* hidden : {&hub.GorillaRewardPannel, &hub.HelicopterRewardPannel, &hub.BulletRewardPannel,
+                               &hub.RobotRewardPannel, &hub.SpwanRobotButton, &hub.BuffaloRewardPannel})
+        hub::SetShown(*hidden, false);
+    hub.SelectMobileCarsBool = false;
+    hub.CarCounter = 0;
+    hud->TraficCarPos = carAt;
+    hud->XVBTraficCarModel = hooks ? hooks->NewTrafficCar : Hub::ObjectRef{};
+    hud->PickedTraficCarModel = &car;
+    engine::Log::Debug("colliiondetection: at the door of {}", car.name());
+}
+
+void LeaveTrafficCarDoor(Hub& hub, const engine::SceneObject& door) {
+    if (door.GetComponent<CarHandler>())
+        hub::SetShown(hub.VehicleRewardPannel, false);
+    else if (const HeroUIManager* hud = HeroUIManager::instance.get())
+        hub::SetShown(hud->TraficCarEnterButton, false);
+}
+
 }  // namespace
 
 bool Busy(const SuperHero_CharacterController& hero) {
@@ -215,7 +257,9 @@ void Enter(Detector detector, Hub& hub, const SuperHero_CharacterController* her
     if (hero && Busy(*hero)) return;
     engine::SceneObject& object = zone.gameObject();
     const DetectorRules& rules = RulesOf(detector);
-    if (object.CompareTag("MotorCycle")) {
+    if (object.CompareTag("TrafficCarDoor")) {
+        EnterTrafficCarDoor(hub, object);
+    } else if (object.CompareTag("MotorCycle")) {
         EnterBike(rules, hub);
     } else if (object.CompareTag("Home")) {
         hub.EnterHomeBool = true;
@@ -227,7 +271,9 @@ void Enter(Detector detector, Hub& hub, const SuperHero_CharacterController* her
 
 void Leave(Detector detector, Hub& hub, engine::Collider& zone) {
     engine::SceneObject& object = zone.gameObject();
-    if (object.CompareTag("MotorCycle")) {
+    if (object.CompareTag("TrafficCarDoor")) {
+        LeaveTrafficCarDoor(hub, object);
+    } else if (object.CompareTag("MotorCycle")) {
         LeaveBike(RulesOf(detector), hub);
     } else if (object.CompareTag("Home")) {
         hub.EnterHomeBool = false;

@@ -472,6 +472,14 @@ at 22 click LeaveDuckShooting  # from the success panel, home, with an interstit
 at 29 wait
 )";
 
+constexpr const char* kDriving = R"(at 0.3 axis Vertical 1  # a step into the bike's pick-up spot: its summon button
+at 1.1 axis Vertical 0
+at 1.5 click MotorCycleSpwanButton   # the bike's offer
+at 2 click BikeRewardPannel.Accept   # on a bike of the hub's (an interstitial may hold the game 5 s)
+at 11 click MotorCycleExitButton     # off: a parked bike left where the hero steps off
+at 24 wait                           # the parked bike gone 10 s later
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -545,6 +553,10 @@ constexpr TourSegment kSegments[] = {
      "into the duck pond's offer zone, its mission accepted: at the pond with a sniper, four of the first level's "
      "ducks shot, standing, swimming and walking, the success panel, and home",
      kDuckShooting},
+    {"driving",
+     "in the driving district at the bike's pick-up spot: its offer accepted, a ride on the hub's bike, off, and "
+     "the parked bike it leaves gone 10 s later",
+     kDriving},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -66,6 +66,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"car parking", {88, 0, 58}, 180, 180, 33, {}},  // north of the car parking's offer zone, facing it
     {"bottle shooting", {58, 0, 60}, 180, 180, 10, {}},  // north of the bottle range's offer zone, facing it
     {"duck shooting", {68, 0, 60}, 180, 180, 10, {}},    // north of the duck pond's offer zone, facing it
+    {"driving", {230, 0, 0}, 0, 0, 0, {}},  // the bike's pick-up spot just ahead
 };
 
 }  // namespace scenes::tour

@@ -10,6 +10,7 @@
 #include "kits/traffic/TrafficCarBuilder.h"
 #include "kits/traffic/TrafficManager.h"
 #include "modes/missions/TrafficCarSpawner.h"
+#include "scenes/world/DrivingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/MissionsBuilder.h"
 #include "scenes/world/TrafficLayout.h"
@@ -52,6 +53,7 @@ engine::SceneObject& BuildCarTemplate(engine::World& world, const WeaponTemplate
     car.AddComponent<Outline>().SetEnabled(false);
     car.AddComponent<TrafficCarSpawner>().DummyCar = &BuildWreckTemplate(world, templates.transform(), weapons);
     BindTrafficCarHooks(car);
+    AddDrivableCounterpart(world, car, templates.transform());
     templates.SetActive(false);
     return car;
 }

@@ -9,6 +9,7 @@
 #include "kits/traffic/TrafficObstacle.h"
 #include "scenes/world/AirfieldBuilder.h"
 #include "scenes/world/DrivableCarBuilder.h"
+#include "scenes/world/DrivingBuilder.h"
 #include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/EnemyLayout.h"
 #include "scenes/world/FunFairBuilder.h"
@@ -109,6 +110,7 @@ void BuildGameWorld(engine::World& world) {
     BuildTeleport(world, hub, level.transform());
     BuildGunControls(world, hub);
     BuildOffers(world, hub);
+    BuildDriving(world, hub);
     DrivableCarOptions car;
     car.position = kParkedCar;
     car.heading = kParkedCarHeading;

@@ -25,10 +25,14 @@
 #include "hero/aircraft/AirplaneController.h"
 #include "hero/aircraft/CheckpointController.h"
 #include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/hud/HeroUIManager.h"
 #include "hero/hud/PalomirJoystick.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "kits/car_physics/XVB_CarController.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/health/vHealthController.h"
+#include "kits/traffic/TrafficVehicle.h"
+#include "modes/missions/TrafficCarSpawner.h"
 #include "modes/population/PedestrianManager.h"
 #include "modes/spawner/vSpawnerSettings.h"
 #include "scenes/SceneRegistry.h"
@@ -64,6 +68,29 @@ TEST_F(SteadyFrame, TheWorldWithTheHeroWalkingAndFlyingDoesNotAllocate) {
     before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+}
+
+TEST_F(SteadyFrame, ATrafficCarDrivenThroughTheHudDoesNotAllocate) {
+    LoadGameWorld();
+    StepSeconds(2);
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    auto* traffic = world().FindObjectOfType<TrafficVehicle>();
+    ASSERT_TRUE(hud && traffic);
+    // As the car's door tells the HUD: this car, and its drivable counterpart.
+    hud->TraficCarPos = &traffic->transform();
+    const auto* hooks = traffic->gameObject().GetComponent<TrafficCarSpawner>();
+    ASSERT_NE(hooks, nullptr);
+    hud->XVBTraficCarModel = hooks->NewTrafficCar;
+    ASSERT_TRUE(hud->XVBTraficCarModel);
+    hud->EnterTraficCar();
+    StepSeconds(3);
+    ASSERT_TRUE(hud->EnterCarBool && hud->CurrentXvbCar);
+    hud->CurrentXvbCar->GetComponent<XVB_CarController>()->canControl = false;
+    hud->CurrentXvbCar->GetComponent<XVB_CarController>()->throttleInput = 0.5f;
+    StepSeconds(1);
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
 }
 
 TEST_F(SteadyFrame, TheHooksPullDoesNotAllocate) {

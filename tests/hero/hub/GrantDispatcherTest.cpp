@@ -66,8 +66,8 @@ struct GrantRow {
 };
 
 const GrantRow kGrants[] = {
-    {0, "the motorbike", &Hub::BikeRewardPannel},
-    {1, "a traffic car", &Hub::VehicleRewardPannel},
+    {0, nullptr, &Hub::BikeRewardPannel},
+    {1, nullptr, &Hub::VehicleRewardPannel},
     {2, "the robot body", &Hub::RobotRewardPannel},
     {3, "the buffalo body", &Hub::BuffaloRewardPannel},
     {4, "the gorilla body", &Hub::GorillaRewardPannel},
@@ -88,7 +88,7 @@ const GrantRow kGrants[] = {
     {19, nullptr, &Hub::BottleMissionPannel, true},
     {20, nullptr, &Hub::CarParkingPannel},
     {21, nullptr, &Hub::MegaRampPannel},
-    {22, "the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel},
+    {22, nullptr, &Hub::VehicleMissionPannel},
     {23, nullptr, &Hub::HeliCopterMissionPannel},
     {24, nullptr, &Hub::BoatMissionPannel},
     {25, nullptr, &Hub::DuckMissionPannel, true},

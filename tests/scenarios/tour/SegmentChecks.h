@@ -27,5 +27,6 @@ void CheckMegaRamp(SegmentRun& run);
 void CheckCarParking(SegmentRun& run);
 void CheckBottleShooting(SegmentRun& run);
 void CheckDuckShooting(SegmentRun& run);
+void CheckDriving(SegmentRun& run);
 
 }  // namespace scenarios

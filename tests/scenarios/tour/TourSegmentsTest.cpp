@@ -49,6 +49,7 @@ const SegmentCase kSegments[] = {
     {"car parking", scenarios::CheckCarParking},
     {"bottle shooting", scenarios::CheckBottleShooting},
     {"duck shooting", scenarios::CheckDuckShooting},
+    {"driving", scenarios::CheckDriving},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
