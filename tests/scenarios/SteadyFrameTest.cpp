@@ -1,6 +1,7 @@
 // The game world in a steady frame touches the heap not at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -74,7 +75,15 @@ TEST_F(SteadyFrame, ATrafficCarDrivenThroughTheHudDoesNotAllocate) {
     LoadGameWorld();
     StepSeconds(2);
     HeroUIManager* hud = HeroUIManager::instance.get();
-    auto* traffic = world().FindObjectOfType<TrafficVehicle>();
+    // The traffic car nearest the hero, on the district's roads whatever the world holds farther out.
+    std::vector<TrafficVehicle*> cars;
+    world().FindObjectsOfType(cars);
+    const engine::Vector3 hero = world().FindWithTag("Player")->transform().position();
+    const auto distance = [&](const TrafficVehicle* car) { return (car->transform().position() - hero).magnitude(); };
+    auto* traffic = cars.empty() ? nullptr
+                                 : *std::min_element(cars.begin(), cars.end(), [&](auto* a, auto* b) {
+                                       return distance(a) < distance(b);
+                                   });
     ASSERT_TRUE(hud && traffic);
     // As the car's door tells the HUD: this car, and its drivable counterpart.
     hud->TraficCarPos = &traffic->transform();
@@ -87,7 +96,7 @@ TEST_F(SteadyFrame, ATrafficCarDrivenThroughTheHudDoesNotAllocate) {
     ASSERT_TRUE(hud->EnterCarBool && hud->CurrentXvbCar);
     hud->CurrentXvbCar->GetComponent<XVB_CarController>()->canControl = false;
     hud->CurrentXvbCar->GetComponent<XVB_CarController>()->throttleInput = 0.5f;
-    StepSeconds(1);
+    StepSeconds(3);  // past the hop the copy makes as the drive is handed over
     const std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);

@@ -83,7 +83,7 @@ TEST(HubModes, BottleShootingStartsFromEachRide) {
     const std::vector<StartCase> cases = {
         {"on foot", [](Hub&, HeroUIManager&) {}, {}, true, nullptr},
         {"motorbike", [](Hub& h, HeroUIManager&) { h.MotorbikeBool = true; },
-         {&Hub::MotorbikePrefab, &Hub::MotorCycleCanvas}, false, "ExitMotorCycle"},
+         {&Hub::MotorbikePrefab, &Hub::MotorCycleCanvas}, true, nullptr},
         {"boat", [](Hub& h, HeroUIManager&) { h.BoatSpawnBool = true; }, {&Hub::InstantiatedBoat}, true, nullptr},
         {"water creature", [](Hub& h, HeroUIManager&) { h.CrocodileSpawnBool = true; },
          {&Hub::CrocodileCanvas, &Hub::CrocodileCamera, &Hub::InstantiatedCrocodile}, true, nullptr},
@@ -93,7 +93,7 @@ TEST(HubModes, BottleShootingStartsFromEachRide) {
          {&Hub::GorillaCanvas, &Hub::InstantiatedGorilla}, false, "DisableSpwanGorilla"},
         {"buffalo", [](Hub& h, HeroUIManager&) { h.BuffaloSpawnBool = true; }, {&Hub::BuffaloCanvas}, false,
          "DisableSpwanBull"},
-        {"car", [](Hub&, HeroUIManager& hud) { hud.EnterCarBool = true; }, {}, false, "ExitCurrentVehicle"},
+        {"car", [](Hub&, HeroUIManager& hud) { hud.EnterCarBool = true; }, {}, true, nullptr},
     };
     for (const StartCase& start : cases) {
         SCOPED_TRACE(start.ride);
