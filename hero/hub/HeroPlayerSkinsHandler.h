@@ -462,6 +462,15 @@ public:
     void EnableAbilityIntracton();
     void DisableAbilityAnimator();
     void EnableAbilityAnimator();
+    // ---- What the hero holds (HubThrows.cpp): the throw, drop and cancel buttons of the stone and the
+    // vehicle, passed to the hero's power controller.
+    void ThrowStone();
+    void DropStoneWithDrag();       // design event "DropVehicle"
+    void ThrowVehcileButton();      // design event "ThrowVehicle"
+    void DropVehicleWithDrag();     // design event "DragVehicle"
+    void CancelVehiclePick();       // design event "CancelVehicle"
+    // A held stone dropped, then a held vehicle (a power or attack chosen, the gun panel opened).
+    void DropWhatIsHeld();
     // The restart button: the loading panel, then the game scene afresh 2 s later ("WaitRestart").
     void Restart();
     void WaitRestart();

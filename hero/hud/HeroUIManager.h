@@ -20,6 +20,9 @@ public:
     bool EnterCarBool = false;                         // the hero is in a traffic car
     engine::Ref<engine::SceneObject> CurrentXvbCar;    // the car the hero drives through the HUD
     engine::Ref<engine::SceneObject> LastTrigerdDoor;  // the car door the scene says was touched last
+    // The car-entry buttons the powers hide while the hero's hands are busy, and the traffic car the
+    // gorilla's strike throws.
+    engine::Ref<engine::SceneObject> TraficCarEnterButton, XVBCarEnterButton, TraficCarPos;
 
     // The car camera.
     bool UseXvbCamera = false;  // the HUD drives the car camera

@@ -35,6 +35,7 @@
 #include "engine/render/Camera.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hud/colliiondetection.h"
+#include "kits/third_person/actions/vGenericAnimation.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vHeadTrack.h"
 #include "kits/third_person/character/vRagdoll.h"
@@ -59,6 +60,8 @@ void SetUpCapsule(engine::CapsuleCollider& capsule) {
 }
 
 namespace {
+
+constexpr engine::Vector3 kLiftPoint{0, 2.3f, 0.3f};  // m over the hero's head, a little ahead
 
 // The hero's rigid body: its mass, and continuous collision, so that a fast flight or fall stops at
 // the ground and the walls instead of passing through them in one step.
@@ -138,6 +141,11 @@ void AddPowers(engine::World& world, engine::SceneObject& hero, Hero& built) {
         gun.SetActive(false);
         powers.guns[i] = &gun;
     }
+    // What the hero lifts sits over its head; the clap is a generic animation.
+    engine::SceneObject& hand = world.CreateObject("handTransform", &hero.transform());
+    hand.transform().SetLocalPosition(kLiftPoint);
+    powers.handTransform = &hand.transform();
+    hero.AddComponent<vGenericAnimation>();
     engine::SceneObject& zone = world.CreateObject("CollsionDetection", &hero.transform());
     zone.SetLayer(kContactZoneLayer);
     auto& sphere = zone.AddComponent<engine::SphereCollider>();

@@ -20,6 +20,7 @@
 #include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TeleportBuilder.h"
+#include "scenes/world/ThrowsBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
@@ -102,6 +103,7 @@ void BuildGameWorld(engine::World& world) {
     BuildTeleport(world, hub, level.transform());
     BuildGunControls(world, hub);
     BuildOffers(world, hub);
+    BuildThrows(world, hub, characters, weapons);
     DrivableCarOptions car;
     car.position = kParkedCar;
     car.heading = kParkedCarHeading;
