@@ -1,8 +1,6 @@
 // What the hero's contact zone meets while an approach or a sprint runs, and the wrecks: a traffic car
 // the hero knocks, blasts or picks becomes its wreck, and the wreck timer blows up a wreck that is still
 // waiting.
-#include <algorithm>
-
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -90,13 +88,5 @@ engine::SceneObject* SuperHero_CharacterController::WreckTrafficCar(engine::Scen
 
 engine::Routine SuperHero_CharacterController::DestroyHeldVehicleAfterSeconds(ObjectRef wreck, float seconds) {
     co_await engine::WaitSeconds(seconds);
-    // Wrecks that went some other way leave the list as well.
-    std::erase_if(heldVehicles, [](const ObjectRef& waiting) { return !waiting; });
-    const auto waiting = std::find(heldVehicles.begin(), heldVehicles.end(), wreck);
-    if (engine::SceneObject* going = wreck.get(); going && waiting != heldVehicles.end()) {
-        power_strikes::ExplodeWreck(*going);
-        heldVehicles.erase(waiting);
-        engine::Destroy(*going);
-    }
-    power_strikes::HideCarEntryButtons();
+    power_strikes::ExplodeIfWaiting(heldVehicles, wreck);
 }

@@ -1,5 +1,7 @@
 #include "hero/controller/PowerStrikes.h"
 
+#include <algorithm>
+
 #include "abilities/core/zkControlAIMelee.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -53,6 +55,18 @@ void HideCarEntryButtons() {
     if (!hud) return;
     if (hud->TraficCarEnterButton) hud->TraficCarEnterButton->SetActive(false);
     if (hud->XVBCarEnterButton) hud->XVBCarEnterButton->SetActive(false);
+}
+
+void ExplodeIfWaiting(std::vector<engine::Ref<engine::SceneObject>>& waiting,
+                      const engine::Ref<engine::SceneObject>& wreck) {
+    std::erase_if(waiting, [](const engine::Ref<engine::SceneObject>& one) { return !one; });
+    const auto found = std::find(waiting.begin(), waiting.end(), wreck);
+    if (engine::SceneObject* going = wreck.get(); going && found != waiting.end()) {
+        ExplodeWreck(*going);
+        waiting.erase(found);
+        engine::Destroy(*going);
+    }
+    HideCarEntryButtons();
 }
 
 }  // namespace power_strikes

@@ -2,6 +2,10 @@
 // What the hero's powers, its thrown objects and the animal bodies do to what they strike: the body a
 // struck collider belongs to, the blow to an enemy, the explosion of a wreck and the car-entry buttons
 // that go while a wreck is about.
+#include <vector>
+
+#include "engine/core/Ref.h"
+
 namespace engine {
 class Collider;
 class RigidBody;
@@ -23,5 +27,9 @@ bool DamageEnemy(engine::SceneObject& object, int damage);
 void ExplodeWreck(const engine::SceneObject& wreck);
 // The vehicle HUD's two car-entry buttons hidden (when the HUD is there).
 void HideCarEntryButtons();
+// The end of a wreck's wait: when `wreck` is still among the `waiting` ones, it explodes, leaves the list
+// and goes; the car-entry buttons are hidden in every case. Wrecks gone some other way leave the list.
+void ExplodeIfWaiting(std::vector<engine::Ref<engine::SceneObject>>& waiting,
+                      const engine::Ref<engine::SceneObject>& wreck);
 
 }  // namespace power_strikes

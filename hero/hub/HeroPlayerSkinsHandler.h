@@ -357,6 +357,9 @@ public:
     // The camera, the road traffic, the minimap, the pedestrians, the distance checker and the reward
     // vehicles follow `body` from now on.
     void PointFollowersAt(engine::Transform& body);
+    // The power controller, motor, controller, input, generic animation, body, item manager and vehicle
+    // rider of `body` become the hub's (the hero's, or the gorilla's while it plays).
+    void CacheBodyComponents(engine::SceneObject& body);
     // The first run stores the scene's prices and charges; every run reads them back.
     void SetPlayerPref();
     void PlayerLocomotionSpeed(float movementSmooth_, float animationSmooth_, float rotationSpeed_, float walkSpeed_,
@@ -511,6 +514,39 @@ public:
     void BikeGunBulletsCount(bool State) { BikeBulletCountBool = State; }
     void HelicopterGunBulletsCount(bool State) { HelicopterBulletCountBool = State; }
 
+    // ---- The other bodies (HubBodies.cpp): the robot, dinosaur and buffalo suits worn over the body, and
+    // the gorilla that takes the hero's place. A spawn without its grant opens the body's offer.
+    void SpawnRobot();
+    void SpawnDino();
+    void SpawnBull();
+    void SpawnGorilla();
+    void DisableSpwanRobot();
+    void DisableSpwanDino();
+    void DisableSpwanBull();
+    void DisableSpwanGorilla();
+    // Called by name 0.5 s after a spawn or after leaving the gorilla: the body's camera and speeds.
+    void SpawnRobotCamera();
+    void SpawnDinoCamera();
+    void SpawnGorillaCamera();
+    void ResetGorillaCamera();
+    // Called by name 2 s after a spawn (the effect off, the canvas on) or after leaving (both off).
+    void EnableRobotParticle();
+    void EnableDinoParticle();
+    void EnableBuffaloParticle();
+    void EnableGorillaParticle();
+    void DisableRobotParticle();
+    void DisableDinoParticle();
+    void DisableBuffaloParticle();
+    void DisableGorillaParticle();
+    // The gorilla canvas's attack button: one random melee attack; its hit ends it.
+    void GorillaAttack();
+    void PlayAttackAnimation_Gorilla();
+    void AttackComplete();
+    // The hit box the last gorilla attack armed, off again.
+    void DisableFootCollider();
+    // The car controls' mobile mode 0 to 3; another index changes nothing.
+    void SetMobileController(int index);
+
     // ---- The offer zones (HubZones.cpp) ----------------------------------------------------------
     // Hides every offer and mission panel a zone opens: on leaving a zone, and when the robot, the
     // gorilla or the motorbike starts (a zone left while one of them runs closes nothing).
@@ -582,6 +618,7 @@ private:
     // The timed steps of teleport and home, and of the guns (HubTeleport.cpp, HubGuns.cpp).
     static void BindTeleportMethods(engine::MethodBinder& bind);
     static void BindGunMethods(engine::MethodBinder& bind);
+    static void BindBodyMethods(engine::MethodBinder& bind);
     engine::Routine EquipGunRoutine(int num);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();

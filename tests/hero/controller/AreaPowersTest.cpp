@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "PowersFixture.h"
+#include "abilities/core/zkThirdPersonController.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"

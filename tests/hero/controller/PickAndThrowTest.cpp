@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PowersFixture.h"
+#include "abilities/core/zkThirdPersonController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
@@ -140,7 +141,7 @@ TEST(PickAndThrow, AStoneIsThrownOrDroppedAndThePickButtonComesBackTwoSecondsLat
         EXPECT_FALSE(run.hub->PickStoneButton->activeSelf());
         thrown ? powers.ThrowStone() : powers.DropStoneWithDrag();
         EXPECT_FALSE(powers.isStonePickedUp || powers.currentStone);
-        run.Step();
+        run.StepPhysics(1);
         if (thrown) {
             EXPECT_GT(Vector3::Dot(stone->GetComponent<engine::RigidBody>()->velocity(), hero_camera::LookDirection()),
                       10);

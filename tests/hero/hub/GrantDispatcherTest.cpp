@@ -67,9 +67,9 @@ struct GrantRow {
 const GrantRow kGrants[] = {
     {0, "the motorbike", &Hub::BikeRewardPannel},
     {1, "a traffic car", &Hub::VehicleRewardPannel},
-    {2, "the robot body", &Hub::RobotRewardPannel},
-    {3, "the buffalo body", &Hub::BuffaloRewardPannel},
-    {4, "the gorilla body", &Hub::GorillaRewardPannel},
+    {2, nullptr, &Hub::RobotRewardPannel},
+    {3, nullptr, &Hub::BuffaloRewardPannel},
+    {4, nullptr, &Hub::GorillaRewardPannel},
     {5, nullptr, &Hub::AbilitiesRewardPannel},
     {6, nullptr, &Hub::AbilitiesRecountPannel},
     {7, nullptr, &Hub::GunRewardPannel},
@@ -82,7 +82,7 @@ const GrantRow kGrants[] = {
     {14, nullptr, &Hub::HelicopterBulletRewardPannel},
     {15, "the water creature", &Hub::CrocodileRewardPannel},
     {16, "the boat", &Hub::BoatRewardPannel},
-    {17, "the dinosaur body", &Hub::DinoRewardPannel},
+    {17, nullptr, &Hub::DinoRewardPannel},
     {18, "the water creature with the fish mission", &Hub::CrocodileMissionPannel},
     {19, "bottle shooting", &Hub::BottleMissionPannel},
     {20, "car parking", &Hub::CarParkingPannel},
@@ -259,8 +259,7 @@ TEST(GrantDispatcher, AnOfferPanelGrantsItsOwnOfferThenShowsAnInterstitial) {
     ASSERT_NE(run.world().Find("RobotRewardPannel.Accept"), nullptr);
     run.world().Find("RobotRewardPannel.Accept")->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(hub.RewardCount, 2);
-    EXPECT_TRUE(run.Logged(LogLevel::Warning,
-                           "HeroPlayerSkinsHandler: grant 2 (the robot body) is not built yet; the offer only closes."));
+    EXPECT_TRUE(hub.SpwanRobotBool) << "the robot's grant, not the bottle's";
     EXPECT_FALSE(run.Logged(
         LogLevel::Warning, "HeroPlayerSkinsHandler: grant 19 (bottle shooting) is not built yet; the offer only closes."));
     EXPECT_EQ(run.Calls("ads-mediation", "ShowInterstitial"), shown + 1);
