@@ -74,7 +74,7 @@ engine::Routine FootCollider::Punch(float wait) {
     else if (hub && hub->BuffaloSpawnBool)
         co_await BodyStrike(*hub);
     else
-        co_await HeroPunch(hub);
+        co_await HeroPunch();
 }
 
 // The gorilla's attack from the hub: the car the vehicle HUD holds.
@@ -136,8 +136,10 @@ void FootCollider::HitEffect(int index, const engine::SceneObject* effect, engin
     engine::Destroy(copy, kHitEffectLasts);
 }
 
-engine::Routine FootCollider::HeroPunch(HeroPlayerSkinsHandler* hub) {
-    SuperHero_CharacterController* hero = SuperHero_CharacterController::instance.get();
+// The punch of the body this collider is on (the last power controller made may be another body's).
+engine::Routine FootCollider::HeroPunch() {
+    SuperHero_CharacterController* hero = gameObject().GetComponentInParent<SuperHero_CharacterController>();
+    if (!hero) hero = SuperHero_CharacterController::instance.get();
     if (!hero) co_return;
     if (!hero->currentTarget) co_await engine::NextFrame();
     // This strike's body only: a strike whose target was lost throws nothing.
@@ -153,7 +155,7 @@ engine::Routine FootCollider::HeroPunch(HeroPlayerSkinsHandler* hub) {
     if (own) own->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
     if (otherRigidbody) InstantiateDummyCar();
     otherRigidbody = {};
-    hub = HeroPlayerSkinsHandler::Instance.get();
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
     if (!hub) co_return;
     hub->MotorbikeBool = hub->Flying;
     if (struck) hub->SpendCharge(kPunchFollow);

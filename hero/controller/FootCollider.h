@@ -46,7 +46,7 @@ private:
     void Launch(engine::RigidBody& body);
     engine::Routine GorillaStrike(HeroPlayerSkinsHandler& hub);
     engine::Routine BodyStrike(HeroPlayerSkinsHandler& hub);
-    engine::Routine HeroPunch(HeroPlayerSkinsHandler* hub);
+    engine::Routine HeroPunch();
     // The hit effect of strike `index` at the foot (3) or the hand (0, 1, 2, 4); none for another index.
     void HitEffect(int index, const engine::SceneObject* effect, engine::Transform* foot, engine::Transform* hand);
 

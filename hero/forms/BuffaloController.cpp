@@ -247,6 +247,8 @@ void BuffaloController::Ram(engine::SceneObject& car, const engine::Collider& co
         body->AddForce(away * kRamImpulse + engine::Vector3::up * kRamLift, engine::ForceMode::Impulse);
     }
     StartRoutine(ExplodeWreckAfter(heldVehicle, kRamWreckDelay));
+    // The car is gone: it is nobody's target any more.
+    if (SuperHero_CharacterController* hero = SuperHero_CharacterController::instance.get()) hero->currentTarget = {};
 }
 
 engine::Routine BuffaloController::ExplodeWreckAfter(ObjectRef wreck, float seconds) {

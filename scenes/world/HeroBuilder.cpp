@@ -61,8 +61,6 @@ void SetUpCapsule(engine::CapsuleCollider& capsule) {
 
 namespace {
 
-constexpr engine::Vector3 kLiftPoint{0, 2.3f, 0.3f};  // m over the hero's head, a little ahead
-
 // The hero's rigid body: its mass, and continuous collision, so that a fast flight or fall stops at
 // the ground and the walls instead of passing through them in one step.
 void SetUpBody(engine::RigidBody& body) {
@@ -141,11 +139,7 @@ void AddPowers(engine::World& world, engine::SceneObject& hero, Hero& built) {
         gun.SetActive(false);
         powers.guns[i] = &gun;
     }
-    // What the hero lifts sits over its head; the clap is a generic animation.
-    engine::SceneObject& hand = world.CreateObject("handTransform", &hero.transform());
-    hand.transform().SetLocalPosition(kLiftPoint);
-    powers.handTransform = &hand.transform();
-    hero.AddComponent<vGenericAnimation>();
+    hero.AddComponent<vGenericAnimation>();  // plays the clap
     engine::SceneObject& zone = world.CreateObject("CollsionDetection", &hero.transform());
     zone.SetLayer(kContactZoneLayer);
     auto& sphere = zone.AddComponent<engine::SphereCollider>();

@@ -88,7 +88,7 @@ void EquipCharacter(engine::World& world, const Hero& character, SceneObject& st
 
 }  // namespace
 
-void BuildThrows(engine::World& world, Hub& hub, const std::array<Hero, 2>& characters,
+void BuildThrows(engine::World& world, Hub& hub, std::span<const Hero> characters,
                  const WeaponTemplates& weapons) {
     BuildHoldButtons(world, hub);
     SceneObject& templates = world.CreateObject("ThrowTemplates");
