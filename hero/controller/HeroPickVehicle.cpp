@@ -159,6 +159,16 @@ void SuperHero_CharacterController::PickUpNearestVehicleOnStand() {
     AttachHeldVehicle(true);
 }
 
+// The carried vehicle and the hero's own body do not push each other, in the hand nor as it leaves it (it
+// explodes soon after).
+void SuperHero_CharacterController::IgnoreCarried(engine::SceneObject& vehicle) {
+    engine::Collider* own = gameObject().GetComponent<engine::Collider>();
+    if (!own) return;
+    std::vector<engine::Collider*> parts;
+    vehicle.GetComponentsInChildren(parts, true);
+    for (engine::Collider* part : parts) engine::Physics::IgnoreCollision(*own, *part);
+}
+
 // Into the hand, seen through, with the carrying camera. A vehicle without renderers is carried too.
 void SuperHero_CharacterController::AttachHeldVehicle(bool fromSummon) {
     engine::SceneObject* vehicle = heldVehicle.get();
@@ -178,6 +188,7 @@ void SuperHero_CharacterController::AttachHeldVehicle(bool fromSummon) {
     hero_camera::SetDistance(camera, 3);
     if (camera) camera->cullingLayer = 0;
     vehicle->SetLayer(kCarriedLayer);
+    IgnoreCarried(*vehicle);
     SetRotateWithCamera(true);
     LevelTheHero();
     isVehiclePickedUp = true;

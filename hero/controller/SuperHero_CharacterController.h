@@ -271,6 +271,7 @@ private:
     void AttachHeldVehicle(bool fromSummon);
     void ReleaseHeldVehicle();
     void SeeThrough(engine::SceneObject& vehicle);
+    void IgnoreCarried(engine::SceneObject& vehicle);
     void RestoreMaterials();
     void SpendVehicleOrStone(int power);
     void HideRideButtons();

@@ -253,14 +253,7 @@ void CameraAndSpeeds(Hub& hub, const BodyRow& body) {
         Follow(hub, hub.SelectedPlayer->transform(), kPedestrians | kDistance | kSpawner | kMiniMap | kHeroCamera);
 }
 
-void TakeBody(Hub& hub, const BodyRow& body) {
-    if (!(hub.*body.granted)) {
-        hub.RewardCount = body.grant;
-        SetShown(hub.*body.offer, true);
-        if (&body == &kRobot && hub.BulletText) hub.BulletText->SetText("100");
-        return;
-    }
-    DropOtherBodies(hub, body);
+void DropGunAndMount(Hub& hub, const BodyRow& body) {
     hub.DropHeldGun();
     if (body.kind == Kind::Base) {
         SetShown(hub.PlayerShootingButtons, false);
@@ -268,39 +261,70 @@ void TakeBody(Hub& hub, const BodyRow& body) {
     } else {
         MountSuit(hub, body);
     }
-    FlagsAndControls(hub, body);
-    CameraAndSpeeds(hub, body);
+}
+
+void MusicAndEvent(Hub& hub, const BodyRow& body) {
     hub.PlayNextAudio();
     if (&body == &kDino) SetShown(hub.DinoRewardPannel, false);
     const int variant = &body == &kRobot ? hub.RobotCount : &body == &kDino ? hub.DinoCount : -1;
     DesignEvent(variant < 0 ? std::string(body.name) : fmt::format("{}{}", body.name, variant));
 }
 
-// ---- Leaving a body -------------------------------------------------------------------------------
+using Step = void (*)(Hub&, const BodyRow&);
 
-// Back on the gorilla under the suit: its camera, speeds, canvas and body.
-void BackOnTheGorilla(Hub& hub) {
-    ApplyCamera(hub, kGorillaCamera);
-    ApplySpeeds(hub, kGorillaAfterSuit);
-    SetShown(hub.GorillaCanvas, true);
-    SetShown(hub.Gorilla, true);
-    SetCameraLock(hub, false);
+// Taking a granted body, in this order.
+constexpr Step kTakeSteps[] = {DropOtherBodies, DropGunAndMount, FlagsAndControls, CameraAndSpeeds, MusicAndEvent};
+
+void TakeBody(Hub& hub, const BodyRow& body) {
+    if (!(hub.*body.granted)) {
+        hub.RewardCount = body.grant;
+        SetShown(hub.*body.offer, true);
+        if (&body == &kRobot && hub.BulletText) hub.BulletText->SetText("100");
+        return;
+    }
+    for (const Step step : kTakeSteps) step(hub, body);
 }
 
-void LeaveSuit(Hub& hub, const BodyRow& suit) {
-    if (SuperHero_CharacterController* powers = Powers(hub)) powers->SetEnabled(true);
+// ---- Leaving a body -------------------------------------------------------------------------------
+
+// What every leave does first.
+void HideBodyCanvases(Hub& hub, const BodyRow& body) {
+    for (ObjectRef Hub::*canvas : {&Hub::BuffaloCanvas, &Hub::GorillaCanvas, &Hub::RobotCanvas, &Hub::HelicopterCanvas})
+        SetShown(hub.*canvas, false);
+    if (body.kind == Kind::Base) hub.DropHeldGun();
+}
+
+// The wearer's own model and powers back, under the transformation effect.
+void ShowTheWearer(Hub& hub, const BodyRow& body) {
+    SuperHero_CharacterController* powers = Powers(hub);
+    if (powers && body.kind == Kind::Suit) powers->SetEnabled(true);
     ShowParticle(hub, true);
-    if (SuperHero_CharacterController* powers = Powers(hub)) SetShown(powers->PlayerFbx, true);
-    hub.Invoke(suit.particleOff, kParticleCallDelay);
+    if (powers) SetShown(powers->PlayerFbx, true);
+    hub.Invoke(body.particleOff, kParticleCallDelay);
     SetShown(hub.ThirdPersonControls, true);
-    SetShown(hub.*suit.pickUpButton, false);
-    if (engine::SceneObject* copy = (hub.*suit.live).get()) engine::Destroy(*copy);
-    hub.*suit.active = false;
+    SetShown(hub.*body.pickUpButton, false);
+}
+
+void RemoveTheBody(Hub& hub, const BodyRow& body) {
+    if (body.kind == Kind::Suit) {
+        if (engine::SceneObject* copy = (hub.*body.live).get()) engine::Destroy(*copy);
+    } else {
+        SetShown(hub.Gorilla, false);
+    }
+    hub.*body.active = false;
     if (SuperHero_CharacterController* powers = Powers(hub)) SetShown(powers->CollsionDetection, true);
-    if (&suit != &kBuffalo) SetFreeClimb(hub, true);
-    SetMarker(hub, suit, false);
+    if (body.kind == Kind::Suit && &body != &kBuffalo) SetFreeClimb(hub, true);
+    SetMarker(hub, body, false);
+}
+
+// Back on the body under the suit: the gorilla's camera, speeds, canvas and body, or the hero's.
+void BackOnTheBody(Hub& hub, const BodyRow& suit) {
     if (hub.GorillaSpawnBool) {
-        BackOnTheGorilla(hub);
+        ApplyCamera(hub, kGorillaCamera);
+        ApplySpeeds(hub, kGorillaAfterSuit);
+        SetShown(hub.GorillaCanvas, true);
+        SetShown(hub.Gorilla, true);
+        SetCameraLock(hub, false);
     } else {
         ApplySpeeds(hub, suit.leaveSpeeds);
         hub.GetDefaultCameraValues();
@@ -321,23 +345,14 @@ void LeaveSuit(Hub& hub, const BodyRow& suit) {
         Follow(hub, hub.SelectedPlayer->transform(), kSpawner | kDistance | kPedestrians | kTraffic);
 }
 
-void LeaveGorilla(Hub& hub) {
-    hub.DropHeldGun();
-    ShowParticle(hub, true);
-    if (SuperHero_CharacterController* powers = Powers(hub)) SetShown(powers->PlayerFbx, true);
-    hub.Invoke(kGorilla.particleOff, kParticleCallDelay);
-    SetShown(hub.ThirdPersonControls, true);
-    SetShown(hub.GorillaButton, false);
-    engine::SceneObject* gorilla = hub.Gorilla.get();
-    if (gorilla) gorilla->SetActive(false);
-    hub.GorillaSpawnBool = false;
-    if (SuperHero_CharacterController* powers = Powers(hub)) SetShown(powers->CollsionDetection, true);
-    SetMarker(hub, kGorilla, false);
+// The hero back where the gorilla stands, with its components, and the followers on it.
+void BackToTheHero(Hub& hub) {
     hub.RewardVideo_SpawnGorilla = false;
     const int chosen = hub.CharacterCounter;
     if (!hub::CheckedIndex(chosen, hub._PlayerHandler.size(), "the chosen character")) return;
     engine::SceneObject* hero = hub._PlayerHandler[static_cast<std::size_t>(chosen)].Players.get();
     if (!hero) return;
+    const engine::SceneObject* gorilla = hub.Gorilla.get();
     hero->transform().SetParent(nullptr, true);
     if (gorilla) hero->transform().SetPositionAndRotation(gorilla->transform().position(), gorilla->transform().rotation());
     hero->SetActive(true);
@@ -351,18 +366,18 @@ void LeaveGorilla(Hub& hub) {
     hub.PlayWindSound();
 }
 
-// What every leave does first.
-void HideBodyCanvases(Hub& hub) {
-    for (ObjectRef Hub::*canvas : {&Hub::BuffaloCanvas, &Hub::GorillaCanvas, &Hub::RobotCanvas, &Hub::HelicopterCanvas})
-        SetShown(hub.*canvas, false);
+void BackToTheBody(Hub& hub, const BodyRow& body) {
+    if (body.kind == Kind::Suit)
+        BackOnTheBody(hub, body);
+    else
+        BackToTheHero(hub);
 }
 
+// Leaving a body, in this order.
+constexpr Step kLeaveSteps[] = {HideBodyCanvases, ShowTheWearer, RemoveTheBody, BackToTheBody};
+
 void LeaveBody(Hub& hub, const BodyRow& body) {
-    HideBodyCanvases(hub);
-    if (body.kind == Kind::Base)
-        LeaveGorilla(hub);
-    else
-        LeaveSuit(hub, body);
+    for (const Step step : kLeaveSteps) step(hub, body);
 }
 
 void EndParticle(Hub& hub, const BodyRow& body, bool canvasShown) {

@@ -318,6 +318,31 @@ at 20.6 key up LeftControl
 at 23.5 wait
 )";
 
+constexpr const char* kThrows = R"(at 0.5 click PlayerAbilititesButton  # the power picker: throw vehicle
+at 1 click AbiltitesScroller_4
+at 1.5 click PickVehicleButton  # a traffic car near, or a wreck out of the air, lifted overhead
+at 4 click ThrowVehicleButton   # thrown along the look: it explodes a second later
+at 6 click PlayerAbilititesButton  # area rage
+at 6.5 click AbiltitesScroller_2
+at 7 click AreaDamage           # the leap and the slam among the traffic
+at 10 wait
+)";
+
+constexpr const char* kBodies = R"(at 0.5 click SpwanRobotButton  # the robot's summon: its offer
+at 1 click RobotRewardPannel.Accept  # worn: the robot, and an interstitial
+at 5 press Shoot               # both guns
+at 6 release Shoot
+at 6.5 click DisableSpwanRobot  # the hero again
+at 9 click SpwanBullButton     # the buffalo's offer
+at 9.5 click BuffaloRewardPannel.Accept
+at 13.5 click DisableSpwanBull
+at 16 click GorillaButton      # the gorilla's offer
+at 16.5 click GorillaRewardPannel.Accept  # the gorilla takes the hero's place
+at 20.5 click GorillaAttackButton  # a blow
+at 22 click DisableSpwanGorilla  # the hero again, where the gorilla stood
+at 25 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -363,6 +388,14 @@ constexpr TourSegment kSegments[] = {
      "in the spawner district: its countdown and first wave, its two common enemies beaten, each leaving its "
      "loot, and a flight away beyond its radius, where the brute left behind hides",
      kSpawner},
+    {"throws",
+     "beside the northern road: a vehicle lifted overhead and thrown, exploding a second later, then area rage "
+     "among the traffic",
+     kThrows},
+    {"bodies",
+     "north of the district: the robot worn and its guns fired, the buffalo worn, the gorilla played and its "
+     "blow struck, each left again for the hero",
+     kBodies},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -29,8 +28,6 @@ namespace {
 
 using engine::SceneObject;
 using Hub = HeroPlayerSkinsHandler;
-
-constexpr int kCarriedLayer = 2;  // what the hero carries: rays and the camera pass through it
 
 SceneObject& HiddenButton(engine::World& world, const menu::Place& place, SceneObject& canvas, Hub& hub,
                           void (Hub::*press)()) {
@@ -101,7 +98,6 @@ void BuildThrows(engine::World& world, Hub& hub, std::span<const Hero> character
     bounce->bounciness = kStoneBounce;
     const auto seeThrough = engine::Material::Create("Transparent");
     for (const Hero& character : characters) EquipCharacter(world, character, stone, bounce, seeThrough);
-    engine::Physics::IgnoreLayerCollision(kCarriedLayer, kPlayerLayer);
 }
 
 }  // namespace scenes::world

@@ -20,5 +20,7 @@ void CheckOffers(SegmentRun& run);
 void CheckPowers(SegmentRun& run);
 void CheckGrants(SegmentRun& run);
 void CheckSpawner(SegmentRun& run);
+void CheckThrows(SegmentRun& run);
+void CheckBodies(SegmentRun& run);
 
 }  // namespace scenarios

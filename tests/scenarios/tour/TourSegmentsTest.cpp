@@ -42,6 +42,8 @@ const SegmentCase kSegments[] = {
     {"powers", scenarios::CheckPowers},
     {"grants", scenarios::CheckGrants},
     {"spawner", scenarios::CheckSpawner},
+    {"throws", scenarios::CheckThrows},
+    {"bodies", scenarios::CheckBodies},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
