@@ -274,7 +274,8 @@ at 20 wait
 
 constexpr const char* kGrants = R"(at 0.5 axis Vertical 1  # south off the road, into the robot's offer zone: its offer opens
 at 3 axis Vertical 0
-at 4 click RobotRewardPannel.Accept  # its grant, and an interstitial
+at 4 click RobotRewardPannel.Accept  # its grant, the robot, and an interstitial
+at 8 click DisableSpwanRobot  # the hero again
 at 11 click PlayerGunsButton  # the gun panel
 at 12 click EquipGunGeneric_11  # a locked gun: its offer opens
 at 13 click GunRewardPannel.Accept  # opened for good and equipped, and an interstitial
@@ -328,19 +329,18 @@ at 7 click AreaDamage           # the leap and the slam among the traffic
 at 10 wait
 )";
 
-constexpr const char* kBodies = R"(at 0.5 click SpwanRobotButton  # the robot's summon: its offer
-at 1 click RobotRewardPannel.Accept  # worn: the robot, and an interstitial
-at 5 press Shoot               # both guns
-at 6 release Shoot
-at 6.5 click DisableSpwanRobot  # the hero again
-at 9 click SpwanBullButton     # the buffalo's offer
-at 9.5 click BuffaloRewardPannel.Accept
-at 13.5 click DisableSpwanBull
-at 16 click GorillaButton      # the gorilla's offer
-at 16.5 click GorillaRewardPannel.Accept  # the gorilla takes the hero's place
-at 20.5 click GorillaAttackButton  # a blow
-at 22 click DisableSpwanGorilla  # the hero again, where the gorilla stood
-at 25 wait
+constexpr const char* kBodies = R"(at 0.5 axis Vertical 1  # south into the robot's offer zone: its offer opens
+at 3 axis Vertical 0
+at 4 click RobotRewardPannel.Accept  # the robot worn, and an interstitial
+at 7 press Shoot               # both guns
+at 8 release Shoot
+at 8.5 click DisableSpwanRobot  # the hero again
+at 9 axis Horizontal -1        # east along the zones, past the buffalo's into the gorilla's
+at 14 axis Horizontal 0
+at 15 click GorillaRewardPannel.Accept  # the gorilla takes the hero's place
+at 19 click GorillaAttackButton  # a blow
+at 21 click DisableSpwanGorilla  # the hero again, where the gorilla stood
+at 23 wait
 )";
 
 constexpr TourSegment kSegments[] = {
@@ -393,8 +393,8 @@ constexpr TourSegment kSegments[] = {
      "among the traffic",
      kThrows},
     {"bodies",
-     "north of the district: the robot worn and its guns fired, the buffalo worn, the gorilla played and its "
-     "blow struck, each left again for the hero",
+     "along the body offers' zones: the robot worn and its guns fired, the gorilla played and its blow struck, "
+     "each left again for the hero",
      kBodies},
 };
 

@@ -59,7 +59,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"grants", {78, 0, 80}, 180, 180, 33, {}},                  // where the offers left the hero, facing the zones
     {"spawner", {100, 0, -56}, 180, 180, 0, {}},  // in the spawner district, its wave points ahead
     {"throws", {0, 0, 152.5f}, 0, 0, 0, {}},      // beside the northern road, facing it
-    {"bodies", {0, 0, 215}, 0, 0, 0, {}},         // in the bodies' district north of the present one
+    {"bodies", {78, 0, 80}, 180, 180, 33, {}},    // north of the body offers' zones, facing them
 };
 
 }  // namespace scenes::tour

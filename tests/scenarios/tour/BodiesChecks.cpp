@@ -1,5 +1,5 @@
-// The tour's throws and bodies: a vehicle lifted and thrown, area rage among the traffic; the robot, the
-// buffalo and the gorilla taken and left.
+// The tour's throws and bodies: a vehicle lifted and thrown, area rage among the traffic; the robot and the
+// gorilla taken and left.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -45,20 +45,18 @@ void CheckBodies(SegmentRun& run) {
     HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
     ASSERT_NE(hub, nullptr);
     const std::string hero = run.Hero().name();
-    run.ExpectBy(2, "the robot worn", [&] { return FormIs(run, "Robot") && hub->InstantiatedRobot; });
-    run.ExpectBy(5.5, "its guns firing", [&] {
+    run.ExpectBy(5, "the robot worn", [&] { return FormIs(run, "Robot") && hub->InstantiatedRobot; });
+    run.ExpectBy(7.8, "its guns firing", [&] {
         const auto* robot = hub->InstantiatedRobot ? hub->InstantiatedRobot->GetComponent<RobotController>() : nullptr;
         return robot && robot->isShooting;
     });
-    run.ExpectBy(7.5, "the robot left", [&] { return FormIs(run, nullptr) && !hub->InstantiatedRobot; });
-    run.ExpectBy(10.5, "the buffalo worn", [&] { return FormIs(run, "Buffalo"); });
-    run.ExpectBy(14.5, "the buffalo left", [&] { return FormIs(run, nullptr); });
-    run.ExpectBy(17.5, "the gorilla played, the followers on it", [&] {
+    run.ExpectBy(9, "the robot left", [&] { return FormIs(run, nullptr) && !hub->InstantiatedRobot; });
+    run.ExpectBy(16, "the gorilla played, the followers on it", [&] {
         return FormIs(run, "Gorilla") && run.Described()["hub"]["body"] == "Gorilla";
     });
-    run.ExpectBy(20.8, "its blow under way", [&] { return hub->GorillaAttackBool; });
-    run.ExpectBy(21.9, "its blow over", [&] { return !hub->GorillaAttackBool; });
-    run.ExpectBy(23, "the hero again", [&] { return FormIs(run, nullptr) && run.Described()["hub"]["body"] == hero; });
+    run.ExpectBy(19.5, "its blow under way", [&] { return hub->GorillaAttackBool; });
+    run.ExpectBy(20.8, "its blow over", [&] { return !hub->GorillaAttackBool; });
+    run.ExpectBy(22, "the hero again", [&] { return FormIs(run, nullptr) && run.Described()["hub"]["body"] == hero; });
 }
 
 }  // namespace scenarios

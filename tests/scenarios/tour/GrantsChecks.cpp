@@ -28,7 +28,7 @@ bool Near(SegmentRun& run, int location) {
 }  // namespace
 
 // South off the road the robot's zone opens its offer with its code; accepted, the offer closes with an
-// interstitial (the robot body comes later). A locked gun's offer opens with the gun offer's code;
+// interstitial, and the hero wears the robot until it leaves it. A locked gun's offer opens with the gun offer's code;
 // accepted, the gun is stored open, in hand with the shooting controls, and the camera over the shoulder.
 // The teleports reach the beach and the home zone, whose controls hold until the hero walks out.
 void CheckGrants(SegmentRun& run) {
@@ -41,7 +41,8 @@ void CheckGrants(SegmentRun& run) {
     EXPECT_EQ(run.Described()["hub"]["panel"], "RobotRewardPannel");
     run.ExpectBy(4.5, "the offer accepted: closed, with an interstitial requested",
                  [&] { return !Shown(hub->RobotRewardPannel) && hub->IsInvoking("LoadingPannelDIsable"); });
-    EXPECT_TRUE(run.Logged(engine::LogLevel::Warning, "HeroPlayerSkinsHandler: grant 2 (the robot body) is not built yet; the offer only closes."));
+    run.ExpectBy(5, "the robot worn", [&] { return hub->SpwanRobotBool; });
+    run.ExpectBy(9, "the robot left", [&] { return !hub->SpwanRobotBool; });
 
     run.ExpectBy(12.5, "the locked gun's offer", [&] {
         return Shown(hub->GunRewardPannel) && hub->RewardCount == 7 && hub->GunCounter == 11;
