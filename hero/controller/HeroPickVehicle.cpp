@@ -334,13 +334,7 @@ void SuperHero_CharacterController::DropVehicleWithDrag() {
 }
 
 void SuperHero_CharacterController::CancelVehiclePick() {
-    attackbool = PickVehicleBool = PunchAttackBool = false;
-    SetContactZone(false);
-    SetTargetKinematic(false);
-    SetRotateWithCamera(false);
-    SetInputMagnitude(0);
-    SetHeroControls(true);
-    currentTarget = {};
+    EndApproach();
     Hub* hub = _HeroPlayerSkinsHandler.get();
     if (hub) {
         if (!hub->Flying) {

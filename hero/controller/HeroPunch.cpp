@@ -172,7 +172,9 @@ void SuperHero_CharacterController::DisableHandAndFootCollider() {
     VehicleFocus = false;
 }
 
-void SuperHero_CharacterController::CancelPunchVehicle() {
+// What calling off an approach (a punch's or a pick's) starts with: no approach, the target let go, the
+// player's controls back.
+void SuperHero_CharacterController::EndApproach() {
     attackbool = PickVehicleBool = PunchAttackBool = false;
     SetContactZone(false);
     SetTargetKinematic(false);
@@ -180,6 +182,10 @@ void SuperHero_CharacterController::CancelPunchVehicle() {
     SetInputMagnitude(0);
     SetHeroControls(true);
     currentTarget = {};
+}
+
+void SuperHero_CharacterController::CancelPunchVehicle() {
+    EndApproach();
     Hub* hub = _HeroPlayerSkinsHandler.get();
     if (hub) {
         Show(hub->ThrowVehicleButton, false);

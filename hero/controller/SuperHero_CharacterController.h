@@ -288,6 +288,7 @@ private:
     bool IsGrounded() const;
     // Punch.
     void FlyToward(const engine::Vector3& to);
+    void EndApproach();
     void Strike(const vAnimatorStateName& move, float baseTime);
     void SetRotateWithCamera(bool on);
     void SetHeroControls(bool on);
