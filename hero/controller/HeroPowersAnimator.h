@@ -16,7 +16,9 @@ struct HeroPowersAnimator {
 
     // The vehicle is lifted while "Pick" holds: the lift's clip puts it into the hand.
     static constexpr vAnimatorParameter Pick{"Pick", engine::AnimatorControllerParameterType::Bool};
-    static constexpr std::array kParameters{Pick};
+    // The gorilla body walks by this and yells when it has stood still a while.
+    static constexpr vAnimatorParameter IsWalking{"isWalking", engine::AnimatorControllerParameterType::Bool};
+    static constexpr std::array kParameters{Pick, IsWalking};
     static constexpr vAnimatorStateName PickVehicle{"PickVehicle"};
 
     // A power's clip: its length and the events it calls, at normalized times.
@@ -35,6 +37,7 @@ struct HeroPowersAnimator {
         Clip{"GroundHit", 1.0f, {{{0.5f, "ForceAppliedUpwardDirection"}, {}, {}}}},
         Clip{"PickStone", 0.6f, {}},
         Clip{"ThrowStone", 0.5f, {}},
+        Clip{"Yell", 1.5f, {}},
     };
     static constexpr float kPickVehicleSeconds = 1.0f;
     static constexpr float kPickVehicleAttach = 0.6f;  // normalized time the vehicle reaches the hand

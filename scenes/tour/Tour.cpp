@@ -275,15 +275,15 @@ at 20 wait
 constexpr const char* kGrants = R"(at 0.5 axis Vertical 1  # south off the road, into the robot's offer zone: its offer opens
 at 3 axis Vertical 0
 at 4 click RobotRewardPannel.Accept  # its grant, the robot, and an interstitial
-at 8 click DisableSpwanRobot  # the hero again
-at 11 click PlayerGunsButton  # the gun panel
-at 12 click EquipGunGeneric_11  # a locked gun: its offer opens
-at 13 click GunRewardPannel.Accept  # opened for good and equipped, and an interstitial
-at 21 click Teleport_0  # to the beach
-at 25 click Teleport_2  # home, into the home zone: the home controls
-at 30 axis Vertical 1   # walking out of it: the controls back
-at 34 axis Vertical 0
-at 36 wait
+at 13 click DisableSpwanRobot  # the hero again, once the interstitial is over
+at 15 click PlayerGunsButton  # the gun panel
+at 16 click EquipGunGeneric_11  # a locked gun: its offer opens
+at 17 click GunRewardPannel.Accept  # opened for good and equipped, and an interstitial
+at 25 click Teleport_0  # to the beach
+at 29 click Teleport_2  # home, into the home zone: the home controls
+at 34 axis Vertical 1   # walking out of it: the controls back
+at 38 axis Vertical 0
+at 40 wait
 )";
 
 constexpr const char* kSpawner = R"(at 6 wait              # inside the wave points' radius: the countdown from 0:05, then the first wave
@@ -334,13 +334,13 @@ at 3 axis Vertical 0
 at 4 click RobotRewardPannel.Accept  # the robot worn, and an interstitial
 at 7 press Shoot               # both guns
 at 8 release Shoot
-at 8.5 click DisableSpwanRobot  # the hero again
-at 9 axis Horizontal -1        # east along the zones, past the buffalo's into the gorilla's
-at 14 axis Horizontal 0
-at 15 click GorillaRewardPannel.Accept  # the gorilla takes the hero's place
-at 19 click GorillaAttackButton  # a blow
-at 21 click DisableSpwanGorilla  # the hero again, where the gorilla stood
-at 23 wait
+at 13 click DisableSpwanRobot  # the hero again, once the interstitial is over
+at 13.5 axis Horizontal -1     # east along the zones, past the buffalo's into the gorilla's
+at 18.5 axis Horizontal 0
+at 19.5 click GorillaRewardPannel.Accept  # the gorilla takes the hero's place
+at 27.5 click GorillaAttackButton  # a blow, once the interstitial is over
+at 30 click DisableSpwanGorilla  # the hero again, where the gorilla stood
+at 32 wait
 )";
 
 constexpr TourSegment kSegments[] = {

@@ -50,13 +50,13 @@ void CheckBodies(SegmentRun& run) {
         const auto* robot = hub->InstantiatedRobot ? hub->InstantiatedRobot->GetComponent<RobotController>() : nullptr;
         return robot && robot->isShooting;
     });
-    run.ExpectBy(9, "the robot left", [&] { return FormIs(run, nullptr) && !hub->InstantiatedRobot; });
-    run.ExpectBy(16, "the gorilla played, the followers on it", [&] {
+    run.ExpectBy(13.5, "the robot left", [&] { return FormIs(run, nullptr) && !hub->InstantiatedRobot; });
+    run.ExpectBy(20.5, "the gorilla played, the followers on it", [&] {
         return FormIs(run, "Gorilla") && run.Described()["hub"]["body"] == "Gorilla";
     });
-    run.ExpectBy(19.5, "its blow under way", [&] { return hub->GorillaAttackBool; });
-    run.ExpectBy(20.8, "its blow over", [&] { return !hub->GorillaAttackBool; });
-    run.ExpectBy(22, "the hero again", [&] { return FormIs(run, nullptr) && run.Described()["hub"]["body"] == hero; });
+    run.ExpectBy(28, "its blow under way", [&] { return hub->GorillaAttackBool; });
+    run.ExpectBy(29.8, "its blow over", [&] { return !hub->GorillaAttackBool; });
+    run.ExpectBy(31, "the hero again", [&] { return FormIs(run, nullptr) && run.Described()["hub"]["body"] == hero; });
 }
 
 }  // namespace scenarios
