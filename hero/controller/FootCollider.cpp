@@ -8,7 +8,9 @@
 #include "engine/log/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "hero/controller/SuperHero_CharacterController.h"
+#include "hero/forms/BuffaloController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hud/HeroUIManager.h"
 #include "kits/traffic/TrafficManager.h"
 #include "modes/missions/TrafficCarSpawner.h"
 
@@ -19,6 +21,9 @@ constexpr float kLaunchLift = 100;        // upward
 constexpr float kExplosionAfterHit = 0.5f;  // s
 constexpr float kExplosionLasts = 3;        // s the explosion effect stays
 constexpr int kPunchFollow = 5;             // the power whose charge the hero's strike spends
+constexpr float kHitEffectLasts = 1;        // s
+constexpr int kFootStrike = 3;              // the strike by the foot; 0, 1, 2 and 4 are by the hand
+constexpr int kStrikesWithEffects = 5;
 
 }  // namespace
 
@@ -63,7 +68,78 @@ void FootCollider::Launch(engine::RigidBody& body) {
 engine::Routine FootCollider::Punch(float wait) {
     engine::Log::Info("Punch");
     co_await engine::WaitSeconds(wait);
-    SuperHero_CharacterController* hero = SuperHero_CharacterController::instance.get();
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    if (hub && hub->GorillaAttackBool)
+        co_await GorillaStrike(*hub);
+    else if (hub && hub->BuffaloSpawnBool)
+        co_await BodyStrike(*hub);
+    else
+        co_await HeroPunch();
+}
+
+// The gorilla's attack from the hub: the car the vehicle HUD holds.
+engine::Routine FootCollider::GorillaStrike(HeroPlayerSkinsHandler& hub) {
+    engine::Log::Info("GorillaBool");
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    if (hud && hud->TraficCarPos) otherRigidbody = hud->TraficCarPos->gameObject().GetComponentInParent<engine::RigidBody>();
+    if (engine::RigidBody* body = otherRigidbody.get()) {
+        engine::Log::Info("otherRigidbody");
+        SuperHero_CharacterController* hero = hub._SuperHeroController.get();
+        HitEffect(hub.randomIndex, hub.attackParticleSystem.get(), hero ? hero->RightFoot.get() : nullptr,
+                  hero ? hero->RightHand.get() : nullptr);
+        Launch(*body);
+    }
+    co_await engine::WaitSeconds(kExplosionAfterHit);
+    hub.AttackComplete();
+    if (otherRigidbody) InstantiateDummyCar();
+    hub.MotorbikeBool = hub.Flying;
+    hub.DisableFootCollider();
+    if (hud) hud->TraficCarPos = {};
+    if (hub.GorillaSpawnBool && hub.GorillaCanvas) hub.GorillaCanvas->SetActive(true);
+}
+
+// An animal body's own attack: the car that body touched last. A buffalo's head strikes nothing here
+// (its ram strikes on contact).
+engine::Routine FootCollider::BodyStrike(HeroPlayerSkinsHandler& hub) {
+    engine::Log::Info("HeroPlayerSkinsHandler");
+    _BuffaloController = gameObject().GetComponentInParent<BuffaloController>();
+    BuffaloController* body = _BuffaloController.get();
+    if (!body || !body->GorillaBool) co_return;
+    if (!body->SelectedPlayer) {
+        co_await engine::NextFrame();
+        hub.AttackComplete();
+        co_return;
+    }
+    engine::Log::Info("GorillaBool");
+    otherRigidbody = body->SelectedPlayer->GetComponentInParent<engine::RigidBody>();
+    if (engine::RigidBody* struck = otherRigidbody.get()) {
+        engine::Log::Info("otherRigidbody");
+        HitEffect(body->randomIndex, body->attackParticleSystem.get(), body->RightFoot.get(), body->RightHand.get());
+        Launch(*struck);
+        body->SelectedPlayer = {};
+    }
+    co_await engine::WaitSeconds(kExplosionAfterHit);
+    hub.AttackComplete();
+    if (otherRigidbody) InstantiateDummyCar();
+    hub.MotorbikeBool = hub.Flying;
+    if (BuffaloController* still = _BuffaloController.get()) still->DisableFootCollider();
+}
+
+void FootCollider::HitEffect(int index, const engine::SceneObject* effect, engine::Transform* foot,
+                             engine::Transform* hand) {
+    if (index < 0 || index >= kStrikesWithEffects || !effect) return;
+    engine::Transform* at = index == kFootStrike ? foot : hand;
+    if (!at) return;
+    engine::SceneObject& copy = engine::Instantiate(*effect, at->position(), engine::Quaternion::identity);
+    copy.SetActive(true);
+    attackParticleSystem = &copy;
+    engine::Destroy(copy, kHitEffectLasts);
+}
+
+// The punch of the body this collider is on (the last power controller made may be another body's).
+engine::Routine FootCollider::HeroPunch() {
+    SuperHero_CharacterController* hero = gameObject().GetComponentInParent<SuperHero_CharacterController>();
+    if (!hero) hero = SuperHero_CharacterController::instance.get();
     if (!hero) co_return;
     if (!hero->currentTarget) co_await engine::NextFrame();
     // This strike's body only: a strike whose target was lost throws nothing.

@@ -15,11 +15,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/ui/Button.h"
 #include "hero/controller/FootCollider.h"
 #include "hero/controller/HeroPowersAnimator.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hub/HubShow.h"
 
 namespace {
 
@@ -44,13 +44,8 @@ constexpr Move kCombo[] = {
 constexpr int kComboMoves = static_cast<int>(std::size(kCombo));
 constexpr float kRollPunchBaseTime = 0.9f;  // s
 
-void Show(const Hub::ObjectRef& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetInteractable(const Hub::ObjectRef& object, bool interactable) {
-    if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr) button->SetInteractable(interactable);
-}
+using hub::SetInteractable;
+constexpr auto Show = hub::SetShown;
 
 void SetColliderEnabled(const Hub::ObjectRef& object, bool enabled) {
     if (auto* box = object ? object->GetComponent<engine::BoxCollider>() : nullptr) box->SetEnabled(enabled);
@@ -101,6 +96,12 @@ void SuperHero_CharacterController::ForwardToPunch() {
     if (!target) return;
     const engine::Vector3 to = target->transform().position() - transform().position();
     if (to.magnitude() < kCloseToTarget) attackbool = false;
+    FlyToward(to);
+}
+
+// One frame of an approach: the target held still, the hero flown along `to` and turned toward it, the
+// player's own movement off.
+void SuperHero_CharacterController::FlyToward(const engine::Vector3& to) {
     SetTargetKinematic(true);
     SetRotateWithCamera(true);
     direction = to.normalized();
@@ -112,7 +113,7 @@ void SuperHero_CharacterController::ForwardToPunch() {
 }
 
 // The approach ends on the target: a collider of it (or of one of its parts) entered the contact zone.
-void SuperHero_CharacterController::k_OnCollisionEnter(engine::Collider& other) {
+void SuperHero_CharacterController::PunchContact(engine::Collider& other) {
     if (!PunchAttackBool || !currentTarget) return;
     const engine::SceneObject& entered = other.gameObject();
     const engine::Transform* parent = entered.transform().parent();
@@ -171,7 +172,9 @@ void SuperHero_CharacterController::DisableHandAndFootCollider() {
     VehicleFocus = false;
 }
 
-void SuperHero_CharacterController::CancelPunchVehicle() {
+// What calling off an approach (a punch's or a pick's) starts with: no approach, the target let go, the
+// player's controls back.
+void SuperHero_CharacterController::EndApproach() {
     attackbool = PickVehicleBool = PunchAttackBool = false;
     SetContactZone(false);
     SetTargetKinematic(false);
@@ -179,6 +182,10 @@ void SuperHero_CharacterController::CancelPunchVehicle() {
     SetInputMagnitude(0);
     SetHeroControls(true);
     currentTarget = {};
+}
+
+void SuperHero_CharacterController::CancelPunchVehicle() {
+    EndApproach();
     Hub* hub = _HeroPlayerSkinsHandler.get();
     if (hub) {
         Show(hub->ThrowVehicleButton, false);

@@ -3,6 +3,7 @@
 #include "abilities/core/zkThirdPersonController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/VirtualInput.h"
+#include "hero/controller/HeroCamera.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/PalomirJoystick.h"
@@ -19,10 +20,7 @@ constexpr float kWalkSprintSpeed = 8;       // m/s once the sprint is over
 constexpr float kWalkAnimationSmooth = 0.1f;
 constexpr float kWalkCamera = 4;
 
-void SetCameraDistance(vThirdPersonCamera* camera, float distance) {
-    if (!camera) return;
-    camera->lerpState.defaultDistance = camera->currentState.defaultDistance = camera->distance = distance;
-}
+constexpr auto SetCameraDistance = hero_camera::SetDistance;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "hero/controller/FootCollider.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
+#include "kits/third_person/actions/vGenericAnimation.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 
@@ -38,6 +39,17 @@ void SuperHero_CharacterController::BindMethods(engine::MethodBinder& bind) {
     bind("CheckPlayerMovement", &SuperHero_CharacterController::CheckPlayerMovement);
     bind("PushRollPunch", &SuperHero_CharacterController::PushRollPunch);
     bind("DisableHandAndFootCollider", &SuperHero_CharacterController::DisableHandAndFootCollider);
+    // The power clips' events.
+    bind("PickUpNearestVehicle", &SuperHero_CharacterController::PickUpNearestVehicle);
+    bind("PickUpNearestVehicleAreaCheck", &SuperHero_CharacterController::PickUpNearestVehicleAreaCheck);
+    bind("PickUpNearestVehicleOnStand", &SuperHero_CharacterController::PickUpNearestVehicleOnStand);
+    bind("PickStoneButtonEnable", &SuperHero_CharacterController::PickStoneButtonEnable);
+    bind("StartJumpEvent", &SuperHero_CharacterController::StartJumpEvent);
+    bind("StopJumpEvent", &SuperHero_CharacterController::StopJumpEvent);
+    bind("StartGroundHitParticle", &SuperHero_CharacterController::StartGroundHitParticle);
+    bind("DelayParticle", &SuperHero_CharacterController::DelayParticle);
+    bind("ApplyForwardForceToObjectsInArea", &SuperHero_CharacterController::ApplyForwardForceToObjectsInArea);
+    bind("ForceAppliedUpwardDirection", &SuperHero_CharacterController::ForceAppliedUpwardDirection);
 }
 
 void SuperHero_CharacterController::OnCreate() { instance = this; }
@@ -67,6 +79,7 @@ void SuperHero_CharacterController::FindTheHero() {
     _vThirdPersonController = hero.GetComponent<zkThirdPersonController>();
     cc = hero.GetComponentInParent<zkThirdPersonInput>();
     ApplyCharacterState();
+    _vGenericAnimation = hero.GetComponent<vGenericAnimation>();
     _rigidbody = hero.GetComponent<engine::RigidBody>();
     _HeroPlayerSkinsHandler = HeroPlayerSkinsHandler::Instance;
     _UIManager = HeroUIManager::instance;
@@ -108,7 +121,10 @@ void SuperHero_CharacterController::Update() {
     FireBuiltInGuns();
     ReadLaserKey();
     ReadLaserButton();
-    if (PunchAttackBool) ForwardToPunch();
+    if (PickVehicleBool)
+        MoveTowardVehicle();
+    else if (PunchAttackBool)
+        ForwardToPunch();
     if (!PickVehicleBool && !PunchAttackBool && !attackbool) VehicleFocusUpdate();
     if (_CharacterState == CharacterState::Giant) FollowTheHeavyBodyRules();
     if (const engine::Transform* hand = handTransform.get()) throwDirection = hand->forward();
@@ -203,6 +219,7 @@ void SuperHero_CharacterController::CheckPlayerMovement() {
 
 void SuperHero_CharacterController::StopPlayerMovement() {
     if (PunchAttackBool) CancelPunchVehicle();
+    if (PickVehicleBool) CancelVehiclePick();
     engine::Log::Info("Player movement stopped due to inactivity.");
     CancelInvoke("CheckPlayerMovement");
     isMovementStopped = true;

@@ -7,9 +7,14 @@
 //
 // Its operations live by concern: SuperHero_CharacterController.cpp (start-up, the frame step, the
 // inactivity stop), HeroSprint.cpp, HeroTargeting.cpp (the crosshair target and the laser) and
-// HeroPunch.cpp (the punch approach and combo), HeroTriggerOffers.cpp (the offers the hero's body opens).
+// HeroPunch.cpp (the punch approach and combo), HeroTriggerOffers.cpp (the offers the hero's body opens),
+// HeroContact.cpp (what the contact zone meets, the wrecks and their timer), HeroPickVehicle.cpp (the
+// vehicle's pick, carry and throw), HeroStone.cpp (the stone) and HeroAreaPowers.cpp (area rage, thunder
+// clap and atomic rush).
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -17,8 +22,12 @@
 #include "hero/controller/CharacterState.h"
 
 namespace engine {
+class CapsuleCollider;
 class Collider;
 class LineRenderer;
+class Material;
+class PhysicsMaterial;
+class Renderer;
 class RigidBody;
 class SceneObject;
 class Transform;
@@ -27,6 +36,7 @@ struct Ray;
 class HeroPlayerSkinsHandler;
 struct vAnimatorStateName;
 class HeroUIManager;
+class vGenericAnimation;
 class vThirdPersonCamera;
 class zkThirdPersonController;
 class zkThirdPersonInput;
@@ -44,6 +54,7 @@ public:
     engine::Ref<zkThirdPersonController> _vThirdPersonController;  // also the hero's motor
     engine::Ref<vThirdPersonCamera> _vThirdPersonCamera;            // scene
     engine::Ref<zkThirdPersonInput> cc;
+    engine::Ref<vGenericAnimation> _vGenericAnimation;  // plays the clap
     engine::Ref<engine::RigidBody> _rigidbody;
     engine::Ref<HeroPlayerSkinsHandler> _HeroPlayerSkinsHandler;
     engine::Ref<HeroUIManager> _UIManager;
@@ -75,6 +86,36 @@ public:
     ObjectRef currentStone;  // the stone in hand
     bool isStonePickedUp = false;
     engine::Ref<engine::Transform> handTransform;  // the hand point of carried objects and throws
+    std::vector<ObjectRef> heldVehicles;  // wrecks thrown, dropped or knocked, waiting for the wreck timer
+    engine::Vector3 hitPosition;          // aim point of throws without a target; zero: the camera's look
+
+    // ---- Pick, carry and throw ---------------------------------------------------------------------
+    float CollisonAttackForce = 10;  // push of a car knocked on contact (plus 1000 up)
+    std::vector<engine::Ref<engine::Collider>> colliders;  // the last area or summon query
+    std::vector<engine::Ref<engine::Renderer>> renderers;  // of the carried vehicle
+    // The materials each renderer of the carried vehicle had before the pick, renderer by renderer.
+    std::vector<std::vector<std::shared_ptr<engine::Material>>> materialsList;
+    std::shared_ptr<engine::Material> TranparentMaterial;  // a carried vehicle is seen through
+    ObjectRef stonePrefab;
+    std::shared_ptr<engine::PhysicsMaterial> stonePhysicsMaterial;
+    float dragSpeed = 2;          // m/s sideways of a dropped object
+    float StoneupwardForce = 2;   // m/s upward
+    float StoneForwardForce = 2;  // m/s forward
+    float throwDelay = 1.5f;      // s of the delayed stone throw
+
+    // ---- Area powers -------------------------------------------------------------------------------
+    float radius = 5;                // m, area rage
+    float BlastForce = 10;           // area rage's push ...
+    float attackForceMultipier = 10;  // ... times this, over (distance + 1)
+    float upwardForce = 2;           // area rage's upward part
+    float triangleDistance = 3;      // m, thunder clap's reach
+    float triangleAngle = 45;        // degrees either side of the hero's forward
+    float triangleHeight = 5;        // bound on the cosine to the hero's up
+    float forceMagnitude = 10;       // thunder clap's push
+    float UpwardRadius = 5;          // m, atomic rush
+    std::vector<engine::Ref<engine::Collider>> hitColliders;  // the last thunder-clap query
+    ObjectRef AreaDamageParticle, ClapParticle, UpwardParticle;
+    ObjectRef StartJumpParticle, GroundHitJumpParticle;
 
     // ---- The punch combo ---------------------------------------------------------------------------
     engine::Vector3 direction;  // of the last approach step
@@ -99,8 +140,11 @@ public:
     bool LaserBool = false;       // the laser input is held
     int fireEffectLayerMask = 0;  // layers the beam burns
 
-    // ---- Effects and the built-in guns -------------------------------------------------------------
+    // ---- Effects, the bodies' mount point and the built-in guns ------------------------------------
     ObjectRef SprintParticle;
+    ObjectRef RobotPosition;              // where a suit is mounted on this body
+    ObjectRef PlayerFbx;                  // this body's own model, hidden under a suit
+    ObjectRef ParticleInstantiatedRobot;  // the transformation effect
     std::array<ObjectRef, 2> guns;  // each with a shooter weapon; the hub shows and hides them
 
     void OnCreate() override;
@@ -149,6 +193,53 @@ public:
     void DisableHandAndFootCollider();
     void CancelPunchVehicle();
 
+    // ---- The contact zone and the wrecks (HeroContact.cpp) -------------------------------------------
+    // The wreck timer: `seconds` from now a wreck still in `heldVehicles` explodes and goes; the HUD's
+    // car-entry buttons are hidden in every case.
+    engine::Routine DestroyHeldVehicleAfterSeconds(ObjectRef wreck, float seconds);
+    // Takes the traffic car out for its wreck, which becomes `heldVehicle` and joins `heldVehicles`.
+    engine::SceneObject* WreckTrafficCar(engine::SceneObject& car);
+
+    // ---- The vehicle: pick, carry and throw (HeroPickVehicle.cpp) -------------------------------------
+    // The throw-vehicle power: with a targeted vehicle the hero flies to it; without, it summons one.
+    void PicVehicleFollow();
+    // Every frame of the approach.
+    void MoveTowardVehicle();
+    void PickNearestVehicle();
+    void PickNearestVehicleOnStand();
+    // The pick clip's events: the vehicle into the hand.
+    void PickUpNearestVehicle();
+    void PickUpNearestVehicleAreaCheck();
+    void PickUpNearestVehicleOnStand();
+    void ThrowVehcileButton();
+    void ThrowHeldVehicle();
+    void DropVehicleWithDrag();
+    void CancelVehiclePick();
+
+    // ---- The stone (HeroStone.cpp) ---------------------------------------------------------------------
+    // The throw-stone power: a stone in hand, or the held one dropped.
+    void PickUpStone();
+    void ThrowStone();
+    void DropStoneWithDrag();
+    engine::Routine DelayedThrowStone();
+    void PickStoneButtonEnable();
+    void StopDelayStonePick();
+    void ApplyPhysicsMaterialToStone(engine::SceneObject& stone);
+
+    // ---- Area powers (HeroAreaPowers.cpp): each button starts the clip whose event runs the blast --------
+    void ApplyForForceToNearbyVehiclesButton();  // area rage
+    void ApplyForceToNearbyVehicles();
+    void ApplyForwardForceToNearbyVehiclesButton();  // thunder clap
+    void ApplyForwardForceToObjectsInArea();
+    void ForceAppliedUpwardDirectionButton();  // atomic rush
+    void ForceAppliedUpwardDirection();
+    void DisbaleRotateCamera();
+    // The area-rage clip's events: the leap and the landing, whose blast it runs.
+    void StartJumpEvent();
+    void StopJumpEvent();
+    void StartGroundHitParticle();
+    void DelayParticle();
+
     // The hero body's own trigger: an offer zone entered opens its offer on the hub, left closes it
     // (HeroTriggerOffers.cpp).
     void OnTriggerEnter(engine::Collider& other) override;
@@ -172,7 +263,33 @@ private:
     // Targeting.
     void SelectTarget(engine::SceneObject& hit);
     void DropTarget(const engine::Ray& ray);
+    // Contact.
+    void PunchContact(engine::Collider& other);
+    void PickContact(engine::Collider& other);
+    void WallContact(engine::Collider& other);
+    void KnockOnContact(engine::Collider& other);
+    // Pick, carry and throw.
+    void AttachHeldVehicle(bool fromSummon);
+    void ReleaseHeldVehicle();
+    void SeeThrough(engine::SceneObject& vehicle);
+    void IgnoreCarried(engine::SceneObject& vehicle);
+    void RestoreMaterials();
+    void SpendVehicleOrStone(int power);
+    void HideRideButtons();
+    void LevelTheHero();
+    void StopInactivityCheck();
+    void StoneLeavesTheHand();
+    // Area powers.
+    struct Blast;
+    void StrikeArea(const Blast& blast);
+    void EndBlast(bool ring);
+    engine::Routine CameraRotateEnd();
+    engine::Routine RingEnd();
+    void SetAbilityButtons(bool on);
+    bool IsGrounded() const;
     // Punch.
+    void FlyToward(const engine::Vector3& to);
+    void EndApproach();
     void Strike(const vAnimatorStateName& move, float baseTime);
     void SetRotateWithCamera(bool on);
     void SetHeroControls(bool on);
@@ -180,6 +297,7 @@ private:
     void SetTargetKinematic(bool kinematic);
     void SetInputMagnitude(float value);
 
+    float heroCapsuleHeight_ = 0;  // m, the capsule's height before atomic rush lowered it; 0: not lowered
     float nextBurn_ = 0;       // game time of the next burn a held beam may make on a pedestrian
     bool laserWarned_ = false;  // the missing beam template was told once
 };

@@ -21,6 +21,7 @@
 #include "hero/hud/HeroUIManager.h"
 #include "hero/hub/HubCamera.h"
 #include "kits/minimap/MiniMap.h"
+#include "kits/third_person/actions/vGenericAnimation.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/inventory/vItemManager.h"
 #include "kits/traffic/TrafficManager.h"
@@ -78,6 +79,7 @@ void HeroPlayerSkinsHandler::BindMethods(engine::MethodBinder& bind) {
     BindModeMethods(bind);
     BindMotorbikeMethods(bind);
     BindFlightMethods(bind);
+    BindBodyMethods(bind);
 }
 
 int HeroPlayerSkinsHandler::StoredIndex(const std::string& key, std::size_t count, std::string_view what) {
@@ -124,16 +126,21 @@ void HeroPlayerSkinsHandler::SelectedPLayer() {
                              CharacterCounter);
         return;
     }
-    _SuperHeroController = Find<SuperHero_CharacterController>(*body);
-    _zkThirdPersonMotor = Find<zkThirdPersonMotor>(*body);
-    _vThirdPersonController = Find<zkThirdPersonController>(*body);
+    CacheBodyComponents(*body);
     _vThirdPersonAnimator = Find<zkThirdPersonAnimator>(*body);
-    cc = Find<zkThirdPersonInput>(*body);
-    _rigidbody = Find<engine::RigidBody>(*body);
-    itemManager = Find<vItemManager>(*body);
-    _zkVehicleRider = Find<zkVehicleRider>(*body);
     _UIManager = HeroUIManager::instance;
     PointFollowersAt(body->transform());
+}
+
+void HeroPlayerSkinsHandler::CacheBodyComponents(engine::SceneObject& body) {
+    _SuperHeroController = Find<SuperHero_CharacterController>(body);
+    _zkThirdPersonMotor = Find<zkThirdPersonMotor>(body);
+    _vThirdPersonController = Find<zkThirdPersonController>(body);
+    cc = Find<zkThirdPersonInput>(body);
+    _vGenericAnimation = Find<vGenericAnimation>(body);
+    _rigidbody = Find<engine::RigidBody>(body);
+    itemManager = Find<vItemManager>(body);
+    _zkVehicleRider = Find<zkVehicleRider>(body);
 }
 
 void HeroPlayerSkinsHandler::PointFollowersAt(engine::Transform& body) {

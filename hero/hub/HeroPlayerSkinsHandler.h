@@ -361,6 +361,9 @@ public:
     // The camera, the road traffic, the minimap, the pedestrians, the distance checker and the reward
     // vehicles follow `body` from now on.
     void PointFollowersAt(engine::Transform& body);
+    // The power controller, motor, controller, input, generic animation, body, item manager and vehicle
+    // rider of `body` become the hub's (the hero's, or the gorilla's while it plays).
+    void CacheBodyComponents(engine::SceneObject& body);
     // The first run stores the scene's prices and charges; every run reads them back.
     void SetPlayerPref();
     void PlayerLocomotionSpeed(float movementSmooth_, float animationSmooth_, float rotationSpeed_, float walkSpeed_,
@@ -514,6 +517,15 @@ public:
     void EnableAbilityIntracton();
     void DisableAbilityAnimator();
     void EnableAbilityAnimator();
+    // ---- What the hero holds (HubThrows.cpp): the throw, drop and cancel buttons of the stone and the
+    // vehicle, passed to the hero's power controller.
+    void ThrowStone();
+    void DropStoneWithDrag();       // design event "DropVehicle"
+    void ThrowVehcileButton();      // design event "ThrowVehicle"
+    void DropVehicleWithDrag();     // design event "DragVehicle"
+    void CancelVehiclePick();       // design event "CancelVehicle"
+    // A held stone dropped, then a held vehicle (a power or attack chosen, the gun panel opened).
+    void DropWhatIsHeld();
     // The restart button: the loading panel, then the game scene afresh 2 s later ("WaitRestart").
     void Restart();
     void WaitRestart();
@@ -553,6 +565,39 @@ public:
     void CarGunBulletsCount(bool State) { CarBulletCountBool = State; }
     void BikeGunBulletsCount(bool State) { BikeBulletCountBool = State; }
     void HelicopterGunBulletsCount(bool State) { HelicopterBulletCountBool = State; }
+
+    // ---- The other bodies (HubBodies.cpp): the robot, dinosaur and buffalo suits worn over the body, and
+    // the gorilla that takes the hero's place. A spawn without its grant opens the body's offer.
+    void SpawnRobot();
+    void SpawnDino();
+    void SpawnBull();
+    void SpawnGorilla();
+    void DisableSpwanRobot();
+    void DisableSpwanDino();
+    void DisableSpwanBull();
+    void DisableSpwanGorilla();
+    // Called by name 0.5 s after a spawn or after leaving the gorilla: the body's camera and speeds.
+    void SpawnRobotCamera();
+    void SpawnDinoCamera();
+    void SpawnGorillaCamera();
+    void ResetGorillaCamera();
+    // Called by name 2 s after a spawn (the effect off, the canvas on) or after leaving (both off).
+    void EnableRobotParticle();
+    void EnableDinoParticle();
+    void EnableBuffaloParticle();
+    void EnableGorillaParticle();
+    void DisableRobotParticle();
+    void DisableDinoParticle();
+    void DisableBuffaloParticle();
+    void DisableGorillaParticle();
+    // The gorilla canvas's attack button: one random melee attack; its hit ends it.
+    void GorillaAttack();
+    void PlayAttackAnimation_Gorilla();
+    void AttackComplete();
+    // The hit box the last gorilla attack armed, off again.
+    void DisableFootCollider();
+    // The car controls' mobile mode 0 to 3; another index changes nothing.
+    void SetMobileController(int index);
 
     // ---- The offer zones (HubZones.cpp) ----------------------------------------------------------
     // Hides every offer and mission panel a zone opens: on leaving a zone, and when the robot, the
@@ -705,9 +750,9 @@ public:
     // The tank mission: its vehicles at their points (those of a mission before gone), the driven car at
     // the mission's start, the fire button shown.
     void StartTankMission();
-    // The gorilla's attack: a random one played; the hit collider it switched on off again after its hit.
+    // The gorilla's attack: a random one played (its hit collider is switched off after its hit by
+    // `DisableFootCollider`, with the bodies).
     void HandleAnimations();
-    void DisableFootCollider();
 
     // ---- What the run's summary shows ------------------------------------------------------------
     // The ride the hero is on ("Motorbike", "Car", "Helicopter", "Creature", "Boat", "FunFair"), the body
@@ -752,6 +797,7 @@ private:
     // Take-off's and landing's HUD sides.
     void TakeOff();
     void Land();
+    static void BindBodyMethods(engine::MethodBinder& bind);
     engine::Routine EquipGunRoutine(int num);
     engine::Routine MusicRoutine();
     void ShowRampOrParkingOffer();

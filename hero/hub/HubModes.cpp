@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
@@ -656,13 +655,4 @@ void HeroPlayerSkinsHandler::StartTankMission() {
     Show(CarShootingButton);
 }
 
-void HeroPlayerSkinsHandler::HandleAnimations() { CallHub(*this, "PlayAttackAnimation_Gorilla"); }
-
-void HeroPlayerSkinsHandler::DisableFootCollider() {
-    constexpr int kKick = 3;  // the attack that strikes with the foot; 0, 1, 2 and 4 strike with the hand
-    const SuperHero_CharacterController* hero = _SuperHeroController.get();
-    if (!hero || randomIndex < 0 || randomIndex > 4) return;
-    const ObjectRef& striker = randomIndex == kKick ? hero->RightFootCollider : hero->RightHandCollider;
-    if (engine::BoxCollider* box = striker ? striker->GetComponent<engine::BoxCollider>() : nullptr)
-        box->SetEnabled(false);
-}
+void HeroPlayerSkinsHandler::HandleAnimations() { PlayAttackAnimation_Gorilla(); }

@@ -30,11 +30,11 @@ constexpr int kUnlockGrant = 5;    // the grant dispatcher opens the selected po
 // controller does not have yet.
 using PowerOperation = void (SuperHero_CharacterController::*)();
 constexpr PowerOperation kPowerOperations[hub::kPowers] = {
-    nullptr,  // thunder clap
-    nullptr,  // atomic rush
-    nullptr,  // area rage
-    nullptr,  // throw stone
-    nullptr,  // throw vehicle
+    &SuperHero_CharacterController::ApplyForwardForceToNearbyVehiclesButton,
+    &SuperHero_CharacterController::ForceAppliedUpwardDirectionButton,
+    &SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton,
+    &SuperHero_CharacterController::PickUpStone,
+    &SuperHero_CharacterController::PicVehicleFollow,
     &SuperHero_CharacterController::PunchBoolFollow,
 };
 
@@ -167,18 +167,22 @@ void HeroPlayerSkinsHandler::AbiltitesScroller(int Index) {
     RewardCount = kUnlockGrant;
     if (engine::Image* image = AbiltiesImage.get(); image && Index >= 0 && static_cast<std::size_t>(Index) < AbiltiesSprite.size())
         image->SetSprite(AbiltiesSprite[static_cast<std::size_t>(Index)]);
+    DropWhatIsHeld();
     ShowOnly(_AbilitiesButon.AbilititesButtons, AbilityCounter);
     AbilityPannelClose();
+    if (SuperHero_CharacterController* powers = _SuperHeroController.get()) powers->StopDelayStonePick();
     DesignEvent(fmt::format("Abilitites{}", AbilityCounter));
 }
 
 void HeroPlayerSkinsHandler::AttacksScroller(int Index) {
+    DropWhatIsHeld();
     AttackCounter = Index;
     ShowOnly(_AttacksButon.AbilititesButtons, AttackCounter);
     AttackPannelClose();
 }
 
 void HeroPlayerSkinsHandler::EnableWeaponsPannel() {
+    DropWhatIsHeld();
     for (const ObjectRef& button : _AbilitiesButon.AbilititesButtons) hub::SetShown(button, false);
 }
 

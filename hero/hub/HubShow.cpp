@@ -2,9 +2,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace hub {
+
+void SetInteractable(const engine::Ref<engine::SceneObject>& object, bool interactable) {
+    if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr) button->SetInteractable(interactable);
+}
 
 bool CheckedIndex(int index, std::size_t count, const char* what) {
     if (index >= 0 && static_cast<std::size_t>(index) < count) return true;

@@ -24,6 +24,9 @@ inline void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown)
     if (object) object->SetActive(shown);
 }
 
+// The button on the object made interactable or not (an object without one is skipped).
+void SetInteractable(const engine::Ref<engine::SceneObject>& object, bool interactable);
+
 // Whether `index` is one of the `count` there are; otherwise a warning names `what` and the step that
 // needs it is skipped.
 bool CheckedIndex(int index, std::size_t count, const char* what);

@@ -274,15 +274,16 @@ at 20 wait
 
 constexpr const char* kGrants = R"(at 0.5 axis Vertical 1  # south off the road, into the robot's offer zone: its offer opens
 at 3 axis Vertical 0
-at 4 click RobotRewardPannel.Accept  # its grant, and an interstitial
-at 11 click PlayerGunsButton  # the gun panel
-at 12 click EquipGunGeneric_11  # a locked gun: its offer opens
-at 13 click GunRewardPannel.Accept  # opened for good and equipped, and an interstitial
-at 21 click Teleport_0  # to the beach
-at 25 click Teleport_2  # home, into the home zone: the home controls
-at 30 axis Vertical 1   # walking out of it: the controls back
-at 34 axis Vertical 0
-at 36 wait
+at 4 click RobotRewardPannel.Accept  # its grant, the robot, and an interstitial
+at 13 click DisableSpwanRobot  # the hero again, once the interstitial is over
+at 15 click PlayerGunsButton  # the gun panel
+at 16 click EquipGunGeneric_11  # a locked gun: its offer opens
+at 17 click GunRewardPannel.Accept  # opened for good and equipped, and an interstitial
+at 25 click Teleport_0  # to the beach
+at 29 click Teleport_2  # home, into the home zone: the home controls
+at 34 axis Vertical 1   # walking out of it: the controls back
+at 38 axis Vertical 0
+at 40 wait
 )";
 
 constexpr const char* kSpawner = R"(at 6 wait              # inside the wave points' radius: the countdown from 0:05, then the first wave
@@ -480,6 +481,30 @@ at 11 click MotorCycleExitButton     # off: a parked bike left where the hero st
 at 24 wait                           # the parked bike gone 10 s later
 )";
 
+constexpr const char* kThrows = R"(at 0.5 click PlayerAbilititesButton  # the power picker: throw vehicle
+at 1 click AbiltitesScroller_4
+at 1.5 click PickVehicleButton  # a traffic car near, or a wreck out of the air, lifted overhead
+at 4 click ThrowVehicleButton   # thrown along the look: it explodes a second later
+at 6 click PlayerAbilititesButton  # area rage
+at 6.5 click AbiltitesScroller_2
+at 7 click AreaDamage           # the leap and the slam among the traffic
+at 10 wait
+)";
+
+constexpr const char* kBodies = R"(at 0.5 axis Vertical 1  # south into the robot's offer zone: its offer opens
+at 3 axis Vertical 0
+at 4 click RobotRewardPannel.Accept  # the robot worn, and an interstitial
+at 7 press Shoot               # both guns
+at 8 release Shoot
+at 13 click DisableSpwanRobot  # the hero again, once the interstitial is over
+at 13.5 axis Horizontal -1     # east along the zones, past the buffalo's into the gorilla's
+at 18.5 axis Horizontal 0
+at 19.5 click GorillaRewardPannel.Accept  # the gorilla takes the hero's place
+at 27.5 click GorillaAttackButton  # a blow, once the interstitial is over
+at 30 click DisableSpwanGorilla  # the hero again, where the gorilla stood
+at 32 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -557,6 +582,14 @@ constexpr TourSegment kSegments[] = {
      "in the driving district at the bike's pick-up spot: its offer accepted, a ride on the hub's bike, off, and "
      "the parked bike it leaves gone 10 s later",
      kDriving},
+    {"throws",
+     "beside the northern road: a vehicle lifted overhead and thrown, exploding a second later, then area rage "
+     "among the traffic",
+     kThrows},
+    {"bodies",
+     "along the body offers' zones: the robot worn and its guns fired, the gorilla played and its blow struck, "
+     "each left again for the hero",
+     kBodies},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

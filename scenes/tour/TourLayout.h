@@ -67,6 +67,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"bottle shooting", {58, 0, 60}, 180, 180, 10, {}},  // north of the bottle range's offer zone, facing it
     {"duck shooting", {68, 0, 60}, 180, 180, 10, {}},    // north of the duck pond's offer zone, facing it
     {"driving", {230, 0, 0}, 0, 0, 0, {}},  // the bike's pick-up spot just ahead
+    {"throws", {0, 0, 152.5f}, 0, 0, 0, {}},      // beside the northern road, facing it
+    {"bodies", {78, 0, 80}, 180, 180, 33, {}},    // north of the body offers' zones, facing them
 };
 
 }  // namespace scenes::tour

@@ -43,6 +43,7 @@ void AddParameters(engine::AnimatorController& controller) {
     AddAnimatorParameters(controller, MotorcycleRiderAnimator::kParameters);
     AddAnimatorParameters(controller, vMeleeCombatAnimator::kParameters);
     AddAnimatorParameters(controller, VehicleRiderAnimator::kParameters);
+    AddAnimatorParameters(controller, HeroPowersAnimator::kParameters);
 }
 
 void AddLocomotion(engine::AnimatorControllerLayer& base) {
@@ -213,6 +214,22 @@ void AddPunchCombo(engine::AnimatorControllerLayer& base) {
     }
 }
 
+// The powers' clips, each back to locomotion at its end; the lift holds its last pose while "Pick" does.
+void AddPowerClips(engine::AnimatorControllerLayer& base) {
+    using A = HeroPowersAnimator;
+    for (const A::Clip& clip : A::kClips) {
+        engine::AnimatorState& state = base.AddState(clip.state, clip.seconds);
+        for (const A::ClipEvent& event : clip.events)
+            if (event.call) state.AddEvent(event.at, event.call);
+        state.AddTransition("Free Locomotion").hasExitTime = true;
+    }
+    const std::string pick(A::PickVehicle.name);
+    engine::AnimatorState& lift = base.AddState(pick, A::kPickVehicleSeconds);
+    lift.AddEvent(A::kPickVehicleAttach, "PickUpNearestVehicle");
+    base.AddAnyStateTransition(pick).When(std::string(A::Pick.name), engine::AnimatorConditionMode::If);
+    lift.AddTransition("Free Locomotion").When(std::string(A::Pick.name), engine::AnimatorConditionMode::IfNot);
+}
+
 using SwimMode = zkSwimming::SwimModeAnimatorState;
 using SwimState = zkSwimming::SwimStateAnimatorState;
 
@@ -335,6 +352,7 @@ std::shared_ptr<engine::AnimatorController> MakeHeroAnimator() {
     AddLandingRoll(base);
     AddSwimming(base);
     AddPunchCombo(base);
+    AddPowerClips(base);
     AddMotorcycleRiding(base);
     AddVehicleRiding(base);
     return controller;

@@ -35,6 +35,7 @@
 #include "engine/render/Camera.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hud/colliiondetection.h"
+#include "kits/third_person/actions/vGenericAnimation.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/character/vHeadTrack.h"
 #include "kits/third_person/character/vRagdoll.h"
@@ -138,6 +139,7 @@ void AddPowers(engine::World& world, engine::SceneObject& hero, Hero& built) {
         gun.SetActive(false);
         powers.guns[i] = &gun;
     }
+    hero.AddComponent<vGenericAnimation>();  // plays the clap
     engine::SceneObject& zone = world.CreateObject("CollsionDetection", &hero.transform());
     zone.SetLayer(kContactZoneLayer);
     auto& sphere = zone.AddComponent<engine::SphereCollider>();

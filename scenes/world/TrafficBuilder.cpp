@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "hero/controller/StonePhysics.h"
 #include "kits/outline/Outline.h"
 #include "kits/traffic/TrafficCarBuilder.h"
 #include "kits/traffic/TrafficManager.h"
@@ -18,12 +19,9 @@
 
 namespace scenes::world {
 
-namespace {
-
-// A car's wreck: a loose body of the car's size that burns out with the vehicle explosion.
-engine::SceneObject& BuildWreckTemplate(engine::World& world, engine::Transform& templates,
+engine::SceneObject& BuildWreckTemplate(engine::World& world, const char* name, engine::Transform& templates,
                                         const WeaponTemplates* weapons) {
-    engine::SceneObject& wreck = world.CreateObject("TrafficCarWreck", &templates);
+    engine::SceneObject& wreck = world.CreateObject(name, &templates);
     wreck.SetTag("DummyCar");
     const TrafficCarSpec spec;
     wreck.AddComponent<engine::RigidBody>().SetMass(spec.mass);
@@ -31,9 +29,12 @@ engine::SceneObject& BuildWreckTemplate(engine::World& world, engine::Transform&
     box.SetSize(spec.size);
     box.SetCenter({0.0f, spec.size.y * 0.5f, 0.0f});
     wreck.AddComponent<zkHealthController>();
+    wreck.AddComponent<StonePhysics>();
     if (weapons) AddDeadExplosion(wreck, *weapons);
     return wreck;
 }
+
+namespace {
 
 // The car and its parts on the vehicles' layer, where the hero's crosshair finds them.
 void PutOnVehicleLayer(engine::Transform& part) {
@@ -51,7 +52,8 @@ engine::SceneObject& BuildCarTemplate(engine::World& world, const WeaponTemplate
     car.AddComponent<zkHealthController>();
     if (weapons) AddDeadExplosion(car, *weapons);
     car.AddComponent<Outline>().SetEnabled(false);
-    car.AddComponent<TrafficCarSpawner>().DummyCar = &BuildWreckTemplate(world, templates.transform(), weapons);
+    car.AddComponent<TrafficCarSpawner>().DummyCar =
+        &BuildWreckTemplate(world, "TrafficCarWreck", templates.transform(), weapons);
     BindTrafficCarHooks(car);
     AddDrivableCounterpart(world, car, templates.transform());
     templates.SetActive(false);

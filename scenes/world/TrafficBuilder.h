@@ -11,6 +11,11 @@ namespace scenes::world {
 
 struct WeaponTemplates;
 
+// A car's wreck template named `name` under `templates`: a loose body of the car's size that strikes what
+// it is thrown at and burns out with the vehicle explosion (with weapon templates).
+engine::SceneObject& BuildWreckTemplate(engine::World& world, const char* name, engine::Transform& templates,
+                                        const WeaponTemplates* weapons);
+
 // With weapon templates, a wrecked car explodes, flies and leaves the traffic. Returns the traffic's object.
 engine::SceneObject& BuildTraffic(engine::World& world, engine::Transform& hero,
                                   const WeaponTemplates* weapons = nullptr);

@@ -28,6 +28,8 @@
 #include "scenes/world/SpawnerBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TeleportBuilder.h"
+#include "scenes/world/BodiesBuilder.h"
+#include "scenes/world/ThrowsBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
@@ -111,6 +113,8 @@ void BuildGameWorld(engine::World& world) {
     BuildGunControls(world, hub);
     BuildOffers(world, hub);
     BuildDriving(world, hub);
+    BuildThrows(world, hub, characters, weapons);
+    BuildBodies(world, hub, characters);
     DrivableCarOptions car;
     car.position = kParkedCar;
     car.heading = kParkedCarHeading;

@@ -134,6 +134,20 @@ const AllowedUpward kAllowedUpward[] = {
      "a mode's start and end leave the vehicle-destroying mission when it runs"},
     {"hero/hub/HubModes.cpp", "modes/missions/HeroBoatModeController.h",
      "the boat's mission button starts the shark hunt when it is not running"},
+    {"hero/controller/HeroContact.cpp", "modes/missions/TrafficCarSpawner.h",
+     "a traffic car knocked on contact leaves the road for its wreck by the wreck rule"},
+    {"hero/controller/HeroPickVehicle.cpp", "modes/missions/TrafficCarSpawner.h",
+     "a traffic car picked or summoned is swapped for its wreck by the wreck rule"},
+    {"hero/controller/HeroAreaPowers.cpp", "modes/missions/TrafficCarSpawner.h",
+     "a traffic car in an area blast becomes its wreck by the wreck rule"},
+    {"hero/controller/StonePhysics.cpp", "modes/missions/TrafficCarSpawner.h",
+     "a traffic car a thrown object hits explodes and leaves the road by the wreck rule"},
+    {"hero/forms/BuffaloController.cpp", "modes/missions/TrafficCarSpawner.h",
+     "a traffic car the buffalo rams becomes its wreck by the wreck rule"},
+    {"hero/hub/HubBodies.cpp", "modes/population/PedestrianManager.h",
+     "the buffalo and the gorilla take the pedestrian pool's follow"},
+    {"hero/hub/HubBodies.cpp", "modes/population/VehicleSpawner.h",
+     "the buffalo and the gorilla take the reward-vehicle spawner's follow"},
 };
 
 // The rooms of each game folder, by what lives there.

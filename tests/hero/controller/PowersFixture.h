@@ -17,7 +17,13 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/outline/Outline.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/traffic/TrafficCarBuilder.h"
+#include "modes/missions/TrafficCarSpawner.h"
+#include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/TrafficBuilder.h"
+#include "vehicles/weapons/zkVWDeadExplosion.h"
+#include "abilities/core/zkControlAIMelee.h"
 
 namespace powers_testing {
 
@@ -69,6 +75,52 @@ public:
         return *made;
     }
 
+    // A traffic car standing at `at`, with its outline and its hooks: its wreck strikes what it is thrown
+    // at and explodes into an object tagged "Explosion".
+    SceneObject& TrafficCar(const char* name, const Vector3& at) {
+        SceneObject* made = nullptr;
+        Build([&](engine::World& world) {
+            made = &world.CreateObject(name);
+            made->transform().SetPosition(at);
+            BuildTrafficCar(*made);
+            made->AddComponent<Outline>().SetEnabled(false);
+            made->AddComponent<TrafficCarSpawner>().DummyCar = &WreckTemplate(world);
+        });
+        return *made;
+    }
+
+    // A wreck template as the traffic's, with the explosion effect.
+    SceneObject& WreckTemplate(engine::World& world) {
+        if (wreck_) return *wreck_;
+        SceneObject& templates = world.CreateObject("Templates");
+        SceneObject& boom = world.CreateObject("Boom", &templates.transform());
+        boom.SetTag("Explosion");
+        wreck_ = &scenes::world::BuildWreckTemplate(world, "Wreck", templates.transform(), nullptr);
+        wreck_->AddComponent<zkVWDeadExplosion>().explosionFx = &boom;
+        templates.SetActive(false);
+        return *wreck_;
+    }
+
+    // An enemy with the melee AI, health 1000, standing at `at`, its AI switched off.
+    zkControlAIMelee& Enemy(const char* name, const Vector3& at) {
+        zkControlAIMelee* ai = nullptr;
+        Build([&](engine::World& world) {
+            SceneObject& enemy = world.CreateObject(name);
+            enemy.transform().SetPosition(at);
+            ai = &scenes::world::AddEnemyBody(enemy, scenes::world::MakeEnemyAnimator());
+            ai->maxHealth = 1000;
+            ai->currentHealth = 1000;
+        });
+        ai->SetEnabled(false);
+        return *ai;
+    }
+
+    int Explosions() {
+        std::vector<SceneObject*> found;
+        world().FindGameObjectsWithTag("Explosion", found);
+        return static_cast<int>(found.size());
+    }
+
     // Frames until `reached` holds, for at most `seconds`; whether it held.
     bool StepUntilTrue(const std::function<bool()>& reached, double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
@@ -80,6 +132,7 @@ public:
 
     scenes::world::Hero hero;
     SuperHero_CharacterController* powers = nullptr;
+    SceneObject* wreck_ = nullptr;
     HeroPlayerSkinsHandler* hub = nullptr;
 };
 

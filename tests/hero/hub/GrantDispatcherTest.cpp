@@ -68,9 +68,9 @@ struct GrantRow {
 const GrantRow kGrants[] = {
     {0, nullptr, &Hub::BikeRewardPannel},
     {1, nullptr, &Hub::VehicleRewardPannel},
-    {2, "the robot body", &Hub::RobotRewardPannel},
-    {3, "the buffalo body", &Hub::BuffaloRewardPannel},
-    {4, "the gorilla body", &Hub::GorillaRewardPannel},
+    {2, nullptr, &Hub::RobotRewardPannel},
+    {3, nullptr, &Hub::BuffaloRewardPannel},
+    {4, nullptr, &Hub::GorillaRewardPannel},
     {5, nullptr, &Hub::AbilitiesRewardPannel},
     {6, nullptr, &Hub::AbilitiesRecountPannel},
     {7, nullptr, &Hub::GunRewardPannel},
@@ -83,7 +83,7 @@ const GrantRow kGrants[] = {
     {14, nullptr, &Hub::HelicopterBulletRewardPannel},
     {15, nullptr, &Hub::CrocodileRewardPannel},
     {16, nullptr, &Hub::BoatRewardPannel},
-    {17, "the dinosaur body", &Hub::DinoRewardPannel},
+    {17, nullptr, &Hub::DinoRewardPannel},
     {18, nullptr, &Hub::CrocodileMissionPannel},
     {19, nullptr, &Hub::BottleMissionPannel, true},
     {20, nullptr, &Hub::CarParkingPannel},
@@ -263,8 +263,7 @@ TEST(GrantDispatcher, AnOfferPanelGrantsItsOwnOfferThenShowsAnInterstitial) {
     ASSERT_NE(run.world().Find("RobotRewardPannel.Accept"), nullptr);
     run.world().Find("RobotRewardPannel.Accept")->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(hub.RewardCount, 2);
-    EXPECT_TRUE(run.Logged(LogLevel::Warning,
-                           "HeroPlayerSkinsHandler: grant 2 (the robot body) is not built yet; the offer only closes."));
+    EXPECT_TRUE(hub.SpwanRobotBool) << "the robot's grant, not the bottle's";
     EXPECT_FALSE(run.Logged(
         LogLevel::Warning, "HeroPlayerSkinsHandler: grant 19 (bottle shooting) is not built yet; the offer only closes."));
     EXPECT_EQ(run.Calls("ads-mediation", "ShowInterstitial"), shown + 1);

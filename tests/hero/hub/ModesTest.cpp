@@ -90,9 +90,9 @@ TEST(HubModes, BottleShootingStartsFromEachRide) {
         {"helicopter", [](Hub& h, HeroUIManager&) { h.HelicopterSpawnBool = true; },
          {&Hub::HelicopterCanvas, &Hub::HelicopterCamera, &Hub::InstantiatedHelicopter}, true, nullptr},
         {"gorilla", [](Hub& h, HeroUIManager&) { h.GorillaSpawnBool = true; },
-         {&Hub::GorillaCanvas, &Hub::InstantiatedGorilla}, false, "DisableSpwanGorilla"},
-        {"buffalo", [](Hub& h, HeroUIManager&) { h.BuffaloSpawnBool = true; }, {&Hub::BuffaloCanvas}, false,
-         "DisableSpwanBull"},
+         {&Hub::GorillaCanvas, &Hub::InstantiatedGorilla}, true, nullptr},
+        {"buffalo", [](Hub& h, HeroUIManager&) { h.BuffaloSpawnBool = true; }, {&Hub::BuffaloCanvas}, true,
+         nullptr},
         {"car", [](Hub&, HeroUIManager& hud) { hud.EnterCarBool = true; }, {}, true, nullptr},
     };
     for (const StartCase& start : cases) {

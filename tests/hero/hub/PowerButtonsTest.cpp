@@ -69,10 +69,15 @@ TEST_F(PowerButtons, WithNoChargeEachButtonOffersItsRechargeAndWithOneItUsesItsP
         log().Clear();
         (hub.*power.button)();
         EXPECT_FALSE(Shown(hub.AbilitiesRecountPannel));
+        for (const auto& line : log().entries())
+            EXPECT_EQ(line.message.find("cannot be used yet"), std::string::npos) << "every power is there";
+        if (i == 4) {
+            EXPECT_TRUE(powers_->PickVehicleBool) << "the throw-vehicle flies to the target";
+            powers_->CancelVehiclePick();
+            powers_->currentTarget = &Create("Target");
+        }
         if (i == 5) {
             EXPECT_TRUE(powers_->PunchAttackBool) << "the punch-follow flies to the target";
-        } else {
-            EXPECT_EQ(Count(engine::LogLevel::Warning), 1) << "a power the controller does not have yet";
         }
     }
 }

@@ -28,7 +28,7 @@ bool Near(SegmentRun& run, int location) {
 }  // namespace
 
 // South off the road the robot's zone opens its offer with its code; accepted, the offer closes with an
-// interstitial (the robot body comes later). A locked gun's offer opens with the gun offer's code;
+// interstitial, and the hero wears the robot until it leaves it. A locked gun's offer opens with the gun offer's code;
 // accepted, the gun is stored open, in hand with the shooting controls, and the camera over the shoulder.
 // The teleports reach the beach and the home zone, whose controls hold until the hero walks out.
 void CheckGrants(SegmentRun& run) {
@@ -41,24 +41,25 @@ void CheckGrants(SegmentRun& run) {
     EXPECT_EQ(run.Described()["hub"]["panel"], "RobotRewardPannel");
     run.ExpectBy(4.5, "the offer accepted: closed, with an interstitial requested",
                  [&] { return !Shown(hub->RobotRewardPannel) && hub->IsInvoking("LoadingPannelDIsable"); });
-    EXPECT_TRUE(run.Logged(engine::LogLevel::Warning, "HeroPlayerSkinsHandler: grant 2 (the robot body) is not built yet; the offer only closes."));
+    run.ExpectBy(5, "the robot worn", [&] { return hub->SpwanRobotBool; });
+    run.ExpectBy(13.5, "the robot left", [&] { return !hub->SpwanRobotBool; });
 
-    run.ExpectBy(12.5, "the locked gun's offer", [&] {
+    run.ExpectBy(16.5, "the locked gun's offer", [&] {
         return Shown(hub->GunRewardPannel) && hub->RewardCount == 7 && hub->GunCounter == 11;
     });
-    run.ExpectBy(15, "the gun opened and in hand, with the shooting controls", [&] {
+    run.ExpectBy(19, "the gun opened and in hand, with the shooting controls", [&] {
         return run.Described()["hub"]["gun"] == 11 && Shown(hub->PlayerShootingControls) &&
                !Shown(hub->PlayerMeleeControls);
     });
     EXPECT_EQ(engine::Preferences::GetInt("GunPrice11"), 0);
-    run.ExpectBy(16, "the camera over the shoulder", [&] { return hub->_vThirdPersonCamera->lerpState.right == 0.3f; });
+    run.ExpectBy(20, "the camera over the shoulder", [&] { return hub->_vThirdPersonCamera->lerpState.right == 0.3f; });
 
-    run.ExpectBy(21.5, "at the beach", [&] { return Near(run, 0); });
-    run.ExpectBy(26, "home, in the home zone, with the home controls and walking", [&] {
+    run.ExpectBy(25.5, "at the beach", [&] { return Near(run, 0); });
+    run.ExpectBy(30, "home, in the home zone, with the home controls and walking", [&] {
         return Near(run, 2) && hub->EnterHomeBool && Shown(hub->EnterHomeControls) &&
                !Shown(hub->ThirdPersonControls) && hub->_vThirdPersonController->freeSpeed.walkByDefault;
     });
-    run.ExpectBy(35, "out of the home zone: the controls back", [&] {
+    run.ExpectBy(39, "out of the home zone: the controls back", [&] {
         return !hub->EnterHomeBool && Shown(hub->ThirdPersonControls) && !Shown(hub->EnterHomeControls) &&
                !hub->_vThirdPersonController->freeSpeed.walkByDefault;
     });

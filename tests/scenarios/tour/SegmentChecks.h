@@ -28,5 +28,7 @@ void CheckCarParking(SegmentRun& run);
 void CheckBottleShooting(SegmentRun& run);
 void CheckDuckShooting(SegmentRun& run);
 void CheckDriving(SegmentRun& run);
+void CheckThrows(SegmentRun& run);
+void CheckBodies(SegmentRun& run);
 
 }  // namespace scenarios

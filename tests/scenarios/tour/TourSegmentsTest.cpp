@@ -50,6 +50,8 @@ const SegmentCase kSegments[] = {
     {"bottle shooting", scenarios::CheckBottleShooting},
     {"duck shooting", scenarios::CheckDuckShooting},
     {"driving", scenarios::CheckDriving},
+    {"throws", scenarios::CheckThrows},
+    {"bodies", scenarios::CheckBodies},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.

@@ -46,7 +46,7 @@ const Vocabulary kHeroVocabulary[] = {
     {"the motorcycle rider", MotorcycleRiderAnimator::kParameters, MotorcycleRiderAnimator::kStates},
     {"the kit's melee combat", vMeleeCombatAnimator::kParameters, vMeleeCombatAnimator::kStates},
     {"vehicle riding", VehicleRiderAnimator::kParameters, VehicleRiderAnimator::kStates},
-    {"the hero's punch combo", {}, HeroPowersAnimator::kStates},
+    {"the hero's punch combo and powers", HeroPowersAnimator::kParameters, HeroPowersAnimator::kStates},
 };
 
 TEST(HeroAnimator, HoldsEveryDeclaredNameWithItsTypeAndNothingUndeclared) {
