@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/log/LogLevel.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "modes/stunts/CarHandler.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-using engine::LogLevel;
 using engine::SceneObject;
 using hub_testing::HubRun;
 using Hub = HeroPlayerSkinsHandler;
@@ -72,28 +70,25 @@ struct StartCase {
     const char* ride;
     std::function<void(Hub&, HeroUIManager&)> ride_on;
     std::vector<Hub::ObjectRef Hub::*> hidden;  // the ride's objects the start hides
-    bool heroShown;                             // the hero is back on its feet
-    const char* notBuilt;                       // the ride's own leaving, called by name
 };
 
 // Bottle shooting from foot and from each ride: the ride's objects hidden, its leaving called, and the
-// hero shown once no ride keeps it. The boat and the water creature are hidden and flagged off, so the
+// hero back on its feet. The boat and the water creature are hidden and flagged off, so the
 // hero stands at the range (and goes home at the end).
 TEST(HubModes, BottleShootingStartsFromEachRide) {
     const std::vector<StartCase> cases = {
-        {"on foot", [](Hub&, HeroUIManager&) {}, {}, true, nullptr},
+        {"on foot", [](Hub&, HeroUIManager&) {}, {}},
         {"motorbike", [](Hub& h, HeroUIManager&) { h.MotorbikeBool = true; },
-         {&Hub::MotorbikePrefab, &Hub::MotorCycleCanvas}, true, nullptr},
-        {"boat", [](Hub& h, HeroUIManager&) { h.BoatSpawnBool = true; }, {&Hub::InstantiatedBoat}, true, nullptr},
+         {&Hub::MotorbikePrefab, &Hub::MotorCycleCanvas}},
+        {"boat", [](Hub& h, HeroUIManager&) { h.BoatSpawnBool = true; }, {&Hub::InstantiatedBoat}},
         {"water creature", [](Hub& h, HeroUIManager&) { h.CrocodileSpawnBool = true; },
-         {&Hub::CrocodileCanvas, &Hub::CrocodileCamera, &Hub::InstantiatedCrocodile}, true, nullptr},
+         {&Hub::CrocodileCanvas, &Hub::CrocodileCamera, &Hub::InstantiatedCrocodile}},
         {"helicopter", [](Hub& h, HeroUIManager&) { h.HelicopterSpawnBool = true; },
-         {&Hub::HelicopterCanvas, &Hub::HelicopterCamera, &Hub::InstantiatedHelicopter}, true, nullptr},
+         {&Hub::HelicopterCanvas, &Hub::HelicopterCamera, &Hub::InstantiatedHelicopter}},
         {"gorilla", [](Hub& h, HeroUIManager&) { h.GorillaSpawnBool = true; },
-         {&Hub::GorillaCanvas, &Hub::InstantiatedGorilla}, true, nullptr},
-        {"buffalo", [](Hub& h, HeroUIManager&) { h.BuffaloSpawnBool = true; }, {&Hub::BuffaloCanvas}, true,
-         nullptr},
-        {"car", [](Hub&, HeroUIManager& hud) { hud.EnterCarBool = true; }, {}, true, nullptr},
+         {&Hub::GorillaCanvas, &Hub::InstantiatedGorilla}},
+        {"buffalo", [](Hub& h, HeroUIManager&) { h.BuffaloSpawnBool = true; }, {&Hub::BuffaloCanvas}},
+        {"car", [](Hub&, HeroUIManager& hud) { hud.EnterCarBool = true; }, {}},
     };
     for (const StartCase& start : cases) {
         SCOPED_TRACE(start.ride);
@@ -108,17 +103,13 @@ TEST(HubModes, BottleShootingStartsFromEachRide) {
         hub.StartBottleShooting();
         for (auto object : start.hidden) EXPECT_FALSE(Shown(hub.*object)) << (hub.*object)->name();
         EXPECT_TRUE(hub.BottleShootingBool);
-        EXPECT_EQ(Shown(hub.SelectedPlayer), start.heroShown);
+        EXPECT_TRUE(Shown(hub.SelectedPlayer));
         EXPECT_TRUE(rides.camera->activeSelf());
         EXPECT_FALSE(hub.BoatSpawnBool);
         EXPECT_FALSE(hub.CrocodileSpawnBool);
         for (auto offer : {&Hub::CarShootingButton, &Hub::MotorCycleSpwanButton, &Hub::HelicopterRewardPannel,
                            &Hub::BoatRewardPannel})
             EXPECT_FALSE(Shown(hub.*offer)) << (hub.*offer)->name();
-        if (start.notBuilt) {
-            EXPECT_TRUE(run.Logged(LogLevel::Warning, std::string("HeroPlayerSkinsHandler: ") + start.notBuilt +
-                                                          " is not built yet; that step is skipped."));
-        }
         if (std::string(start.ride) == "car") {
             EXPECT_FALSE(rides.car->activeSelf());
             EXPECT_TRUE(Shown(run.hud->XVB_Canvas));
