@@ -536,8 +536,8 @@ public:
     void WatchVideoReward();
     // The same for the code the caller passes, which becomes `RewardCount`.
     void MobileVideoReward(int MobileRewardCount);
-    // The grant of `RewardCount` from the table of the 28 codes, then every offer closed. A code whose
-    // grant is not built yet says so once and only closes the offers; so does a code outside 0 to 27.
+    // The grant of `RewardCount` from the table of the 28 codes, then every offer closed. A code outside
+    // 0 to 27 says so and only closes the offers.
     void ShowRewardVideo();
     // Shows an offer or mission panel, makes `code` the grant code and binds it to the panel, so that
     // accepting the panel grants its own offer whatever was opened since.

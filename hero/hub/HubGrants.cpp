@@ -80,7 +80,7 @@ void GrantTrafficCar(Hub& hub) {
 void GrantCarMission(Hub& hub) {
     GrantTrafficCar(hub);
     if (HeroHelicopterModeController* mission = hub._HelicopterModeController.get())
-        mission->CallBound("EnterHelicopterMode");
+        mission->EnterHelicopterMode();
 }
 
 // Code 7: the offered gun opens for good and is equipped.
@@ -131,16 +131,16 @@ void GrantBoat(Hub& hub) {
 // Codes 18, 23 and 24: the ride with its mission, which a running mission does not restart.
 void GrantCreatureWithFishMission(Hub& hub) {
     HeroFishModeController* mission = hub._FishModeController.get();
-    if (!mission || !mission->isFishModeActive) hub::CallByName(mission, "SpawnCrocodileFishes", "fish mission");
+    if (!mission || !mission->isFishModeActive) hub::OnPart(mission, &HeroFishModeController::SpawnCrocodileFishes, "fish mission");
     GrantCreature(hub);
 }
 void GrantHelicopterWithMission(Hub& hub) {
-    hub::CallByName(hub._HelicopterModeController.get(), "EnterHelicopterMode", "vehicle-destroying mission");
+    hub::OnPart(hub._HelicopterModeController.get(), &HeroHelicopterModeController::EnterHelicopterMode, "vehicle-destroying mission");
     GrantHelicopter(hub);
 }
 void GrantBoatWithSharkHunt(Hub& hub) {
     HeroBoatModeController* mission = hub._BoatModeController.get();
-    if (!mission || !mission->isBoatModeActive) hub::CallByName(mission, "EnterBoatMode", "shark hunt");
+    if (!mission || !mission->isBoatModeActive) hub::OnPart(mission, &HeroBoatModeController::EnterBoatMode, "shark hunt");
     GrantBoat(hub);
 }
 
@@ -153,45 +153,67 @@ void StartModeGrant(Hub& hub, void (Hub::*entry)()) {
 // ---- The table ------------------------------------------------------------------------------------
 
 struct GrantRow {
-    const char* what;            // what the code grants (a row not built yet names it in its warning)
     Hub::ObjectRef Hub::*offer;  // the offer panel it closes
-    void (*grant)(Hub&);         // null: not built yet
+    void (*grant)(Hub&);
 };
 
 constexpr GrantRow kGrants[] = {
-    {"the motorbike", &Hub::BikeRewardPannel, GrantMotorbike},
-    {"a traffic car", &Hub::VehicleRewardPannel, GrantTrafficCar},
-    {"the robot body", &Hub::RobotRewardPannel, [](Hub& hub) { hub.RewardVideo_SpawnRobot = true; hub.SpawnRobot(); }},
-    {"the buffalo body", &Hub::BuffaloRewardPannel,
-     [](Hub& hub) { hub.RewardVideo_SpawnBull = true; hub.SpawnBull(); }},
-    {"the gorilla body", &Hub::GorillaRewardPannel,
-     [](Hub& hub) { hub.RewardVideo_SpawnGorilla = true; hub.SpawnGorilla(); }},
-    {"a power's unlock", &Hub::AbilitiesRewardPannel, GrantPowerUnlock},
-    {"a power's charge refill", &Hub::AbilitiesRecountPannel, GrantChargeRefill},
-    {"a gun's unlock", &Hub::GunRewardPannel, GrantGunUnlock},
-    {"the gun's reload", &Hub::BulletRewardPannel, [](Hub& hub) { hub.ReloadGunBullets(); }},
-    {"the car gun's reload", &Hub::VehicleBulletRewardPannel, [](Hub& hub) { hub.ReloadVehicleGunBullets(); }},
-    {"the bike gun's reload", &Hub::BikeBulletRewardPannel, [](Hub& hub) { hub.ReloadBikeGunBullets(); }},
-    {"the robot gun's reload", &Hub::RobotBulletRewardPannel, [](Hub& hub) { hub.ReloadRobotGunBullets(); }},
-    {"the rockets' reload", &Hub::VehicleBulletRewardPannel, [](Hub& hub) { hub.ReloadTankGunRockets(); }},
-    {"the helicopter", &Hub::HelicopterRewardPannel, GrantHelicopter},
-    {"the helicopter gun's reload", &Hub::HelicopterBulletRewardPannel,
-     [](Hub& hub) { hub.ReloadHelicopterGunBullets(); }},
-    {"the water creature", &Hub::CrocodileRewardPannel, GrantCreature},
-    {"the boat", &Hub::BoatRewardPannel, GrantBoat},
-    {"the dinosaur body", &Hub::DinoRewardPannel, [](Hub& hub) { hub.RewardVideo_SpawnDino = true; hub.SpawnDino(); }},
-    {"the water creature with the fish mission", &Hub::CrocodileMissionPannel, GrantCreatureWithFishMission},
-    {"bottle shooting", &Hub::BottleMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterBottleShootingMode); }},
-    {"car parking", &Hub::CarParkingPannel, [](Hub& hub) { hub.EnterCarParkingLevel(); }},
-    {"the mega ramp", &Hub::MegaRampPannel, [](Hub& hub) { hub.EnterMegaRampLevel(); }},
-    {"the car with the vehicle-destroying mission", &Hub::VehicleMissionPannel, GrantCarMission},
-    {"the helicopter with the vehicle-destroying mission", &Hub::HeliCopterMissionPannel,
-     GrantHelicopterWithMission},
-    {"the boat with the shark hunt", &Hub::BoatMissionPannel, GrantBoatWithSharkHunt},
-    {"duck shooting", &Hub::DuckMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterDuckShootingMode); }},
-    {"the war zone", &Hub::WarZoneMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterWarZoneMode); }},
-    {"the jungle stunt", &Hub::JungleStuntMissionPannel,
-     [](Hub& hub) { StartModeGrant(hub, &Hub::EnterJungleStuntMode); }},
+    // 0: the motorbike
+    {&Hub::BikeRewardPannel, GrantMotorbike},
+    // 1: a traffic car
+    {&Hub::VehicleRewardPannel, GrantTrafficCar},
+    // 2: the robot body
+    {&Hub::RobotRewardPannel, [](Hub& hub) { hub.RewardVideo_SpawnRobot = true; hub.SpawnRobot(); }},
+    // 3: the buffalo body
+    {&Hub::BuffaloRewardPannel, [](Hub& hub) { hub.RewardVideo_SpawnBull = true; hub.SpawnBull(); }},
+    // 4: the gorilla body
+    {&Hub::GorillaRewardPannel, [](Hub& hub) { hub.RewardVideo_SpawnGorilla = true; hub.SpawnGorilla(); }},
+    // 5: a power's unlock
+    {&Hub::AbilitiesRewardPannel, GrantPowerUnlock},
+    // 6: a power's charge refill
+    {&Hub::AbilitiesRecountPannel, GrantChargeRefill},
+    // 7: a gun's unlock
+    {&Hub::GunRewardPannel, GrantGunUnlock},
+    // 8: the gun's reload
+    {&Hub::BulletRewardPannel, [](Hub& hub) { hub.ReloadGunBullets(); }},
+    // 9: the car gun's reload
+    {&Hub::VehicleBulletRewardPannel, [](Hub& hub) { hub.ReloadVehicleGunBullets(); }},
+    // 10: the bike gun's reload
+    {&Hub::BikeBulletRewardPannel, [](Hub& hub) { hub.ReloadBikeGunBullets(); }},
+    // 11: the robot gun's reload
+    {&Hub::RobotBulletRewardPannel, [](Hub& hub) { hub.ReloadRobotGunBullets(); }},
+    // 12: the rockets' reload
+    {&Hub::VehicleBulletRewardPannel, [](Hub& hub) { hub.ReloadTankGunRockets(); }},
+    // 13: the helicopter
+    {&Hub::HelicopterRewardPannel, GrantHelicopter},
+    // 14: the helicopter gun's reload
+    {&Hub::HelicopterBulletRewardPannel, [](Hub& hub) { hub.ReloadHelicopterGunBullets(); }},
+    // 15: the water creature
+    {&Hub::CrocodileRewardPannel, GrantCreature},
+    // 16: the boat
+    {&Hub::BoatRewardPannel, GrantBoat},
+    // 17: the dinosaur body
+    {&Hub::DinoRewardPannel, [](Hub& hub) { hub.RewardVideo_SpawnDino = true; hub.SpawnDino(); }},
+    // 18: the water creature with the fish mission
+    {&Hub::CrocodileMissionPannel, GrantCreatureWithFishMission},
+    // 19: bottle shooting
+    {&Hub::BottleMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterBottleShootingMode); }},
+    // 20: car parking
+    {&Hub::CarParkingPannel, [](Hub& hub) { hub.EnterCarParkingLevel(); }},
+    // 21: the mega ramp
+    {&Hub::MegaRampPannel, [](Hub& hub) { hub.EnterMegaRampLevel(); }},
+    // 22: the car with the vehicle-destroying mission
+    {&Hub::VehicleMissionPannel, GrantCarMission},
+    // 23: the helicopter with the vehicle-destroying mission
+    {&Hub::HeliCopterMissionPannel, GrantHelicopterWithMission},
+    // 24: the boat with the shark hunt
+    {&Hub::BoatMissionPannel, GrantBoatWithSharkHunt},
+    // 25: duck shooting
+    {&Hub::DuckMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterDuckShootingMode); }},
+    // 26: the war zone
+    {&Hub::WarZoneMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterWarZoneMode); }},
+    // 27: the jungle stunt
+    {&Hub::JungleStuntMissionPannel, [](Hub& hub) { StartModeGrant(hub, &Hub::EnterJungleStuntMode); }},
 };
 static_assert(std::size(kGrants) == 28);
 
@@ -229,11 +251,7 @@ void HeroPlayerSkinsHandler::ShowRewardVideo() {
     if (RewardCount >= 0 && RewardCount < static_cast<int>(std::size(kGrants))) {
         const GrantRow& row = kGrants[RewardCount];
         hub::SetShown(this->*row.offer, false);
-        if (row.grant)
-            row.grant(*this);
-        else
-            engine::Log::Warning("HeroPlayerSkinsHandler: grant {} ({}) is not built yet; the offer only closes.",
-                                 RewardCount, row.what);
+        row.grant(*this);
     } else {
         engine::Log::Warning("HeroPlayerSkinsHandler: grant {} is none of the codes 0 to 27; the offers only close.",
                              RewardCount);

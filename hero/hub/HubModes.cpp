@@ -66,21 +66,6 @@ void AimCarCameraAt(const Hub& hub, const ObjectRef& vehicle) {
     if (camera && vehicle) camera->SetTarget(&vehicle->transform());
 }
 
-// Another part's operation by name on `owner`; one the game does not have yet is skipped with a warning.
-void CallOn(engine::Behaviour* owner, const char* operation, const char* ownerName) {
-    if (!owner) {
-        engine::Log::Warning("HeroPlayerSkinsHandler: there is no {} to call {} on; that step is skipped.", ownerName,
-                             operation);
-        return;
-    }
-    if (owner->Binds(operation))
-        owner->CallBound(operation);
-    else
-        engine::Log::Warning("HeroPlayerSkinsHandler: {} is not built yet; that step is skipped.", operation);
-}
-void CallHub(Hub& hub, const char* operation) { CallOn(&hub, operation, "hub"); }
-void CallHud(Hub& hub, const char* operation) { CallOn(Hud(hub), operation, "vehicle HUD"); }
-
 void Report(const char* event) {
     if (KWZ_FirebaseHandler* analytics = KWZ_FirebaseHandler::Instance.get()) analytics->Analytics_DesignEvent(event);
 }
@@ -96,7 +81,7 @@ struct RideStep {
 constexpr RideStep kLeaveForMode[] = {
     {"gorilla", [](const Hub& h) { return h.GorillaSpawnBool; },
      [](Hub& h) {
-         CallHub(h, "DisableSpwanGorilla");
+         h.DisableSpwanGorilla();
          Hide(h.GorillaCanvas);
          ShowCamera(h, true);
          Hide(h.InstantiatedGorilla);
@@ -105,19 +90,19 @@ constexpr RideStep kLeaveForMode[] = {
      [](Hub& h) {
          Hide(h.BuffaloCanvas);
          ShowCamera(h, true);
-         CallHub(h, "DisableSpwanBull");
+         h.DisableSpwanBull();
      }},
     {"robot", [](const Hub& h) { return h.SpwanRobotBool; },
      [](Hub& h) {
          Hide(h.RobotCanvas);
          ShowCamera(h, true);
-         CallHub(h, "DisableSpwanRobot");
+         h.DisableSpwanRobot();
      }},
     {"dinosaur", [](const Hub& h) { return h.SpwanDinoBool; },
      [](Hub& h) {
          Hide(h.DinoCanvas);
          ShowCamera(h, true);
-         CallHub(h, "DisableSpwanDino");
+         h.DisableSpwanDino();
      }},
     // The boat and the water creature are only hidden; their flags go too, or the mode's end would take
     // the hero for riding and leave it at the range.
@@ -135,7 +120,7 @@ constexpr RideStep kLeaveForMode[] = {
      [](Hub& h) {
          for (const ObjectRef* object : {&h.HelicopterCanvas, &h.HelicopterCamera, &h.InstantiatedHelicopter})
              Hide(*object);
-         CallHub(h, "DisableSpwanHelicopter");
+         h.DisableSpwanHelicopter();
      }},
     {"car", InCar,
      [](Hub& h) {
@@ -144,14 +129,14 @@ constexpr RideStep kLeaveForMode[] = {
          ShowCarCamera(h, true);
          for (const ObjectRef* object : {&hud.CurrentXvbCar, &hud.XVBCarEnterButton, &hud.XVBCarExitButton})
              Hide(*object);
-         CallHud(h, "ExitCurrentVehicle");
+         hud.ExitCurrentVehicle();
      }},
     {"motorbike", [](const Hub& h) { return h.MotorbikeBool; },
      [](Hub& h) {
          Hide(h.MotorbikePrefab);
          Hide(h.MotorCycleCanvas);
          ShowCamera(h, true);
-         CallHub(h, "ExitMotorCycle");
+         h.ExitMotorCycle();
      }},
 };
 
@@ -333,7 +318,7 @@ constexpr RideStep kBroughtBackEach[] = {
              Show(h.CarShootingButton);
              Show(hud.XVBCarExitButton);
          }
-         if (DestroyMissionRuns(h)) CallOn(h._HelicopterModeController.get(), "ExitHelicopterMode", "vehicle-destroying mission");
+         if (DestroyMissionRuns(h)) hub::OnPart(h._HelicopterModeController.get(), &HeroHelicopterModeController::ExitHelicopterMode, "vehicle-destroying mission");
      }},
 };
 
@@ -430,7 +415,7 @@ void HeroPlayerSkinsHandler::StartJungleStunt() {
     ShowTheHero(*this, false);
     JungleStuntBool = true;
     MiniMapPanelShown(*this, false);
-    if (DestroyMissionRuns(*this)) CallOn(_HelicopterModeController.get(), "ExitHelicopterMode", "vehicle-destroying mission");
+    if (DestroyMissionRuns(*this)) hub::OnPart(_HelicopterModeController.get(), &HeroHelicopterModeController::ExitHelicopterMode, "vehicle-destroying mission");
     PlayNextAudio();
     Report("JungleStunt");
 }
@@ -516,8 +501,8 @@ void EnterCreatureMission(Hub& h, int creature) {
     Hide(h.CrocodileMissionPannel);
     h.CrocodileCount = creature;
     const HeroFishModeController* fish = h._FishModeController.get();
-    if (!fish || !fish->isFishModeActive) CallOn(h._FishModeController.get(), "SpawnCrocodileFishes", "fish mission");
-    CallHub(h, "SpawnCrocodile");
+    if (!fish || !fish->isFishModeActive) hub::OnPart(h._FishModeController.get(), &HeroFishModeController::SpawnCrocodileFishes, "fish mission");
+    h.SpawnCrocodile();
     Hide(h.MobileCanvas);
     h.ShowAdd();
 }
@@ -530,8 +515,8 @@ void HeroPlayerSkinsHandler::EnterSharkMode() { EnterCreatureMission(*this, kSha
 void HeroPlayerSkinsHandler::EnterHeliCopterMode() {
     RewardVideo_SpawnHelicopter = true;
     Hide(HelicopterRewardPannel);
-    CallOn(_HelicopterModeController.get(), "EnterHelicopterMode", "vehicle-destroying mission");
-    CallHub(*this, "ShowRewardVideoHelicopter");
+    hub::OnPart(_HelicopterModeController.get(), &HeroHelicopterModeController::EnterHelicopterMode, "vehicle-destroying mission");
+    ShowRewardVideoHelicopter();
     Hide(MobileCanvas);
     ShowAdd();
 }
@@ -559,11 +544,11 @@ void HeroPlayerSkinsHandler::EnterCarMode() {
                                                         body->transform().forward() * MotorCycle_SpawnDistance);
         if (!MobileCars.empty())
             hud->XVBTraficCarModel = MobileCars[static_cast<std::size_t>(random.Range(0, static_cast<int>(MobileCars.size())))];
-        CallHud(*this, "EnterTraficCar");
+        hud->EnterTraficCar();
     } else {
         engine::Log::Warning("HeroPlayerSkinsHandler: there is no vehicle HUD; no car is given.");
     }
-    CallOn(_HelicopterModeController.get(), "EnterHelicopterMode", "vehicle-destroying mission");
+    hub::OnPart(_HelicopterModeController.get(), &HeroHelicopterModeController::EnterHelicopterMode, "vehicle-destroying mission");
     Hide(MobileCanvas);
     ShowAdd();
 }
@@ -572,8 +557,8 @@ void HeroPlayerSkinsHandler::EnterBoatMode() {
     RewardVideo_SpawnBoat = true;
     Hide(BoatMissionPannel);
     const HeroBoatModeController* hunt = _BoatModeController.get();
-    if (!hunt || !hunt->isBoatModeActive) CallOn(_BoatModeController.get(), "EnterBoatMode", "shark hunt");
-    CallHub(*this, "SpawnBoat");
+    if (!hunt || !hunt->isBoatModeActive) hub::OnPart(_BoatModeController.get(), &HeroBoatModeController::EnterBoatMode, "shark hunt");
+    SpawnBoat();
     Hide(MobileCanvas);
     ShowAdd();
 }

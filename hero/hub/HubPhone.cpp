@@ -44,10 +44,10 @@ void OpenFromPhone(Hub& h, const Hub::ObjectRef& panel, const char* event) {
 }
 
 // Hands `vehicle` to the reward-vehicle spawner, which places it beside the active body.
-void HandToSpawner(Hub& h, engine::SceneObject& vehicle, const char* spawn) {
+void HandToSpawner(Hub& h, engine::SceneObject& vehicle, void (VehicleSpawner::*spawn)()) {
     VehicleSpawner* spawner = h._VehicleSpawner.get();
     if (spawner) spawner->vehiclePrefab = &vehicle;
-    hub::CallByName(spawner, spawn, "reward-vehicle spawner");
+    hub::OnPart(spawner, spawn, "reward-vehicle spawner");
 }
 
 // A pick that restarts the offer timer and requests an interstitial.
@@ -178,7 +178,7 @@ void HeroPlayerSkinsHandler::ShowRewardVideoCars() {
     if (!hub::CheckedIndex(CarCounter, MobileCars.size(), "the phone's car (CarCounter)")) return;
     if (engine::SceneObject* car = MobileCars[static_cast<std::size_t>(CarCounter)].get()) {
         car->SetActive(true);
-        HandToSpawner(*this, *car, "SpawnVehicle");
+        HandToSpawner(*this, *car, &VehicleSpawner::SpawnVehicle);
     }
     for (const ObjectRef* panel : {&MobileCanvas, &MobileCarsPannel, &VehicleRewardPannel}) SetShown(*panel, false);
     SendEvent(fmt::format("Cars{}", CarCounter));
@@ -209,7 +209,7 @@ void HeroPlayerSkinsHandler::ShowRewardVideoBikes() {
     engine::SceneObject& copy = engine::Instantiate(*bike, at.position(), at.rotation());
     DummyMotorbikePrefab = &copy;
     copy.SetActive(true);
-    HandToSpawner(*this, copy, "SpawnBike");
+    HandToSpawner(*this, copy, &VehicleSpawner::SpawnBike);
     for (const ObjectRef* panel : {&MobileCanvas, &MobileBikesPannel, &BikeRewardPannel}) SetShown(*panel, false);
     SendEvent(fmt::format("Bike{}", BikeCounter));
 }

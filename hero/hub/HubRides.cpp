@@ -282,7 +282,7 @@ const Step kLeaveHelicopter[] = {
      [](Hub& h) {
          HeroHelicopterModeController* mission = h._HelicopterModeController.get();
          if (mission && mission->isHelicopterModeActive)
-             hub::CallByName(mission, "ExitHelicopterMode", "vehicle-destroying mission");
+             hub::OnPart(mission, &HeroHelicopterModeController::ExitHelicopterMode, "vehicle-destroying mission");
      }},
     {"the hero upright, the wind",
      [](Hub& h) {
@@ -426,7 +426,7 @@ const Step kLeaveCreature[] = {
          HeroFishModeController* mission = h._FishModeController.get();
          const int ridden = RiddenCreature(h);
          if (mission && mission->isFishModeActive && (ridden == 1 || ridden == 2))
-             hub::CallByName(mission, "ExitFishMode", "fish mission");
+             hub::OnPart(mission, &HeroFishModeController::ExitFishMode, "fish mission");
      }},
     {"the wind", [](Hub& h) { h.PlayWindSound(); }},
 };
@@ -508,7 +508,7 @@ const Step kTakeBoat[] = {
      [](Hub& h) {
          EnableTouchPad(h, false);
          h.PlayNextAudio();
-         hub::CallByName(h._BoatModeController.get(), "SpawnBoats", "shark hunt");
+         hub::OnPart(h._BoatModeController.get(), &HeroBoatModeController::SpawnBoats, "shark hunt");
          SetShown(h.CarShootingButton, true);
      }},
     {"its event", [](Hub& h) { SendEvent(fmt::format("Boat{}", h.BoatCount)); }},
@@ -557,13 +557,13 @@ const Step kLeaveBoat[] = {
     {"the shark hunt ends",
      [](Hub& h) {
          HeroBoatModeController* mission = h._BoatModeController.get();
-         if (mission && mission->isBoatModeActive) hub::CallByName(mission, "ExitBoatMode", "shark hunt");
+         if (mission && mission->isBoatModeActive) hub::OnPart(mission, &HeroBoatModeController::ExitBoatMode, "shark hunt");
      }},
     {"the hero at a landing spot, the wind, the hunt's boats away",
      [](Hub& h) {
          h.RandomLanding();
          h.PlayWindSound();
-         hub::CallByName(h._BoatModeController.get(), "DespawnBoats", "shark hunt");
+         hub::OnPart(h._BoatModeController.get(), &HeroBoatModeController::DespawnBoats, "shark hunt");
          SetShown(h.CarShootingButton, false);
      }},
 };
@@ -690,9 +690,9 @@ void HeroPlayerSkinsHandler::EndCurrentRide() {
     if (HelicopterSpawnBool) DisableSpwanHelicopter();
     if (CrocodileSpawnBool) DisableSpwanCrocodile();
     if (BoatSpawnBool) DisableSpwanBoat();
-    if (MotorbikeBool) hub::CallByName(this, "ExitMotorCycle", "hub");
+    if (MotorbikeBool) ExitMotorCycle();
     HeroUIManager* hud = _UIManager.get();
-    if (hud && hud->EnterCarBool) hub::CallByName(hud, "ExitCurrentVehicle", "vehicle HUD");
+    if (hud && hud->EnterCarBool) hud->ExitCurrentVehicle();
 }
 
 void HeroPlayerSkinsHandler::RandomLanding() {

@@ -24,12 +24,8 @@ void ShowSprite(const engine::Ref<engine::Image>& image, const std::vector<engin
     if (found && CheckedIndex(index, sprites.size(), what)) found->SetSprite(sprites[static_cast<std::size_t>(index)]);
 }
 
-void CallByName(engine::Behaviour* owner, const char* name, const char* what) {
-    if (owner && owner->Binds(name)) {
-        owner->CallBound(name);
-        return;
-    }
-    engine::Log::Warning("HeroPlayerSkinsHandler: {} of the {} is not built yet; that step is skipped.", name, what);
+void WarnNoPart(const char* what) {
+    engine::Log::Warning("HeroPlayerSkinsHandler: the scene has no {}; that step is skipped.", what);
 }
 
 }  // namespace hub

@@ -36,8 +36,15 @@ bool CheckedIndex(int index, std::size_t count, const char* what);
 void ShowSprite(const engine::Ref<engine::Image>& image, const std::vector<engine::Sprite>& sprites, int index,
                 const char* what);
 
-// An operation another part of the game builds, called on `owner` by its name: until `owner` is there
-// and binds it, a warning says it is not built yet, naming `what`, and the step is skipped.
-void CallByName(engine::Behaviour* owner, const char* name, const char* what);
+// Runs `operation` on `part` when the scene gives one; otherwise a warning names `what` and the step is
+// skipped.
+void WarnNoPart(const char* what);
+template <class Part>
+void OnPart(Part* part, void (Part::*operation)(), const char* what) {
+    if (part)
+        (part->*operation)();
+    else
+        WarnNoPart(what);
+}
 
 }  // namespace hub

@@ -188,8 +188,8 @@ void HeroUIManager::enter() {
         controller->StartEngine();
     }
     if (auto* body = car->GetComponent<engine::RigidBody>()) body->SetConstraints(engine::RigidbodyConstraints::None);
-    if (hub->SpwanRobotBool) hub->CallBound("DisableSpwanRobot");
-    if (hub->BuffaloSpawnBool) hub->CallBound("DisableSpwanBull");
+    if (hub->SpwanRobotBool) hub->DisableSpwanRobot();
+    if (hub->BuffaloSpawnBool) hub->DisableSpwanBull();
     Invoke("EnableWeapons", kWeaponsAfter);
     PointFollowers(car->transform(), false);
     hub->PlayNextAudio();
@@ -267,7 +267,7 @@ void HeroUIManager::DelayVehicleExit() {
     SetMarkerPickedUp(TraficCarPos, false);
     if (SceneObject* body = hub->SelectedPlayer.get()) PointFollowers(body->transform(), true);
     HeroHelicopterModeController* mission = hub->_HelicopterModeController.get();
-    if (mission && mission->isHelicopterModeActive) mission->CallBound("ExitHelicopterMode");
+    if (mission && mission->isHelicopterModeActive) mission->ExitHelicopterMode();
     if (HeroDistanceTracker* task = hub->_DistanceTracker.get()) task->StopDistanceCount();
     if (SceneObject* body = hub->SelectedPlayer.get()) body->transform().SetParent(nullptr);
     hub->PlayWindSound();

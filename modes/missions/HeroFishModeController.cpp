@@ -191,7 +191,7 @@ void HeroFishModeController::ExitFishMode() {
     for (const ObjectRef* shown : {&missionPanel, &uiGroup, &popupMessage, &successPanel})
         missions::SetShown(*shown, false);
     DestroyFishes();
-    missions::CallHub("DisableSpwanCrocodile");
+    if (HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get()) hub->DisableSpwanCrocodile();
     SetCrocodileMission(false);
 }
 

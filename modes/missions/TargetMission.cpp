@@ -13,7 +13,6 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "hero/hub/HeroPlayerSkinsHandler.h"
 
 namespace missions {
 
@@ -76,16 +75,6 @@ engine::Routine DisplayPopup(engine::Ref<engine::SceneObject> popup, float delay
     PlayState(*popup, "PopUpClose");
     co_await engine::WaitSeconds(kPopupClosing);
     SetShown(popup, false);
-}
-
-void CallHub(std::string_view operation) {
-    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
-    if (!hub) return;
-    if (hub->Binds(operation))
-        hub->CallBound(operation);
-    else
-        engine::Log::Warning("HeroPlayerSkinsHandler: the hub has no {} yet; the mission goes on without it.",
-                             operation);
 }
 
 }  // namespace missions

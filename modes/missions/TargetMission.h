@@ -44,8 +44,4 @@ engine::Routine HideUntilBack(engine::Ref<engine::SceneObject> target, float del
 // the state "PopUpClose"; 2 s later hidden.
 engine::Routine DisplayPopup(engine::Ref<engine::SceneObject> popup, float delay, float duration);
 
-// An operation of the hub that comes with the rides, called by name: skipped with a warning while the
-// hub does not bind it.
-void CallHub(std::string_view operation);
-
 }  // namespace missions

@@ -24,12 +24,10 @@ protected:
         return static_cast<int>(std::count_if(log().entries().begin(), log().entries().end(),
                                               [&](const auto& line) { return line.message.rfind(start, 0) == 0; }));
     }
-    // Warnings and errors, but for the ad manager's revenue reports, which it writes at the error level,
-    // and the hub's word on a grant or a step whose ride, body, mode or mission is not in the game yet.
+    // Warnings and errors, but for the ad manager's revenue reports, which it writes at the error level.
     int Complaints() {
         return static_cast<int>(std::count_if(log().entries().begin(), log().entries().end(), [](const auto& line) {
-            return line.level >= engine::LogLevel::Warning && line.message.rfind("Format:", 0) != 0 &&
-                   line.message.find(" is not built yet; ") == std::string::npos;
+            return line.level >= engine::LogLevel::Warning && line.message.rfind("Format:", 0) != 0;
         }));
     }
 };

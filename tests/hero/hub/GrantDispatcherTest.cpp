@@ -1,6 +1,5 @@
-// The grant dispatcher: the table of the 28 codes (what each grants or that it is not built yet, and
-// which offers it closes), the grants that are built, the accept of an offer panel with its own code,
-// and the reload offers.
+// The grant dispatcher: the table of the 28 codes (which offers each closes), the grants, the accept of
+// an offer panel with its own code, and the reload offers.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -60,40 +59,39 @@ constexpr Hub::ObjectRef Hub::*kClosedByEveryCode[] = {
 
 struct GrantRow {
     int code;
-    const char* notBuilt;        // what its warning names; null: the grant is built
     Hub::ObjectRef Hub::*offer;  // its own offer, closed with the others
     bool gun = false;            // it puts a gun in hand, closing the gun panels
 };
 
 const GrantRow kGrants[] = {
-    {0, nullptr, &Hub::BikeRewardPannel},
-    {1, nullptr, &Hub::VehicleRewardPannel},
-    {2, nullptr, &Hub::RobotRewardPannel},
-    {3, nullptr, &Hub::BuffaloRewardPannel},
-    {4, nullptr, &Hub::GorillaRewardPannel},
-    {5, nullptr, &Hub::AbilitiesRewardPannel},
-    {6, nullptr, &Hub::AbilitiesRecountPannel},
-    {7, nullptr, &Hub::GunRewardPannel},
-    {8, nullptr, &Hub::BulletRewardPannel},
-    {9, nullptr, &Hub::VehicleBulletRewardPannel},
-    {10, nullptr, &Hub::BikeBulletRewardPannel},
-    {11, nullptr, &Hub::RobotBulletRewardPannel},
-    {12, nullptr, &Hub::VehicleBulletRewardPannel},
-    {13, nullptr, &Hub::HelicopterRewardPannel},
-    {14, nullptr, &Hub::HelicopterBulletRewardPannel},
-    {15, nullptr, &Hub::CrocodileRewardPannel},
-    {16, nullptr, &Hub::BoatRewardPannel},
-    {17, nullptr, &Hub::DinoRewardPannel},
-    {18, nullptr, &Hub::CrocodileMissionPannel},
-    {19, nullptr, &Hub::BottleMissionPannel, true},
-    {20, nullptr, &Hub::CarParkingPannel},
-    {21, nullptr, &Hub::MegaRampPannel},
-    {22, nullptr, &Hub::VehicleMissionPannel},
-    {23, nullptr, &Hub::HeliCopterMissionPannel},
-    {24, nullptr, &Hub::BoatMissionPannel},
-    {25, nullptr, &Hub::DuckMissionPannel, true},
-    {26, nullptr, &Hub::WarZoneMissionPannel},
-    {27, nullptr, &Hub::JungleStuntMissionPannel},
+    {0, &Hub::BikeRewardPannel},
+    {1, &Hub::VehicleRewardPannel},
+    {2, &Hub::RobotRewardPannel},
+    {3, &Hub::BuffaloRewardPannel},
+    {4, &Hub::GorillaRewardPannel},
+    {5, &Hub::AbilitiesRewardPannel},
+    {6, &Hub::AbilitiesRecountPannel},
+    {7, &Hub::GunRewardPannel},
+    {8, &Hub::BulletRewardPannel},
+    {9, &Hub::VehicleBulletRewardPannel},
+    {10, &Hub::BikeBulletRewardPannel},
+    {11, &Hub::RobotBulletRewardPannel},
+    {12, &Hub::VehicleBulletRewardPannel},
+    {13, &Hub::HelicopterRewardPannel},
+    {14, &Hub::HelicopterBulletRewardPannel},
+    {15, &Hub::CrocodileRewardPannel},
+    {16, &Hub::BoatRewardPannel},
+    {17, &Hub::DinoRewardPannel},
+    {18, &Hub::CrocodileMissionPannel},
+    {19, &Hub::BottleMissionPannel, true},
+    {20, &Hub::CarParkingPannel},
+    {21, &Hub::MegaRampPannel},
+    {22, &Hub::VehicleMissionPannel},
+    {23, &Hub::HeliCopterMissionPannel},
+    {24, &Hub::BoatMissionPannel},
+    {25, &Hub::DuckMissionPannel, true},
+    {26, &Hub::WarZoneMissionPannel},
+    {27, &Hub::JungleStuntMissionPannel},
 };
 
 void Show(Hub& hub, Hub::ObjectRef Hub::*panel) {
@@ -108,17 +106,8 @@ bool ClosedByTheCode(Hub::ObjectRef Hub::*panel, const GrantRow& row) {
     return false;
 }
 
-int NotBuiltWarnings(HubRun& run) {
-    int count = 0;
-    for (const auto& line : run.log().entries())
-        if (line.level == LogLevel::Warning &&
-            line.message.find("is not built yet; the offer only closes") != std::string::npos)
-            ++count;
-    return count;
-}
-
-// Each code closes its own offer and the offers every code closes, and no other; a code not built yet
-// says what it would grant; a code outside the table only closes.
+// Each code closes its own offer and the offers every code closes, and no other; a code outside the
+// table only closes.
 TEST(GrantDispatcher, EachCodeGrantsItsRowThenClosesItsOfferAndTheOffersEveryCodeCloses) {
     for (const GrantRow& row : kGrants) {
         SCOPED_TRACE(row.code);
@@ -129,13 +118,6 @@ TEST(GrantDispatcher, EachCodeGrantsItsRowThenClosesItsOfferAndTheOffersEveryCod
         for (auto panel : kOffers) {
             if (!(hub.*panel)) continue;
             EXPECT_EQ(HubRun::Shown(hub.*panel), !ClosedByTheCode(panel, row)) << (hub.*panel)->name();
-        }
-        if (row.notBuilt) {
-            EXPECT_TRUE(run.Logged(LogLevel::Warning, fmt::format("HeroPlayerSkinsHandler: grant {} ({}) is not built "
-                                                                  "yet; the offer only closes.",
-                                                                  row.code, row.notBuilt)));
-        } else {
-            EXPECT_EQ(NotBuiltWarnings(run), 0);
         }
     }
     HubRun run;
@@ -264,8 +246,7 @@ TEST(GrantDispatcher, AnOfferPanelGrantsItsOwnOfferThenShowsAnInterstitial) {
     run.world().Find("RobotRewardPannel.Accept")->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(hub.RewardCount, 2);
     EXPECT_TRUE(hub.SpwanRobotBool) << "the robot's grant, not the bottle's";
-    EXPECT_FALSE(run.Logged(
-        LogLevel::Warning, "HeroPlayerSkinsHandler: grant 19 (bottle shooting) is not built yet; the offer only closes."));
+    EXPECT_FALSE(hub.BottleShootingBool);
     EXPECT_EQ(run.Calls("ads-mediation", "ShowInterstitial"), shown + 1);
     EXPECT_TRUE(hub.IsInvoking("WaitingLoadingPannel"));
     Show(hub, &Hub::GunRewardPannel);
