@@ -185,6 +185,10 @@ void BuildZones(World& world, Hub& hub) {
 }  // namespace
 
 void BuildOffers(World& world, Hub& hub) {
+    // The zones (and the traffic cars' doors, which ride on the cars) meet neither the ground and the
+    // buildings nor one another: a door driving along the ground would be a pair every step.
+    engine::Physics::IgnoreLayerCollision(kOfferZoneLayer, 0);
+    engine::Physics::IgnoreLayerCollision(kOfferZoneLayer, kOfferZoneLayer);
     BuildPanels(world, hub);
     BuildReloadButtons(world, hub);
     BuildZones(world, hub);
