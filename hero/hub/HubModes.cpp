@@ -4,8 +4,7 @@
 // mission buttons that start a mode directly, the tram, the stunt ramps and the car reset.
 //
 // Each sequence is a table of steps in the order the steps run. Leaving a ride or a body is that ride's
-// own operation (the bodies', the rides' and the vehicle HUD's); it is called by name, and a ride whose
-// operation the game does not have yet is only hidden, with one warning.
+// own operation (the bodies', the rides' and the vehicle HUD's).
 #include <fmt/format.h>
 
 #include "engine/core/SceneObject.h"
@@ -140,8 +139,7 @@ constexpr RideStep kLeaveForMode[] = {
      }},
 };
 
-// A ride or body that keeps the hero off its feet after the leaving steps (one whose leaving is not built
-// yet still is).
+// A ride or body that still keeps the hero off its feet after the leaving steps.
 bool StillRiding(const Hub& h) {
     return InCar(h) || h.GorillaSpawnBool || h.BuffaloSpawnBool || h.SpwanRobotBool || h.HelicopterSpawnBool ||
            h.SpwanDinoBool || h.MotorbikeBool;

@@ -22,6 +22,7 @@
 #include "hero/hud/CheckDistance.h"
 #include "hero/hud/DummyRobots.h"
 #include "hero/hud/HeroUIManager.h"
+#include "hero/hud/XVB_CameraController.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/car_physics/XVB_Settings.h"
 #include "kits/minimap/MiniMap.h"
@@ -159,13 +160,6 @@ void SendEvent(const std::string& name) {
 
 void Place(engine::SceneObject& object, const engine::Transform& at, const engine::Vector3& raise = {}) {
     object.transform().SetPositionAndRotation(at.position() + raise, at.rotation());
-}
-
-// The same on whichever behaviours of `object` answer to it, if any (the boat's car-camera settings).
-void CallOnObject(engine::SceneObject& object, const char* name) {
-    for (const auto& component : object.components())
-        if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get()); behaviour && behaviour->Binds(name))
-            behaviour->CallBound(name);
 }
 
 struct Step {
@@ -485,7 +479,7 @@ const Step kTakeBoat[] = {
     {"the car camera on the boat",
      [](Hub& h) {
          engine::SceneObject& boat = TheBoat(h);
-         CallOnObject(boat, "ApplyCameraSettings");
+         if (auto* settings = boat.GetComponent<XVB_CameraController>()) settings->ApplyCameraSettings();
          const HeroUIManager* hud = h._UIManager.get();
          if (XVB_CarCamera* camera = hud ? hud->XVB_Camera.get() : nullptr) {
              camera->gameObject().SetActive(true);
