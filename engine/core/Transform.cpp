@@ -48,7 +48,7 @@ void Transform::Refresh() const {
 
 Vector3 Transform::position() const {
     Refresh();
-    return Vector3(localToWorld_.MultiplyPoint3x4(Vector3::zero));
+    return localToWorld_.GetPosition();
 }
 
 void Transform::SetPosition(const Vector3& world) {
