@@ -762,7 +762,7 @@ void PhysicsWorld::WriteBack() {
     ForEachSteppedBody([this](BodyRecord& record) {
         if (record.kinematic && !record.movedByTarget) return;
         btRigidBody& rigid = *record.rigid;
-        const btTransform pose = rigid.getWorldTransform() * record.rigidOffset.inverse();
+        const btTransform pose = rigid.getWorldTransform() * record.rigidOffsetInverse;
         const Vector3 position = detail::FromBullet(pose.getOrigin());
         const Quaternion rotation = detail::FromBullet(pose.getRotation());
         const Vector3 velocity = detail::FromBullet(rigid.getLinearVelocity());
