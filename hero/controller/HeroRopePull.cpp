@@ -39,8 +39,8 @@ void SuperHero_CharacterController::PullObject() {
     if (!target || !hero) return;
     engine::Transform& pulled = target->transform();
     if (engine::Vector3::Distance(pulled.position(), hero->position()) > rotationStartDistance) {
-        pulled.SetPosition(engine::Vector3::MoveTowards(pulled.position(), hero->position(),
-                                                        pullSpeed * engine::Time::deltaTime()));
+        pulled.SetPosition(
+            engine::Vector3::MoveTowards(pulled.position(), hero->position(), pullSpeed * engine::Time::deltaTime()));
         return;
     }
     isRopeAttached = false;

@@ -92,8 +92,9 @@ std::shared_ptr<const engine::AnimatorController> BuffaloStates() {
     engine::AnimatorControllerLayer& base = controller->AddLayer("Base");
     base.AddState("Idle", 1, true).AddTransition("Walk").When("isWalking", engine::AnimatorConditionMode::If);
     base.AddState("Walk", 1, true).AddTransition("Idle").When("isWalking", engine::AnimatorConditionMode::IfNot);
-    for (const auto& [state, seconds] : {std::pair{"Yell", kBuffaloYellSeconds}, std::pair{"RunAttack", kBuffaloAttackSeconds},
-                                         std::pair{"IdleAttack", kBuffaloAttackSeconds}})
+    for (const auto& [state, seconds] :
+         {std::pair{"Yell", kBuffaloYellSeconds}, std::pair{"RunAttack", kBuffaloAttackSeconds},
+          std::pair{"IdleAttack", kBuffaloAttackSeconds}})
         base.AddState(state, seconds).AddTransition("Idle").hasExitTime = true;
     return controller;
 }
@@ -162,7 +163,8 @@ SceneObject& BodyCanvas(engine::World& world, const char* name, Hub& hub, const 
 }
 
 void BindSummon(const Hub::ObjectRef& button, Hub& hub, void (Hub::*spawn)()) {
-    if (auto* found = button ? button->GetComponent<engine::Button>() : nullptr) found->onClick.AddListener(&hub, spawn);
+    if (auto* found = button ? button->GetComponent<engine::Button>() : nullptr)
+        found->onClick.AddListener(&hub, spawn);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ engine::SceneObject& BuildTraffic(engine::World& world, engine::Transform& hero,
 
 engine::SceneObject* PlaceStandingTrafficCar(engine::World& world, const TrafficManager& traffic, const char* name,
                                              const engine::Vector3& at, float heading) {
-    const engine::SceneObject* make = traffic.vehicleTemplates.empty() ? nullptr : traffic.vehicleTemplates.front().get();
+    const engine::SceneObject* make =
+        traffic.vehicleTemplates.empty() ? nullptr : traffic.vehicleTemplates.front().get();
     if (!make) {
         engine::Log::Warning("No traffic car template: the standing car \"{}\" is not placed.", name);
         return nullptr;
