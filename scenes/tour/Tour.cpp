@@ -494,7 +494,7 @@ at 10 wait
 constexpr const char* kBodies = R"(at 0.5 axis Vertical 1  # south into the robot's offer zone: its offer opens
 at 3 axis Vertical 0
 at 4 click RobotRewardPannel.Accept  # the robot worn, and an interstitial
-at 7 press Shoot               # both guns
+at 7 press Shoot               # its launcher, once for the press
 at 8 release Shoot
 at 13 click DisableSpwanRobot  # the hero again, once the interstitial is over
 at 13.5 axis Horizontal -1     # east along the zones, past the buffalo's into the gorilla's
@@ -503,6 +503,21 @@ at 19.5 click GorillaRewardPannel.Accept  # the gorilla takes the hero's place
 at 27.5 click GorillaAttackButton  # a blow, once the interstitial is over
 at 30 click DisableSpwanGorilla  # the hero again, where the gorilla stood
 at 32 wait
+)";
+
+constexpr const char* kBuffalo = R"(at 0.5 axis Vertical 1  # south into the buffalo's offer zone: its offer opens
+at 2.3 axis Vertical 0
+at 3.5 click BuffaloRewardPannel.Accept  # the buffalo worn, and an interstitial
+at 12.5 axis Vertical 1        # on south, once the interstitial is over, into the car standing there
+at 14 axis Vertical 0          # rammed: its wreck thrown off, exploding a second later
+at 17 click DisableSpwanBull   # the hero again
+at 19 wait
+)";
+
+constexpr const char* kRopePull = R"(at 0.5 aim RopeCar  # the crosshair on the car standing ahead
+at 1 click RopePullButton      # the rope out: the car's wreck drawn in to the hero
+at 5.5 click RopeThrowButton   # after a while swung round, let fly
+at 8 wait
 )";
 
 constexpr TourSegment kSegments[] = {
@@ -587,9 +602,17 @@ constexpr TourSegment kSegments[] = {
      "among the traffic",
      kThrows},
     {"bodies",
-     "along the body offers' zones: the robot worn and its guns fired, the gorilla played and its blow struck, "
+     "along the body offers' zones: the robot worn and its launcher fired, the gorilla played and its blow struck, "
      "each left again for the hero",
      kBodies},
+    {"buffalo",
+     "at the buffalo's offer zone: the buffalo worn, rammed into a car standing beyond, which is wrecked and "
+     "explodes, then left for the hero",
+     kBuffalo},
+    {"rope pull",
+     "in the bodies' district: the rope thrown at a standing car, its wreck drawn in, swung round the hero and "
+     "let fly",
+     kRopePull},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -69,6 +69,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"driving", {230, 0, 0}, 0, 0, 0, {}},  // the bike's pick-up spot just ahead
     {"throws", {0, 0, 152.5f}, 0, 0, 0, {}},      // beside the northern road, facing it
     {"bodies", {78, 0, 80}, 180, 180, 33, {}},    // north of the body offers' zones, facing them
+    {"buffalo", {88, 0, 75}, 180, 180, 33, {}},   // north of the buffalo's offer zone, facing it
+    {"rope pull", {-30, 0, 215}, 0, 0, 5, {}},    // the rope pull's car 12 m ahead
 };
 
 }  // namespace scenes::tour

@@ -148,6 +148,8 @@ const AllowedUpward kAllowedUpward[] = {
      "the buffalo and the gorilla take the pedestrian pool's follow"},
     {"hero/hub/HubBodies.cpp", "modes/population/VehicleSpawner.h",
      "the buffalo and the gorilla take the reward-vehicle spawner's follow"},
+    {"hero/controller/HeroRopePull.cpp", "modes/missions/TrafficCarSpawner.h",
+     "a traffic car the rope is thrown at is swapped for its wreck by the wreck rule"},
 };
 
 // The rooms of each game folder, by what lives there.

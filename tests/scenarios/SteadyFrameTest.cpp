@@ -216,6 +216,27 @@ TEST_F(SteadyFrame, TheHeroSprintingByItsPowersDoesNotAllocate) {
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "sprinting";
 }
 
+TEST_F(SteadyFrame, TheRopePullDrawingInAndSwingingAWreckDoesNotAllocate) {
+    LoadGameWorld();
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPositionAndRotation({-30, 0, 215}, engine::Quaternion::identity);  // the car 12 m ahead
+    Step(2);
+    auto* powers = hero->GetComponent<SuperHero_CharacterController>();
+    ASSERT_NE(powers, nullptr);
+    powers->currentTarget = world().Find("RopeCar");
+    powers->ThrowRopeToPullVehicle();
+    StepSeconds(0.5);
+    ASSERT_TRUE(powers->isRopeAttached);
+    std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "drawing in";
+    StepSeconds(1.5);
+    ASSERT_TRUE(powers->isRotating);
+    before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "swinging";
+}
+
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
     LoadGameWorld();
     Step(2);

@@ -52,6 +52,8 @@ const SegmentCase kSegments[] = {
     {"driving", scenarios::CheckDriving},
     {"throws", scenarios::CheckThrows},
     {"bodies", scenarios::CheckBodies},
+    {"buffalo", scenarios::CheckBuffalo},
+    {"rope pull", scenarios::CheckRopePull},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
