@@ -505,6 +505,22 @@ at 30 click DisableSpwanGorilla  # the hero again, where the gorilla stood
 at 32 wait
 )";
 
+constexpr const char* kFishMission = R"(at 0.5 click MobileButton  # the phone on the beach
+at 1 click EnterCrocodileMode     # the crocodile in the sea, its fish mission accepted, and an interstitial
+at 7 axis Vertical 1              # out to sea along the line of fish: three bites, the mission complete
+at 10 axis Vertical 0
+at 16 click HeroFishModeController.LeaveMission  # from the success panel: the mission and the ride left
+at 18 wait
+)";
+
+constexpr const char* kVehicleMission = R"(at 0.5 click MobileButton  # the phone on the road
+at 1 click EnterHeliCopterMode    # the helicopter on the lane ahead, its mission started, and an interstitial
+at 7 press Shoot                  # its guns along the lane at the cars that come: three destroyed
+at 14 release Shoot
+at 15 click HelicopterExitButton  # out beside it, the mission ended
+at 16 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -590,6 +606,14 @@ constexpr TourSegment kSegments[] = {
      "along the body offers' zones: the robot worn and its guns fired, the gorilla played and its blow struck, "
      "each left again for the hero",
      kBodies},
+    {"fish mission",
+     "on the beach: the phone's crocodile with its fish mission, three fish bitten out at sea, the success "
+     "panel, and the mission and the ride left from it",
+     kFishMission},
+    {"vehicle mission",
+     "on the northern road: the phone's helicopter with its vehicle-destroying mission, its guns at the cars "
+     "coming along the lane until three are destroyed, the success panel, and out",
+     kVehicleMission},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -55,6 +55,8 @@ constexpr Place kCountdownBar{"missionCountdownBar", 0.5f, 0.48f, 600, 24};
 constexpr Place kFirst{"", 0.35f, 0.3f, 300, 90};
 constexpr float kButtonSpacing = 0.15f;  // of the screen's width between a panel's buttons
 constexpr Place kSpawnVehiclesMission{"SpawnHeliCopterMode", 0.95f, 0.6f, 110, 110};
+constexpr Place kFirstEntry{"", 0.8f, 0.7f, 360, 90};  // the phone's first mission entry
+constexpr float kEntrySpacing = 0.12f;                   // of the screen's height between entries
 
 // The pieces a mission's HUD and panels give it.
 struct MissionHud {
@@ -265,6 +267,31 @@ nlohmann::json Counter(const Mission* mission, int Mission::*count, int Mission:
     return {{"running", mission->*running}, {"counter", mission->*count}, {"target", mission->*target}};
 }
 
+// The phone's direct entries into the rides with their missions, one button each, named after the hub's
+// entry, in a column beside the modes' entries.
+void BuildMissionEntries(World& world, HeroPlayerSkinsHandler& hub) {
+    using Hub = HeroPlayerSkinsHandler;
+    struct Entry {
+        const char* name;
+        void (Hub::*enter)();
+    };
+    constexpr Entry kEntries[] = {{"EnterCrocodileMode", &Hub::EnterCrocodileMode},
+                                  {"EnterSharkMode", &Hub::EnterSharkMode},
+                                  {"EnterHeliCopterMode", &Hub::EnterHeliCopterMode},
+                                  {"EnterCarMode", &Hub::EnterCarMode},
+                                  {"EnterBoatMode", &Hub::EnterBoatMode}};
+    SceneObject* phone = hub.MobileCanvas.get();
+    if (!phone) return;
+    float y = kFirstEntry.y;
+    for (const Entry& entry : kEntries) {
+        Place place = kFirstEntry;
+        place.name = entry.name;
+        place.y = y;
+        menu::AddButton(world, place, phone->transform()).onClick.AddListener(&hub, entry.enter);
+        y -= kEntrySpacing;
+    }
+}
+
 }  // namespace
 
 void BuildMissions(World& world, HeroPlayerSkinsHandler& hub) {
@@ -275,6 +302,7 @@ void BuildMissions(World& world, HeroPlayerSkinsHandler& hub) {
     BuildVehiclesMission(world, hub, canvas, templates.transform());
     BuildSharkHunt(world, hub, canvas, templates.transform());
     templates.SetActive(false);
+    BuildMissionEntries(world, hub);
 }
 
 void BindTrafficCarHooks(SceneObject& car) {

@@ -52,6 +52,8 @@ const SegmentCase kSegments[] = {
     {"driving", scenarios::CheckDriving},
     {"throws", scenarios::CheckThrows},
     {"bodies", scenarios::CheckBodies},
+    {"fish mission", scenarios::CheckFishMission},
+    {"vehicle mission", scenarios::CheckVehicleMission},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
