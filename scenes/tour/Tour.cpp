@@ -521,6 +521,17 @@ at 15 click HelicopterExitButton  # out beside it, the mission ended
 at 16 wait
 )";
 
+constexpr const char* kSharkHunt = R"(at 0.5 click MobileButton  # the phone on the beach
+at 1 click EnterBoatMode          # the boat at its marker, the shark hunt and its sharks, and an interstitial
+at 7 axis Throttle 1              # out to sea along the line of sharks: three rammed, the hunt complete
+at 12.5 axis Throttle 0
+at 12.5 axis Brake 1
+at 15 axis Brake 0
+at 18 click HeroBoatModeController.NextMission  # from the success panel: the hunt again, the way out back
+at 19 click BoatExitButton        # the boat back at its marker, the hunt ended, the hero ashore
+at 20 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -614,6 +625,10 @@ constexpr TourSegment kSegments[] = {
      "on the northern road: the phone's helicopter with its vehicle-destroying mission, its guns at the cars "
      "coming along the lane until three are destroyed, the success panel, and out",
      kVehicleMission},
+    {"shark hunt",
+     "on the beach: the phone's boat with its shark hunt, three sharks rammed out at sea, the success panel, the "
+     "hunt again from it, and the boat left",
+     kSharkHunt},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -78,6 +78,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     // On the northern road's eastbound lane, facing the traffic that comes along it, the cars far off;
     // three cars to destroy.
     {"vehicle mission", {8, 0, 168.25f}, 270, 270, 10, {}, {}, true, kTourMissionTarget},
+    // On the beach north of the boat's marker, facing out to sea; three sharks to hit.
+    {"shark hunt", {-140, 0, -255}, 180, 180, 20, {}, {}, false, kTourMissionTarget},
 };
 
 }  // namespace scenes::tour

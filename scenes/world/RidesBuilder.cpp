@@ -216,6 +216,7 @@ void BuildBoat(World& world, Hub& hub, engine::Transform& level) {
     boat.transform().SetPositionAndRotation(kBoatMarker + Vector3::up * XVB_CarSpec{}.RestHeight(),
                                             Heading(kBoatMarkerHeading));
     XVB_BuildCar(boat);
+    boat.SetTag("Player");  // the sharks it meets take it for the player's body
     boat.AddComponent<CarHandler>();
     SetLayerOfAll(boat.transform(), kBoatLayer);
     boat.SetActive(false);

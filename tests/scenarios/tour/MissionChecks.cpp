@@ -13,6 +13,7 @@
 #include "engine/prefs/Preferences.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
+#include "modes/missions/HeroBoatModeController.h"
 #include "modes/missions/HeroFishModeController.h"
 #include "modes/missions/HeroHelicopterModeController.h"
 #include "scenes/tour/TourLayout.h"
@@ -83,6 +84,37 @@ void CheckVehicleMission(SegmentRun& run) {
                !helicopter.activeSelf() &&
                Flat(hub.SelectedPlayer->transform().position(), helicopter.transform().position()) < 3 &&
                run.Described()["missions"]["vehicles"]["running"] == false;
+    });
+}
+
+void CheckSharkHunt(SegmentRun& run) {
+    Hub& hub = *Hub::Instance;
+    HeroBoatModeController& sharks = *hub._BoatModeController;
+    engine::SceneObject& boat = *hub.Boat[0];
+    run.ExpectBy(1.5, "on the boat, the hunt running, one shark at each point", [&] {
+        const nlohmann::json hunt = run.Described()["missions"]["sharks"];
+        return hub.BoatSpawnBool && boat.activeSelf() && run.Described()["hub"]["ride"] == "Boat" &&
+               hunt["running"] == true && hunt["counter"] == 0 && hunt["target"] == kTarget &&
+               sharks.spawnedBoats.size() == sharks.spawnPoints.size() && Shown(hub.BoatExitButton);
+    });
+    run.ExpectBy(11.5, "a shark rammed: counted once, the shark hidden", [&] {
+        return sharks.currentBoatsCaught == 1 && !sharks.spawnedBoats.front()->activeSelf();
+    });
+    run.ExpectBy(13.5, "the third: the target raised and stored, the boat's HUD and way out gone", [&] {
+        return sharks.targetBoats == kTarget + 2 && engine::Preferences::GetInt("Target Shark", 0) == kTarget + 2 &&
+               sharks.currentBoatsCaught < kTarget && !Shown(hub.BoatExitButton);
+    });
+    const double completed = run.Now();
+    run.ExpectBy(completed + 5.5, "the success panel", [&] { return Shown(sharks.successPanel); });
+    EXPECT_GT(run.Now(), completed + 4.5) << "not before 5 s";
+    // The counter from 0 again; a shark placed anew under the boat where it stopped may count at once.
+    run.ExpectBy(18.5, "the hunt again from the success panel, the way out back", [&] {
+        return !Shown(sharks.successPanel) && sharks.isBoatModeActive && sharks.currentBoatsCaught <= 1 &&
+               Shown(hub.BoatExitButton) && sharks.spawnedBoats.size() == sharks.spawnPoints.size();
+    });
+    run.ExpectBy(19.5, "the boat left and the hunt ended, the sharks gone, the hero ashore", [&] {
+        return !hub.BoatSpawnBool && !boat.activeSelf() && !sharks.isBoatModeActive && sharks.spawnedBoats.empty() &&
+               Shown(hub.SelectedPlayer) && run.Described()["missions"]["sharks"]["running"] == false;
     });
 }
 

@@ -32,5 +32,6 @@ void CheckThrows(SegmentRun& run);
 void CheckBodies(SegmentRun& run);
 void CheckFishMission(SegmentRun& run);
 void CheckVehicleMission(SegmentRun& run);
+void CheckSharkHunt(SegmentRun& run);
 
 }  // namespace scenarios

@@ -54,6 +54,7 @@ const SegmentCase kSegments[] = {
     {"bodies", scenarios::CheckBodies},
     {"fish mission", scenarios::CheckFishMission},
     {"vehicle mission", scenarios::CheckVehicleMission},
+    {"shark hunt", scenarios::CheckSharkHunt},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
