@@ -31,6 +31,7 @@
 #include "scenes/menu/InterfaceBuilder.h"
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/world/MissionsLayout.h"
+#include "scenes/world/PhoneBuilder.h"
 #include "vehicles/weapons/zkVWDeadExplosion.h"
 
 namespace scenes::world {
@@ -55,8 +56,7 @@ constexpr Place kCountdownBar{"missionCountdownBar", 0.5f, 0.48f, 600, 24};
 constexpr Place kFirst{"", 0.35f, 0.3f, 300, 90};
 constexpr float kButtonSpacing = 0.15f;  // of the screen's width between a panel's buttons
 constexpr Place kSpawnVehiclesMission{"SpawnHeliCopterMode", 0.95f, 0.6f, 110, 110};
-constexpr Place kFirstEntry{"", 0.8f, 0.7f, 360, 90};  // the phone's first mission entry
-constexpr float kEntrySpacing = 0.12f;                   // of the screen's height between entries
+constexpr float kEntriesColumn = 0.8f;  // of the screen's width: the phone's column of mission entries
 
 // The pieces a mission's HUD and panels give it.
 struct MissionHud {
@@ -267,29 +267,16 @@ nlohmann::json Counter(const Mission* mission, int Mission::*count, int Mission:
     return {{"running", mission->*running}, {"counter", mission->*count}, {"target", mission->*target}};
 }
 
-// The phone's direct entries into the rides with their missions, one button each, named after the hub's
-// entry, in a column beside the modes' entries.
+// The phone's direct entries into the rides with their missions, named after the hub's entries, in a
+// column beside the modes' entries.
 void BuildMissionEntries(World& world, HeroPlayerSkinsHandler& hub) {
     using Hub = HeroPlayerSkinsHandler;
-    struct Entry {
-        const char* name;
-        void (Hub::*enter)();
-    };
-    constexpr Entry kEntries[] = {{"EnterCrocodileMode", &Hub::EnterCrocodileMode},
-                                  {"EnterSharkMode", &Hub::EnterSharkMode},
-                                  {"EnterHeliCopterMode", &Hub::EnterHeliCopterMode},
-                                  {"EnterCarMode", &Hub::EnterCarMode},
-                                  {"EnterBoatMode", &Hub::EnterBoatMode}};
-    SceneObject* phone = hub.MobileCanvas.get();
-    if (!phone) return;
-    float y = kFirstEntry.y;
-    for (const Entry& entry : kEntries) {
-        Place place = kFirstEntry;
-        place.name = entry.name;
-        place.y = y;
-        menu::AddButton(world, place, phone->transform()).onClick.AddListener(&hub, entry.enter);
-        y -= kEntrySpacing;
-    }
+    constexpr PhoneEntry kEntries[] = {{"EnterCrocodileMode", &Hub::EnterCrocodileMode},
+                                       {"EnterSharkMode", &Hub::EnterSharkMode},
+                                       {"EnterHeliCopterMode", &Hub::EnterHeliCopterMode},
+                                       {"EnterCarMode", &Hub::EnterCarMode},
+                                       {"EnterBoatMode", &Hub::EnterBoatMode}};
+    AddPhoneEntries(world, hub, kEntries, kEntriesColumn);
 }
 
 }  // namespace

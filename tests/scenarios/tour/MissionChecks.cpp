@@ -1,7 +1,9 @@
 // The tour's target missions: the phone's crocodile with the fish mission, three fish bitten at sea,
 // the target raised and stored, the success panel 5 s after, and the mission and the ride left from it;
 // the phone's helicopter with the vehicle-destroying mission, its guns along the lane until three cars
-// are destroyed, the target raised and stored, the success panel at once, and out.
+// are destroyed, the target raised and stored, the success panel at once, and out; the phone's boat with
+// the shark hunt, three sharks rammed, each counted once, the success panel 5 s after, the hunt again
+// from it, and the boat left.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +31,11 @@ constexpr int kTarget = scenes::tour::kTourMissionTarget;
 
 bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
 
+// The summary's mission runs from a counter at 0 toward the tour's target.
+bool RunsAfresh(const nlohmann::json& mission) {
+    return mission["running"] == true && mission["counter"] == 0 && mission["target"] == kTarget;
+}
+
 float Flat(const Vector3& a, const Vector3& b) { return Vector3{a.x - b.x, 0, a.z - b.z}.magnitude(); }
 
 }  // namespace
@@ -37,11 +44,9 @@ void CheckFishMission(SegmentRun& run) {
     Hub& hub = *Hub::Instance;
     HeroFishModeController& fish = *hub._FishModeController;
     run.ExpectBy(1.5, "on the crocodile, its mission accepted, the fish out at sea", [&] {
-        const nlohmann::json mission = run.Described()["missions"]["fish"];
         return hub.CrocodileSpawnBool && hub.CrocodileCount == 1 && Shown(hub.Crocodile[1]) &&
-               run.Described()["hub"]["ride"] == "Creature" && mission["running"] == true &&
-               mission["counter"] == 0 && mission["target"] == kTarget && fish.isMissionAccepted &&
-               fish.spawnedFishes.size() == 6 && Shown(fish.uiGroup);
+               run.Described()["hub"]["ride"] == "Creature" && RunsAfresh(run.Described()["missions"]["fish"]) &&
+               fish.isMissionAccepted && fish.spawnedFishes.size() == fish.spawnPoints.size() && Shown(fish.uiGroup);
     });
     run.ExpectBy(9.5, "a fish bitten: counted, the fish hidden", [&] {
         return fish.currentFishesCaught >= 1 && !fish.spawnedFishes.front()->activeSelf();
@@ -68,10 +73,9 @@ void CheckVehicleMission(SegmentRun& run) {
     HeroHelicopterModeController& vehicles = *hub._HelicopterModeController;
     engine::SceneObject& helicopter = *hub.Helicopter[0];
     run.ExpectBy(1.5, "in the helicopter on the lane, the mission running", [&] {
-        const nlohmann::json mission = run.Described()["missions"]["vehicles"];
         return hub.HelicopterSpawnBool && Shown(hub.Helicopter[0]) && run.Described()["hub"]["ride"] == "Helicopter" &&
-               mission["running"] == true && mission["counter"] == 0 && mission["target"] == kTarget &&
-               Shown(vehicles.uiGroup) && hub._vShooterWeaponBase &&
+               RunsAfresh(run.Described()["missions"]["vehicles"]) && Shown(vehicles.uiGroup) &&
+               hub._vShooterWeaponBase &&
                hub._vShooterWeaponBase->transform().parent() == &helicopter.transform();
     });
     run.ExpectBy(10, "a car destroyed by the guns: counted", [&] { return vehicles.currentVehiclesDestroyed >= 1; });
@@ -92,9 +96,8 @@ void CheckSharkHunt(SegmentRun& run) {
     HeroBoatModeController& sharks = *hub._BoatModeController;
     engine::SceneObject& boat = *hub.Boat[0];
     run.ExpectBy(1.5, "on the boat, the hunt running, one shark at each point", [&] {
-        const nlohmann::json hunt = run.Described()["missions"]["sharks"];
         return hub.BoatSpawnBool && boat.activeSelf() && run.Described()["hub"]["ride"] == "Boat" &&
-               hunt["running"] == true && hunt["counter"] == 0 && hunt["target"] == kTarget &&
+               RunsAfresh(run.Described()["missions"]["sharks"]) &&
                sharks.spawnedBoats.size() == sharks.spawnPoints.size() && Shown(hub.BoatExitButton);
     });
     run.ExpectBy(11.5, "a shark rammed: counted once, the shark hidden", [&] {
