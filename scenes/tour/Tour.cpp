@@ -520,6 +520,33 @@ at 5.5 click RopeThrowButton   # after a while swung round, let fly
 at 8 wait
 )";
 
+constexpr const char* kFishMission = R"(at 0.5 click MobileButton  # the phone on the beach
+at 1 click EnterCrocodileMode     # the crocodile in the sea, its fish mission accepted, and an interstitial
+at 7 axis Vertical 1              # out to sea along the line of fish: three bites, the mission complete
+at 10 axis Vertical 0
+at 16 click HeroFishModeController.LeaveMission  # from the success panel: the mission and the ride left
+at 18 wait
+)";
+
+constexpr const char* kVehicleMission = R"(at 0.5 click MobileButton  # the phone on the road
+at 1 click EnterHeliCopterMode    # the helicopter on the lane ahead, its mission started, and an interstitial
+at 7 press Shoot                  # its guns along the lane at the cars that come: three destroyed
+at 14 release Shoot
+at 15 click HelicopterExitButton  # out beside it, the mission ended
+at 16 wait
+)";
+
+constexpr const char* kSharkHunt = R"(at 0.5 click MobileButton  # the phone on the beach
+at 1 click EnterBoatMode          # the boat at its marker, the shark hunt and its sharks, and an interstitial
+at 7 axis Throttle 1              # out to sea along the line of sharks: three rammed, the hunt complete
+at 12.5 axis Throttle 0
+at 12.5 axis Brake 1
+at 15 axis Brake 0
+at 18 click HeroBoatModeController.NextMission  # from the success panel: the hunt again, the way out back
+at 19 click BoatExitButton        # the boat back at its marker, the hunt ended, the hero ashore
+at 20 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -613,6 +640,18 @@ constexpr TourSegment kSegments[] = {
      "in the bodies' district: the rope thrown at a standing car, its wreck drawn in, swung round the hero and "
      "let fly",
      kRopePull},
+    {"fish mission",
+     "on the beach: the phone's crocodile with its fish mission, three fish bitten out at sea, the success "
+     "panel, and the mission and the ride left from it",
+     kFishMission},
+    {"vehicle mission",
+     "on the northern road: the phone's helicopter with its vehicle-destroying mission, its guns at the cars "
+     "coming along the lane until three are destroyed, the success panel, and out",
+     kVehicleMission},
+    {"shark hunt",
+     "on the beach: the phone's boat with its shark hunt, three sharks rammed out at sea, the success panel, the "
+     "hunt again from it, and the boat left",
+     kSharkHunt},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -21,7 +21,6 @@
 #include "hero/forms/RobotController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/character/vDestroyGameObject.h"
-#include "kits/third_person/combat/vShooterWeapon.h"
 #include "kits/third_person/inventory/vCheckItemIsEquipped.h"
 #include "kits/third_person/inventory/vInventory.h"
 #include "kits/third_person/inventory/vItemManager.h"
@@ -30,6 +29,7 @@
 #include "scenes/menu/InterfaceBuilder.h"
 #include "scenes/world/BodiesLayout.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/RobotGunsBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
 
 namespace scenes::world {
@@ -56,17 +56,8 @@ SceneObject& BuildGunSuit(engine::World& world, const char* name, engine::Transf
     auto& robot = suit.AddComponent<RobotController>();
     robot.robot = &model;
     robot.robotAnimation = &legs;
-    for (const float side : {-0.6f, 0.6f}) {
-        SceneObject& gun = world.CreateObject(side < 0 ? "LeftGun" : "RightGun", &suit.transform());
-        gun.transform().SetLocalPosition({side, 1.4f, 0.4f});
-        auto& clip = gun.AddComponent<engine::Animation>();
-        clip.AddClip("Shoot", kGunClipSeconds, engine::WrapMode::Loop);
-        clip.SetPlayAutomatically(false);
-        auto& weapon = gun.AddComponent<vShooterWeapon>();
-        weapon.isInfinityAmmo = false;
-        robot.guns.emplace_back(&gun);
-        robot.shootingParticleSystems.emplace_back(&Effect(world, "Muzzle", gun.transform()));
-    }
+    constexpr RobotGun kSuitGuns[] = {{"LeftGun", {-0.6f, 1.4f, 0.4f}}, {"RightGun", {0.6f, 1.4f, 0.4f}}};
+    AddRobotGuns(world, robot, suit.transform(), kSuitGuns, 1 << 0);  // the default layer
     return suit;
 }
 

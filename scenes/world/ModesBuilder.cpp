@@ -36,6 +36,7 @@
 #include "scenes/world/CourseTrigger.h"
 #include "scenes/world/DrivableCarBuilder.h"
 #include "scenes/world/ModesLayout.h"
+#include "scenes/world/PhoneBuilder.h"
 
 namespace scenes::world {
 
@@ -361,21 +362,11 @@ void DescribeModes(nlohmann::json& summary) {
 // The phone's direct entries into the modes, one button each, named after the hub's entry.
 void BuildModeEntries(World& world, HeroPlayerSkinsHandler& hub) {
     using Hub = HeroPlayerSkinsHandler;
-    struct Entry {
-        const char* name;
-        void (Hub::*enter)();
-    };
-    constexpr Entry kEntries[] = {{"EnterBottleShootingMode", &Hub::EnterBottleShootingMode},
-                                  {"EnterDuckShootingMode", &Hub::EnterDuckShootingMode},
-                                  {"EnterWarZoneMode", &Hub::EnterWarZoneMode},
-                                  {"EnterJungleStuntMode", &Hub::EnterJungleStuntMode}};
-    SceneObject* phone = hub.MobileCanvas.get();
-    if (!phone) return;
-    float y = 0.7f;
-    for (const Entry& entry : kEntries) {
-        menu::AddButton(world, Place{entry.name, 0.5f, y, 360, 90}, phone->transform()).onClick.AddListener(&hub, entry.enter);
-        y -= 0.12f;
-    }
+    constexpr PhoneEntry kEntries[] = {{"EnterBottleShootingMode", &Hub::EnterBottleShootingMode},
+                                       {"EnterDuckShootingMode", &Hub::EnterDuckShootingMode},
+                                       {"EnterWarZoneMode", &Hub::EnterWarZoneMode},
+                                       {"EnterJungleStuntMode", &Hub::EnterJungleStuntMode}};
+    AddPhoneEntries(world, hub, kEntries, 0.5f);
 }
 
 void BuildModes(World& world, HeroPlayerSkinsHandler& hub) {

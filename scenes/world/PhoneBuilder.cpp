@@ -104,4 +104,17 @@ void BuildPhone(World& world, Hub& hub) {
     BuildPickers(world, hub);
 }
 
+void AddPhoneEntries(World& world, Hub& hub, std::span<const PhoneEntry> entries, float x) {
+    constexpr float kFirstEntry = 0.7f;     // of the screen's height
+    constexpr float kEntrySpacing = 0.12f;  // of the screen's height between entries
+    SceneObject* phone = hub.MobileCanvas.get();
+    if (!phone) return;
+    float y = kFirstEntry;
+    for (const PhoneEntry& entry : entries) {
+        menu::AddButton(world, menu::Place{entry.name, x, y, 360, 90}, phone->transform())
+            .onClick.AddListener(&hub, entry.enter);
+        y -= kEntrySpacing;
+    }
+}
+
 }  // namespace scenes::world

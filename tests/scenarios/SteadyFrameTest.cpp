@@ -31,6 +31,7 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/car_physics/XVB_CarController.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "kits/traffic/TrafficVehicle.h"
 #include "modes/missions/TrafficCarSpawner.h"
@@ -325,7 +326,7 @@ TEST_F(SteadyFrame, TheSpawnersFirstWaveComingForTheHeroDoesNotAllocate) {
     EXPECT_EQ(world().Find("SpawnedBrute")->GetComponent<zkControlAIMelee>()->CurrentTarget(), &hero->transform());
 }
 
-TEST_F(SteadyFrame, TheHelicopterInFlightAndTheDolphinSwimmingDoNotAllocate) {
+TEST_F(SteadyFrame, TheHelicopterInFlightAndFiringAndTheDolphinSwimmingDoNotAllocate) {
     LoadGameWorld();
     Step(2);
     HeroPlayerSkinsHandler& hub = *HeroPlayerSkinsHandler::Instance;
@@ -341,6 +342,15 @@ TEST_F(SteadyFrame, TheHelicopterInFlightAndTheDolphinSwimmingDoNotAllocate) {
     std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+
+    Press("Shoot");  // its guns firing
+    Step(2);
+    before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "firing";
+    ASSERT_TRUE(hub._vShooterWeaponBase);
+    EXPECT_LT(hub._vShooterWeaponBase->ammo, 25) << "it fired";
+    Release("Shoot");
 
     SetAxis("Vertical", 0);
     hub.MobileVideoReward(15);

@@ -266,6 +266,17 @@ TEST_F(TargetMissions, ASharkCountsOncePerContactAndComesBackOnAFreeRideToo) {
     EXPECT_EQ(health->currentHealth, health->MaxHealth());
 }
 
+// The hunt's entry places the sharks and the boat ride's start then places them again: one shark a
+// point, so that one contact is one hit.
+TEST_F(TargetMissions, TheHuntsEntryAndTheBoatRidesStartPlaceOneSharkAPoint) {
+    hub->BoatSpawnBool = true;
+    sharks->EnterBoatMode();
+    sharks->SpawnBoats();
+    EXPECT_EQ(sharks->spawnedBoats.size(), sharks->spawnPoints.size());
+    sharks->NextMission();  // the old sharks gone, new ones placed
+    EXPECT_EQ(sharks->spawnedBoats.size(), sharks->spawnPoints.size());
+}
+
 // A bite before the mission is accepted: the coins and the fish's return, no count. The accept
 // countdown that runs out closes its panel and starts nothing.
 TEST_F(TargetMissions, TheFishMissionCountsOnlyOnceAcceptedAndItsCountdownAcceptsNothing) {

@@ -32,5 +32,8 @@ void CheckThrows(SegmentRun& run);
 void CheckBodies(SegmentRun& run);
 void CheckBuffalo(SegmentRun& run);
 void CheckRopePull(SegmentRun& run);
+void CheckFishMission(SegmentRun& run);
+void CheckVehicleMission(SegmentRun& run);
+void CheckSharkHunt(SegmentRun& run);
 
 }  // namespace scenarios

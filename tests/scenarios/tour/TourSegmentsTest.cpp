@@ -54,6 +54,9 @@ const SegmentCase kSegments[] = {
     {"bodies", scenarios::CheckBodies},
     {"buffalo", scenarios::CheckBuffalo},
     {"rope pull", scenarios::CheckRopePull},
+    {"fish mission", scenarios::CheckFishMission},
+    {"vehicle mission", scenarios::CheckVehicleMission},
+    {"shark hunt", scenarios::CheckSharkHunt},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
