@@ -399,7 +399,7 @@ at 10 axis Throttle 1   # north over the course: up the ramp, along the deck, do
 at 24 axis Throttle 0
 at 24 axis Brake 1
 at 27 axis Brake 0
-at 28 click MegaRampSkipButton  # out of the level: the car goes, the hero is back, and an interstitial
+at 28 click MegaRampSuccessPannel.EndMegaRamp  # out from its success panel: the car goes, the hero is back, an interstitial
 at 36 wait
 )";
 
@@ -410,7 +410,7 @@ at 10 axis Throttle 0.5  # north to the spot between the parked cars
 at 15.65 axis Throttle 0
 at 15.65 axis Brake 1   # and a stop on it (held at a standstill, the brake would reverse)
 at 17 axis Brake 0
-at 19 click CarParkingSkipButton  # out of the level, back on foot
+at 19 click CarParkingSuccessPannel.EndCarParking  # out from its success panel, back on foot
 at 21 wait
 )";
 
@@ -505,6 +505,18 @@ at 30 click DisableSpwanGorilla  # the hero again, where the gorilla stood
 at 32 wait
 )";
 
+constexpr const char* kDriveMission = R"(at 0.3 axis Vertical 1  # a step east to the drive mission car's door: its enter button
+at 0.8 axis Vertical 0
+at 1.2 click TraficCarEnterButton  # in: the car's view, the distance task counting from here
+at 3 axis Throttle 1              # north along the run
+at 8 click RampButton             # a stunt ramp laid ahead, and over it: airborne, with one spin
+at 12 axis Throttle 0
+at 12 axis Brake 1
+at 15 axis Brake 0
+at 16 click XVBCarExitButton      # out beside the car; 1.5 s later the mission's car is back at its start
+at 21 wait                        # the ramp gone 10 s after it was laid
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -590,6 +602,10 @@ constexpr TourSegment kSegments[] = {
      "along the body offers' zones: the robot worn and its guns fired, the gorilla played and its blow struck, "
      "each left again for the hero",
      kBodies},
+    {"drive mission",
+     "in the driving district: the drive mission's car taken at its door, the distance task counting along the "
+     "run north, a stunt ramp laid ahead and jumped with the car's one spin, and out again",
+     kDriveMission},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -69,6 +69,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"driving", {230, 0, 0}, 0, 0, 0, {}},  // the bike's pick-up spot just ahead
     {"throws", {0, 0, 152.5f}, 0, 0, 0, {}},      // beside the northern road, facing it
     {"bodies", {78, 0, 80}, 180, 180, 33, {}},    // north of the body offers' zones, facing them
+    {"drive mission", {296.5f, 0, -99.7f}, 90, 90, 20, {}},  // west of the drive mission car, facing its door
 };
 
 }  // namespace scenes::tour
