@@ -411,7 +411,7 @@ at 15.65 axis Throttle 0
 at 15.65 axis Brake 1   # and a stop on it (held at a standstill, the brake would reverse)
 at 17 axis Brake 0
 at 19 click CarParkingSuccessPannel.EndCarParking  # out from its success panel, back on foot
-at 21 wait
+at 25 wait              # the success panel's interstitial over
 )";
 
 constexpr const char* kBottleShooting = R"(at 0.5 axis Vertical 1  # south into the bottle range's offer zone: its mission panel opens
