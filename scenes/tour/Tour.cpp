@@ -514,7 +514,13 @@ at 12 axis Throttle 0
 at 12 axis Brake 1
 at 15 axis Brake 0
 at 16 click XVBCarExitButton      # out beside the car; 1.5 s later the mission's car is back at its start
-at 21 wait                        # the ramp gone 10 s after it was laid
+at 19 click MobileButton          # the phone: its first car, placed ahead of the hero
+at 19.5 click MobileVehiclePannel
+at 20 click SelectMobileCars_0
+at 20.5 click MobileButton        # and its bike beside it
+at 21 click MobileBikePannel
+at 21.5 click SelectMobileBikes_0
+at 23 wait                        # the ramp gone 10 s after it was laid
 )";
 
 constexpr TourSegment kSegments[] = {
@@ -604,7 +610,8 @@ constexpr TourSegment kSegments[] = {
      kBodies},
     {"drive mission",
      "in the driving district: the drive mission's car taken at its door, the distance task counting along the "
-     "run north, a stunt ramp laid ahead and jumped with the car's one spin, and out again",
+     "run north, a stunt ramp laid ahead and jumped with the car's one spin, out again, and the phone's car and "
+     "bike placed beside the hero",
      kDriveMission},
 };
 

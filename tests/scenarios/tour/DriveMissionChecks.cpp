@@ -1,6 +1,7 @@
 // The tour's drive mission in the driving district: the mission's car taken at its door, the distance
 // task counting along the run north, a stunt ramp laid ahead by the car's ramp button and jumped with
-// the car's one spin, then out of the car, which is back at its start a moment later.
+// the car's one spin, then out of the car, which is back at its start a moment later; the phone's first
+// car and bike placed beside the hero.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
 #include "hero/hud/StuntDetector.h"
+#include "modes/population/VehicleSpawner.h"
 #include "modes/stunts/HeroDistanceTracker.h"
 #include "scenes/world/DriveMissionsLayout.h"
 
@@ -59,6 +61,17 @@ void CheckDriveMission(SegmentRun& run) {
     });
     EXPECT_LT((parked->transform().position() - scenes::world::kDriveMissionCar).magnitude(), 1e-3f);
     run.ExpectBy(20, "the ramp gone 10 s after it was laid", [&] { return !ramp; });
+    const engine::Vector3 hero = run.Hero().transform().position();
+    run.ExpectBy(23, "the phone's car and bike standing beside the hero", [&] {
+        const nlohmann::json described = run.Described();
+        return described["rewardVehicles"] == 2 && !Shown(hub->MobileCanvas);
+    });
+    for (const auto& vehicle : hub->_VehicleSpawner->vehicles) {
+        ASSERT_TRUE(vehicle);
+        EXPECT_LT((vehicle->transform().position() - hero).magnitude(), 7) << vehicle->name() << " within the spots' reach";
+    }
+    const engine::Ref<engine::SceneObject>& rewardCar = hub->_VehicleSpawner->vehicles.front();
+    EXPECT_LT(rewardCar->transform().position().y, 1) << "the car down on its wheels";
 }
 
 }  // namespace scenarios
