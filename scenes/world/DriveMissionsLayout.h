@@ -17,9 +17,9 @@ inline constexpr float kDriveMissionCarHeading = 0;  // degrees about Y
 inline constexpr std::array<engine::Vector3, 2> kRewardCars{{{340, 0, -100}, {346, 0, -100}}};
 
 // The stunt ramp laid ahead of a car or the bike: a slab rising along its length from the ground.
-inline constexpr float kStuntRampWidth = 4;    // m
-inline constexpr float kStuntRampLength = 7;   // m along the slope
-inline constexpr float kStuntRampPitch = 12;   // degrees
+inline constexpr float kStuntRampWidth = 4;   // m
+inline constexpr float kStuntRampLength = 7;  // m along the slope
+inline constexpr float kStuntRampPitch = 12;  // degrees
 inline constexpr float kStuntRampThickness = 0.4f;
 
 }  // namespace scenes::world

@@ -157,6 +157,29 @@ TEST(RampAndParkingLevels, AFinishStagesItsCameraThenThePanelAndTheEndPutsAwayTh
     }
 }
 
+// A level left (skipped) within the delay after its finish shows no success panel and requests no
+// interstitial for it afterwards.
+TEST(RampAndParkingLevels, ALevelLeftBeforeItsSuccessPanelShowsNoPanelAfterwards) {
+    for (const bool parking : {false, true}) {
+        SCOPED_TRACE(parking ? "car parking" : "mega ramp");
+        RampAndParking run;
+        Hub& hub = run.Start();
+        parking ? hub.StartCarParking() : hub.StartMegaRamp();
+        run.Step();
+        const Hub::ObjectRef& car = parking ? hub.CarParkingSpawnVehicle : hub.RampSpawnVehicle;
+        const FinishPointHandler* finish =
+            (parking ? hub.CarParking : hub.MegaRamps)[0]->GetComponentInChildren<FinishPointHandler>();
+        ASSERT_TRUE(car && finish);
+        car->GetComponent<CarHandler>()->OnTriggerEnter(*finish->gameObject().GetComponent<engine::Collider>());
+        run.StepSeconds(1);
+        parking ? hub.EndCarParking() : hub.EndMegaRamp();
+        hub.CancelInvoke("LoadingPannelDIsable");
+        run.StepSeconds(3);
+        EXPECT_FALSE(HubRun::Shown(parking ? hub.CarParkingSuccessPannel : hub.MegaRampSuccessPannel));
+        EXPECT_FALSE(run.AdRequested());
+    }
+}
+
 // A fail zone of either level shows its fail panel with an interstitial and takes the car controls away.
 TEST(RampAndParkingLevels, AFailZoneShowsTheLevelsFailPanel) {
     for (const bool parking : {false, true}) {

@@ -52,9 +52,8 @@ void CheckDriveMission(SegmentRun& run) {
                car->transform().position().y > scenes::world::kDriveMissionCar.y + kOverTheRamp &&
                car->transform().position().z > rampZ;
     });
-    run.ExpectBy(14, "the distance task counting the straight-line metres from the start", [&] {
-        return run.Described()["distanceTask"]["metres"].get<float>() > 60;
-    });
+    run.ExpectBy(14, "the distance task counting the straight-line metres from the start",
+                 [&] { return run.Described()["distanceTask"]["metres"].get<float>() > 60; });
     run.ExpectBy(19.5, "out of the car, the hero back, the mission's car back at its start", [&] {
         return run.Described()["hub"]["ride"].is_null() && Shown(hub->SelectedPlayer) && !car && parked->activeSelf() &&
                !Shown(hub->_DistanceTracker->uiGroup);
@@ -68,7 +67,8 @@ void CheckDriveMission(SegmentRun& run) {
     });
     for (const auto& vehicle : hub->_VehicleSpawner->vehicles) {
         ASSERT_TRUE(vehicle);
-        EXPECT_LT((vehicle->transform().position() - hero).magnitude(), 7) << vehicle->name() << " within the spots' reach";
+        EXPECT_LT((vehicle->transform().position() - hero).magnitude(), 7)
+            << vehicle->name() << " within the spots' reach";
     }
     const engine::Ref<engine::SceneObject>& rewardCar = hub->_VehicleSpawner->vehicles.front();
     EXPECT_LT(rewardCar->transform().position().y, 1) << "the car down on its wheels";
