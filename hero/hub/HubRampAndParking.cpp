@@ -232,8 +232,8 @@ void HeroPlayerSkinsHandler::EndMegaRamp() {
     CloseLevel(MegaRamps, RampSpawnVehicle);
     RestoreRidesAfterLevel(false);
     MegaRampBool = false;
-    HideLevelControls(*this, {&MegaRampSuccessPannel, &MegaRampSkipButton, &MegaRampResetButton, &MegaRampFailPannel,
-                              &finishCamera});
+    HideLevelControls(
+        *this, {&MegaRampSuccessPannel, &MegaRampSkipButton, &MegaRampResetButton, &MegaRampFailPannel, &finishCamera});
     ShowAdd();
 }
 

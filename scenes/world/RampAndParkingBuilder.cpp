@@ -99,8 +99,8 @@ SceneObject& BuildCourse(World& world, int index, const CourseRow& row) {
     PlaceBlock(world, {"RampDown", "Untagged", 0, {x, centreY, deckTo + run * 0.5f}, {kCourseWidth, kSlabThickness, slope}},
                course.transform(), kCourseSlope);
     const float finishZ = deckTo + run + kCourseFinishGap;
-    SceneObject& finish =
-        Zone(world, name + ".Finish", "FinishPoint", {x, kFinishSize.y * 0.5f, finishZ}, kFinishSize, course.transform());
+    SceneObject& finish = Zone(world, name + ".Finish", "FinishPoint", {x, kFinishSize.y * 0.5f, finishZ}, kFinishSize,
+                               course.transform());
     StageFinish(world, finish, course.transform());
     for (const float side : {-1.0f, 1.0f})
         Zone(world, fmt::format("{}.Fail_{}", name, side < 0 ? "West" : "East"), "Fail",

@@ -130,7 +130,8 @@ TEST(RampAndParkingLevels, AFinishStagesItsCameraThenThePanelAndTheEndPutsAwayTh
         c.parking ? hub.StartCarParking() : hub.StartMegaRamp();
         run.Step();
         const Hub::ObjectRef& car = c.parking ? hub.CarParkingSpawnVehicle : hub.RampSpawnVehicle;
-        FinishPointHandler* finish = levels[static_cast<std::size_t>(last)]->GetComponentInChildren<FinishPointHandler>();
+        FinishPointHandler* finish =
+            levels[static_cast<std::size_t>(last)]->GetComponentInChildren<FinishPointHandler>();
         ASSERT_TRUE(car && finish);
         hub.CancelInvoke("LoadingPannelDIsable");
         car->GetComponent<CarHandler>()->OnTriggerEnter(*finish->gameObject().GetComponent<engine::Collider>());

@@ -42,7 +42,8 @@ const FinishPointHandler* FinishOf(const HeroPlayerSkinsHandler::Objects& levels
 // The finish staged: its camera and confetti on, the car camera and controls off.
 bool FinishStaged(const FinishPointHandler& finish) {
     const HeroUIManager* hud = HeroUIManager::instance.get();
-    if (!hud || !Shown(finish.FinishPointCamera) || hud->XVB_Camera->gameObject().activeSelf() || Shown(hud->XVB_Canvas))
+    if (!hud || !Shown(finish.FinishPointCamera) || hud->XVB_Camera->gameObject().activeSelf() ||
+        Shown(hud->XVB_Canvas))
         return false;
     for (const auto& confetti : finish.FinishPointConfetti)
         if (!Shown(confetti)) return false;
