@@ -37,6 +37,20 @@ public:
     }
     bool AdRequested() const { return hub->IsInvoking("LoadingPannelDIsable"); }
     bool HeroCameraShown() const { return hub->_vThirdPersonCamera->gameObject().activeSelf(); }
+
+    // The level at `index` started, and its finish zone.
+    FinishPointHandler* StartLevel(bool parking, int index) {
+        (parking ? hub->CarParkingCount : hub->MegaRampCount) = index;
+        parking ? hub->StartCarParking() : hub->StartMegaRamp();
+        Step();
+        const Hub::Objects& levels = parking ? hub->CarParking : hub->MegaRamps;
+        return levels[static_cast<std::size_t>(index)]->GetComponentInChildren<FinishPointHandler>();
+    }
+    // The level's car entering `zone`.
+    void DriveInto(bool parking, const engine::SceneObject& zone) {
+        const Hub::ObjectRef& car = parking ? hub->CarParkingSpawnVehicle : hub->RampSpawnVehicle;
+        car->GetComponent<CarHandler>()->OnTriggerEnter(*zone.GetComponent<engine::Collider>());
+    }
 };
 
 TEST(RampAndParkingLevels, AnAcceptedOfferStartsItsLevelWithACopyOfItsCarAtTheStart) {
@@ -124,18 +138,11 @@ TEST(RampAndParkingLevels, AFinishStagesItsCameraThenThePanelAndTheEndPutsAwayTh
         RampAndParking run;
         Hub& hub = run.Start();
         const Hub::Objects& levels = c.parking ? hub.CarParking : hub.MegaRamps;
-        int& count = c.parking ? hub.CarParkingCount : hub.MegaRampCount;
-        const int last = static_cast<int>(levels.size()) - 1;
-        count = last;
-        c.parking ? hub.StartCarParking() : hub.StartMegaRamp();
-        run.Step();
-        const Hub::ObjectRef& car = c.parking ? hub.CarParkingSpawnVehicle : hub.RampSpawnVehicle;
-        FinishPointHandler* finish =
-            levels[static_cast<std::size_t>(last)]->GetComponentInChildren<FinishPointHandler>();
-        ASSERT_TRUE(car && finish);
+        const FinishPointHandler* finish = run.StartLevel(c.parking, static_cast<int>(levels.size()) - 1);
+        ASSERT_NE(finish, nullptr);
         hub.CancelInvoke("LoadingPannelDIsable");
-        car->GetComponent<CarHandler>()->OnTriggerEnter(*finish->gameObject().GetComponent<engine::Collider>());
-        EXPECT_EQ(count, 0) << "the level after the last is the first";
+        run.DriveInto(c.parking, finish->gameObject());
+        EXPECT_EQ(c.parking ? hub.CarParkingCount : hub.MegaRampCount, 0) << "the level after the last is the first";
         EXPECT_FALSE(run.hud->XVB_Camera->gameObject().activeSelf() || HubRun::Shown(run.hud->XVB_Canvas));
         EXPECT_TRUE(HubRun::Shown(finish->FinishPointCamera));
         ASSERT_FALSE(finish->FinishPointConfetti.empty());
@@ -165,13 +172,9 @@ TEST(RampAndParkingLevels, ALevelLeftBeforeItsSuccessPanelShowsNoPanelAfterwards
         SCOPED_TRACE(parking ? "car parking" : "mega ramp");
         RampAndParking run;
         Hub& hub = run.Start();
-        parking ? hub.StartCarParking() : hub.StartMegaRamp();
-        run.Step();
-        const Hub::ObjectRef& car = parking ? hub.CarParkingSpawnVehicle : hub.RampSpawnVehicle;
-        const FinishPointHandler* finish =
-            (parking ? hub.CarParking : hub.MegaRamps)[0]->GetComponentInChildren<FinishPointHandler>();
-        ASSERT_TRUE(car && finish);
-        car->GetComponent<CarHandler>()->OnTriggerEnter(*finish->gameObject().GetComponent<engine::Collider>());
+        const FinishPointHandler* finish = run.StartLevel(parking, 0);
+        ASSERT_NE(finish, nullptr);
+        run.DriveInto(parking, finish->gameObject());
         run.StepSeconds(1);
         parking ? hub.EndCarParking() : hub.EndMegaRamp();
         hub.CancelInvoke("LoadingPannelDIsable");
@@ -187,16 +190,14 @@ TEST(RampAndParkingLevels, AFailZoneShowsTheLevelsFailPanel) {
         SCOPED_TRACE(parking ? "car parking" : "mega ramp");
         RampAndParking run;
         Hub& hub = run.Start();
-        parking ? hub.StartCarParking() : hub.StartMegaRamp();
-        run.Step();
+        run.StartLevel(parking, 0);
         const Hub::ObjectRef& level = (parking ? hub.CarParking : hub.MegaRamps)[0];
         const engine::Transform* fail = nullptr;
         for (std::size_t i = 0; i < level->transform().childCount() && !fail; ++i)
             if (level->transform().GetChild(i)->gameObject().CompareTag("Fail")) fail = level->transform().GetChild(i);
         ASSERT_NE(fail, nullptr);
         hub.CancelInvoke("LoadingPannelDIsable");
-        const Hub::ObjectRef& car = parking ? hub.CarParkingSpawnVehicle : hub.RampSpawnVehicle;
-        car->GetComponent<CarHandler>()->OnTriggerEnter(*fail->gameObject().GetComponent<engine::Collider>());
+        run.DriveInto(parking, fail->gameObject());
         EXPECT_TRUE(HubRun::Shown(parking ? hub.CarParkingFailPannel : hub.MegaRampFailPannel));
         EXPECT_FALSE(HubRun::Shown(run.hud->XVB_Canvas));
         EXPECT_TRUE(run.AdRequested());
