@@ -399,7 +399,7 @@ at 10 axis Throttle 1   # north over the course: up the ramp, along the deck, do
 at 24 axis Throttle 0
 at 24 axis Brake 1
 at 27 axis Brake 0
-at 28 click MegaRampSkipButton  # out of the level: the car goes, the hero is back, and an interstitial
+at 28 click MegaRampSuccessPannel.EndMegaRamp  # out from its success panel: the car goes, the hero is back, an interstitial
 at 36 wait
 )";
 
@@ -410,8 +410,8 @@ at 10 axis Throttle 0.5  # north to the spot between the parked cars
 at 15.65 axis Throttle 0
 at 15.65 axis Brake 1   # and a stop on it (held at a standstill, the brake would reverse)
 at 17 axis Brake 0
-at 19 click CarParkingSkipButton  # out of the level, back on foot
-at 21 wait
+at 19 click CarParkingSuccessPannel.EndCarParking  # out from its success panel, back on foot
+at 25 wait              # the success panel's interstitial over
 )";
 
 constexpr const char* kBottleShooting = R"(at 0.5 axis Vertical 1  # south into the bottle range's offer zone: its mission panel opens
@@ -547,6 +547,24 @@ at 19 click BoatExitButton        # the boat back at its marker, the hunt ended,
 at 20 wait
 )";
 
+constexpr const char* kDriveMission = R"(at 0.3 axis Vertical 1  # a step east to the drive mission car's door: its enter button
+at 0.8 axis Vertical 0
+at 1.2 click TraficCarEnterButton  # in: the car's view, the distance task counting from here
+at 3 axis Throttle 1              # north along the run
+at 8 click RampButton             # a stunt ramp laid ahead, and over it: airborne, with one spin
+at 12 axis Throttle 0
+at 12 axis Brake 1
+at 15 axis Brake 0
+at 16 click XVBCarExitButton      # out beside the car; 1.5 s later the mission's car is back at its start
+at 19 click MobileButton          # the phone: its first car, placed ahead of the hero
+at 19.5 click MobileVehiclePannel
+at 20 click SelectMobileCars_0
+at 20.5 click MobileButton        # and its bike beside it
+at 21 click MobileBikePannel
+at 21.5 click SelectMobileBikes_0
+at 23 wait                        # the ramp gone 10 s after it was laid
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -652,6 +670,11 @@ constexpr TourSegment kSegments[] = {
      "on the beach: the phone's boat with its shark hunt, three sharks rammed out at sea, the success panel, the "
      "hunt again from it, and the boat left",
      kSharkHunt},
+    {"drive mission",
+     "in the driving district: the drive mission's car taken at its door, the distance task counting along the "
+     "run north, a stunt ramp laid ahead and jumped with the car's one spin, out again, and the phone's car and "
+     "bike placed beside the hero",
+     kDriveMission},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -82,6 +82,7 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"vehicle mission", {8, 0, 168.25f}, 270, 270, 10, {}, {}, true, kTourMissionTarget},
     // On the beach north of the boat's marker, facing out to sea; three sharks to hit.
     {"shark hunt", {-140, 0, -255}, 180, 180, 20, {}, {}, false, kTourMissionTarget},
+    {"drive mission", {296.5f, 0, -99.7f}, 90, 90, 20, {}},  // west of the drive mission car, facing its door
 };
 
 }  // namespace scenes::tour

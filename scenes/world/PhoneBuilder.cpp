@@ -91,6 +91,12 @@ void BuildPickers(World& world, Hub& hub) {
         rides.Add("SelectMobileCrocodile", &Hub::SelectMobileCrocodile, i);
     for (int i = 0; i < static_cast<int>(hub.Boat.size()); ++i)
         rides.Add("SelectMobileBoat", &Hub::SelectMobileBoat, i);
+    Entries cars(world, hub, hub.MobileCarsPannel);
+    for (int i = 0; i < static_cast<int>(hub.MobileCars.size()); ++i)
+        cars.Add("SelectMobileCars", &Hub::SelectMobileCars, i);
+    Entries bikes(world, hub, hub.MobileBikesPannel);
+    for (int i = 0; i < static_cast<int>(hub.DummyBikes.size()); ++i)
+        bikes.Add("SelectMobileBikes", &Hub::SelectMobileBikes, i);
     Entries guns(world, hub, hub.MobileGunsPannel);
     for (const GunRow& gun : kGuns) guns.Add("SelectMobileGuns", &Hub::SelectMobileGuns, gun.id);
     Entries powers(world, hub, hub.MobileAbilitesPannel);

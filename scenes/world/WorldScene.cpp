@@ -9,6 +9,7 @@
 #include "kits/traffic/TrafficObstacle.h"
 #include "scenes/world/AirfieldBuilder.h"
 #include "scenes/world/DrivableCarBuilder.h"
+#include "scenes/world/DriveMissionsBuilder.h"
 #include "scenes/world/DrivingBuilder.h"
 #include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/EnemyLayout.h"
@@ -113,6 +114,7 @@ void BuildGameWorld(engine::World& world) {
     BuildGunControls(world, hub);
     BuildOffers(world, hub);
     BuildDriving(world, hub);
+    BuildDriveMissions(world, hub);
     BuildThrows(world, hub, characters, weapons);
     BuildBodies(world, hub, characters);
     DrivableCarOptions car;

@@ -35,5 +35,6 @@ void CheckRopePull(SegmentRun& run);
 void CheckFishMission(SegmentRun& run);
 void CheckVehicleMission(SegmentRun& run);
 void CheckSharkHunt(SegmentRun& run);
+void CheckDriveMission(SegmentRun& run);
 
 }  // namespace scenarios

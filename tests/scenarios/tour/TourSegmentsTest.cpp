@@ -57,6 +57,7 @@ const SegmentCase kSegments[] = {
     {"fish mission", scenarios::CheckFishMission},
     {"vehicle mission", scenarios::CheckVehicleMission},
     {"shark hunt", scenarios::CheckSharkHunt},
+    {"drive mission", scenarios::CheckDriveMission},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
