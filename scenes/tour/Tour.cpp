@@ -505,6 +505,23 @@ at 30 click DisableSpwanGorilla  # the hero again, where the gorilla stood
 at 32 wait
 )";
 
+constexpr const char* kJungleStunt = R"(at 0.5 click MobileButton  # the phone
+at 1 click EnterJungleStuntMode  # the stunt: the hero out of sight, the course and its car, an interstitial
+at 16 axis Throttle 1     # once the car is handed over: north up each ramp and over its container, and on
+at 30 axis Throttle 0     # through the finish: the completion effect, the next level stored
+at 30 axis Brake 1
+at 33 axis Brake 0
+at 36 click LeaveJungleStunt  # from the success panel: the course and the car gone, the hero back
+at 40 wait
+)";
+
+constexpr const char* kTram = R"(at 0.3 axis Vertical 1  # south into the tram stop's zone: its enter button
+at 1.3 axis Vertical 0
+at 2 click TramEnter     # aboard: the hero's seated double and the tram's camera; the tram goes on
+at 14 click TramExit     # off, beside the tram wherever it has got to
+at 16 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -590,6 +607,11 @@ constexpr TourSegment kSegments[] = {
      "along the body offers' zones: the robot worn and its guns fired, the gorilla played and its blow struck, "
      "each left again for the hero",
      kBodies},
+    {"jungle stunt",
+     "from the phone, the jungle stunt: its car driven over the course's two containers and through the finish, "
+     "the success panel's leave, and the hero back where it stood",
+     kJungleStunt},
+    {"tram", "into the tram stop's zone, aboard the tram for a stretch of its line, and off beside it", kTram},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -69,6 +69,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"driving", {230, 0, 0}, 0, 0, 0, {}},  // the bike's pick-up spot just ahead
     {"throws", {0, 0, 152.5f}, 0, 0, 0, {}},      // beside the northern road, facing it
     {"bodies", {78, 0, 80}, 180, 180, 33, {}},    // north of the body offers' zones, facing them
+    {"jungle stunt", {-270, 0, -95}, 270, 270, 10, {}},  // east of the jungle course's start, facing it
+    {"tram", {-85, 0, -129}, 180, 180, 10, {}},  // north of the tram stop's zone, facing it
 };
 
 }  // namespace scenes::tour

@@ -31,6 +31,7 @@
 #include "scenes/world/BodiesBuilder.h"
 #include "scenes/world/ThrowsBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
+#include "scenes/world/TramBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 #include "scenes/world/WallRunLayout.h"
@@ -133,6 +134,7 @@ void BuildGameWorld(engine::World& world) {
     BuildMissions(world, hub);
     BuildRampAndParking(world, hub);
     BuildModes(world, hub);
+    BuildTramRide(world, hub);
 }
 
 }  // namespace scenes::world

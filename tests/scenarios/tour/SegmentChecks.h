@@ -30,5 +30,7 @@ void CheckDuckShooting(SegmentRun& run);
 void CheckDriving(SegmentRun& run);
 void CheckThrows(SegmentRun& run);
 void CheckBodies(SegmentRun& run);
+void CheckJungleStunt(SegmentRun& run);
+void CheckTram(SegmentRun& run);
 
 }  // namespace scenarios

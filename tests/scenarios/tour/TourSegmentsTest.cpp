@@ -52,6 +52,8 @@ const SegmentCase kSegments[] = {
     {"driving", scenarios::CheckDriving},
     {"throws", scenarios::CheckThrows},
     {"bodies", scenarios::CheckBodies},
+    {"jungle stunt", scenarios::CheckJungleStunt},
+    {"tram", scenarios::CheckTram},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
