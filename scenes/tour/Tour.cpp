@@ -511,8 +511,8 @@ at 16 axis Throttle 1     # once the car is handed over: north up each ramp and 
 at 30 axis Throttle 0     # through the finish: the completion effect, the next level stored
 at 30 axis Brake 1
 at 33 axis Brake 0
-at 36 click LeaveJungleStunt  # from the success panel: the course and the car gone, the hero back
-at 40 wait
+at 36 click LeaveJungleStunt  # from the success panel: the course and the car gone, the hero back, and an
+at 42 wait                    # interstitial
 )";
 
 constexpr const char* kTram = R"(at 0.3 axis Vertical 1  # south into the tram stop's zone: its enter button

@@ -26,6 +26,7 @@
 #include "scenes/world/RampAndParkingBuilder.h"
 #include "scenes/world/OffersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
+#include "scenes/world/StuntRampBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TeleportBuilder.h"
 #include "scenes/world/BodiesBuilder.h"
@@ -135,6 +136,7 @@ void BuildGameWorld(engine::World& world) {
     BuildRampAndParking(world, hub);
     BuildModes(world, hub);
     BuildTramRide(world, hub);
+    BuildStuntRamp(world, hub);
 }
 
 }  // namespace scenes::world

@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/car_physics/XVB_CarController.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "modes/stunts/HeroJungleStuntGameManager.h"
 #include "scenes/world/CourseTrigger.h"
 #include "scenes/world/ModesBuilder.h"
@@ -187,6 +189,27 @@ TEST(JungleStunt, TheCourseTriggersDoTheirPart) {
         ASSERT_TRUE(run.hub->backgroundMusic);
         EXPECT_EQ(run.hub->backgroundMusic->lastOneShot().name(), course.lastSound);
     }
+}
+
+// Only the stunt's car plays the course: another car (a traffic car crossing the course) driving off the lane
+// fails nothing; the stunt's own car does.
+TEST(JungleStunt, OnlyTheStuntsCarPlaysTheCourse) {
+    ModesRun run;
+    Manager& manager = StartStunt(run);
+    run.StepSeconds(7);
+    ASSERT_TRUE(manager.currentLevel && manager.playerVehicle);
+    engine::Transform* offCourse = manager.currentLevel->transform().Find("OffCourseWest");
+    ASSERT_NE(offCourse, nullptr);
+    auto& trigger = *offCourse->gameObject().GetComponent<scenes::world::CourseTrigger>();
+    engine::SceneObject& passing = run.world().Instantiate(*manager.vehicles.front(), {}, engine::Quaternion::identity);
+    passing.SetActive(true);
+    auto* passingBody = passing.GetComponentInChildren<engine::Collider>();
+    auto* stuntBody = manager.playerVehicle->GetComponentInChildren<engine::Collider>();
+    ASSERT_TRUE(passingBody && stuntBody);
+    trigger.OnTriggerEnter(*passingBody);
+    EXPECT_FALSE(ModesRun::Shown(manager.failPanel)) << "a car that is not the stunt's";
+    trigger.OnTriggerEnter(*stuntBody);
+    EXPECT_TRUE(ModesRun::Shown(manager.failPanel));
 }
 
 }  // namespace

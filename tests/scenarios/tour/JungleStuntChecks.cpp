@@ -82,7 +82,7 @@ void CheckJungleStunt(SegmentRun& run) {
     EXPECT_FALSE(manager.currentLevel);
     EXPECT_FALSE(manager.playerVehicle);
     EXPECT_EQ(run.Described()["modes"]["stunt"]["level"], 1);
-    run.PlayTo(40);
+    run.PlayTo(42);
 }
 
 }  // namespace scenarios
