@@ -505,14 +505,18 @@ at 30 click DisableSpwanGorilla  # the hero again, where the gorilla stood
 at 32 wait
 )";
 
-constexpr const char* kJungleStunt = R"(at 0.5 click MobileButton  # the phone
-at 1 click EnterJungleStuntMode  # the stunt: the hero out of sight, the course and its car, an interstitial
-at 16 axis Throttle 1     # once the car is handed over: north up each ramp and over its container, and on
-at 30 axis Throttle 0     # through the finish: the completion effect, the next level stored
-at 30 axis Brake 1
-at 33 axis Brake 0
-at 36 click LeaveJungleStunt  # from the success panel: the course and the car gone, the hero back, and an
-at 42 wait                    # interstitial
+constexpr const char* kJungleStunt = R"(at 0.5 click MobileButton  # the phone: a helicopter beside the hero, the hero aboard, and an
+at 1 click MobileHelicopterPannel      # interstitial
+at 1.5 click SelectMobileHelicopter_0
+at 9 click MobileButton           # the phone again, from the helicopter
+at 9.5 click EnterJungleStuntMode  # the stunt: the helicopter and the hero out of sight, the course and its car,
+at 25 axis Throttle 1     # and an interstitial; then the car is handed over: north up each ramp and over its
+at 39 axis Throttle 0     # container, and on through the finish: the next level stored
+at 39 axis Brake 1
+at 42 axis Brake 0
+at 45 click LeaveJungleStunt  # from the success panel: the course and the car gone, the helicopter back, and an
+at 52 click HelicopterExitButton  # interstitial; then out of the helicopter
+at 55 wait
 )";
 
 constexpr const char* kTram = R"(at 0.3 axis Vertical 1  # south into the tram stop's zone: its enter button
@@ -608,8 +612,8 @@ constexpr TourSegment kSegments[] = {
      "each left again for the hero",
      kBodies},
     {"jungle stunt",
-     "from the phone, the jungle stunt: its car driven over the course's two containers and through the finish, "
-     "the success panel's leave, and the hero back where it stood",
+     "the phone's helicopter, then from the phone the jungle stunt: its car driven over the course's two "
+     "containers and through the finish, the success panel's leave back into the helicopter, and out of it",
      kJungleStunt},
     {"tram", "into the tram stop's zone, aboard the tram for a stretch of its line, and off beside it", kTram},
 };
