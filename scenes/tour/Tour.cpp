@@ -565,6 +565,27 @@ at 21.5 click SelectMobileBikes_0
 at 23 wait                        # the ramp gone 10 s after it was laid
 )";
 
+constexpr const char* kJungleStunt = R"(at 0.5 click MobileButton  # the phone: a helicopter beside the hero, the hero aboard, and an
+at 1 click MobileHelicopterPannel      # interstitial
+at 1.5 click SelectMobileHelicopter_0
+at 9 click MobileButton           # the phone again, from the helicopter
+at 9.5 click EnterJungleStuntMode  # the stunt: the helicopter and the hero out of sight, the course and its car,
+at 25 axis Throttle 1     # and an interstitial; then the car is handed over: north up each ramp and over its
+at 39 axis Throttle 0     # container, and on through the finish: the next level stored
+at 39 axis Brake 1
+at 42 axis Brake 0
+at 45 click LeaveJungleStunt  # from the success panel: the course and the car gone, the helicopter back, and an
+at 52 click HelicopterExitButton  # interstitial; then out of the helicopter
+at 55 wait
+)";
+
+constexpr const char* kTram = R"(at 0.3 axis Vertical 1  # south into the tram stop's zone: its enter button
+at 1.3 axis Vertical 0
+at 2 click TramEnter     # aboard: the hero's seated double and the tram's camera; the tram goes on
+at 14 click TramExit     # off, beside the tram wherever it has got to
+at 16 wait
+)";
+
 constexpr TourSegment kSegments[] = {
     {"menu", "the splash and the menu: the second character and its skin 3 chosen, then the loading panel",
      kIntoTheWorld},
@@ -675,6 +696,11 @@ constexpr TourSegment kSegments[] = {
      "run north, a stunt ramp laid ahead and jumped with the car's one spin, out again, and the phone's car and "
      "bike placed beside the hero",
      kDriveMission},
+    {"jungle stunt",
+     "the phone's helicopter, then from the phone the jungle stunt: its car driven over the course's two "
+     "containers and through the finish, the success panel's leave back into the helicopter, and out of it",
+     kJungleStunt},
+    {"tram", "into the tram stop's zone, aboard the tram for a stretch of its line, and off beside it", kTram},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -83,6 +83,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     // On the beach north of the boat's marker, facing out to sea; three sharks to hit.
     {"shark hunt", {-140, 0, -255}, 180, 180, 20, {}, {}, false, kTourMissionTarget},
     {"drive mission", {296.5f, 0, -99.7f}, 90, 90, 20, {}},  // west of the drive mission car, facing its door
+    {"jungle stunt", {-270, 0, -95}, 270, 270, 10, {}},  // east of the jungle course's start, facing it
+    {"tram", {-85, 0, -129}, 180, 180, 10, {}},  // north of the tram stop's zone, facing it
 };
 
 }  // namespace scenes::tour

@@ -2,18 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/ui/Button.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
-#include "hero/hud/HeroUIManager.h"
 #include "hero/hud/StuntDetector.h"
 #include "hero/hud/XVB_CameraController.h"
 #include "kits/car_physics/XVB_CarBuilder.h"
@@ -22,13 +18,9 @@
 #include "modes/missions/TrafficCarSpawner.h"
 #include "modes/population/HandleTyreGrip.h"
 #include "modes/stunts/CarHandler.h"
-#include "scenes/menu/InterfaceBuilder.h"
-#include "scenes/menu/MenuLayout.h"
 #include "scenes/world/DriveMissionsLayout.h"
 #include "scenes/world/DrivingBuilder.h"
 #include "scenes/world/HeroBuilder.h"
-#include "scenes/world/WorldLayout.h"
-#include "scenes/world/WorldScene.h"
 
 namespace scenes::world {
 
@@ -38,40 +30,6 @@ using engine::SceneObject;
 using engine::Vector3;
 using engine::World;
 using Hub = HeroPlayerSkinsHandler;
-
-// The ramp buttons: the car's on the car controls, the bike's on the bike's HUD.
-constexpr menu::Place kCarRampButton{"RampButton", 0.93f, 0.55f, 120, 120};
-constexpr menu::Place kBikeRampButton{"SpawnRampBike", 0.93f, 0.55f, 120, 120};
-
-// The stunt ramp's template: a slab whose low end lies on the ground when the template stands where
-// a car's origin does (its rest height above the road), rising along the template's forward.
-void BuildStuntRamp(World& world, Hub& hub) {
-    SceneObject& ramp = world.CreateObject("StuntRamp");
-    const float pitch = kStuntRampPitch * engine::Mathf::Deg2Rad;
-    const float half = kStuntRampLength * 0.5f, thick = kStuntRampThickness * 0.5f;
-    const float lift = half * std::sin(pitch) - thick * std::cos(pitch) - XVB_CarSpec{}.RestHeight();
-    const Vector3 centre{0, lift, half * std::cos(pitch) + thick * std::sin(pitch)};
-    PlaceBlock(world, {"Slope", "Untagged", 0, centre, {kStuntRampWidth, kStuntRampThickness, kStuntRampLength}},
-               ramp.transform(), -kStuntRampPitch);
-    ramp.SetActive(false);
-    hub.rampPrefab = &ramp;
-}
-
-template <class Method>
-SceneObject& RampButton(World& world, const menu::Place& place, const Hub::ObjectRef& canvas, Hub& hub, Method lay) {
-    engine::Button& button = menu::AddButton(world, place, canvas->transform());
-    button.onClick.AddListener(&hub, lay);
-    return button.gameObject();
-}
-
-// The car's ramp button (shown as a car is taken) and the bike's.
-void BuildRampButtons(World& world, Hub& hub, const HeroUIManager* hud) {
-    if (hud && hud->XVB_Canvas) {
-        hub.RampButton = &RampButton(world, kCarRampButton, hud->XVB_Canvas, hub, &Hub::SpawnRamp);
-        hub.RampButton->SetActive(false);
-    }
-    if (hub.MotorCycleCanvas) RampButton(world, kBikeRampButton, hub.MotorCycleCanvas, hub, &Hub::SpawnRampBike);
-}
 
 // The drive mission's car: parked, held still, with its door; taken, its drivable counterpart drives.
 void BuildDriveMissionCar(World& world) {
@@ -113,8 +71,6 @@ SceneObject& BuildRewardCar(World& world, int index) {
 }  // namespace
 
 void BuildDriveMissions(World& world, Hub& hub) {
-    BuildStuntRamp(world, hub);
-    BuildRampButtons(world, hub, world.FindObjectOfType<HeroUIManager>(true));
     BuildDriveMissionCar(world);
     for (std::size_t i = 0; i < kRewardCars.size(); ++i)
         hub.MobileCars.emplace_back(&BuildRewardCar(world, static_cast<int>(i)));

@@ -1,7 +1,6 @@
 #pragma once
-// The drive missions' world in the driving district: the drive mission's car with its door, the stunt
-// ramp the car's and the bike's ramp buttons lay ahead, and the phone's reward cars and its car and bike
-// picks, which the reward-vehicle spawner places beside the hero.
+// The drive missions' world in the driving district: the drive mission's car with its door, and the
+// phone's reward cars and its car and bike picks, which the reward-vehicle spawner places beside the hero.
 class HeroPlayerSkinsHandler;
 
 namespace engine {

@@ -2,7 +2,7 @@
 // The drive missions in the driving district (x 200 to 380, z -120 to 120), east of the bike's pick-up
 // spot: a car parked at the foot of a long run north, taken at its door, on which the distance task
 // counts and the car's ramp button lays a stunt ramp ahead; the phone's reward cars parked in a row
-// beside it until the phone hands one out; the stunt ramp's template. Read by their builder.
+// beside it until the phone hands one out. Read by their builder.
 #include <array>
 
 #include "engine/math/Vector3.h"
@@ -15,11 +15,5 @@ inline constexpr float kDriveMissionCarHeading = 0;  // degrees about Y
 
 // The phone's cars, parked facing north in a row east of the run, switched off until one is picked.
 inline constexpr std::array<engine::Vector3, 2> kRewardCars{{{340, 0, -100}, {346, 0, -100}}};
-
-// The stunt ramp laid ahead of a car or the bike: a slab rising along its length from the ground.
-inline constexpr float kStuntRampWidth = 4;   // m
-inline constexpr float kStuntRampLength = 7;  // m along the slope
-inline constexpr float kStuntRampPitch = 12;  // degrees
-inline constexpr float kStuntRampThickness = 0.4f;
 
 }  // namespace scenes::world

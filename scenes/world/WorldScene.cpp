@@ -27,11 +27,13 @@
 #include "scenes/world/RampAndParkingBuilder.h"
 #include "scenes/world/OffersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
+#include "scenes/world/StuntRampBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TeleportBuilder.h"
 #include "scenes/world/BodiesBuilder.h"
 #include "scenes/world/ThrowsBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
+#include "scenes/world/TramBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 #include "scenes/world/WallRunLayout.h"
@@ -135,6 +137,8 @@ void BuildGameWorld(engine::World& world) {
     BuildMissions(world, hub);
     BuildRampAndParking(world, hub);
     BuildModes(world, hub);
+    BuildTramRide(world, hub);
+    BuildStuntRamp(world, hub);
 }
 
 }  // namespace scenes::world

@@ -36,5 +36,7 @@ void CheckFishMission(SegmentRun& run);
 void CheckVehicleMission(SegmentRun& run);
 void CheckSharkHunt(SegmentRun& run);
 void CheckDriveMission(SegmentRun& run);
+void CheckJungleStunt(SegmentRun& run);
+void CheckTram(SegmentRun& run);
 
 }  // namespace scenarios

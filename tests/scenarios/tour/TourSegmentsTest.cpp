@@ -58,6 +58,8 @@ const SegmentCase kSegments[] = {
     {"vehicle mission", scenarios::CheckVehicleMission},
     {"shark hunt", scenarios::CheckSharkHunt},
     {"drive mission", scenarios::CheckDriveMission},
+    {"jungle stunt", scenarios::CheckJungleStunt},
+    {"tram", scenarios::CheckTram},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
