@@ -12,8 +12,10 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/Engine.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
@@ -186,6 +188,9 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
     if (checkpoint->trafficAfresh) RestartTheTraffic(world);
     if (checkpoint->missionTargets > 0) SetMissionTargets(checkpoint->missionTargets);
     RestTheOffers();
+    // The game's random sequence starts again from the run's seed, so that what a segment draws (a car's
+    // stunt spin, a spawn's choice) does not hang on the segments played before it.
+    engine::Random::InitState(engine::Engine::Current().seed());
     engine::Log::Info("Checkpoint \"{}\": the hero at ({:.1f}, {:.1f}, {:.1f}).", name, checkpoint->hero.x,
                       checkpoint->hero.y, checkpoint->hero.z);
     return true;

@@ -41,7 +41,7 @@ inline constexpr int kDuckTargets[] = {4, 5};
 
 // ---- The jungle stunt course, west: x -320..-280, z -100..46 ------------------------------------------
 inline constexpr engine::Vector3 kStuntCourse{-300, 0, -100};
-inline constexpr float kLaneHalfWidth = 6;  // m either side of the lane's middle: beyond it, off the course
+inline constexpr float kLaneHalfWidth = 10;  // m either side of the lane's middle: beyond it, off the course
 // Along the course (+z from its start): the containers to jump, lying across the lane, each behind its
 // take-off ramp, whose top meets the container's near face at the container's height; the volume over a
 // container that counts a car passing over it as a jump; an obstacle in the lane's east side; the finish.
