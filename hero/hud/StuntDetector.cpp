@@ -15,8 +15,10 @@ void StuntDetector::Update() {
     if (!controller || !body) return;
     if (controller->isGrounded()) {
         isAirborne = false;
+        hasLanded_ = true;
         return;
     }
+    if (!hasLanded_) return;  // set down from the air (a car made above the road): no jump of its own yet
     const float height = body->position().y;
     if (!isAirborne) {
         isAirborne = true;

@@ -491,6 +491,14 @@ at 7 click AreaDamage           # the leap and the slam among the traffic
 at 10 wait
 )";
 
+constexpr const char* kTrafficCar = R"(at 13 axis Vertical 1
+at 14.2 axis Vertical 0
+at 15 click TraficCarEnterButton
+at 16 axis Throttle 1
+at 40 axis Throttle 0
+at 40 wait
+)";
+
 constexpr const char* kBodies = R"(at 0.5 axis Vertical 1  # south into the robot's offer zone: its offer opens
 at 3 axis Vertical 0
 at 4 click RobotRewardPannel.Accept  # the robot worn, and an interstitial
@@ -590,6 +598,11 @@ constexpr TourSegment kSegments[] = {
      "along the body offers' zones: the robot worn and its guns fired, the gorilla played and its blow struck, "
      "each left again for the hero",
      kBodies},
+    {"traffic car",
+     "on the road south of the enemy yard: a traffic car stopped for the hero taken at its door, driven west past "
+     "the yard into its guard and on beyond the district until the distance task's 500 m are done, and left; the "
+     "traffic car back 1.5 s later",
+     kTrafficCar},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

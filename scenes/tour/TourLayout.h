@@ -69,6 +69,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"driving", {230, 0, 0}, 0, 0, 0, {}},  // the bike's pick-up spot just ahead
     {"throws", {0, 0, 152.5f}, 0, 0, 0, {}},      // beside the northern road, facing it
     {"bodies", {78, 0, 80}, 180, 180, 33, {}},    // north of the body offers' zones, facing them
+    // On the centre line of the road south of the yard, facing the westbound traffic, which stops for the hero.
+    {"traffic car", {130, 0, 80}, 90, 90, 10, {}, kTheGuard, true},
 };
 
 }  // namespace scenes::tour

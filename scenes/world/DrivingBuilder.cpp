@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
 #include "hero/hud/StuntDetector.h"
@@ -43,8 +44,8 @@ using Hub = HeroPlayerSkinsHandler;
 
 // A car of the car kit with the game's driving parts: its handler, its camera settings, its map icon
 // (off while driven), its tyre grip and its stunts.
-SceneObject& BuildDrivableTrafficCar(World& world, engine::Transform& templates) {
-    SceneObject& root = world.CreateObject("TrafficCarDrivable", &templates);
+SceneObject& BuildHudCar(World& world, const char* name, engine::Transform* parent) {
+    SceneObject& root = world.CreateObject(name, parent);
     root.SetTag("Vehicle");
     XVB_CarController& controller = XVB_BuildCar(root);
     root.AddComponent<CarHandler>();
@@ -57,6 +58,23 @@ SceneObject& BuildDrivableTrafficCar(World& world, engine::Transform& templates)
     stunts.carTransform = &root.transform();
     stunts.carRigidbody = root.GetComponent<engine::RigidBody>();
     return root;
+}
+
+// A drivable car parked in the driving district, entered through the HUD at its door on its left: the
+// HUD never removes it, so it stays where the hero leaves it.
+void BuildParkedHudCar(World& world) {
+    SceneObject& car = BuildHudCar(world, kParkedHudCar, nullptr);
+    car.transform().SetPositionAndRotation(kParkedHudCarAt + engine::Vector3::up * XVB_CarSpec{}.RestHeight(),
+                                           engine::Quaternion::Euler(0, kParkedHudCarHeading, 0));
+    car.GetComponent<XVB_CarController>()->SetEnabled(false);
+    car.GetComponent<engine::RigidBody>()->SetIsKinematic(true);
+    SceneObject& door = world.CreateObject("XVBCarDoor", &car.transform());
+    door.SetTag("XVBCarDoor");
+    door.SetLayer(kOfferZoneLayer);
+    auto& trigger = door.AddComponent<engine::BoxCollider>();
+    trigger.SetCenter(kTrafficDoorCentre - engine::Vector3::up * XVB_CarSpec{}.RestHeight());
+    trigger.SetSize(kTrafficDoorSize);
+    trigger.SetIsTrigger(true);
 }
 
 template <class Method>
@@ -84,6 +102,29 @@ void BuildCarButtons(World& world, Hub& hub, HeroUIManager& hud) {
     hud.XVB_Canvas = &canvas;
     hud.XVBCarExitButton =
         &Button(world, kXVBCarExitButton, canvas, hud, &HeroUIManager::ExitCurrentVehicle).gameObject();
+}
+
+engine::Toggle& Switch(World& world, const menu::Place& place, SceneObject& parent, HeroUIManager& hud,
+                       void (HeroUIManager::*method)(bool)) {
+    auto& toggle = menu::Element(world, place, parent.transform()).AddComponent<engine::Toggle>();
+    toggle.SetIsOnWithoutNotify(false);
+    toggle.onValueChanged.AddListener(&hud, method);
+    return toggle;
+}
+
+// The HUD's own switches: on the pause panel the car's touch pad and the bike's controls (the bike's
+// switch also turns the hero's camera behind it), and the camera's turn behind the hero; on the car HUD
+// a restart of the scene.
+void BuildHudSwitches(World& world, Hub& hub, HeroUIManager& hud) {
+    hud.CarUI.UI_OnObj = {hub.VehicleTouchPad};
+    hud.MotorcycleUI.UI_OnObj = {hub.MotorCycleCanvas};
+    if (SceneObject* pause = hub.PausePannel.get()) {
+        Switch(world, kCarControlsToggle, *pause, hud, &HeroUIManager::Set_CarUI);
+        Switch(world, kBikeControlsToggle, *pause, hud, &HeroUIManager::Set_MotorcycleUI);
+        Switch(world, kCameraBehindToggle, *pause, hud, &HeroUIManager::AutoBehindTarget);
+    }
+    if (SceneObject* canvas = hud.XVB_Canvas.get())
+        Button(world, kXVBRestartButton, *canvas, hud, &HeroUIManager::Restart, true);
 }
 
 engine::Text& AddText(World& world, const menu::Place& place, SceneObject& parent) {
@@ -178,13 +219,17 @@ void AddDrivableCounterpart(World& world, SceneObject& trafficCar, engine::Trans
     trigger.SetSize(kTrafficDoorSize);
     trigger.SetIsTrigger(true);
     if (auto* hooks = trafficCar.GetComponent<TrafficCarSpawner>())
-        hooks->NewTrafficCar = &BuildDrivableTrafficCar(world, templates);
+        hooks->NewTrafficCar = &BuildHudCar(world, "TrafficCarDrivable", &templates);
 }
 
 void BuildDriving(World& world, Hub& hub) {
-    if (auto* hud = world.FindObjectOfType<HeroUIManager>(true)) BuildCarButtons(world, hub, *hud);
+    if (auto* hud = world.FindObjectOfType<HeroUIManager>(true)) {
+        BuildCarButtons(world, hub, *hud);
+        BuildHudSwitches(world, hub, *hud);
+    }
     BuildDistanceTask(world, hub);
     BuildHubBike(world, hub);
+    BuildParkedHudCar(world);
     if (VehicleSpawner* spawner = hub._VehicleSpawner.get()) spawner->obstacleLayer = 1 << 0 | 1 << kVehicleLayer;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "hero/hud/StuntDetector.h"
 #include "hero/hud/VehiclePanelManager.h"
 #include "hero/hud/XVB_CameraController.h"
@@ -113,13 +114,18 @@ TEST(CarCameraSettings, OnlyTheDrivenCarWritesTheCarCamera) {
     EXPECT_EQ(XVB_CameraController::Instance.get(), near) << "the first one created";
 }
 
+// A car set down from the air (as the HUD makes one, above the road) falls without a spin; once it has
+// stood on the ground, each jump gets one spin, the first frame off the ground.
 TEST(Stunts, OneSpinPerJumpOnTheFirstFrameOffTheGround) {
     engine::testing::TestEngine run;
     SceneObject* car = nullptr;
     StuntDetector* stunts = nullptr;
     run.Build([&](engine::World& world) {
+        auto& ground = world.CreateObject("Ground").AddComponent<engine::BoxCollider>();
+        ground.SetSize({100, 1, 100});
+        ground.SetCenter({0, -0.5f, 0});
         car = &world.CreateObject("Car");
-        car->transform().SetPosition({0, 20, 0});
+        car->transform().SetPosition({0, 1.5f, 0});
         XVB_CarController& controller = XVB_BuildCar(*car);
         stunts = &car->AddComponent<StuntDetector>();
         stunts->car = &controller;
@@ -127,11 +133,18 @@ TEST(Stunts, OneSpinPerJumpOnTheFirstFrameOffTheGround) {
         stunts->carRigidbody = car->GetComponent<engine::RigidBody>();
     });
     run.Step();
+    EXPECT_FALSE(stunts->hasAutoStunted) << "coming down is no jump";
+    run.StepSeconds(2);
+    ASSERT_TRUE(stunts->car->isGrounded());
+    EXPECT_FALSE(stunts->hasAutoStunted);
+    auto* body = car->GetComponent<engine::RigidBody>();
+    body->SetAngularVelocity(engine::Vector3::zero);
+    body->SetVelocity({0, 8, 0});  // a jump
+    for (int i = 0; i < 30 && stunts->car->isGrounded(); ++i) run.Step();
     EXPECT_TRUE(stunts->isAirborne);
     EXPECT_TRUE(stunts->hasAutoStunted);
     run.StepPhysics(1);
-    const engine::Vector3 spin = car->GetComponent<engine::RigidBody>()->angularVelocity();
-    EXPECT_NEAR(spin.magnitude(), stunts->autoTorque, 0.5f);
+    EXPECT_NEAR(body->angularVelocity().magnitude(), stunts->autoTorque, 0.5f);
     run.Step(10);
     EXPECT_EQ(LinesStartingWith(run, engine::LogLevel::Debug, "🤖 Auto Stunt on axis: "), 1);
 }

@@ -30,5 +30,6 @@ void CheckDuckShooting(SegmentRun& run);
 void CheckDriving(SegmentRun& run);
 void CheckThrows(SegmentRun& run);
 void CheckBodies(SegmentRun& run);
+void CheckTrafficCar(SegmentRun& run);
 
 }  // namespace scenarios

@@ -52,6 +52,7 @@ const SegmentCase kSegments[] = {
     {"driving", scenarios::CheckDriving},
     {"throws", scenarios::CheckThrows},
     {"bodies", scenarios::CheckBodies},
+    {"traffic car", scenarios::CheckTrafficCar},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
