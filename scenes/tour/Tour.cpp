@@ -491,12 +491,23 @@ at 7 click AreaDamage           # the leap and the slam among the traffic
 at 10 wait
 )";
 
-constexpr const char* kTrafficCar = R"(at 13 axis Vertical 1
+constexpr const char* kTrafficCar = R"(at 13 axis Vertical 1  # east along the centre line to the door of the westbound car stopped for the hero
 at 14.2 axis Vertical 0
-at 15 click TraficCarEnterButton
-at 16 axis Throttle 1
-at 40 axis Throttle 0
-at 40 wait
+at 15 click TraficCarEnterButton  # the traffic car hidden, its drivable copy in its place; at the wheel 0.5 s later
+at 16 axis Throttle 1           # west along the road
+at 23.35 axis Steering 0.45     # past the junction, north into the yard
+at 24.2 axis Steering 0
+at 24.7 axis Steering -0.45     # west along the depot's front, into its guard
+at 25.55 axis Steering 0
+at 26.2 axis Steering -0.45     # and back to the road
+at 27.05 axis Steering 0
+at 27.75 axis Steering 0.45
+at 28.6 axis Steering 0
+at 47.5 axis Throttle 0         # on west beyond the district: the distance task's 500 m done
+at 47.5 axis Brake 1
+at 50.3 axis Brake 0
+at 51 click XVBCarExitButton    # out, beside the car; 1.5 s later the copy goes and the traffic car is back
+at 55 wait
 )";
 
 constexpr const char* kBodies = R"(at 0.5 axis Vertical 1  # south into the robot's offer zone: its offer opens
