@@ -96,7 +96,7 @@ TEST_F(SteadyFrame, ATrafficCarDrivenThroughTheHudDoesNotAllocate) {
     ASSERT_TRUE(hud->EnterCarBool && hud->CurrentXvbCar);
     hud->CurrentXvbCar->GetComponent<XVB_CarController>()->canControl = false;
     hud->CurrentXvbCar->GetComponent<XVB_CarController>()->throttleInput = 0.5f;
-    StepSeconds(3);  // past the hop the copy makes as the drive is handed over
+    StepSeconds(3);  // the copy settled on its wheels
     const std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);

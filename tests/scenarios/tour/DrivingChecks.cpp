@@ -15,8 +15,8 @@ bool Shown(const HeroPlayerSkinsHandler::ObjectRef& object) { return object && o
 }  // namespace
 
 // At the bike's pick-up spot its summon button shows with the bike's code; its offer accepted, the hero
-// rides a bike of the hub's (hidden, carried by it) with the bike's camera; the exit button leaves a
-// parked bike, which is gone 10 s later.
+// rides a bike of the hub's (hidden, carried by it; the trace's "Motorcycle") with the bike's camera; the
+// exit button leaves a parked bike, which is gone 10 s later.
 void CheckDriving(SegmentRun& run) {
     HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
     ASSERT_NE(hub, nullptr);
@@ -26,6 +26,7 @@ void CheckDriving(SegmentRun& run) {
         return run.Described()["hub"]["ride"] == "Motorbike" && !hub->SelectedPlayer->activeSelf() &&
                Shown(hub->MotorCycleCamera) && hub->MotorbikePrefab;
     });
+    EXPECT_EQ(run.TracedAction(), "Motorcycle");
     engine::Ref<engine::SceneObject> ridden = hub->MotorbikePrefab;
     run.ExpectBy(11.5, "off the bike, with a parked bike beside the hero", [&] {
         return run.Described()["hub"]["ride"].is_null() && hub->SelectedPlayer->activeSelf() && hub->DummyMotorbikePrefab &&

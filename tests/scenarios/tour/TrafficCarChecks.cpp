@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
-#include "scenes/HeroProbe.h"
 
 namespace scenarios {
 
@@ -19,13 +18,6 @@ namespace {
 bool Shown(const HeroUIManager::ObjectRef& object) { return object && object->activeSelf(); }
 
 int Beaten(SegmentRun& run) { return run.Described()["enemies"]["beaten"].get<int>(); }
-
-// What the trace says the hero does.
-std::string TracedAction() {
-    scenes::HeroProbe probe;
-    scenes::HeroState state;
-    return probe.Read(state) && state.action ? state.action : "";
-}
 
 }  // namespace
 
@@ -47,7 +39,7 @@ void CheckTrafficCar(SegmentRun& run) {
         return hud->EnterCarBool && hud->CurrentXvbCar && vehicle.is_object() && vehicle["name"] == "TrafficCarDrivable" &&
                trafficCar && !trafficCar->activeSelf() && !hub->SelectedPlayer->activeSelf();
     });
-    EXPECT_EQ(TracedAction(), "Car");
+    EXPECT_EQ(run.TracedAction(), "Car");
     const engine::Ref<engine::SceneObject> copy = hud->CurrentXvbCar;
     run.ExpectBy(27, "the yard's guard rammed down", [&] { return Beaten(run) == beatenBefore + 1; });
     run.ExpectBy(48.5, "the distance task's 500 m done, its goal moved on to 600", [&] {
