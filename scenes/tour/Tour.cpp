@@ -477,6 +477,9 @@ constexpr const char* kDriving = R"(at 0.3 axis Vertical 1  # a step into the bi
 at 1.1 axis Vertical 0
 at 1.5 click MotorCycleSpwanButton   # the bike's offer
 at 2 click BikeRewardPannel.Accept   # on a bike of the hub's (an interstitial may hold the game 5 s)
+at 8 axis Vertical 1                 # ridden north a little way
+at 10 axis Vertical -1               # and braked
+at 10.8 axis Vertical 0
 at 11 click MotorCycleExitButton     # off: a parked bike left where the hero steps off
 at 24 wait                           # the parked bike gone 10 s later
 )";

@@ -21,8 +21,10 @@
 #include "kits/car_physics/XVB_CarController.h"
 #include "kits/minimap/MiniMapItem.h"
 #include "kits/motorbike/MotorbikeCamera.h"
+#include "kits/motorbike/MotorbikeController.h"
 #include "kits/motorbike/MotorbikeSettings.h"
 #include "kits/traffic/TrafficObstacle.h"
+#include "kits/weapons/WeaponController.h"
 #include "modes/missions/TrafficCarSpawner.h"
 #include "modes/population/HandleTyreGrip.h"
 #include "modes/population/VehicleSpawner.h"
@@ -32,6 +34,7 @@
 #include "scenes/world/DrivingLayout.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/RidePanelsBuilder.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 
 namespace scenes::world {
@@ -61,9 +64,15 @@ SceneObject& BuildHudCar(World& world, const char* name, engine::Transform* pare
 }
 
 // A drivable car parked in the driving district, entered through the HUD at its door on its left: the
-// HUD never removes it, so it stays where the hero leaves it.
+// HUD never removes it, so it stays where the hero leaves it. It carries a launcher on its roof, which
+// "Shoot" fires while the hero drives it (the hub's fire button shows then).
 void BuildParkedHudCar(World& world) {
     SceneObject& car = BuildHudCar(world, kParkedHudCar, nullptr);
+    SceneObject& launcher = world.CreateObject("Launcher", &car.transform());
+    launcher.transform().SetLocalPosition(kParkedHudCarLauncher);
+    auto& handler = *car.GetComponent<CarHandler>();
+    handler.weapon = &launcher.AddComponent<WeaponController>();
+    handler.EnableWeapon = true;
     car.transform().SetPositionAndRotation(kParkedHudCarAt + engine::Vector3::up * XVB_CarSpec{}.RestHeight(),
                                            engine::Quaternion::Euler(0, kParkedHudCarHeading, 0));
     car.GetComponent<XVB_CarController>()->SetEnabled(false);
@@ -154,6 +163,7 @@ void AddRiderModels(World& world, SceneObject& bike) {
     SceneObject& models = world.CreateObject("RiderModels", &bike.transform());
     for (const char* rider : {"HeroRider", "GorillaRider"}) world.CreateObject(rider, &models.transform()).SetActive(false);
     bike.AddComponent<MotorbikeSettings>().riderModel = &models;
+    bike.AddComponent<MotorbikeController>().SetEnabled(false);  // on for the ride
 }
 
 // A place the hero meets as a motorcycle: the bike's summon button shows there.
@@ -230,6 +240,7 @@ void BuildDriving(World& world, Hub& hub) {
     BuildDistanceTask(world, hub);
     BuildHubBike(world, hub);
     BuildParkedHudCar(world);
+    BuildRidePanels(world, hub);
     if (VehicleSpawner* spawner = hub._VehicleSpawner.get()) spawner->obstacleLayer = 1 << 0 | 1 << kVehicleLayer;
 }
 

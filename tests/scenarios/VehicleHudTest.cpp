@@ -9,12 +9,16 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
+#include "hero/hud/VehiclePanelManager.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/weapons/WeaponController.h"
+#include "modes/stunts/CarHandler.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/world/DrivingLayout.h"
 
@@ -78,8 +82,9 @@ TEST_F(VehicleHud, TheSwitchesAndTheRestartAreBoundInTheScene) {
     EXPECT_EQ(engine::Scenes::activeSceneIndex(), scenes::kGameWorld);
 }
 
-// At the parked car's door the HUD's enter button shows for that car; the hero drives it and gets out,
-// and the car stays where it was left (the HUD removes only the copies it makes of traffic cars).
+// At the parked car's door the HUD's enter button shows for that car; the hero drives it (a press of
+// "Shoot" launches its launcher) and gets out, and the car stays where it was left (the HUD removes only
+// the copies it makes of traffic cars).
 TEST_F(VehicleHud, TheParkedCarIsEnteredAtItsDoorAndStaysWhereItIsLeft) {
     SceneObject* car = world().Find(scenes::world::kParkedHudCar);
     ASSERT_NE(car, nullptr);
@@ -94,12 +99,41 @@ TEST_F(VehicleHud, TheParkedCarIsEnteredAtItsDoorAndStaysWhereItIsLeft) {
     EXPECT_TRUE(hud->EnterCarBool);
     EXPECT_EQ(hud->CurrentXvbCar.get(), car);
     EXPECT_FALSE(hero.activeSelf());
+    EXPECT_TRUE(Shown(hub->CarShootingButton)) << "the car carries a launcher";
+    const WeaponController* launcher = car->GetComponent<CarHandler>()->weapon.get();
+    ASSERT_NE(launcher, nullptr);
+    engine::VirtualInput::SetButtonDown("Shoot");
+    Step();
+    engine::VirtualInput::SetButtonUp("Shoot");
+    Step();
+    EXPECT_EQ(launcher->launches(), 1);
     hud->ExitCurrentVehicle();
     StepSeconds(3);
     EXPECT_FALSE(hud->EnterCarBool);
     EXPECT_TRUE(hero.activeSelf());
     const engine::Ref<SceneObject> left = car;
     EXPECT_TRUE(left && left->activeSelf()) << "the parked car stays";
+}
+
+// The on-foot HUD's button steps through the ride offer panels from the first (the cars'); a panel's
+// close button hides it.
+TEST_F(VehicleHud, TheRidePanelsStepFromTheFirstAndClose) {
+    const VehiclePanelManager* panels = VehiclePanelManager::Instance.get();
+    ASSERT_TRUE(panels && panels->panels.size() == 9);
+    Part<engine::Button>("RidePanelsButton")->onClick.Invoke();
+    EXPECT_EQ(panels->currentType, "Car");
+    ASSERT_TRUE(Shown(panels->panels[0].panel));
+    Part<engine::Button>("RidePanelsButton")->onClick.Invoke();
+    EXPECT_EQ(panels->currentType, "Bike");
+    EXPECT_FALSE(Shown(panels->panels[0].panel));
+    engine::Button* close = nullptr;
+    const engine::Transform& bikes = panels->panels[1].panel->transform();
+    for (std::size_t i = 0; i < bikes.childCount(); ++i)
+        if (bikes.GetChild(i)->gameObject().name() == "CloseRidePanelButton")
+            close = bikes.GetChild(i)->gameObject().GetComponent<engine::Button>();
+    ASSERT_NE(close, nullptr);
+    close->onClick.Invoke();
+    EXPECT_FALSE(Shown(panels->panels[1].panel));
 }
 
 }  // namespace
