@@ -45,6 +45,18 @@ using engine::SceneObject;
 using engine::World;
 using Hub = HeroPlayerSkinsHandler;
 
+// A car's door on its left: a trigger the hero's detectors meet, named and tagged `tag`, centred at
+// `centre` in the car's space.
+void AddCarDoor(World& world, SceneObject& car, const char* tag, const engine::Vector3& centre) {
+    SceneObject& door = world.CreateObject(tag, &car.transform());
+    door.SetTag(tag);
+    door.SetLayer(kOfferZoneLayer);
+    auto& trigger = door.AddComponent<engine::BoxCollider>();
+    trigger.SetCenter(centre);
+    trigger.SetSize(kTrafficDoorSize);
+    trigger.SetIsTrigger(true);
+}
+
 // A car of the car kit with the game's driving parts: its handler, its camera settings, its map icon
 // (off while driven), its tyre grip and its stunts.
 SceneObject& BuildHudCar(World& world, const char* name, engine::Transform* parent) {
@@ -77,13 +89,7 @@ void BuildParkedHudCar(World& world) {
                                            engine::Quaternion::Euler(0, kParkedHudCarHeading, 0));
     car.GetComponent<XVB_CarController>()->SetEnabled(false);
     car.GetComponent<engine::RigidBody>()->SetIsKinematic(true);
-    SceneObject& door = world.CreateObject("XVBCarDoor", &car.transform());
-    door.SetTag("XVBCarDoor");
-    door.SetLayer(kOfferZoneLayer);
-    auto& trigger = door.AddComponent<engine::BoxCollider>();
-    trigger.SetCenter(kTrafficDoorCentre - engine::Vector3::up * XVB_CarSpec{}.RestHeight());
-    trigger.SetSize(kTrafficDoorSize);
-    trigger.SetIsTrigger(true);
+    AddCarDoor(world, car, "XVBCarDoor", kTrafficDoorCentre - engine::Vector3::up * XVB_CarSpec{}.RestHeight());
 }
 
 template <class Method>
@@ -221,13 +227,7 @@ void BuildHubBike(World& world, Hub& hub) {
 }  // namespace
 
 void AddDrivableCounterpart(World& world, SceneObject& trafficCar, engine::Transform& templates) {
-    SceneObject& door = world.CreateObject("TrafficCarDoor", &trafficCar.transform());
-    door.SetTag("TrafficCarDoor");
-    door.SetLayer(kOfferZoneLayer);
-    auto& trigger = door.AddComponent<engine::BoxCollider>();
-    trigger.SetCenter(kTrafficDoorCentre);
-    trigger.SetSize(kTrafficDoorSize);
-    trigger.SetIsTrigger(true);
+    AddCarDoor(world, trafficCar, "TrafficCarDoor", kTrafficDoorCentre);
     if (auto* hooks = trafficCar.GetComponent<TrafficCarSpawner>())
         hooks->NewTrafficCar = &BuildHudCar(world, "TrafficCarDrivable", &templates);
 }
