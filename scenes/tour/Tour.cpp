@@ -477,6 +477,9 @@ constexpr const char* kDriving = R"(at 0.3 axis Vertical 1  # a step into the bi
 at 1.1 axis Vertical 0
 at 1.5 click MotorCycleSpwanButton   # the bike's offer
 at 2 click BikeRewardPannel.Accept   # on a bike of the hub's (an interstitial may hold the game 5 s)
+at 8 axis Vertical 1                 # ridden north a little way
+at 10 axis Vertical -1               # and braked
+at 10.8 axis Vertical 0
 at 11 click MotorCycleExitButton     # off: a parked bike left where the hero steps off
 at 24 wait                           # the parked bike gone 10 s later
 )";
@@ -489,6 +492,25 @@ at 6 click PlayerAbilititesButton  # area rage
 at 6.5 click AbiltitesScroller_2
 at 7 click AreaDamage           # the leap and the slam among the traffic
 at 10 wait
+)";
+
+constexpr const char* kTrafficCar = R"(at 13 axis Vertical 1  # east along the centre line to the door of the westbound car stopped for the hero
+at 14.2 axis Vertical 0
+at 15 click TraficCarEnterButton  # the traffic car hidden, its drivable copy in its place; at the wheel 0.5 s later
+at 16 axis Throttle 1           # west along the road
+at 23.35 axis Steering 0.45     # past the junction, north into the yard
+at 24.2 axis Steering 0
+at 24.7 axis Steering -0.45     # west along the depot's front, into its guard
+at 25.55 axis Steering 0
+at 26.2 axis Steering -0.45     # and back to the road
+at 27.05 axis Steering 0
+at 27.75 axis Steering 0.45
+at 28.6 axis Steering 0
+at 47.5 axis Throttle 0         # on west beyond the district: the distance task's 500 m done
+at 47.5 axis Brake 1
+at 50.3 axis Brake 0
+at 51 click XVBCarExitButton    # out, beside the car; 1.5 s later the copy goes and the traffic car is back
+at 55 wait
 )";
 
 constexpr const char* kBodies = R"(at 0.5 axis Vertical 1  # south into the robot's offer zone: its offer opens
@@ -701,6 +723,11 @@ constexpr TourSegment kSegments[] = {
      "containers and through the finish, the success panel's leave back into the helicopter, and out of it",
      kJungleStunt},
     {"tram", "into the tram stop's zone, aboard the tram for a stretch of its line, and off beside it", kTram},
+    {"traffic car",
+     "on the road south of the enemy yard: a traffic car stopped for the hero taken at its door, driven west past "
+     "the yard into its guard and on beyond the district until the distance task's 500 m are done, and left; the "
+     "traffic car back 1.5 s later",
+     kTrafficCar},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -85,6 +85,8 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"drive mission", {296.5f, 0, -99.7f}, 90, 90, 20, {}},  // west of the drive mission car, facing its door
     {"jungle stunt", {-270, 0, -95}, 270, 270, 10, {}},  // east of the jungle course's start, facing it
     {"tram", {-85, 0, -129}, 180, 180, 10, {}},  // north of the tram stop's zone, facing it
+    // On the centre line of the road south of the yard, facing the westbound traffic, which stops for the hero.
+    {"traffic car", {130, 0, 80}, 90, 90, 10, {}, kTheGuard, true},
 };
 
 }  // namespace scenes::tour

@@ -97,10 +97,27 @@ TEST_F(SteadyFrame, ATrafficCarDrivenThroughTheHudDoesNotAllocate) {
     ASSERT_TRUE(hud->EnterCarBool && hud->CurrentXvbCar);
     hud->CurrentXvbCar->GetComponent<XVB_CarController>()->canControl = false;
     hud->CurrentXvbCar->GetComponent<XVB_CarController>()->throttleInput = 0.5f;
-    StepSeconds(3);  // past the hop the copy makes as the drive is handed over
+    StepSeconds(3);  // the copy settled on its wheels
     const std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+}
+
+TEST_F(SteadyFrame, TheHubsBikeRiddenDoesNotAllocate) {
+    LoadGameWorld();
+    StepSeconds(1);
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    ASSERT_NE(hub, nullptr);
+    hub->SpawnMotorbike();
+    ASSERT_TRUE(hub->MotorbikeBool && hub->MotorbikePrefab);
+    SetAxis("Vertical", 1);
+    StepSeconds(3);  // under way, its exit button shown
+    const engine::Vector3 from = hub->MotorbikePrefab->transform().position();
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_GT(engine::Vector3::Distance(hub->MotorbikePrefab->transform().position(), from), 1.0f);
+    SetAxis("Vertical", 0);
 }
 
 TEST_F(SteadyFrame, TheHooksPullDoesNotAllocate) {

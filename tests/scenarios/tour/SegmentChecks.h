@@ -38,5 +38,6 @@ void CheckSharkHunt(SegmentRun& run);
 void CheckDriveMission(SegmentRun& run);
 void CheckJungleStunt(SegmentRun& run);
 void CheckTram(SegmentRun& run);
+void CheckTrafficCar(SegmentRun& run);
 
 }  // namespace scenarios

@@ -60,6 +60,7 @@ const SegmentCase kSegments[] = {
     {"drive mission", scenarios::CheckDriveMission},
     {"jungle stunt", scenarios::CheckJungleStunt},
     {"tram", scenarios::CheckTram},
+    {"traffic car", scenarios::CheckTrafficCar},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.
