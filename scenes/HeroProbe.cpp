@@ -12,6 +12,7 @@
 #include "hero/aircraft/AirplaneController.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hud/HeroUIManager.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "modes/rides/JhulaRide.h"
 #include "modes/rides/JhulaRideManager.h"
@@ -78,8 +79,8 @@ const char* PowerName(const SuperHero_CharacterController& powers) {
     return nullptr;
 }
 
-// The hub's ride that hides the hero (the helicopter, the water creature or the boat): its trace name
-// and its object, or null.
+// The ride that hides the hero (the hub's helicopter, water creature, boat or bike, or a car driven
+// through the vehicle HUD): its trace name and its object, or null.
 const char* HiddenRide(const HeroPlayerSkinsHandler& hub, const engine::SceneObject*& ride) {
     struct Row {
         bool HeroPlayerSkinsHandler::*flag;
@@ -90,17 +91,20 @@ const char* HiddenRide(const HeroPlayerSkinsHandler& hub, const engine::SceneObj
         {&HeroPlayerSkinsHandler::HelicopterSpawnBool, &HeroPlayerSkinsHandler::InstantiatedHelicopter, "Helicopter"},
         {&HeroPlayerSkinsHandler::CrocodileSpawnBool, &HeroPlayerSkinsHandler::InstantiatedCrocodile, "Creature"},
         {&HeroPlayerSkinsHandler::BoatSpawnBool, &HeroPlayerSkinsHandler::InstantiatedBoat, "Boat"},
+        {&HeroPlayerSkinsHandler::MotorbikeBool, &HeroPlayerSkinsHandler::MotorbikePrefab, "Motorcycle"},
     };
     for (const Row& row : kRows) {
         ride = (hub.*row.object).get();
         if (hub.*row.flag && ride) return row.name;
     }
-    ride = nullptr;
-    return nullptr;
+    const HeroUIManager* hud = hub._UIManager.get();
+    ride = hud && hud->EnterCarBool ? hud->CurrentXvbCar.get() : nullptr;
+    return ride ? "Car" : nullptr;
 }
 
 // The hero hidden in what took its place: in the airplane (its place and speed), at a fun-fair ride's
-// rider figure, or on the hub's helicopter, water creature or boat (the ride's place, speed and name);
+// rider figure, on the hub's helicopter, water creature, boat or bike, or in a car driven through the
+// vehicle HUD (the ride's place, speed and name);
 // false when the hero rides none of them.
 bool ReadRider(HeroState& state) {
     const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();

@@ -27,8 +27,9 @@ struct HeroState {
     engine::Vector3 velocity;
     float health = 0;          // not a number when the body has no health
     bool grounded = false;
-    // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat"; the hub's "Helicopter", "Creature" and
-    // "Boat", whose place and vehicle are the ride's while the hero is hidden) or the ability in action ("SoftFlying",
+    // The ride ("Car", "Helicopter", "Motorcycle", "RowingBoat"; the hub's "Helicopter", "Creature", "Boat"
+    // and "Motorcycle" and the vehicle HUD's "Car", whose place and vehicle are the ride's while the hero
+    // is hidden) or the ability in action ("SoftFlying",
     // "Swimming", "WallRun", "GrapplingHook", "GrapplingRope", "FreeClimb", "LandingRoll"), else
     // "Ladder" on a ladder, else the power in use ("Laser" while the laser is held, "Sprint" while the
     // hero sprints by its powers), or null; "FunFair" or "Airplane" while a fun-fair ride or the airplane

@@ -37,7 +37,8 @@ Engine::Engine(const EngineSettings& settings)
       clock_(std::make_unique<WallClock>()),
       scheduler_(std::make_unique<Scheduler>()),
       world_(std::make_unique<World>()),
-      scenes_(std::make_unique<Scenes>()) {
+      scenes_(std::make_unique<Scenes>()),
+      seed_(settings.seed) {
     time_->frameStep = settings.frameStep;
     time_->fixedStep = settings.physicsStep;
     TimeState* clock = time_.get();

@@ -63,6 +63,8 @@ public:
     PreferencesStore& preferences() { return *preferences_; }
     ApplicationState& application() { return *application_; }
     WallClock& clock() { return *clock_; }
+    // The seed the game-wide random sequence started from.
+    std::uint32_t seed() const { return seed_; }
 
     // The module of a type, created on first use.
     template <class M>
@@ -113,6 +115,7 @@ private:
     std::size_t* runningModule_ = nullptr;  // the index of ForEachModule's hook, while one runs
     std::unique_ptr<World> world_;
     std::unique_ptr<Scenes> scenes_;
+    std::uint32_t seed_;
     bool shutDown_ = false;
 };
 

@@ -12,7 +12,7 @@ class Text final : public Graphic {
 public:
     const std::string& text() const { return text_; }
     // Reuses the string's storage, so a text rewritten every frame stays off the heap once it is long enough.
-    void SetText(std::string_view text) { text_.assign(text.data(), text.size()); }
+    void SetText(std::string_view text);
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
 

@@ -77,11 +77,19 @@ engine::Routine FootCollider::Punch(float wait) {
         co_await HeroPunch();
 }
 
-// The gorilla's attack from the hub: the car the vehicle HUD holds.
+// The gorilla's attack from the hub: the car the vehicle HUD holds, or else the one the gorilla touched last
+// (its blow is the one that car was marked for).
 engine::Routine FootCollider::GorillaStrike(HeroPlayerSkinsHandler& hub) {
     engine::Log::Info("GorillaBool");
     HeroUIManager* hud = HeroUIManager::instance.get();
-    if (hud && hud->TraficCarPos) otherRigidbody = hud->TraficCarPos->gameObject().GetComponentInParent<engine::RigidBody>();
+    BuffaloController* gorilla =
+        hub.InstantiatedGorilla ? hub.InstantiatedGorilla->GetComponent<BuffaloController>() : nullptr;
+    if (hud && hud->TraficCarPos) {
+        otherRigidbody = hud->TraficCarPos->gameObject().GetComponentInParent<engine::RigidBody>();
+    } else if (gorilla && gorilla->SelectedPlayer) {
+        otherRigidbody = gorilla->SelectedPlayer->GetComponentInParent<engine::RigidBody>();
+        gorilla->SelectedPlayer = {};
+    }
     if (engine::RigidBody* body = otherRigidbody.get()) {
         engine::Log::Info("otherRigidbody");
         SuperHero_CharacterController* hero = hub._SuperHeroController.get();

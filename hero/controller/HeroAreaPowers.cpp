@@ -76,7 +76,7 @@ void SuperHero_CharacterController::ApplyForceToNearbyVehicles() {
     SetAbilityButtons(false);
     SetRotateWithCamera(true);
     StrikeArea({BlastKind::Rage, radius, 1, colliders});
-    StartRoutine(CameraRotateEnd());
+    StartRoutine(CameraRotateEnd(this));
     StartRoutine(RingEnd());
     EndBlast(false);
     SpendVehicleOrStone(kAreaRage);
@@ -119,9 +119,12 @@ void SuperHero_CharacterController::ApplyForwardForceToNearbyVehiclesButton() {
 void SuperHero_CharacterController::ApplyForwardForceToObjectsInArea() {
     if (ClapParticle) ClapParticle->SetActive(true);
     StrikeArea({BlastKind::Clap, triangleDistance, 1, hitColliders});
-    if (HeroPlayerSkinsHandler* hub = _HeroPlayerSkinsHandler.get()) SetShown(hub->ThunderClapButton, true);
+    HeroPlayerSkinsHandler* hub = _HeroPlayerSkinsHandler.get();
+    if (hub) SetShown(hub->ThunderClapButton, true);
     EndBlast(false);
-    StartRoutine(CameraRotateEnd());
+    // The clap's end is the hub's to run: it comes even when this body is switched off meanwhile.
+    engine::Behaviour& runner = hub ? static_cast<engine::Behaviour&>(*hub) : *this;
+    runner.StartRoutine(CameraRotateEnd(this));
     SpendVehicleOrStone(kThunderClap);
 }
 
@@ -150,7 +153,7 @@ void SuperHero_CharacterController::ForceAppliedUpwardDirection() {
     }
     if (UpwardParticle) UpwardParticle->SetActive(true);
     StrikeArea({BlastKind::Rush, UpwardRadius, 2, colliders});
-    StartRoutine(CameraRotateEnd());
+    StartRoutine(CameraRotateEnd(this));
     EndBlast(false);
     SpendVehicleOrStone(kAtomicRush);
 }
@@ -165,11 +168,14 @@ void SuperHero_CharacterController::EndBlast(bool ring) {
     if (ring && AreaDamageParticle) AreaDamageParticle->SetActive(false);
 }
 
-engine::Routine SuperHero_CharacterController::CameraRotateEnd() {
+// A body gone by the end of the wait is skipped.
+engine::Routine SuperHero_CharacterController::CameraRotateEnd(engine::Ref<SuperHero_CharacterController> powers) {
     co_await engine::WaitSeconds(kEffectsEnd);
-    SetRotateWithCamera(false);
-    if (UpwardParticle) UpwardParticle->SetActive(false);
-    if (ClapParticle) ClapParticle->SetActive(false);
+    SuperHero_CharacterController* body = powers.get();
+    if (!body) co_return;
+    body->SetRotateWithCamera(false);
+    if (body->UpwardParticle) body->UpwardParticle->SetActive(false);
+    if (body->ClapParticle) body->ClapParticle->SetActive(false);
 }
 
 engine::Routine SuperHero_CharacterController::RingEnd() {

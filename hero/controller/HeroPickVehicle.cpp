@@ -159,8 +159,8 @@ void SuperHero_CharacterController::PickUpNearestVehicleOnStand() {
     AttachHeldVehicle(true);
 }
 
-// The carried vehicle and the hero's own body do not push each other, in the hand nor as it leaves it (it
-// explodes soon after).
+// The carried or pulled vehicle and the hero's own body do not push each other, in the hand or on the
+// rope nor as it leaves them (it explodes or goes soon after).
 void SuperHero_CharacterController::IgnoreCarried(engine::SceneObject& vehicle) {
     engine::Collider* own = gameObject().GetComponent<engine::Collider>();
     if (!own) return;

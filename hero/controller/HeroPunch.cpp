@@ -67,7 +67,7 @@ void SuperHero_CharacterController::SetHeroControls(bool on) {
     if (zkThirdPersonInput* input = cc.get()) input->SetEnabled(on);
 }
 
-// The contact zone meets things only while an approach needs it.
+// The contact zone meets things only while an approach or a sprint needs it.
 void SuperHero_CharacterController::SetContactZone(bool on) {
     if (auto* zone = CollsionDetection ? CollsionDetection->GetComponent<engine::Collider>() : nullptr)
         zone->SetEnabled(on);

@@ -24,8 +24,10 @@ constexpr auto SetCameraDistance = hero_camera::SetDistance;
 
 }  // namespace
 
+// While it lasts the contact zone meets what the hero runs into: a traffic car is knocked away.
 void SuperHero_CharacterController::StartSprint() {
     attackbool = true;
+    SetContactZone(true);
     zkThirdPersonController* controller = _vThirdPersonController.get();
     if (controller) {
         controller->freeSpeed.sprintSpeed = kSprintSpeed;
@@ -47,6 +49,7 @@ void SuperHero_CharacterController::StartSprint() {
 
 void SuperHero_CharacterController::StopSprint() {
     attackbool = false;
+    SetContactZone(PickVehicleBool || PunchAttackBool);  // an approach keeps it
     engine::VirtualInput::SetButtonUp("LeftStickClick");
     zkThirdPersonController* controller = _vThirdPersonController.get();
     if (controller) {

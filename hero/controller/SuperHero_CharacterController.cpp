@@ -125,7 +125,11 @@ void SuperHero_CharacterController::Update() {
         MoveTowardVehicle();
     else if (PunchAttackBool)
         ForwardToPunch();
-    if (!PickVehicleBool && !PunchAttackBool && !attackbool) VehicleFocusUpdate();
+    // The crosshair picks no new target while an approach or the rope has one.
+    if (RopeInPlay())
+        StepRopePull();
+    else if (!PickVehicleBool && !PunchAttackBool && !attackbool)
+        VehicleFocusUpdate();
     if (_CharacterState == CharacterState::Giant) FollowTheHeavyBodyRules();
     if (const engine::Transform* hand = handTransform.get()) throwDirection = hand->forward();
 }

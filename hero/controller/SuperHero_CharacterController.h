@@ -9,8 +9,8 @@
 // inactivity stop), HeroSprint.cpp, HeroTargeting.cpp (the crosshair target and the laser) and
 // HeroPunch.cpp (the punch approach and combo), HeroTriggerOffers.cpp (the offers the hero's body opens),
 // HeroContact.cpp (what the contact zone meets, the wrecks and their timer), HeroPickVehicle.cpp (the
-// vehicle's pick, carry and throw), HeroStone.cpp (the stone) and HeroAreaPowers.cpp (area rage, thunder
-// clap and atomic rush).
+// vehicle's pick, carry and throw), HeroRopePull.cpp (the rope pull), HeroStone.cpp (the stone) and
+// HeroAreaPowers.cpp (area rage, thunder clap and atomic rush).
 #include <array>
 #include <memory>
 #include <string>
@@ -102,6 +102,13 @@ public:
     float StoneupwardForce = 2;   // m/s upward
     float StoneForwardForce = 2;  // m/s forward
     float throwDelay = 1.5f;      // s of the delayed stone throw
+
+    // ---- The rope pull: a targeted traffic car's wreck drawn in on a rope, swung round and let fly ----
+    float pullSpeed = 5;              // m/s the wreck comes in
+    float throwForce = 10;            // m/s of the wreck let fly along the hero's forward
+    float rotationStartDistance = 2;  // m from the hero where the pull ends and the swing starts
+    bool isRopeAttached = false;      // the wreck is being pulled in
+    bool isRotating = false;          // the wreck swings round the hero
 
     // ---- Area powers -------------------------------------------------------------------------------
     float radius = 5;                // m, area rage
@@ -216,6 +223,14 @@ public:
     void DropVehicleWithDrag();
     void CancelVehiclePick();
 
+    // ---- The rope pull (HeroRopePull.cpp): the hub's rope buttons throw the rope and let the wreck fly; the
+    // frame step pulls, swings and draws the rope ------------------------------------------------------
+    void ThrowRopeToPullVehicle();
+    void PullObject();
+    void RotateObject(float distance);
+    void ThrowObject();
+    void UpdateRopePosition();
+
     // ---- The stone (HeroStone.cpp) ---------------------------------------------------------------------
     // The throw-stone power: a stone in hand, or the held one dropped.
     void PickUpStone();
@@ -279,11 +294,14 @@ private:
     void LevelTheHero();
     void StopInactivityCheck();
     void StoneLeavesTheHand();
+    // The rope pull.
+    bool RopeInPlay() const { return isRopeAttached || isRotating; }
+    void StepRopePull();
     // Area powers.
     struct Blast;
     void StrikeArea(const Blast& blast);
     void EndBlast(bool ring);
-    engine::Routine CameraRotateEnd();
+    static engine::Routine CameraRotateEnd(engine::Ref<SuperHero_CharacterController> powers);
     engine::Routine RingEnd();
     void SetAbilityButtons(bool on);
     bool IsGrounded() const;

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "hero/hud/PalomirJoystick.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
+#include "kits/weapons/WeaponController.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void RobotController::Start() {
 }
 
 // The clips run before "Shoot" is read: a press shows its shooting clip from the next frame. The frame
-// "Shoot" goes down fires twice (the press and the hold).
+// "Shoot" goes down fires the guns twice (the press and the hold); a launcher goes once per press.
 void RobotController::Update() {
     const float h = engine::VirtualInput::GetAxis("Horizontal");
     const float v = engine::VirtualInput::GetAxis("Vertical");
@@ -48,12 +49,15 @@ void RobotController::Update() {
     if (engine::VirtualInput::GetButtonDown(kShoot)) {
         isShooting = true;
         ShowMuzzles(true);
-        FireBothGuns();
+        if (WeaponController* launcher = weapon.get())
+            launcher->Launch();
+        else
+            FireBothGuns();
     }
     if (engine::VirtualInput::GetButton(kShoot)) {
         isShooting = true;
         ShowMuzzles(true);
-        FireBothGuns();
+        if (!weapon) FireBothGuns();
     }
     if (engine::VirtualInput::GetButtonUp(kShoot)) {
         isShooting = false;

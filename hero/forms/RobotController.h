@@ -1,7 +1,7 @@
 #pragma once
 // A gun-carrying body (the robot and dinosaur suits): plays its walk and idle by the stick, the guns'
-// shooting clips and muzzle effects, and fires both guns while "Shoot" is held. Walking itself is the
-// body's third-person movement under the suit.
+// shooting clips and muzzle effects, and fires both guns while "Shoot" is held, or, on a body with a
+// launcher, launches it once per press. Walking itself is the body's third-person movement under the suit.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +13,7 @@ class Animator;
 class SceneObject;
 }  // namespace engine
 class PalomirJoystick;
+class WeaponController;
 
 class RobotController : public engine::Behaviour {
     ENGINE_COMPONENT(RobotController)
@@ -25,6 +26,7 @@ public:
     engine::Ref<PalomirJoystick> joystick;
     std::vector<engine::Ref<engine::SceneObject>> shootingParticleSystems;  // muzzle effects
     bool isShooting = false;  // "Shoot" is held
+    engine::Ref<WeaponController> weapon;  // when set, a press launches it in place of the guns
 
     void Start() override;
     void Update() override;

@@ -23,6 +23,7 @@
 #include "kits/minimap/MiniMap.h"
 #include "kits/third_person/actions/vGenericAnimation.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/inventory/vCheckItemIsEquipped.h"
 #include "kits/third_person/inventory/vItemManager.h"
 #include "kits/traffic/TrafficManager.h"
 #include "modes/population/PedestrianManager.h"
@@ -141,6 +142,7 @@ void HeroPlayerSkinsHandler::CacheBodyComponents(engine::SceneObject& body) {
     _rigidbody = Find<engine::RigidBody>(body);
     itemManager = Find<vItemManager>(body);
     _zkVehicleRider = Find<zkVehicleRider>(body);
+    if (vCheckItemIsEquipped* checker = _vCheckItemIsEquipped.get()) checker->itemManager = itemManager;
 }
 
 void HeroPlayerSkinsHandler::PointFollowersAt(engine::Transform& body) {

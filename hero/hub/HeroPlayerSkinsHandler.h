@@ -524,6 +524,9 @@ public:
     void ThrowVehcileButton();      // design event "ThrowVehicle"
     void DropVehicleWithDrag();     // design event "DragVehicle"
     void CancelVehiclePick();       // design event "CancelVehicle"
+    // The rope pull's two buttons: the rope thrown at the targeted traffic car, and its wreck let fly.
+    void ThrowRopeToPullVehicle();
+    void ThrowObject();
     // A held stone dropped, then a held vehicle (a power or attack chosen, the gun panel opened).
     void DropWhatIsHeld();
     // The restart button: the loading panel, then the game scene afresh 2 s later ("WaitRestart").

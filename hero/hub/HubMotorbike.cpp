@@ -12,6 +12,7 @@
 #include "hero/hub/HubShow.h"
 #include "hero/hud/HeroUIManager.h"
 #include "kits/motorbike/MotorbikeCamera.h"
+#include "kits/motorbike/MotorbikeController.h"
 #include "kits/motorbike/MotorbikeSettings.h"
 #include "kits/outline/Outline.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
@@ -92,6 +93,7 @@ void HeroPlayerSkinsHandler::EnterMotoBike() {
     hub::SetShown(DummyMotorbikePrefab, false);
     body->transform().SetPosition(spawnAt);
     MotorbikePrefab = bike;
+    if (auto* rides = bike->GetComponent<MotorbikeController>()) rides->SetEnabled(true);  // the kit rides it for the player
     if (engine::SceneObject* parked = DummyMotorbikePrefab.get()) engine::Destroy(*parked);
     hub::SetShown(MotorCycleCanvas, true);
     hub::SetShown(MotorCycleCamera, true);

@@ -17,6 +17,7 @@
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/car_physics/XVB_CarController.h"
 #include "kits/minimap/MiniMap.h"
+#include "modes/stunts/FinishPointHandler.h"
 #include "shell/analytics/KWZ_FirebaseHandler.h"
 #include "shell/analytics/Ram3LevelToggle.h"
 
@@ -106,10 +107,24 @@ void ShowLevelControls(Hub& hub, const Hub::ObjectRef& offer, const Hub::ObjectR
     ShowMiniMap(hub, false);
 }
 
-// The level's end, first: the car view down, the level hidden and its car gone.
-void CloseLevel(const Hub::Objects& levels, int index, const char* what, const Hub::ObjectRef& car) {
+// The level shown, if any: the one being played. A finish has already moved the level index on to the
+// next level, so the index no longer names it.
+const engine::SceneObject* ShownLevel(const Hub::Objects& levels) {
+    for (const Hub::ObjectRef& level : levels)
+        if (level && level->activeSelf()) return level.get();
+    return nullptr;
+}
+
+// The finish camera of the handler on `holder` or among its children.
+Hub::ObjectRef FinishCameraOf(const engine::SceneObject* holder) {
+    const FinishPointHandler* finish = holder ? holder->GetComponentInChildren<FinishPointHandler>(true) : nullptr;
+    return finish ? finish->FinishPointCamera : Hub::ObjectRef{};
+}
+
+// The level's end, first: the car view down, the level played hidden and its car gone.
+void CloseLevel(const Hub::Objects& levels, const Hub::ObjectRef& car) {
     ShowCarView(false);
-    if (hub::CheckedIndex(index, levels.size(), what)) hub::SetShown(levels[static_cast<std::size_t>(index)], false);
+    for (const Hub::ObjectRef& level : levels) hub::SetShown(level, false);
     if (car) engine::Destroy(*car);
 }
 
@@ -211,20 +226,25 @@ void HeroPlayerSkinsHandler::StartCarParking() {
     SendDesignEvent("CarParking");
 }
 
+// The finish camera goes off too: the mega ramp's is the one its car knows.
 void HeroPlayerSkinsHandler::EndMegaRamp() {
-    CloseLevel(MegaRamps, MegaRampCount, "the mega ramp's course (MegaRampCount)", RampSpawnVehicle);
+    const ObjectRef finishCamera = FinishCameraOf(RampSpawnVehicle.get());
+    CloseLevel(MegaRamps, RampSpawnVehicle);
     RestoreRidesAfterLevel(false);
     MegaRampBool = false;
-    HideLevelControls(*this, {&MegaRampSuccessPannel, &MegaRampSkipButton, &MegaRampResetButton, &MegaRampFailPannel});
+    HideLevelControls(
+        *this, {&MegaRampSuccessPannel, &MegaRampSkipButton, &MegaRampResetButton, &MegaRampFailPannel, &finishCamera});
     ShowAdd();
 }
 
+// The parking level's finish camera is the one among the level's children, when it had a car.
 void HeroPlayerSkinsHandler::EndCarParking() {
-    CloseLevel(CarParking, CarParkingCount, "the parking level (CarParkingCount)", CarParkingSpawnVehicle);
+    const ObjectRef finishCamera = CarParkingSpawnVehicle ? FinishCameraOf(ShownLevel(CarParking)) : ObjectRef{};
+    CloseLevel(CarParking, CarParkingSpawnVehicle);
     RestoreRidesAfterLevel(true);
     CarParkingBool = false;
     HideLevelControls(*this, {&CarParkingSuccessPannel, &CarParkingSkipButton, &CarParkingResetButton,
-                              &CarParkingFailPannel, &CarParkingPannel});
+                              &CarParkingFailPannel, &CarParkingPannel, &finishCamera});
 }
 
 void HeroPlayerSkinsHandler::MegaRampResetPosition() {

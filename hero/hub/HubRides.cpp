@@ -17,6 +17,7 @@
 #include "hero/aircraft/HelicopterController.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/forms/DolphineCameraFollow.h"
+#include "hero/forms/RobotController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hub/HubShow.h"
 #include "hero/hud/CheckDistance.h"
@@ -27,6 +28,7 @@
 #include "kits/car_physics/XVB_Settings.h"
 #include "kits/minimap/MiniMap.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
 #include "kits/traffic/TrafficManager.h"
 #include "modes/missions/HeroBoatModeController.h"
 #include "modes/missions/HeroFishModeController.h"
@@ -216,6 +218,12 @@ const Step kTakeHelicopter[] = {
          EnablePowers(h, false);
          h.RewardVideo_SpawnHelicopter = true;
          ShowMiniMap(h, false);
+     }},
+    {"its first gun the fire button's",
+     [](Hub& h) {
+         const auto* guns = Helicopter(h).GetComponent<RobotController>();
+         if (guns && !guns->guns.empty() && guns->guns.front())
+             h._vShooterWeaponBase = guns->guns.front()->GetComponent<vShooterWeapon>();
      }},
     {"the suits' controls hidden", [](Hub& h) { HideSuitCanvases(h); }},
     {"the music, the followers, the hero aboard",

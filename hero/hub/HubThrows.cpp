@@ -1,4 +1,5 @@
-// The buttons of what the hero holds: the stone's throw and drop, the vehicle's throw, drop and cancel.
+// The buttons of what the hero holds: the stone's throw and drop, the vehicle's throw, drop and cancel, and
+// the rope pull's throw and let-go.
 #include <string>
 
 #include "hero/controller/SuperHero_CharacterController.h"
@@ -36,6 +37,12 @@ void HeroPlayerSkinsHandler::DropVehicleWithDrag() {
 void HeroPlayerSkinsHandler::CancelVehiclePick() {
     Pass(*this, &SuperHero_CharacterController::CancelVehiclePick, "CancelVehicle");
 }
+
+void HeroPlayerSkinsHandler::ThrowRopeToPullVehicle() {
+    Pass(*this, &SuperHero_CharacterController::ThrowRopeToPullVehicle, nullptr);
+}
+
+void HeroPlayerSkinsHandler::ThrowObject() { Pass(*this, &SuperHero_CharacterController::ThrowObject, nullptr); }
 
 void HeroPlayerSkinsHandler::DropWhatIsHeld() {
     const SuperHero_CharacterController* powers = _SuperHeroController.get();

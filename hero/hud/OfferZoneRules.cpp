@@ -246,6 +246,29 @@ void LeaveTrafficCarDoor(Hub& hub, const engine::SceneObject& door) {
         hub::SetShown(hud->TraficCarEnterButton, false);
 }
 
+// A parked drivable car's door, met by either detector out of flight: the HUD's enter button for that
+// car (the CarHandler's object on the door or above it). A door with no car above it offers nothing.
+void EnterParkedCarDoor(Hub& hub, const engine::SceneObject& door) {
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    if (!hud || hub.Flying) return;
+    CarHandler* car = door.GetComponentInParent<CarHandler>();
+    if (!car) {
+        engine::Log::Warning("colliiondetection: the car door \"{}\" belongs to no car; no enter button.", door.name());
+        return;
+    }
+    hub::SetShown(hud->XVBCarEnterButton, true);
+    hub::SetShown(hud->TraficCarEnterButton, false);
+    hud->LastInstantiatedTrafficCarModel = &car->gameObject();
+}
+
+void LeaveParkedCarDoor() {
+    if (const HeroUIManager* hud = HeroUIManager::instance.get()) hub::SetShown(hud->XVBCarEnterButton, false);
+}
+
+bool IsParkedCarDoor(const engine::SceneObject& object) {
+    return object.CompareTag("XVBCarDoor") || object.CompareTag("Vehicle");
+}
+
 }  // namespace
 
 bool Busy(const SuperHero_CharacterController& hero) {
@@ -259,6 +282,8 @@ void Enter(Detector detector, Hub& hub, const SuperHero_CharacterController* her
     const DetectorRules& rules = RulesOf(detector);
     if (object.CompareTag("TrafficCarDoor")) {
         EnterTrafficCarDoor(hub, object);
+    } else if (IsParkedCarDoor(object)) {
+        EnterParkedCarDoor(hub, object);
     } else if (object.CompareTag("MotorCycle")) {
         EnterBike(rules, hub);
     } else if (object.CompareTag("Home")) {
@@ -273,6 +298,8 @@ void Leave(Detector detector, Hub& hub, engine::Collider& zone) {
     engine::SceneObject& object = zone.gameObject();
     if (object.CompareTag("TrafficCarDoor")) {
         LeaveTrafficCarDoor(hub, object);
+    } else if (IsParkedCarDoor(object)) {
+        LeaveParkedCarDoor();
     } else if (object.CompareTag("MotorCycle")) {
         LeaveBike(RulesOf(detector), hub);
     } else if (object.CompareTag("Home")) {

@@ -4,7 +4,8 @@
 // (colliiondetection), which runs a parallel copy of the rules. By the zone's tag: an offer zone
 // ("Robot", with its DummyRobots marker) opens the panel of what it offers, sets the grant code and
 // remembers the marker and the variant; a motorcycle ("MotorCycle") shows the bike's summon button
-// (grant 0); a home zone ("Home") switches to the home controls. Leaving the zone closes what it
+// (grant 0); a parked drivable car's door ("XVBCarDoor" or "Vehicle") shows the vehicle HUD's enter
+// button for that car; a home zone ("Home") switches to the home controls. Leaving the zone closes what it
 // opened. A hero that is busy with a power opens nothing. The two detectors read the same offers in
 // their own order and with their own guards (which rides or bodies keep the zones shut).
 namespace engine {

@@ -15,8 +15,10 @@ void StuntDetector::Update() {
     if (!controller || !body) return;
     if (controller->isGrounded()) {
         isAirborne = false;
+        landed_ = true;
         return;
     }
+    if (!landed_) return;
     const float height = body->position().y;
     if (!isAirborne) {
         isAirborne = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Watches a car of the car-physics kit: the first frame it is off the ground it gives the car one
 // random spin, about its right, up or forward axis, and follows the jump's height and time in the air.
+// A car that has not touched the ground yet (one just put down from above) is not jumping.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -31,4 +32,6 @@ public:
 
 private:
     void AutoStunt();
+
+    bool landed_ = false;  // on the ground at least once: leaving it from now on is a jump
 };

@@ -1,5 +1,7 @@
 #include "modes/missions/HeroBoatModeController.h"
 
+#include <algorithm>
+
 #include "abilities/core/zkHealthController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -117,8 +119,10 @@ void HeroBoatModeController::SpawnBoatPortals() {
         EnterBoatMode();
 }
 
+// The hunt's entry and the boat ride's start both place the sharks: the second finds them placed and
+// adds none, so that no point has two sharks for one contact to count twice.
 void HeroBoatModeController::SpawnBoats() {
-    if (!boatPrefab) return;
+    if (!boatPrefab || SharksPlaced()) return;
     for (const engine::Ref<engine::Transform>& point : spawnPoints) {
         if (!point) continue;
         engine::SceneObject& shark =
@@ -126,6 +130,10 @@ void HeroBoatModeController::SpawnBoats() {
         shark.SetActive(true);
         spawnedBoats.emplace_back(&shark);
     }
+}
+
+bool HeroBoatModeController::SharksPlaced() const {
+    return std::any_of(spawnedBoats.begin(), spawnedBoats.end(), [](const ObjectRef& shark) { return bool(shark); });
 }
 
 void HeroBoatModeController::DespawnBoats() {

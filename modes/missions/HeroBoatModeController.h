@@ -53,7 +53,8 @@ public:
     void ExitBoatMode();
     // Ends a run that goes, starts one otherwise.
     void SpawnBoatPortals();
-    // One shark per spawn point, shown (also the boat ride's own, without the hunt).
+    // One shark per spawn point, shown (also the boat ride's own, without the hunt); none while the
+    // sharks placed before still stand.
     void SpawnBoats();
     // Every shark placed that still exists goes.
     void DespawnBoats();
@@ -77,6 +78,7 @@ private:
     void OnTargetCompleted(bool raise);
     engine::Routine ShowSuccessPanel();
     engine::Routine RespawnBoat(ObjectRef boat);
+    bool SharksPlaced() const;  // a shark placed by SpawnBoats still exists
 
     engine::RoutineHandle successRoutine_;
 };

@@ -18,6 +18,8 @@
 #include "kits/third_person/health/vDamage.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/weapons/WeaponController.h"
+#include "modes/missions/FishBehavior.h"
+#include "modes/missions/HeroBoatModeController.h"
 #include "modes/missions/TrafficCarSpawner.h"
 #include "modes/stunts/FinishPointHandler.h"
 #include "vehicles/weapons/zkVWDeadExplosion.h"
@@ -120,6 +122,8 @@ void CarHandler::OnTriggerEnter(engine::Collider& other) {
         ReachFinish(zone);
     else if (zone.CompareTag("Fail"))
         ReachFail();
+    if (const FishBehavior* shark = zone.GetComponent<FishBehavior>())
+        if (HeroBoatModeController* hunt = shark->boatModeController.get()) hunt->OnBoatTriggered(&zone);
 }
 
 // The car stops; the level of the ramp or the parking that runs moves on once in this run and the

@@ -1,7 +1,8 @@
 #pragma once
 // The game's component of every drivable car, the tank and the boat. It scrolls a tank's treads, fires
 // the car's guns (or launches its weapon) from "Shoot", rams enemies and traffic cars, and meets the
-// finish and fail zones of the mega-ramp and car-parking levels and the sharks of the shark hunt.
+// finish and fail zones of the mega-ramp and car-parking levels and the sharks of the shark hunt (a
+// shark's trigger touched is reported to the hunt, which counts it while it runs).
 #include <array>
 #include <vector>
 

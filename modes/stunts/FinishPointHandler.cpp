@@ -6,12 +6,15 @@
 #include "kits/car_physics/XVB_CarCamera.h"
 
 namespace {
-constexpr float kMegaRampPanelAfter = 2;   // s
+constexpr float kMegaRampPanelAfter = 2;    // s
 constexpr float kCarParkingPanelAfter = 3;  // s
 
-void ShowSuccess(HeroPlayerSkinsHandler::ObjectRef HeroPlayerSkinsHandler::*panel) {
+// The level's success panel with an interstitial, while the level still runs: one left (skipped)
+// since its finish shows nothing.
+void ShowSuccess(HeroPlayerSkinsHandler::ObjectRef HeroPlayerSkinsHandler::*panel,
+                 bool HeroPlayerSkinsHandler::*running) {
     HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
-    if (!hub) return;
+    if (!hub || !(hub->*running)) return;
     if (const auto& shown = hub->*panel) shown->SetActive(true);
     hub->ShowAdd();
 }
@@ -42,8 +45,10 @@ void FinishPointHandler::FinishPointCarParking() {
     Invoke("EnableFInsihPointPannelCarParking", kCarParkingPanelAfter);
 }
 
-void FinishPointHandler::EnableFInsihPointPannel() { ShowSuccess(&HeroPlayerSkinsHandler::MegaRampSuccessPannel); }
+void FinishPointHandler::EnableFInsihPointPannel() {
+    ShowSuccess(&HeroPlayerSkinsHandler::MegaRampSuccessPannel, &HeroPlayerSkinsHandler::MegaRampBool);
+}
 
 void FinishPointHandler::EnableFInsihPointPannelCarParking() {
-    ShowSuccess(&HeroPlayerSkinsHandler::CarParkingSuccessPannel);
+    ShowSuccess(&HeroPlayerSkinsHandler::CarParkingSuccessPannel, &HeroPlayerSkinsHandler::CarParkingBool);
 }

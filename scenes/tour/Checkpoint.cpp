@@ -12,13 +12,19 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/runtime/Engine.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vDrawHideMeleeWeapons.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "kits/traffic/TrafficManager.h"
 #include "hero/hud/CheckDistance.h"
+#include "modes/missions/HeroBoatModeController.h"
+#include "modes/missions/HeroFishModeController.h"
+#include "modes/missions/HeroHelicopterModeController.h"
 #include "modes/rides/JhulaRide.h"
 #include "modes/rides/JhulaRideManager.h"
 #include "scenes/tour/TourLayout.h"
@@ -125,6 +131,22 @@ void TurnTheCamera(engine::SceneObject& hero, const CheckpointLayout& checkpoint
     camera->mouseY = checkpoint.viewPitch;
 }
 
+// The three target missions ask for `target` hits, now and in the store.
+void SetMissionTargets(int target) {
+    const HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    if (!hub) return;
+    const auto set = [target](auto& mission, int& live, const char* key) {
+        live = target;
+        engine::Preferences::SetInt(key, target);
+        mission.UpdateUI();
+    };
+    if (auto* fish = hub->_FishModeController.get()) set(*fish, fish->targetFishes, "TargetFishes");
+    if (auto* vehicles = hub->_HelicopterModeController.get())
+        set(*vehicles, vehicles->targetVehicles, "TargetVehicles");
+    if (auto* sharks = hub->_BoatModeController.get()) set(*sharks, sharks->targetBoats, "Target Shark");
+    engine::Preferences::Save();
+}
+
 void RestartTheTraffic(engine::World& world) {
     if (auto* traffic = world.FindObjectOfType<TrafficManager>()) traffic->Restart();
 }
@@ -164,7 +186,11 @@ bool ApplyCheckpoint(engine::World& world, std::string_view name) {
     PlaceTheHero(*hero, *motor, *checkpoint);
     TurnTheCamera(*hero, *checkpoint);
     if (checkpoint->trafficAfresh) RestartTheTraffic(world);
+    if (checkpoint->missionTargets > 0) SetMissionTargets(checkpoint->missionTargets);
     RestTheOffers();
+    // The game's random sequence starts again from the run's seed, so that what a segment draws (a car's
+    // stunt spin, a spawn's choice) does not hang on the segments played before it.
+    engine::Random::InitState(engine::Engine::Current().seed());
     engine::Log::Info("Checkpoint \"{}\": the hero at ({:.1f}, {:.1f}, {:.1f}).", name, checkpoint->hero.x,
                       checkpoint->hero.y, checkpoint->hero.z);
     return true;

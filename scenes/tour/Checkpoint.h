@@ -5,7 +5,8 @@
 // their posts when they have been beaten, and puts the hero on foot at its
 // place, at rest, with full health and stamina and its own jump, the camera turned as the segment
 // begins, and the hub's offers at rest (no phone panel or offer up, no gun in hand, the offer markers
-// near the hero shown, the offer timer a full period away). A script applies one with
+// near the hero shown, the offer timer a full period away), and the game's random numbers drawn from the
+// run's seed again. A script applies one with
 // `at T checkpoint NAME`.
 #include <string_view>
 

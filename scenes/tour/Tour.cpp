@@ -399,7 +399,7 @@ at 10 axis Throttle 1   # north over the course: up the ramp, along the deck, do
 at 24 axis Throttle 0
 at 24 axis Brake 1
 at 27 axis Brake 0
-at 28 click MegaRampSkipButton  # out of the level: the car goes, the hero is back, and an interstitial
+at 28 click MegaRampSuccessPannel.EndMegaRamp  # out from its success panel: the car goes, the hero is back, an interstitial
 at 36 wait
 )";
 
@@ -410,8 +410,8 @@ at 10 axis Throttle 0.5  # north to the spot between the parked cars
 at 15.65 axis Throttle 0
 at 15.65 axis Brake 1   # and a stop on it (held at a standstill, the brake would reverse)
 at 17 axis Brake 0
-at 19 click CarParkingSkipButton  # out of the level, back on foot
-at 21 wait
+at 19 click CarParkingSuccessPannel.EndCarParking  # out from its success panel, back on foot
+at 25 wait              # the success panel's interstitial over
 )";
 
 constexpr const char* kBottleShooting = R"(at 0.5 axis Vertical 1  # south into the bottle range's offer zone: its mission panel opens
@@ -477,6 +477,9 @@ constexpr const char* kDriving = R"(at 0.3 axis Vertical 1  # a step into the bi
 at 1.1 axis Vertical 0
 at 1.5 click MotorCycleSpwanButton   # the bike's offer
 at 2 click BikeRewardPannel.Accept   # on a bike of the hub's (an interstitial may hold the game 5 s)
+at 8 axis Vertical 1                 # ridden north a little way
+at 10 axis Vertical -1               # and braked
+at 10.8 axis Vertical 0
 at 11 click MotorCycleExitButton     # off: a parked bike left where the hero steps off
 at 24 wait                           # the parked bike gone 10 s later
 )";
@@ -491,10 +494,29 @@ at 7 click AreaDamage           # the leap and the slam among the traffic
 at 10 wait
 )";
 
+constexpr const char* kTrafficCar = R"(at 13 axis Vertical 1  # east along the centre line to the door of the westbound car stopped for the hero
+at 14.2 axis Vertical 0
+at 15 click TraficCarEnterButton  # the traffic car hidden, its drivable copy in its place; at the wheel 0.5 s later
+at 16 axis Throttle 1           # west along the road
+at 23.35 axis Steering 0.45     # past the junction, north into the yard
+at 24.2 axis Steering 0
+at 24.7 axis Steering -0.45     # west along the depot's front, into its guard
+at 25.55 axis Steering 0
+at 26.2 axis Steering -0.45     # and back to the road
+at 27.05 axis Steering 0
+at 27.75 axis Steering 0.45
+at 28.6 axis Steering 0
+at 47.5 axis Throttle 0         # on west beyond the district: the distance task's 500 m done
+at 47.5 axis Brake 1
+at 50.3 axis Brake 0
+at 51 click XVBCarExitButton    # out, beside the car; 1.5 s later the copy goes and the traffic car is back
+at 55 wait
+)";
+
 constexpr const char* kBodies = R"(at 0.5 axis Vertical 1  # south into the robot's offer zone: its offer opens
 at 3 axis Vertical 0
 at 4 click RobotRewardPannel.Accept  # the robot worn, and an interstitial
-at 7 press Shoot               # both guns
+at 7 press Shoot               # its launcher, once for the press
 at 8 release Shoot
 at 13 click DisableSpwanRobot  # the hero again, once the interstitial is over
 at 13.5 axis Horizontal -1     # east along the zones, past the buffalo's into the gorilla's
@@ -503,6 +525,87 @@ at 19.5 click GorillaRewardPannel.Accept  # the gorilla takes the hero's place
 at 27.5 click GorillaAttackButton  # a blow, once the interstitial is over
 at 30 click DisableSpwanGorilla  # the hero again, where the gorilla stood
 at 32 wait
+)";
+
+constexpr const char* kBuffalo = R"(at 0.5 axis Vertical 1  # south into the buffalo's offer zone: its offer opens
+at 2.3 axis Vertical 0
+at 3.5 click BuffaloRewardPannel.Accept  # the buffalo worn, and an interstitial
+at 12.5 axis Vertical 1        # on south, once the interstitial is over, into the car standing there
+at 14 axis Vertical 0          # rammed: its wreck thrown off, exploding a second later
+at 17 click DisableSpwanBull   # the hero again
+at 19 wait
+)";
+
+constexpr const char* kRopePull = R"(at 0.5 aim RopeCar  # the crosshair on the car standing ahead
+at 1 click RopePullButton      # the rope out: the car's wreck drawn in to the hero
+at 5.5 click RopeThrowButton   # after a while swung round, let fly
+at 8 wait
+)";
+
+constexpr const char* kFishMission = R"(at 0.5 click MobileButton  # the phone on the beach
+at 1 click EnterCrocodileMode     # the crocodile in the sea, its fish mission accepted, and an interstitial
+at 7 axis Vertical 1              # out to sea along the line of fish: three bites, the mission complete
+at 10 axis Vertical 0
+at 16 click HeroFishModeController.LeaveMission  # from the success panel: the mission and the ride left
+at 18 wait
+)";
+
+constexpr const char* kVehicleMission = R"(at 0.5 click MobileButton  # the phone on the road
+at 1 click EnterHeliCopterMode    # the helicopter on the lane ahead, its mission started, and an interstitial
+at 7 press Shoot                  # its guns along the lane at the cars that come: three destroyed
+at 14 release Shoot
+at 15 click HelicopterExitButton  # out beside it, the mission ended
+at 16 wait
+)";
+
+constexpr const char* kSharkHunt = R"(at 0.5 click MobileButton  # the phone on the beach
+at 1 click EnterBoatMode          # the boat at its marker, the shark hunt and its sharks, and an interstitial
+at 7 axis Throttle 1              # out to sea along the line of sharks: three rammed, the hunt complete
+at 12.5 axis Throttle 0
+at 12.5 axis Brake 1
+at 15 axis Brake 0
+at 18 click HeroBoatModeController.NextMission  # from the success panel: the hunt again, the way out back
+at 19 click BoatExitButton        # the boat back at its marker, the hunt ended, the hero ashore
+at 20 wait
+)";
+
+constexpr const char* kDriveMission = R"(at 0.3 axis Vertical 1  # a step east to the drive mission car's door: its enter button
+at 0.8 axis Vertical 0
+at 1.2 click TraficCarEnterButton  # in: the car's view, the distance task counting from here
+at 3 axis Throttle 1              # north along the run
+at 8 click RampButton             # a stunt ramp laid ahead, and over it: airborne, with one spin
+at 12 axis Throttle 0
+at 12 axis Brake 1
+at 15 axis Brake 0
+at 16 click XVBCarExitButton      # out beside the car; 1.5 s later the mission's car is back at its start
+at 19 click MobileButton          # the phone: its first car, placed ahead of the hero
+at 19.5 click MobileVehiclePannel
+at 20 click SelectMobileCars_0
+at 20.5 click MobileButton        # and its bike beside it
+at 21 click MobileBikePannel
+at 21.5 click SelectMobileBikes_0
+at 23 wait                        # the ramp gone 10 s after it was laid
+)";
+
+constexpr const char* kJungleStunt = R"(at 0.5 click MobileButton  # the phone: a helicopter beside the hero, the hero aboard, and an
+at 1 click MobileHelicopterPannel      # interstitial
+at 1.5 click SelectMobileHelicopter_0
+at 9 click MobileButton           # the phone again, from the helicopter
+at 9.5 click EnterJungleStuntMode  # the stunt: the helicopter and the hero out of sight, the course and its car,
+at 25 axis Throttle 1     # and an interstitial; then the car is handed over: north up each ramp and over its
+at 39 axis Throttle 0     # container, and on through the finish: the next level stored
+at 39 axis Brake 1
+at 42 axis Brake 0
+at 45 click LeaveJungleStunt  # from the success panel: the course and the car gone, the helicopter back, and an
+at 52 click HelicopterExitButton  # interstitial; then out of the helicopter
+at 55 wait
+)";
+
+constexpr const char* kTram = R"(at 0.3 axis Vertical 1  # south into the tram stop's zone: its enter button
+at 1.3 axis Vertical 0
+at 2 click TramEnter     # aboard: the hero's seated double and the tram's camera; the tram goes on
+at 14 click TramExit     # off, beside the tram wherever it has got to
+at 16 wait
 )";
 
 constexpr TourSegment kSegments[] = {
@@ -587,9 +690,44 @@ constexpr TourSegment kSegments[] = {
      "among the traffic",
      kThrows},
     {"bodies",
-     "along the body offers' zones: the robot worn and its guns fired, the gorilla played and its blow struck, "
+     "along the body offers' zones: the robot worn and its launcher fired, the gorilla played and its blow struck, "
      "each left again for the hero",
      kBodies},
+    {"buffalo",
+     "at the buffalo's offer zone: the buffalo worn, rammed into a car standing beyond, which is wrecked and "
+     "explodes, then left for the hero",
+     kBuffalo},
+    {"rope pull",
+     "in the bodies' district: the rope thrown at a standing car, its wreck drawn in, swung round the hero and "
+     "let fly",
+     kRopePull},
+    {"fish mission",
+     "on the beach: the phone's crocodile with its fish mission, three fish bitten out at sea, the success "
+     "panel, and the mission and the ride left from it",
+     kFishMission},
+    {"vehicle mission",
+     "on the northern road: the phone's helicopter with its vehicle-destroying mission, its guns at the cars "
+     "coming along the lane until three are destroyed, the success panel, and out",
+     kVehicleMission},
+    {"shark hunt",
+     "on the beach: the phone's boat with its shark hunt, three sharks rammed out at sea, the success panel, the "
+     "hunt again from it, and the boat left",
+     kSharkHunt},
+    {"drive mission",
+     "in the driving district: the drive mission's car taken at its door, the distance task counting along the "
+     "run north, a stunt ramp laid ahead and jumped with the car's one spin, out again, and the phone's car and "
+     "bike placed beside the hero",
+     kDriveMission},
+    {"jungle stunt",
+     "the phone's helicopter, then from the phone the jungle stunt: its car driven over the course's two "
+     "containers and through the finish, the success panel's leave back into the helicopter, and out of it",
+     kJungleStunt},
+    {"tram", "into the tram stop's zone, aboard the tram for a stretch of its line, and off beside it", kTram},
+    {"traffic car",
+     "on the road south of the enemy yard: a traffic car stopped for the hero taken at its door, driven west past "
+     "the yard into its guard and on beyond the district until the distance task's 500 m are done, and left; the "
+     "traffic car back 1.5 s later",
+     kTrafficCar},
 };
 
 // Appends the segment's lines with their times moved by `start`; returns the segment's last time.

@@ -25,6 +25,7 @@ struct CheckpointLayout {
     std::span<const ParkedVehicle> vehicles;
     std::span<const char* const> enemies = {};  // the yard's enemies the segment meets, at their posts
     bool trafficAfresh = false;  // the traffic round the hero started again, as the segment's own run has it
+    int missionTargets = 0;  // the target missions' targets, in play and stored, for a short run (0: as they are)
 };
 
 // The motorbike at its parking place, for the motorcycle segment.
@@ -38,6 +39,9 @@ inline constexpr ParkedVehicle kBikeBesideTheHero[] = {kBikePastTheRamp};
 inline constexpr ParkedVehicle kCarAtItsParking[] = {{"PlayerCar", world::kParkedCar, world::kParkedCarHeading}};
 inline constexpr ParkedVehicle kCarAtTheWallAndBikePastTheRamp[] = {{"PlayerCar", {-9.76f, 0, 34.16f}, 180},
                                                                    kBikePastTheRamp};
+
+// The target missions' target in the tour: a few hits each.
+inline constexpr int kTourMissionTarget = 3;
 
 // The yard's guard, whom two segments fight.
 inline constexpr const char* kTheGuard[] = {"YardGuard"};
@@ -69,6 +73,20 @@ inline constexpr CheckpointLayout kCheckpoints[] = {
     {"driving", {230, 0, 0}, 0, 0, 0, {}},  // the bike's pick-up spot just ahead
     {"throws", {0, 0, 152.5f}, 0, 0, 0, {}},      // beside the northern road, facing it
     {"bodies", {78, 0, 80}, 180, 180, 33, {}},    // north of the body offers' zones, facing them
+    {"buffalo", {88, 0, 75}, 180, 180, 33, {}},   // north of the buffalo's offer zone, facing it
+    {"rope pull", {-30, 0, 215}, 0, 0, 5, {}},    // the rope pull's car 12 m ahead
+    // On the beach north of the parked crocodile, facing out to sea; three fish to catch.
+    {"fish mission", {-80, 0, -252}, 180, 180, 20, {}, {}, false, kTourMissionTarget},
+    // On the northern road's eastbound lane, facing the traffic that comes along it, the cars far off;
+    // three cars to destroy.
+    {"vehicle mission", {8, 0, 168.25f}, 270, 270, 10, {}, {}, true, kTourMissionTarget},
+    // On the beach north of the boat's marker, facing out to sea; three sharks to hit.
+    {"shark hunt", {-140, 0, -255}, 180, 180, 20, {}, {}, false, kTourMissionTarget},
+    {"drive mission", {296.5f, 0, -99.7f}, 90, 90, 20, {}},  // west of the drive mission car, facing its door
+    {"jungle stunt", {-270, 0, -95}, 270, 270, 10, {}},  // east of the jungle course's start, facing it
+    {"tram", {-85, 0, -129}, 180, 180, 10, {}},  // north of the tram stop's zone, facing it
+    // On the centre line of the road south of the yard, facing the westbound traffic, which stops for the hero.
+    {"traffic car", {130, 0, 80}, 90, 90, 10, {}, kTheGuard, true},
 };
 
 }  // namespace scenes::tour

@@ -1,24 +1,36 @@
 #include "scenes/world/BodiesBuilder.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "hero/controller/HeroPowersAnimator.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/forms/BuffaloController.h"
 #include "hero/forms/RobotController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
-#include "kits/third_person/combat/vShooterWeapon.h"
+#include "kits/third_person/character/vDestroyGameObject.h"
+#include "kits/third_person/inventory/vCheckItemIsEquipped.h"
+#include "kits/third_person/inventory/vInventory.h"
+#include "kits/third_person/inventory/vItemManager.h"
+#include "kits/traffic/TrafficManager.h"
+#include "kits/weapons/WeaponController.h"
 #include "scenes/menu/InterfaceBuilder.h"
 #include "scenes/world/BodiesLayout.h"
 #include "scenes/world/HeroBuilder.h"
+#include "scenes/world/RobotGunsBuilder.h"
+#include "scenes/world/TrafficBuilder.h"
 
 namespace scenes::world {
 
@@ -44,18 +56,38 @@ SceneObject& BuildGunSuit(engine::World& world, const char* name, engine::Transf
     auto& robot = suit.AddComponent<RobotController>();
     robot.robot = &model;
     robot.robotAnimation = &legs;
-    for (const float side : {-0.6f, 0.6f}) {
-        SceneObject& gun = world.CreateObject(side < 0 ? "LeftGun" : "RightGun", &suit.transform());
-        gun.transform().SetLocalPosition({side, 1.4f, 0.4f});
-        auto& clip = gun.AddComponent<engine::Animation>();
-        clip.AddClip("Shoot", kGunClipSeconds, engine::WrapMode::Loop);
-        clip.SetPlayAutomatically(false);
-        auto& weapon = gun.AddComponent<vShooterWeapon>();
-        weapon.isInfinityAmmo = false;
-        robot.guns.emplace_back(&gun);
-        robot.shootingParticleSystems.emplace_back(&Effect(world, "Muzzle", gun.transform()));
-    }
+    constexpr RobotGun kSuitGuns[] = {{"LeftGun", {-0.6f, 1.4f, 0.4f}}, {"RightGun", {0.6f, 1.4f, 0.4f}}};
+    AddRobotGuns(world, robot, suit.transform(), kSuitGuns, 1 << 0);  // the default layer
     return suit;
+}
+
+// The robot's launcher on its back: each press of "Shoot" sends a shell ahead, which goes after a while.
+void AddLauncher(engine::World& world, SceneObject& suit, engine::Transform& templates) {
+    SceneObject& shell = world.CreateObject("RobotShell", &templates);
+    shell.AddComponent<engine::SphereCollider>().SetRadius(kShellRadius);
+    shell.AddComponent<engine::RigidBody>().SetUseGravity(false);
+    shell.AddComponent<vDestroyGameObject>().delay = kShellLifetime;
+    SceneObject& launcher = world.CreateObject("Launcher", &suit.transform());
+    launcher.transform().SetLocalPosition(kLauncherMount);
+    auto& weapon = launcher.AddComponent<WeaponController>();
+    weapon.projectile = &shell;
+    weapon.launchSpeed = kShellSpeed;
+    suit.GetComponent<RobotController>()->weapon = &weapon;
+}
+
+// The buffalo's states: it idles or walks by "isWalking"; its yell and its two attacks play once and go
+// back to the idle.
+std::shared_ptr<const engine::AnimatorController> BuffaloStates() {
+    auto controller = std::make_shared<engine::AnimatorController>("Buffalo");
+    controller->AddBool("isWalking");
+    engine::AnimatorControllerLayer& base = controller->AddLayer("Base");
+    base.AddState("Idle", 1, true).AddTransition("Walk").When("isWalking", engine::AnimatorConditionMode::If);
+    base.AddState("Walk", 1, true).AddTransition("Idle").When("isWalking", engine::AnimatorConditionMode::IfNot);
+    for (const auto& [state, seconds] :
+         {std::pair{"Yell", kBuffaloYellSeconds}, std::pair{"RunAttack", kBuffaloAttackSeconds},
+          std::pair{"IdleAttack", kBuffaloAttackSeconds}})
+        base.AddState(state, seconds).AddTransition("Idle").hasExitTime = true;
+    return controller;
 }
 
 // The buffalo: its head strikes, its body rams the traffic cars it touches.
@@ -71,6 +103,7 @@ SceneObject& BuildBuffalo(engine::World& world, engine::Transform& templates) {
     body.BuffaloBool = true;
     body.Buffalo = &buffalo;
     body.BuffaloAnimator = &buffalo.AddComponent<engine::Animator>();
+    body.BuffaloAnimator->SetController(BuffaloStates());
     body.headTransform = &head.transform();
     body.attackParticleSystem = &Effect(world, "BuffaloAttack", buffalo.transform());
     return buffalo;
@@ -92,6 +125,9 @@ SceneObject& BuildGorilla(engine::World& world, Hub& hub) {
         body.attackAnimations.emplace_back(attack.name);
         hub.attackAnimations.emplace_back(attack.name);
     }
+    // Its own inventory and item manager, with no items: the hub takes them while it plays.
+    gorilla.object->AddComponent<vInventory>();
+    gorilla.object->AddComponent<vItemManager>();
     hub.attackParticleSystem = &Effect(world, "GorillaHit", gorilla.object->transform());
     gorilla.object->SetActive(false);
     return *gorilla.object;
@@ -118,17 +154,23 @@ SceneObject& BodyCanvas(engine::World& world, const char* name, Hub& hub, const 
 }
 
 void BindSummon(const Hub::ObjectRef& button, Hub& hub, void (Hub::*spawn)()) {
-    if (auto* found = button ? button->GetComponent<engine::Button>() : nullptr) found->onClick.AddListener(&hub, spawn);
+    if (auto* found = button ? button->GetComponent<engine::Button>() : nullptr)
+        found->onClick.AddListener(&hub, spawn);
 }
 
 }  // namespace
 
 void BuildBodies(engine::World& world, Hub& hub, std::span<const Hero> characters) {
     SceneObject& templates = world.CreateObject("BodyTemplates");
-    hub.Robots.emplace_back(&BuildGunSuit(world, "Robot", templates.transform()));
+    hub._vCheckItemIsEquipped = &hub.gameObject().AddComponent<vCheckItemIsEquipped>();
+    SceneObject& robot = BuildGunSuit(world, "Robot", templates.transform());
+    AddLauncher(world, robot, templates.transform());
+    hub.Robots.emplace_back(&robot);
     hub.Dinos.emplace_back(&BuildGunSuit(world, "Dino", templates.transform()));
     hub.Buffalo = &BuildBuffalo(world, templates.transform());
     templates.SetActive(false);
+    if (const auto* traffic = hub.TrafficComponenet ? hub.TrafficComponenet->GetComponent<TrafficManager>() : nullptr)
+        PlaceStandingTrafficCar(world, *traffic, kRamCar, kRamCarPlace, kRamCarHeading);
     SceneObject& gorilla = BuildGorilla(world, hub);
     hub.Gorilla = &gorilla;
     for (const Hero& character : characters) GiveMount(world, character.powers);

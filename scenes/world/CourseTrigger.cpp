@@ -3,13 +3,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "kits/car_physics/XVB_CarController.h"
+#include "modes/stunts/HeroJungleStuntGameManager.h"
 
 namespace scenes::world {
 
 void CourseTrigger::OnTriggerEnter(engine::Collider& other) {
     engine::RigidBody* body = other.attachedRigidbody();
-    if (!body || !body->gameObject().GetComponent<XVB_CarController>()) return;
+    const HeroJungleStuntGameManager* stunt = HeroJungleStuntGameManager::Instance.get();
+    if (!body || !stunt || &body->gameObject() != stunt->playerVehicle.get()) return;
     if (inside_.get() != body) {
         inside_ = body;
         colliders_ = 0;

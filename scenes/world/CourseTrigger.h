@@ -1,7 +1,7 @@
 #pragma once
-// A trigger of the jungle stunt's course: onVehicleEnter is raised when a drivable car drives in (once,
-// however many of its colliders come in). The scene binds what the course does there (a jump counted, an
-// obstacle hit, the finish).
+// A trigger of the jungle stunt's course: onVehicleEnter is raised when the stunt's car drives in (once,
+// however many of its colliders come in); any other car passing through is not the stunt's. The scene
+// binds what the course does there (a jump counted, an obstacle hit, the finish, a fail).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

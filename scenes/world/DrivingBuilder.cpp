@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
 #include "hero/hud/StuntDetector.h"
@@ -20,8 +21,10 @@
 #include "kits/car_physics/XVB_CarController.h"
 #include "kits/minimap/MiniMapItem.h"
 #include "kits/motorbike/MotorbikeCamera.h"
+#include "kits/motorbike/MotorbikeController.h"
 #include "kits/motorbike/MotorbikeSettings.h"
 #include "kits/traffic/TrafficObstacle.h"
+#include "kits/weapons/WeaponController.h"
 #include "modes/missions/TrafficCarSpawner.h"
 #include "modes/population/HandleTyreGrip.h"
 #include "modes/population/VehicleSpawner.h"
@@ -31,6 +34,7 @@
 #include "scenes/world/DrivingLayout.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/MotorcycleBuilder.h"
+#include "scenes/world/RidePanelsBuilder.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 
 namespace scenes::world {
@@ -41,10 +45,22 @@ using engine::SceneObject;
 using engine::World;
 using Hub = HeroPlayerSkinsHandler;
 
+// A car's door on its left: a trigger the hero's detectors meet, named and tagged `tag`, centred at
+// `centre` in the car's space.
+void AddCarDoor(World& world, SceneObject& car, const char* tag, const engine::Vector3& centre) {
+    SceneObject& door = world.CreateObject(tag, &car.transform());
+    door.SetTag(tag);
+    door.SetLayer(kOfferZoneLayer);
+    auto& trigger = door.AddComponent<engine::BoxCollider>();
+    trigger.SetCenter(centre);
+    trigger.SetSize(kTrafficDoorSize);
+    trigger.SetIsTrigger(true);
+}
+
 // A car of the car kit with the game's driving parts: its handler, its camera settings, its map icon
 // (off while driven), its tyre grip and its stunts.
-SceneObject& BuildDrivableTrafficCar(World& world, engine::Transform& templates) {
-    SceneObject& root = world.CreateObject("TrafficCarDrivable", &templates);
+SceneObject& BuildHudCar(World& world, const char* name, engine::Transform* parent) {
+    SceneObject& root = world.CreateObject(name, parent);
     root.SetTag("Vehicle");
     XVB_CarController& controller = XVB_BuildCar(root);
     root.AddComponent<CarHandler>();
@@ -57,6 +73,23 @@ SceneObject& BuildDrivableTrafficCar(World& world, engine::Transform& templates)
     stunts.carTransform = &root.transform();
     stunts.carRigidbody = root.GetComponent<engine::RigidBody>();
     return root;
+}
+
+// A drivable car parked in the driving district, entered through the HUD at its door on its left: the
+// HUD never removes it, so it stays where the hero leaves it. It carries a launcher on its roof, which
+// "Shoot" fires while the hero drives it (the hub's fire button shows then).
+void BuildParkedHudCar(World& world) {
+    SceneObject& car = BuildHudCar(world, kParkedHudCar, nullptr);
+    SceneObject& launcher = world.CreateObject("Launcher", &car.transform());
+    launcher.transform().SetLocalPosition(kParkedHudCarLauncher);
+    auto& handler = *car.GetComponent<CarHandler>();
+    handler.weapon = &launcher.AddComponent<WeaponController>();
+    handler.EnableWeapon = true;
+    car.transform().SetPositionAndRotation(kParkedHudCarAt + engine::Vector3::up * XVB_CarSpec{}.RestHeight(),
+                                           engine::Quaternion::Euler(0, kParkedHudCarHeading, 0));
+    car.GetComponent<XVB_CarController>()->SetEnabled(false);
+    car.GetComponent<engine::RigidBody>()->SetIsKinematic(true);
+    AddCarDoor(world, car, "XVBCarDoor", kTrafficDoorCentre - engine::Vector3::up * XVB_CarSpec{}.RestHeight());
 }
 
 template <class Method>
@@ -86,6 +119,29 @@ void BuildCarButtons(World& world, Hub& hub, HeroUIManager& hud) {
         &Button(world, kXVBCarExitButton, canvas, hud, &HeroUIManager::ExitCurrentVehicle).gameObject();
 }
 
+engine::Toggle& Switch(World& world, const menu::Place& place, SceneObject& parent, HeroUIManager& hud,
+                       void (HeroUIManager::*method)(bool)) {
+    auto& toggle = menu::Element(world, place, parent.transform()).AddComponent<engine::Toggle>();
+    toggle.SetIsOnWithoutNotify(false);
+    toggle.onValueChanged.AddListener(&hud, method);
+    return toggle;
+}
+
+// The HUD's own switches: on the pause panel the car's touch pad and the bike's controls (the bike's
+// switch also turns the hero's camera behind it), and the camera's turn behind the hero; on the car HUD
+// a restart of the scene.
+void BuildHudSwitches(World& world, Hub& hub, HeroUIManager& hud) {
+    hud.CarUI.UI_OnObj = {hub.VehicleTouchPad};
+    hud.MotorcycleUI.UI_OnObj = {hub.MotorCycleCanvas};
+    if (SceneObject* pause = hub.PausePannel.get()) {
+        Switch(world, kCarControlsToggle, *pause, hud, &HeroUIManager::Set_CarUI);
+        Switch(world, kBikeControlsToggle, *pause, hud, &HeroUIManager::Set_MotorcycleUI);
+        Switch(world, kCameraBehindToggle, *pause, hud, &HeroUIManager::AutoBehindTarget);
+    }
+    if (SceneObject* canvas = hud.XVB_Canvas.get())
+        Button(world, kXVBRestartButton, *canvas, hud, &HeroUIManager::Restart, true);
+}
+
 engine::Text& AddText(World& world, const menu::Place& place, SceneObject& parent) {
     return menu::Placed(world, place, parent.transform()).AddComponent<engine::Text>();
 }
@@ -113,6 +169,7 @@ void AddRiderModels(World& world, SceneObject& bike) {
     SceneObject& models = world.CreateObject("RiderModels", &bike.transform());
     for (const char* rider : {"HeroRider", "GorillaRider"}) world.CreateObject(rider, &models.transform()).SetActive(false);
     bike.AddComponent<MotorbikeSettings>().riderModel = &models;
+    bike.AddComponent<MotorbikeController>().SetEnabled(false);  // on for the ride
 }
 
 // A place the hero meets as a motorcycle: the bike's summon button shows there.
@@ -170,21 +227,20 @@ void BuildHubBike(World& world, Hub& hub) {
 }  // namespace
 
 void AddDrivableCounterpart(World& world, SceneObject& trafficCar, engine::Transform& templates) {
-    SceneObject& door = world.CreateObject("TrafficCarDoor", &trafficCar.transform());
-    door.SetTag("TrafficCarDoor");
-    door.SetLayer(kOfferZoneLayer);
-    auto& trigger = door.AddComponent<engine::BoxCollider>();
-    trigger.SetCenter(kTrafficDoorCentre);
-    trigger.SetSize(kTrafficDoorSize);
-    trigger.SetIsTrigger(true);
+    AddCarDoor(world, trafficCar, "TrafficCarDoor", kTrafficDoorCentre);
     if (auto* hooks = trafficCar.GetComponent<TrafficCarSpawner>())
-        hooks->NewTrafficCar = &BuildDrivableTrafficCar(world, templates);
+        hooks->NewTrafficCar = &BuildHudCar(world, "TrafficCarDrivable", &templates);
 }
 
 void BuildDriving(World& world, Hub& hub) {
-    if (auto* hud = world.FindObjectOfType<HeroUIManager>(true)) BuildCarButtons(world, hub, *hud);
+    if (auto* hud = world.FindObjectOfType<HeroUIManager>(true)) {
+        BuildCarButtons(world, hub, *hud);
+        BuildHudSwitches(world, hub, *hud);
+    }
     BuildDistanceTask(world, hub);
     BuildHubBike(world, hub);
+    BuildParkedHudCar(world);
+    BuildRidePanels(world, hub);
     if (VehicleSpawner* spawner = hub._VehicleSpawner.get()) spawner->obstacleLayer = 1 << 0 | 1 << kVehicleLayer;
 }
 

@@ -31,6 +31,7 @@
 #include "scenes/menu/InterfaceBuilder.h"
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/world/MissionsLayout.h"
+#include "scenes/world/PhoneBuilder.h"
 #include "vehicles/weapons/zkVWDeadExplosion.h"
 
 namespace scenes::world {
@@ -55,6 +56,7 @@ constexpr Place kCountdownBar{"missionCountdownBar", 0.5f, 0.48f, 600, 24};
 constexpr Place kFirst{"", 0.35f, 0.3f, 300, 90};
 constexpr float kButtonSpacing = 0.15f;  // of the screen's width between a panel's buttons
 constexpr Place kSpawnVehiclesMission{"SpawnHeliCopterMode", 0.95f, 0.6f, 110, 110};
+constexpr float kEntriesColumn = 0.8f;  // of the screen's width: the phone's column of mission entries
 
 // The pieces a mission's HUD and panels give it.
 struct MissionHud {
@@ -265,6 +267,18 @@ nlohmann::json Counter(const Mission* mission, int Mission::*count, int Mission:
     return {{"running", mission->*running}, {"counter", mission->*count}, {"target", mission->*target}};
 }
 
+// The phone's direct entries into the rides with their missions, named after the hub's entries, in a
+// column beside the modes' entries.
+void BuildMissionEntries(World& world, HeroPlayerSkinsHandler& hub) {
+    using Hub = HeroPlayerSkinsHandler;
+    constexpr PhoneEntry kEntries[] = {{"EnterCrocodileMode", &Hub::EnterCrocodileMode},
+                                       {"EnterSharkMode", &Hub::EnterSharkMode},
+                                       {"EnterHeliCopterMode", &Hub::EnterHeliCopterMode},
+                                       {"EnterCarMode", &Hub::EnterCarMode},
+                                       {"EnterBoatMode", &Hub::EnterBoatMode}};
+    AddPhoneEntries(world, hub, kEntries, kEntriesColumn);
+}
+
 }  // namespace
 
 void BuildMissions(World& world, HeroPlayerSkinsHandler& hub) {
@@ -275,6 +289,7 @@ void BuildMissions(World& world, HeroPlayerSkinsHandler& hub) {
     BuildVehiclesMission(world, hub, canvas, templates.transform());
     BuildSharkHunt(world, hub, canvas, templates.transform());
     templates.SetActive(false);
+    BuildMissionEntries(world, hub);
 }
 
 void BindTrafficCarHooks(SceneObject& car) {

@@ -1,28 +1,30 @@
 #pragma once
-// Where the target missions' targets wait: the fish of the fish mission in the pool's deep end, just
-// under its surface where a water creature swims; the sharks of the shark hunt in the sea south of the
-// beach (x 0 to 300, z -390 to -250). The vehicle-destroying mission's targets are the road traffic.
+// Where the target missions' targets wait, in the sea of the air and sea district where the water
+// creatures and the boat ride: the fish of the fish mission in a line out to sea ahead of the parked
+// crocodile, at the depth a creature swims at; the sharks of the shark hunt on the surface in a line
+// out to sea ahead of the boat's marker. The vehicle-destroying mission's targets are the road traffic.
 // Read by the missions' builder.
 #include <array>
 
 #include "engine/math/Vector3.h"
-#include "scenes/world/WaterLayout.h"
+#include "scenes/world/RidesLayout.h"
 
 namespace scenes::world {
 
-inline constexpr std::array kFishSpawnPoints{
-    engine::Vector3{76, kWaterSurface - 0.5f, 136}, engine::Vector3{84, kWaterSurface - 0.5f, 136},
-    engine::Vector3{92, kWaterSurface - 0.5f, 136}, engine::Vector3{76, kWaterSurface - 0.5f, 146},
-    engine::Vector3{84, kWaterSurface - 0.5f, 146}, engine::Vector3{92, kWaterSurface - 0.5f, 146},
-};
+// Ahead of `from` (out to sea, south), `first` metres and then every `spacing` metres, at `height`.
+template <std::size_t N>
+constexpr std::array<engine::Vector3, N> LineOutToSea(const engine::Vector3& from, float first, float spacing,
+                                                      float height) {
+    std::array<engine::Vector3, N> line{};
+    for (std::size_t i = 0; i < N; ++i)
+        line[i] = engine::Vector3{from.x, height, from.z - first - spacing * static_cast<float>(i)};
+    return line;
+}
+
+inline constexpr auto kFishSpawnPoints = LineOutToSea<6>(kParkedCreatures[1], 10, 8, kParkedCreatures[1].y);
 inline constexpr float kFishTriggerRadius = 0.8f;  // m
 
-inline constexpr float kSeaSurface = 0;  // m
-inline constexpr std::array kSharkSpawnPoints{
-    engine::Vector3{60, kSeaSurface, -300},  engine::Vector3{100, kSeaSurface, -320},
-    engine::Vector3{140, kSeaSurface, -300}, engine::Vector3{180, kSeaSurface, -320},
-    engine::Vector3{220, kSeaSurface, -300}, engine::Vector3{260, kSeaSurface, -340},
-};
+inline constexpr auto kSharkSpawnPoints = LineOutToSea<6>(kBoatMarker, 20, 12, kSeaSurface);
 inline constexpr float kSharkTriggerRadius = 1.5f;  // m
 inline constexpr float kSharkHealth = 50;
 

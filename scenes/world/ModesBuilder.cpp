@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -15,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -36,6 +39,9 @@
 #include "scenes/world/CourseTrigger.h"
 #include "scenes/world/DrivableCarBuilder.h"
 #include "scenes/world/ModesLayout.h"
+#include "scenes/world/PhoneBuilder.h"
+#include "scenes/world/WorldLayout.h"
+#include "scenes/world/WorldScene.h"
 
 namespace scenes::world {
 
@@ -267,34 +273,57 @@ void BuildDuckPond(World& world, HeroPlayerSkinsHandler& hub) {
 
 // ---- The jungle stunt -----------------------------------------------------------------------------------
 
-// A trigger across the course that calls `reaction` when a car drives in.
-template <class Method>
+using StuntReaction = void (HeroJungleStuntGameManager::*)();
+
+// A trigger of the course that calls `reactions`, in their order, when a car drives in.
 void Gate(World& world, engine::Transform& course, const char* name, const Vector3& at, const Vector3& size,
-          HeroJungleStuntGameManager& manager, Method reaction) {
+          HeroJungleStuntGameManager& manager, std::initializer_list<StuntReaction> reactions) {
     SceneObject& gate = Point(world, name, course, at);
     auto& box = gate.AddComponent<engine::BoxCollider>();
     box.SetSize(size);
     box.SetIsTrigger(true);
-    gate.AddComponent<CourseTrigger>().onVehicleEnter.AddListener(&manager, reaction);
+    auto& trigger = gate.AddComponent<CourseTrigger>();
+    for (const StuntReaction reaction : reactions) trigger.onVehicleEnter.AddListener(&manager, reaction);
 }
 
+// A container lying across the lane at `along`, its take-off ramp before it, and the volume over it where a
+// car passing counts a jump. The course stands at the origin while it is built, so its points are its own.
+void Container(World& world, engine::Transform& course, int index, float along, HeroJungleStuntGameManager& manager) {
+    const float height = kContainerSize.y, face = along - kContainerSize.z / 2;
+    const float run = height / std::tan(kTakeOffSlope * engine::Mathf::Deg2Rad);
+    PlaceBlock(world,
+               {"TakeOff", "Untagged", 0, {0, height / 2 - kRampThickness / 2, face - run / 2},
+                {kContainerSize.x, kRampThickness, std::hypot(run, height)}},
+               course, -kTakeOffSlope)
+        .gameObject()
+        .SetName(fmt::format("TakeOff_{}", index));
+    PlaceBlock(world, {"Container", "Untagged", 0, {0, height / 2, along}, kContainerSize}, course)
+        .gameObject()
+        .SetName(fmt::format("Container_{}", index));
+    Gate(world, course, fmt::format("Jumped_{}", index).c_str(), {0, height + kJumpVolumeHeight / 2, along},
+         {kContainerSize.x, kJumpVolumeHeight, kContainerSize.z}, manager, {&HeroJungleStuntGameManager::OnContainerJumped});
+}
+
+// The course: its containers to jump; an obstacle, whose hit plays its sound and ends the stunt's count; the
+// finish (the effect, the level complete, the success panel, one line after the other); and the ground either
+// side of the lane, where a car off the course fails with its sound.
 SceneObject& StuntCourse(World& world, int number, HeroJungleStuntGameManager& manager) {
+    using Stunt = HeroJungleStuntGameManager;
     SceneObject& course = world.CreateObject(fmt::format("StuntCourse_{}", number));
     engine::Transform& at = course.transform();
     for (std::size_t i = 0; i < std::size(kContainersAt); ++i)
-        Gate(world, at, fmt::format("Container_{}", i).c_str(), {0, kContainerSize.y / 2, kContainersAt[i]},
-             kContainerSize, manager, &HeroJungleStuntGameManager::OnContainerJumped);
-    Gate(world, at, "Obstacle", kObstacle, kObstacleSize, manager, &HeroJungleStuntGameManager::PlayObstacleSound);
-    Gate(world, at, "Finish", {0, kGateSize.y / 2, kFinishAt}, kGateSize, manager,
-         &HeroJungleStuntGameManager::PlayStuntCompleteEffect);
-    Gate(world, at, "FinishLine", {0, kGateSize.y / 2, kFinishAt + kGateSize.z}, kGateSize, manager,
-         &HeroJungleStuntGameManager::OnLevelComplete);
-    Gate(world, at, "SuccessLine", {0, kGateSize.y / 2, kFinishAt + 2 * kGateSize.z}, kGateSize, manager,
-         &HeroJungleStuntGameManager::ShowSuccessPanel);
+        Container(world, at, static_cast<int>(i), kContainersAt[i], manager);
+    PlaceBlock(world, {"Obstacle", "Untagged", 0, kObstacle, kObstacleSize}, at);
+    Gate(world, at, "ObstacleHit", kObstacle, kObstacleSize + Vector3{2, 2, 2} * kObstacleReach, manager,
+         {&Stunt::PlayObstacleSound, &Stunt::FinalizeGame});
+    const float gateY = kGateSize.y / 2;
+    Gate(world, at, "Finish", {0, gateY, kFinishAt}, kGateSize, manager, {&Stunt::PlayStuntCompleteEffect});
+    Gate(world, at, "FinishLine", {0, gateY, kFinishAt + kGateSize.z}, kGateSize, manager, {&Stunt::OnLevelComplete});
+    Gate(world, at, "SuccessLine", {0, gateY, kFinishAt + 2 * kGateSize.z}, kGateSize, manager, {&Stunt::ShowSuccessPanel});
     for (const float side : {-1.0f, 1.0f})
         Gate(world, at, side < 0 ? "OffCourseWest" : "OffCourseEast",
-             {side * (kFailBeyond + kGateSize.x / 2), kGateSize.y / 2, kFinishAt / 2}, {kGateSize.x, kGateSize.y, kFinishAt},
-             manager, &HeroJungleStuntGameManager::ShowFailPanel);
+             {side * (kLaneHalfWidth + kGateSize.x / 2), gateY, kFinishAt / 2}, {kGateSize.x, kGateSize.y, kFinishAt},
+             manager, {&Stunt::PlayStuntFailSound, &Stunt::ShowFailPanel});
     course.SetActive(false);
     return course;
 }
@@ -361,21 +390,11 @@ void DescribeModes(nlohmann::json& summary) {
 // The phone's direct entries into the modes, one button each, named after the hub's entry.
 void BuildModeEntries(World& world, HeroPlayerSkinsHandler& hub) {
     using Hub = HeroPlayerSkinsHandler;
-    struct Entry {
-        const char* name;
-        void (Hub::*enter)();
-    };
-    constexpr Entry kEntries[] = {{"EnterBottleShootingMode", &Hub::EnterBottleShootingMode},
-                                  {"EnterDuckShootingMode", &Hub::EnterDuckShootingMode},
-                                  {"EnterWarZoneMode", &Hub::EnterWarZoneMode},
-                                  {"EnterJungleStuntMode", &Hub::EnterJungleStuntMode}};
-    SceneObject* phone = hub.MobileCanvas.get();
-    if (!phone) return;
-    float y = 0.7f;
-    for (const Entry& entry : kEntries) {
-        menu::AddButton(world, Place{entry.name, 0.5f, y, 360, 90}, phone->transform()).onClick.AddListener(&hub, entry.enter);
-        y -= 0.12f;
-    }
+    constexpr PhoneEntry kEntries[] = {{"EnterBottleShootingMode", &Hub::EnterBottleShootingMode},
+                                       {"EnterDuckShootingMode", &Hub::EnterDuckShootingMode},
+                                       {"EnterWarZoneMode", &Hub::EnterWarZoneMode},
+                                       {"EnterJungleStuntMode", &Hub::EnterJungleStuntMode}};
+    AddPhoneEntries(world, hub, kEntries, 0.5f);
 }
 
 void BuildModes(World& world, HeroPlayerSkinsHandler& hub) {

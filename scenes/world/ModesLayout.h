@@ -39,16 +39,22 @@ inline constexpr engine::Vector3 kIdleDucks[] = {{5, 0.2f, 8}};
 // Each level's kill target, in level order.
 inline constexpr int kDuckTargets[] = {4, 5};
 
-// ---- The jungle stunt course, west: x -390..-210, z -150..150 -------------------------------------------
+// ---- The jungle stunt course, west: x -320..-280, z -100..46 ------------------------------------------
 inline constexpr engine::Vector3 kStuntCourse{-300, 0, -100};
-// Along the course (+z from its start): the containers to jump, an obstacle beside the lane, the finish.
-inline constexpr float kContainersAt[] = {40, 80};
-inline constexpr engine::Vector3 kContainerSize{6, 1, 2};
+inline constexpr float kLaneHalfWidth = 10;  // m either side of the lane's middle: beyond it, off the course
+// Along the course (+z from its start): the containers to jump, lying across the lane, each behind its
+// take-off ramp, whose top meets the container's near face at the container's height; the volume over a
+// container that counts a car passing over it as a jump; an obstacle in the lane's east side; the finish.
+inline constexpr float kContainersAt[] = {40, 80};  // m along the course, each container's middle
+inline constexpr engine::Vector3 kContainerSize{2 * kLaneHalfWidth, 1.2f, 2.4f};
+inline constexpr float kTakeOffSlope = 8;  // degrees
+inline constexpr float kRampThickness = 0.5f;
+inline constexpr float kJumpVolumeHeight = 4;  // m above a container
 inline constexpr float kFinishAt = 140;
-inline constexpr engine::Vector3 kGateSize{12, 4, 2};  // the triggers across the lane
-inline constexpr engine::Vector3 kObstacle{5, 1, 60};   // beside the lane
-inline constexpr engine::Vector3 kObstacleSize{2, 2, 2};
-inline constexpr float kFailBeyond = 8;  // m either side of the lane: off the course
+inline constexpr engine::Vector3 kGateSize{2 * kLaneHalfWidth, 4, 2};  // the finish's triggers across the lane
+inline constexpr engine::Vector3 kObstacle{4.5f, 0.75f, 60};
+inline constexpr engine::Vector3 kObstacleSize{1.5f, 1.5f, 1.5f};
+inline constexpr float kObstacleReach = 0.5f;  // m round the obstacle where a car counts as hitting it
 inline constexpr int kStuntContainers[] = {2, 2};
 inline constexpr float kStuntTopSpeeds[] = {70, 90};  // km/h
 

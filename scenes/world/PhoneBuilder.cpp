@@ -91,6 +91,12 @@ void BuildPickers(World& world, Hub& hub) {
         rides.Add("SelectMobileCrocodile", &Hub::SelectMobileCrocodile, i);
     for (int i = 0; i < static_cast<int>(hub.Boat.size()); ++i)
         rides.Add("SelectMobileBoat", &Hub::SelectMobileBoat, i);
+    Entries cars(world, hub, hub.MobileCarsPannel);
+    for (int i = 0; i < static_cast<int>(hub.MobileCars.size()); ++i)
+        cars.Add("SelectMobileCars", &Hub::SelectMobileCars, i);
+    Entries bikes(world, hub, hub.MobileBikesPannel);
+    for (int i = 0; i < static_cast<int>(hub.DummyBikes.size()); ++i)
+        bikes.Add("SelectMobileBikes", &Hub::SelectMobileBikes, i);
     Entries guns(world, hub, hub.MobileGunsPannel);
     for (const GunRow& gun : kGuns) guns.Add("SelectMobileGuns", &Hub::SelectMobileGuns, gun.id);
     Entries powers(world, hub, hub.MobileAbilitesPannel);
@@ -102,6 +108,19 @@ void BuildPickers(World& world, Hub& hub) {
 void BuildPhone(World& world, Hub& hub) {
     BuildOpeners(world, hub);
     BuildPickers(world, hub);
+}
+
+void AddPhoneEntries(World& world, Hub& hub, std::span<const PhoneEntry> entries, float x) {
+    constexpr float kFirstEntry = 0.7f;     // of the screen's height
+    constexpr float kEntrySpacing = 0.12f;  // of the screen's height between entries
+    SceneObject* phone = hub.MobileCanvas.get();
+    if (!phone) return;
+    float y = kFirstEntry;
+    for (const PhoneEntry& entry : entries) {
+        menu::AddButton(world, menu::Place{entry.name, x, y, 360, 90}, phone->transform())
+            .onClick.AddListener(&hub, entry.enter);
+        y -= kEntrySpacing;
+    }
 }
 
 }  // namespace scenes::world

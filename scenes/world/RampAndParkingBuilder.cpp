@@ -8,9 +8,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
@@ -18,6 +20,7 @@
 #include "kits/car_physics/XVB_CarBuilder.h"
 #include "kits/car_physics/XVB_CarController.h"
 #include "modes/stunts/CarHandler.h"
+#include "modes/stunts/FinishPointHandler.h"
 #include "scenes/menu/InterfaceBuilder.h"
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/world/RampAndParkingLayout.h"
@@ -38,14 +41,37 @@ constexpr float kSlabThickness = 0.5f;  // m of a ramp or deck
 constexpr float kZoneHeight = 2;        // m of a fail zone beside a deck
 
 // A trigger box with its tag, under `parent`.
-void Zone(World& world, const std::string& name, const char* tag, const Vector3& centre, const Vector3& size,
-          engine::Transform& parent) {
+SceneObject& Zone(World& world, const std::string& name, const char* tag, const Vector3& centre, const Vector3& size,
+                  engine::Transform& parent) {
     SceneObject& zone = world.CreateObject(name, &parent);
     zone.SetTag(tag);
     zone.transform().SetPosition(centre);
     auto& box = zone.AddComponent<engine::BoxCollider>();
     box.SetSize(size);
     box.SetIsTrigger(true);
+    return zone;
+}
+
+// The finish staged at a finish zone: a camera that films the car's arrival from beside and ahead of
+// the zone, and confetti on both sides of it, all switched off until a car finishes.
+FinishPointHandler& StageFinish(World& world, SceneObject& zone, engine::Transform& parent) {
+    auto& finish = zone.AddComponent<FinishPointHandler>();
+    const Vector3 at = zone.transform().position();
+    SceneObject& camera = world.CreateObject(zone.name() + ".FinishPointCamera", &parent);
+    camera.AddComponent<engine::Camera>();
+    camera.transform().SetPosition(at + kFinishCameraOffset);
+    camera.transform().LookAt(at);
+    camera.SetActive(false);
+    finish.FinishPointCamera = &camera;
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& confetti =
+            world.CreateObject(fmt::format("{}.Confetti_{}", zone.name(), side < 0 ? "West" : "East"), &parent);
+        confetti.AddComponent<engine::ParticleSystem>();
+        confetti.transform().SetPosition(at + Vector3{side * kConfettiApart * 0.5f, 0, 0});
+        confetti.SetActive(false);
+        finish.FinishPointConfetti.emplace_back(&confetti);
+    }
+    return finish;
 }
 
 SceneObject& Point(World& world, const std::string& name, const Vector3& at, engine::Transform* parent = nullptr) {
@@ -73,7 +99,9 @@ SceneObject& BuildCourse(World& world, int index, const CourseRow& row) {
     PlaceBlock(world, {"RampDown", "Untagged", 0, {x, centreY, deckTo + run * 0.5f}, {kCourseWidth, kSlabThickness, slope}},
                course.transform(), kCourseSlope);
     const float finishZ = deckTo + run + kCourseFinishGap;
-    Zone(world, name + ".Finish", "FinishPoint", {x, kFinishSize.y * 0.5f, finishZ}, kFinishSize, course.transform());
+    SceneObject& finish = Zone(world, name + ".Finish", "FinishPoint", {x, kFinishSize.y * 0.5f, finishZ}, kFinishSize,
+                               course.transform());
+    StageFinish(world, finish, course.transform());
     for (const float side : {-1.0f, 1.0f})
         Zone(world, fmt::format("{}.Fail_{}", name, side < 0 ? "West" : "East"), "Fail",
              {x + side * kCourseWidth, kZoneHeight * 0.5f, (deckFrom + deckTo) * 0.5f},
@@ -88,8 +116,9 @@ SceneObject& BuildParkingLevel(World& world, int index) {
     const Vector3 centre = kParkingLevels[static_cast<std::size_t>(index)];
     const Vector3 spot = centre + Vector3{kParkingSpotOffsets[static_cast<std::size_t>(index)], 0, kParkingSpotAhead};
     const std::string name = level.name();
-    Zone(world, name + ".Spot", "FinishPoint", spot + Vector3{0, kParkingSpotSize.y * 0.5f, 0}, kParkingSpotSize,
-         level.transform());
+    SceneObject& finish = Zone(world, name + ".Spot", "FinishPoint", spot + Vector3{0, kParkingSpotSize.y * 0.5f, 0},
+                               kParkingSpotSize, level.transform());
+    StageFinish(world, finish, level.transform());
     for (const float side : {-1.0f, 1.0f}) {
         const Vector3 at = spot + Vector3{side * kParkedCarSpacing, kParkedCarSize.y * 0.5f, 0};
         const std::string parked = fmt::format("{}.ParkedCar_{}", name, side < 0 ? "West" : "East");
@@ -100,13 +129,17 @@ SceneObject& BuildParkingLevel(World& world, int index) {
     return level;
 }
 
-// The level cars: switched off templates, one per course; parking draws from all of them.
+// The level cars: switched off templates, one per course, each knowing its course's finish camera (the
+// level's end switches it off again); parking draws from all of them.
 void BuildCarTemplates(World& world, Hub& hub) {
     SceneObject& templates = world.CreateObject("MegaRampVehicles");
     for (std::size_t i = 0; i < kCourses.size(); ++i) {
         SceneObject& car = world.CreateObject(fmt::format("MegaRampVehicle_{}", i), &templates.transform());
         XVB_BuildCar(car).SetEnabled(false);
         car.AddComponent<CarHandler>();
+        const FinishPointHandler* course = hub.MegaRamps[i]->GetComponentInChildren<FinishPointHandler>(true);
+        auto& finish = car.AddComponent<FinishPointHandler>();
+        if (course) finish.FinishPointCamera = course->FinishPointCamera;
         car.SetActive(false);
         hub.MegaRampVehicles.emplace_back(&car);
     }

@@ -17,6 +17,10 @@ inline constexpr float kCourseSlope = 8;      // degrees of its ramps
 inline constexpr float kCourseRampFrom = 240;  // z where the ramp up begins
 inline constexpr float kCourseFinishGap = 20;  // m from the foot of the ramp down to the finish
 inline constexpr engine::Vector3 kFinishSize{14, 4, 4};
+// A finish's camera, from the zone's middle (beside and ahead of it, looking back at it), and how far
+// apart its two confetti stand across it.
+inline constexpr engine::Vector3 kFinishCameraOffset{8, 4, 10};
+inline constexpr float kConfettiApart = 12;  // m
 
 struct CourseRow {
     float deckHeight;  // m

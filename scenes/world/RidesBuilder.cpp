@@ -23,6 +23,7 @@
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/forms/DolphinController.h"
 #include "hero/forms/DolphineCameraFollow.h"
+#include "hero/forms/RobotController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/DummyRobots.h"
 #include "hero/hud/HeroUIManager.h"
@@ -34,6 +35,7 @@
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/RidesLayout.h"
+#include "scenes/world/RobotGunsBuilder.h"
 #include "scenes/world/WaterBuilder.h"
 #include "scenes/world/WorldScene.h"
 
@@ -128,6 +130,10 @@ SceneObject& BuildHelicopter(World& world, const Hub& hub, int index) {
         Rotor(world, helicopter, "MainRotor", {0, kHelicopterSize.y, 0}, Axis::Y).GetComponent<HeliRotorController>();
     flight.SubRotorController = Rotor(world, helicopter, "TailRotor", {0.3f, 1.8f, -kHelicopterSize.z * 0.5f}, Axis::X)
                                     .GetComponent<HeliRotorController>();
+    // Its guns, fired by "Shoot" while it is ridden; their shots meet the ground and the vehicles.
+    const RobotGun guns[] = {{"LeftGun", kHelicopterGunLeft}, {"RightGun", kHelicopterGunRight}};
+    AddRobotGuns(world, helicopter.AddComponent<RobotController>(), helicopter.transform(), guns,
+                 (1 << 0) | (1 << kVehicleLayer));
     return helicopter;
 }
 
@@ -169,6 +175,7 @@ SceneObject& BuildCreature(World& world, int index, const char* name) {
     capsule.SetRadius(kCreatureRadius);
     capsule.SetHeight(kCreatureLength);
     capsule.SetDirection(2);  // along its length
+    creature.SetTag("Player");  // the fish it swims into take it for the player's body
     auto& body = creature.AddComponent<engine::RigidBody>();
     body.SetMass(kCreatureMass);
     body.SetDrag(kCreatureDrag);
@@ -209,6 +216,7 @@ void BuildBoat(World& world, Hub& hub, engine::Transform& level) {
     boat.transform().SetPositionAndRotation(kBoatMarker + Vector3::up * XVB_CarSpec{}.RestHeight(),
                                             Heading(kBoatMarkerHeading));
     XVB_BuildCar(boat);
+    boat.SetTag("Player");  // the sharks it meets take it for the player's body
     boat.AddComponent<CarHandler>();
     SetLayerOfAll(boat.transform(), kBoatLayer);
     boat.SetActive(false);

@@ -35,6 +35,9 @@ inline constexpr engine::Vector3 kHelicopterSize{3, 2.5f, 9};
 inline constexpr float kHelicopterMass = 800;  // kg
 inline constexpr float kHelicopterDrag = 1;    // it comes to rest in flight
 inline constexpr float kHelicopterAngularDrag = 3;
+// The helicopter's two guns, under its nose, level with a car's body when it stands on its skids.
+inline constexpr engine::Vector3 kHelicopterGunLeft{-0.5f, 0.8f, kHelicopterSize.z * 0.5f + 0.3f};
+inline constexpr engine::Vector3 kHelicopterGunRight{0.5f, 0.8f, kHelicopterSize.z * 0.5f + 0.3f};
 // Where a helicopter taken beside the hero stands: ahead of the hero, clear of its body.
 inline constexpr engine::Vector3 kHelicopterBesideTheHero{0, 0.05f, 8};
 // The chase camera: behind and above the helicopter.

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RigidBody.h"
@@ -17,6 +19,7 @@
 #include "hero/controller/StonePhysics.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "kits/traffic/TrafficManager.h"
 #include "scenes/menu/InterfaceBuilder.h"
 #include "scenes/world/HeroBuilder.h"
 #include "scenes/world/ThrowsLayout.h"
@@ -45,6 +48,9 @@ void BuildHoldButtons(engine::World& world, Hub& hub) {
     hub.DropVehicleButton = &HiddenButton(world, kDropVehicleButton, *canvas, hub, &Hub::DropVehicleWithDrag);
     hub.ThrowStoneButton = &HiddenButton(world, kThrowStoneButton, *canvas, hub, &Hub::ThrowStone);
     hub.DragStoneButton = &HiddenButton(world, kDragStoneButton, *canvas, hub, &Hub::DropStoneWithDrag);
+    for (const auto& [place, press] : {std::pair{kRopePullButton, &Hub::ThrowRopeToPullVehicle},
+                                       std::pair{kRopeThrowButton, &Hub::ThrowObject}})
+        menu::AddButton(world, place, canvas->transform()).onClick.AddListener(&hub, press);
     // The vehicle's approach is watched for standing still, as the punch's is.
     if (auto* pick = hub.PickVehicleButton ? hub.PickVehicleButton->GetComponent<engine::Button>() : nullptr)
         pick->onClick.AddListener(&hub, &Hub::ChekMovmentDelay);
@@ -81,6 +87,10 @@ void EquipCharacter(engine::World& world, const Hero& character, SceneObject& st
     powers->UpwardParticle = &Effect(world, "UpwardParticle", body);
     powers->StartJumpParticle = &Effect(world, "StartJumpParticle", body);
     powers->GroundHitJumpParticle = &Effect(world, "GroundHitJumpParticle", body);
+    // The rope of the rope pull, shown while it draws a wreck in.
+    SceneObject& rope = world.CreateObject("RopeLine", &body);
+    powers->lineRenderer = &rope.AddComponent<engine::LineRenderer>();
+    powers->lineRenderer->SetEnabled(false);
 }
 
 }  // namespace
@@ -98,6 +108,8 @@ void BuildThrows(engine::World& world, Hub& hub, std::span<const Hero> character
     bounce->bounciness = kStoneBounce;
     const auto seeThrough = engine::Material::Create("Transparent");
     for (const Hero& character : characters) EquipCharacter(world, character, stone, bounce, seeThrough);
+    if (const auto* traffic = hub.TrafficComponenet ? hub.TrafficComponenet->GetComponent<TrafficManager>() : nullptr)
+        PlaceStandingTrafficCar(world, *traffic, kRopeCar, kRopeCarPlace, kRopeCarHeading);
 }
 
 }  // namespace scenes::world

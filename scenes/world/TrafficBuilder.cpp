@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "hero/controller/StonePhysics.h"
@@ -74,6 +76,20 @@ engine::SceneObject& BuildTraffic(engine::World& world, engine::Transform& hero,
     traffic.minDistanceToAdd = kTraffic.minDistanceToAdd;
     traffic.distanceToRemove = kTraffic.distanceToRemove;
     return traffic.gameObject();
+}
+
+engine::SceneObject* PlaceStandingTrafficCar(engine::World& world, const TrafficManager& traffic, const char* name,
+                                             const engine::Vector3& at, float heading) {
+    const engine::SceneObject* make =
+        traffic.vehicleTemplates.empty() ? nullptr : traffic.vehicleTemplates.front().get();
+    if (!make) {
+        engine::Log::Warning("No traffic car template: the standing car \"{}\" is not placed.", name);
+        return nullptr;
+    }
+    engine::SceneObject& car = world.Instantiate(*make, at, engine::Quaternion::Euler(0, heading, 0));
+    car.SetName(name);
+    car.SetActive(true);
+    return &car;
 }
 
 }  // namespace scenes::world

@@ -5,7 +5,9 @@ namespace engine {
 class SceneObject;
 class Transform;
 class World;
+struct Vector3;
 }  // namespace engine
+class TrafficManager;
 
 namespace scenes::world {
 
@@ -19,5 +21,11 @@ engine::SceneObject& BuildWreckTemplate(engine::World& world, const char* name, 
 // With weapon templates, a wrecked car explodes, flies and leaves the traffic. Returns the traffic's object.
 engine::SceneObject& BuildTraffic(engine::World& world, engine::Transform& hero,
                                   const WeaponTemplates* weapons = nullptr);
+
+// A car of the traffic's own make, named `name`, standing off the roads at `at` facing `heading` degrees
+// and belonging to no traffic: the hero's powers and the animal bodies take it as they take a traffic
+// car. Null (with a warning) when the traffic has no car template.
+engine::SceneObject* PlaceStandingTrafficCar(engine::World& world, const TrafficManager& traffic, const char* name,
+                                             const engine::Vector3& at, float heading);
 
 }  // namespace scenes::world

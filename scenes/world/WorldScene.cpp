@@ -9,6 +9,7 @@
 #include "kits/traffic/TrafficObstacle.h"
 #include "scenes/world/AirfieldBuilder.h"
 #include "scenes/world/DrivableCarBuilder.h"
+#include "scenes/world/DriveMissionsBuilder.h"
 #include "scenes/world/DrivingBuilder.h"
 #include "scenes/world/EnemyBuilder.h"
 #include "scenes/world/EnemyLayout.h"
@@ -26,11 +27,13 @@
 #include "scenes/world/RampAndParkingBuilder.h"
 #include "scenes/world/OffersBuilder.h"
 #include "scenes/world/SpawnerBuilder.h"
+#include "scenes/world/StuntRampBuilder.h"
 #include "scenes/world/TargetBuilder.h"
 #include "scenes/world/TeleportBuilder.h"
 #include "scenes/world/BodiesBuilder.h"
 #include "scenes/world/ThrowsBuilder.h"
 #include "scenes/world/TrafficBuilder.h"
+#include "scenes/world/TramBuilder.h"
 #include "scenes/world/TraversalTally.h"
 #include "scenes/world/VehicleWeaponsBuilder.h"
 #include "scenes/world/WallRunLayout.h"
@@ -113,6 +116,7 @@ void BuildGameWorld(engine::World& world) {
     BuildGunControls(world, hub);
     BuildOffers(world, hub);
     BuildDriving(world, hub);
+    BuildDriveMissions(world, hub);
     BuildThrows(world, hub, characters, weapons);
     BuildBodies(world, hub, characters);
     DrivableCarOptions car;
@@ -133,6 +137,8 @@ void BuildGameWorld(engine::World& world) {
     BuildMissions(world, hub);
     BuildRampAndParking(world, hub);
     BuildModes(world, hub);
+    BuildTramRide(world, hub);
+    BuildStuntRamp(world, hub);
 }
 
 }  // namespace scenes::world

@@ -120,6 +120,8 @@ const AllowedUpward kAllowedUpward[] = {
      "a driving level ends the vehicle-destroying mission"},
     {"hero/hub/HubLevelRides.cpp", "modes/stunts/CarHandler.h",
      "the car driven before a driving level comes back with its fire button when it carries a gun"},
+    {"hero/hub/HubRampAndParking.cpp", "modes/stunts/FinishPointHandler.h",
+     "ending a driving level switches off the finish camera of the level's car or parking level"},
     {"hero/hub/HubModes.cpp", "modes/shooting/HeroBottleShootingGameManager.h",
      "the bottle range's mission button accepts the mode's level"},
     {"hero/hub/HubModes.cpp", "modes/shooting/HeroDuckShootingGameManager.h",
@@ -148,6 +150,8 @@ const AllowedUpward kAllowedUpward[] = {
      "the buffalo and the gorilla take the pedestrian pool's follow"},
     {"hero/hub/HubBodies.cpp", "modes/population/VehicleSpawner.h",
      "the buffalo and the gorilla take the reward-vehicle spawner's follow"},
+    {"hero/controller/HeroRopePull.cpp", "modes/missions/TrafficCarSpawner.h",
+     "a traffic car the rope is thrown at is swapped for its wreck by the wreck rule"},
 };
 
 // The rooms of each game folder, by what lives there.

@@ -31,6 +31,7 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/car_physics/XVB_CarController.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "kits/third_person/combat/vShooterWeapon.h"
 #include "kits/third_person/health/vHealthController.h"
 #include "kits/traffic/TrafficVehicle.h"
 #include "modes/missions/TrafficCarSpawner.h"
@@ -96,10 +97,27 @@ TEST_F(SteadyFrame, ATrafficCarDrivenThroughTheHudDoesNotAllocate) {
     ASSERT_TRUE(hud->EnterCarBool && hud->CurrentXvbCar);
     hud->CurrentXvbCar->GetComponent<XVB_CarController>()->canControl = false;
     hud->CurrentXvbCar->GetComponent<XVB_CarController>()->throttleInput = 0.5f;
-    StepSeconds(3);  // past the hop the copy makes as the drive is handed over
+    StepSeconds(3);  // the copy settled on its wheels
     const std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+}
+
+TEST_F(SteadyFrame, TheHubsBikeRiddenDoesNotAllocate) {
+    LoadGameWorld();
+    StepSeconds(1);
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    ASSERT_NE(hub, nullptr);
+    hub->SpawnMotorbike();
+    ASSERT_TRUE(hub->MotorbikeBool && hub->MotorbikePrefab);
+    SetAxis("Vertical", 1);
+    StepSeconds(3);  // under way, its exit button shown
+    const engine::Vector3 from = hub->MotorbikePrefab->transform().position();
+    const std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u);
+    EXPECT_GT(engine::Vector3::Distance(hub->MotorbikePrefab->transform().position(), from), 1.0f);
+    SetAxis("Vertical", 0);
 }
 
 TEST_F(SteadyFrame, TheHooksPullDoesNotAllocate) {
@@ -216,6 +234,27 @@ TEST_F(SteadyFrame, TheHeroSprintingByItsPowersDoesNotAllocate) {
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "sprinting";
 }
 
+TEST_F(SteadyFrame, TheRopePullDrawingInAndSwingingAWreckDoesNotAllocate) {
+    LoadGameWorld();
+    engine::SceneObject* hero = world().FindWithTag("Player");
+    hero->transform().SetPositionAndRotation({-30, 0, 215}, engine::Quaternion::identity);  // the car 12 m ahead
+    Step(2);
+    auto* powers = hero->GetComponent<SuperHero_CharacterController>();
+    ASSERT_NE(powers, nullptr);
+    powers->currentTarget = world().Find("RopeCar");
+    powers->ThrowRopeToPullVehicle();
+    StepSeconds(0.5);
+    ASSERT_TRUE(powers->isRopeAttached);
+    std::size_t before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "drawing in";
+    StepSeconds(1.5);
+    ASSERT_TRUE(powers->isRotating);
+    before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "swinging";
+}
+
 TEST_F(SteadyFrame, TheHeroRidingTheMotorbikeDoesNotAllocate) {
     LoadGameWorld();
     Step(2);
@@ -304,7 +343,7 @@ TEST_F(SteadyFrame, TheSpawnersFirstWaveComingForTheHeroDoesNotAllocate) {
     EXPECT_EQ(world().Find("SpawnedBrute")->GetComponent<zkControlAIMelee>()->CurrentTarget(), &hero->transform());
 }
 
-TEST_F(SteadyFrame, TheHelicopterInFlightAndTheDolphinSwimmingDoNotAllocate) {
+TEST_F(SteadyFrame, TheHelicopterInFlightAndFiringAndTheDolphinSwimmingDoNotAllocate) {
     LoadGameWorld();
     Step(2);
     HeroPlayerSkinsHandler& hub = *HeroPlayerSkinsHandler::Instance;
@@ -320,6 +359,15 @@ TEST_F(SteadyFrame, TheHelicopterInFlightAndTheDolphinSwimmingDoNotAllocate) {
     std::size_t before = engine::testing::allocationCount;
     Step(60);
     EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "in flight";
+
+    Press("Shoot");  // its guns firing
+    Step(2);
+    before = engine::testing::allocationCount;
+    Step(60);
+    EXPECT_EQ(engine::testing::allocationCount - before, 0u) << "firing";
+    ASSERT_TRUE(hub._vShooterWeaponBase);
+    EXPECT_LT(hub._vShooterWeaponBase->ammo, 25) << "it fired";
+    Release("Shoot");
 
     SetAxis("Vertical", 0);
     hub.MobileVideoReward(15);

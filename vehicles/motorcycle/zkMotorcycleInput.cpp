@@ -2,12 +2,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "kits/motorbike/MotorbikeController.h"
 #include "vehicles/motorcycle/zkMotorcycle.h"
 
 void zkMotorcycleInput::OnCreate() { vc = gameObject().GetComponent<zkMotorcycle>(); }
 
 void zkMotorcycleInput::Start() {
     if (vc) vc->Init();
+    kitController = gameObject().GetComponent<MotorbikeController>();
 }
 
 void zkMotorcycleInput::PhysicsUpdate() {
@@ -23,7 +25,17 @@ void zkMotorcycleInput::Update() {
     if (!bike || engine::Time::timeScale() == 0) return;
     deltaTime = engine::Time::deltaTime();
     if (onUpdate.listenerCount() > 0) onUpdate.Invoke(deltaTime);
-    if (bike->rider) InputHandle();
+    if (bike->rider)
+        InputHandle();
+    else
+        RideForTheKit(*bike);
+}
+
+void zkMotorcycleInput::RideForTheKit(zkMotorcycle& bike) {
+    const MotorbikeController* kit = kitController.get();
+    if (!kit || !kit->isActiveAndEnabled()) return;
+    if (!bike.IsOnAction()) bike.EnterActionState(nullptr);
+    MoveInput(kit->input);
 }
 
 void zkMotorcycleInput::SetLockAllInput(bool value) {

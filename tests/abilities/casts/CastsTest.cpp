@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include "abilities/casts/IZRKColliderFilter.h"
@@ -107,7 +109,7 @@ TEST_F(Casts, CastOnlyIsBlockedByAnotherLayerAndCastOnlyExceptSeesThroughIt) {
 }
 
 TEST_F(Casts, AnOverlapReportsAtMostItsResultCountAndNoDistance) {
-    for (int i = 0; i < 5; ++i) Wall("w" + std::to_string(i), 0.1f * static_cast<float>(i));
+    for (int i = 0; i < 5; ++i) Wall(fmt::format("w{}", i), 0.1f * static_cast<float>(i));
     Settle();
     zkZRKOverlapSphere overlap(Vector3::zero, 1, 3);
     overlap.Overlap(engine::Physics::AllLayers, Trigger::UseGlobal, nullptr);

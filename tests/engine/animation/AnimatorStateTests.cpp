@@ -1,4 +1,6 @@
 // The animator's state machine: play, cross-fade, transitions, time, hashes, state behaviours.
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,15 +181,15 @@ TEST_F(AnimatorStates, StateIdsAreTheHashesOfTheNames) {
 
 TEST_F(AnimatorStates, ManyParametersKeepTheirOwnValuesAndATwiceDeclaredNameKeepsTheFirst) {
     auto controller = std::make_shared<AnimatorController>("Crowd");
-    for (int i = 0; i < 40; ++i) controller->AddFloat("P" + std::to_string(i), static_cast<float>(i));
+    for (int i = 0; i < 40; ++i) controller->AddFloat(fmt::format("P{}", i), static_cast<float>(i));
     controller->AddInt("P7", 3);  // declared twice: the float stays
     controller->AddLayer("Base Layer").AddState("Idle", 1.0f, true);
     Animator& animator = Create("crowd").AddComponent<Animator>();
     animator.SetController(controller);
-    for (int i = 0; i < 40; i += 3) animator.SetFloat("P" + std::to_string(i), -1.0f * i);
+    for (int i = 0; i < 40; i += 3) animator.SetFloat(fmt::format("P{}", i), -1.0f * i);
     for (int i = 0; i < 40; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(animator.GetFloat("P" + std::to_string(i)), i % 3 == 0 ? -1.0f * i : 1.0f * i);
+        EXPECT_FLOAT_EQ(animator.GetFloat(fmt::format("P{}", i)), i % 3 == 0 ? -1.0f * i : 1.0f * i);
     }
     EXPECT_FALSE(animator.HasParameter("P40"));
     EXPECT_EQ(animator.GetInteger("P7"), 0);  // no int of that name

@@ -1,5 +1,5 @@
 // The area powers' reach, push and blow: what each of area rage, thunder clap and atomic rush does to a
-// traffic car and an enemy around the hero, and a blast that finds the hero in the air.
+// traffic car and an enemy around the hero, a blast that finds the hero in the air, and the clap's end.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,6 +111,30 @@ TEST(AreaPowers, OffTheGroundRageAndRushSpendNothingButGiveTheButtonsTheRingAndT
         powers.PickVehicleBool = true;
         powers.ApplyForwardForceToNearbyVehiclesButton();
         EXPECT_FALSE(powers.VehicleFocus) << "no power starts during an approach";
+    }
+}
+
+// The clap's end runs on the hub: 2 s after the clap its effect goes and the camera lets go, even with the
+// hero's body switched off meanwhile; a body destroyed meanwhile is skipped.
+TEST(AreaPowers, TheClapsEndComesTwoSecondsLaterWithTheBodySwitchedOffAndSkipsOneGone) {
+    enum class Body { Stays, SwitchedOff, Destroyed };
+    for (const Body body : {Body::Stays, Body::SwitchedOff, Body::Destroyed}) {
+        SCOPED_TRACE(static_cast<int>(body));
+        PowersRun run;
+        StartWithWrecksOfOneKilogram(run);
+        SuperHero_CharacterController& powers = *run.powers;
+        engine::Ref<SceneObject> effect;
+        run.Build([&](engine::World& world) { effect = powers.ClapParticle = &world.CreateObject("Clap"); });
+        powers.ApplyForwardForceToNearbyVehiclesButton();
+        powers.ApplyForwardForceToObjectsInArea();
+        ASSERT_TRUE(effect->activeSelf());
+        run.StepSeconds(1);
+        if (body == Body::SwitchedOff) run.hero.object->SetActive(false);
+        if (body == Body::Destroyed) engine::Destroy(*run.hero.object);
+        run.StepSeconds(0.8);
+        EXPECT_TRUE(effect->activeSelf());
+        run.StepSeconds(0.4);
+        EXPECT_EQ(effect->activeSelf(), body == Body::Destroyed) << "gone with the clap's end, unless its body is";
     }
 }
 

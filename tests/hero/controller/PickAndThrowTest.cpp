@@ -155,4 +155,28 @@ TEST(PickAndThrow, AStoneIsThrownOrDroppedAndThePickButtonComesBackTwoSecondsLat
     }
 }
 
+// A sprint's contact zone knocks a traffic car the hero runs into: the car leaves for its wreck, which is
+// knocked up and explodes a second later. Walking into one knocks nothing.
+TEST(PickAndThrow, ASprintKnocksATrafficCarItRunsIntoAndWalkingDoesNot) {
+    for (const bool sprinting : {true, false}) {
+        SCOPED_TRACE(sprinting ? "sprinting" : "walking");
+        PowersRun run;
+        run.StartPowers();
+        SuperHero_CharacterController& powers = *run.powers;
+        if (sprinting) powers.StartSprint();
+        const engine::Ref<SceneObject> car = &run.TrafficCar("Car", {1.6f, 0, 0});  // its side in the zone
+        run.StepPhysics(3);
+        EXPECT_EQ(!car, sprinting);
+        EXPECT_EQ(powers.heldVehicles.size(), sprinting ? 1u : 0u);
+        if (sprinting) {
+            ASSERT_TRUE(powers.heldVehicle);
+            EXPECT_GT(powers.heldVehicle->GetComponent<engine::RigidBody>()->velocity().y, 0) << "knocked up";
+            powers.StopSprint();
+        }
+        run.StepSeconds(1.2);
+        EXPECT_EQ(run.Explosions(), sprinting ? 1 : 0);
+        EXPECT_TRUE(powers.heldVehicles.empty());
+    }
+}
+
 }  // namespace

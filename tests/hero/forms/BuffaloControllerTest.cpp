@@ -1,6 +1,6 @@
 // The animal bodies: the buffalo rams a traffic car into its wreck, which explodes 1 s later, and
 // strikes an enemy it touches; standing still it yells after 2.5 s; a gorilla without attacks attacks
-// with nothing.
+// with nothing, and its blow from the hub strikes the car it touched last.
 #include <gtest/gtest.h>
 
 #include "../controller/PowersFixture.h"
@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "hero/controller/FootCollider.h"
 #include "hero/forms/BuffaloController.h"
 #include "scenes/world/HeroBuilder.h"  // the hero recipe the fixture builds
 
@@ -71,6 +73,35 @@ TEST(BuffaloController, AGorillaWithoutAttacksAttacksWithNothing) {
     run.Step();
     EXPECT_FALSE(gorilla.isAttacking);
     EXPECT_EQ(gorilla.randomIndex, 0);
+}
+
+// With no car held by the vehicle HUD, the gorilla's blow from the hub strikes the car the gorilla touched
+// last: thrown off, it explodes half a second later, and the mark is spent. Unmarked, the car stands.
+TEST(BuffaloController, TheGorillasBlowStrikesTheCarItTouchedLast) {
+    for (const bool touched : {true, false}) {
+        SCOPED_TRACE(touched ? "touched" : "not touched");
+        PowersRun run;
+        run.StartPowers();
+        BuffaloController& gorilla = ABuffalo(run, true);
+        run.hub->InstantiatedGorilla = &gorilla.gameObject();
+        const engine::Ref<SceneObject> car = &run.TrafficCar("Car", {20, 0, 4});
+        run.Step();
+        if (touched) gorilla.OnTriggerEnter(*car->GetComponentInChildren<engine::Collider>());
+        EXPECT_EQ(static_cast<bool>(gorilla.SelectedPlayer), touched);
+        ASSERT_TRUE(run.powers->RightHandCollider);
+        auto* hand = run.powers->RightHandCollider->GetComponent<FootCollider>();
+        ASSERT_NE(hand, nullptr);
+        run.hub->GorillaAttackBool = true;
+        hand->EnableThis(0.1f);
+        run.StepSeconds(0.3);
+        ASSERT_TRUE(car);
+        EXPECT_EQ(car->GetComponent<engine::RigidBody>()->velocity().magnitude() > 1, touched) << "thrown off";
+        EXPECT_FALSE(gorilla.SelectedPlayer);
+        run.StepSeconds(0.5);
+        EXPECT_EQ(!car, touched);
+        EXPECT_EQ(run.Explosions(), touched ? 1 : 0);
+        EXPECT_FALSE(run.hub->GorillaAttackBool) << "the blow is over";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The gun-carrying body: its guns fire on the press and on every held frame, the shooting clip starts
-// the frame after the press, and a body with a gun missing fires what it has.
+// the frame after the press, a body with a gun missing fires what it has, and a body with a launcher
+// launches it once per press in place of the guns.
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animation.h"
@@ -8,6 +9,7 @@
 #include "engine/testing/TestEngine.h"
 #include "hero/forms/RobotController.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
+#include "kits/weapons/WeaponController.h"
 
 namespace {
 
@@ -73,6 +75,35 @@ TEST(RobotController, AnUnsetGunIsToldAtStartAndTheOtherStillFires) {
     run.Tap("Shoot");
     run.Step(2);
     EXPECT_EQ(suit.shots[0], 1);
+}
+
+// With a launcher the guns stay silent: each press launches once however long it is held (the launcher
+// would take a launch every frame), and the muzzles show while it is held.
+TEST(RobotController, ALauncherGoesOncePerPressInPlaceOfTheGuns) {
+    engine::testing::TestEngine run;
+    Suit suit;
+    BuildSuit(run, suit, 2);
+    WeaponController* launcher = nullptr;
+    SceneObject* muzzle = nullptr;
+    run.Build([&](engine::World& world) {
+        launcher = &world.CreateObject("Launcher").AddComponent<WeaponController>();
+        launcher->reloadTime = 0;
+        muzzle = &world.CreateObject("Muzzle");
+    });
+    suit.robot->weapon = launcher;
+    suit.robot->shootingParticleSystems.emplace_back(muzzle);
+    run.Step();
+    EXPECT_FALSE(muzzle->activeSelf());
+    for (int press = 1; press <= 2; ++press) {
+        run.Press("Shoot");
+        run.Step(4);
+        EXPECT_TRUE(muzzle->activeSelf());
+        run.Release("Shoot");
+        run.Step();
+        EXPECT_FALSE(muzzle->activeSelf());
+        EXPECT_EQ(launcher->launches(), press);
+    }
+    EXPECT_EQ(suit.shots[0] + suit.shots[1], 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The hero's other bodies on the hub: each is offered until granted, worn (a suit) or played (the
 // gorilla) with its flags and controls, and left again with only its own flags cleared; a suit over the
-// gorilla goes back to the gorilla, and the gorilla hands the hub its own motor and back.
+// gorilla goes back to the gorilla, and the gorilla hands the hub its own motor and item manager and back.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -10,6 +10,8 @@
 #include "abilities/core/zkThirdPersonMotor.h"
 #include "engine/core/Transform.h"
 #include "hero/controller/SuperHero_CharacterController.h"
+#include "kits/third_person/inventory/vCheckItemIsEquipped.h"
+#include "kits/third_person/inventory/vItemManager.h"
 #include "scenes/world/BodiesBuilder.h"
 
 namespace {
@@ -90,7 +92,7 @@ TEST(Bodies, EachBodyIsOfferedUntilGrantedThenWornWithItsFlagsAndLeftWithOnlyIts
     }
 }
 
-// The gorilla hands the hub its own motor; a robot worn over it mounts on the gorilla and leaving the
+// The gorilla hands the hub its own motor and item manager; a robot worn over it mounts on the gorilla and leaving the
 // robot gives the gorilla's speeds and canvas back; leaving the gorilla puts the hero where it stands.
 TEST(Bodies, ARobotOverTheGorillaGoesBackToTheGorillaAndTheGorillaHandsTheHubItsMotorAndBack) {
     HubRun run;
@@ -99,6 +101,11 @@ TEST(Bodies, ARobotOverTheGorillaGoesBackToTheGorillaAndTheGorillaHandsTheHubIts
     engine::SceneObject& gorilla = *hub.Gorilla;
     EXPECT_EQ(hub._zkThirdPersonMotor.get(), gorilla.GetComponent<zkThirdPersonMotor>());
     EXPECT_EQ(hub._SuperHeroController.get(), gorilla.GetComponent<SuperHero_CharacterController>());
+    ASSERT_TRUE(hub._vCheckItemIsEquipped);
+    const vItemManager* gorillaItems = gorilla.GetComponent<vItemManager>();
+    ASSERT_NE(gorillaItems, nullptr);
+    EXPECT_EQ(hub.itemManager.get(), gorillaItems);
+    EXPECT_EQ(hub._vCheckItemIsEquipped->itemManager.get(), gorillaItems) << "the checker follows the body";
     EXPECT_FALSE(run.hero.object->activeSelf());
     EXPECT_EQ(run.hero.object->transform().parent(), &gorilla.transform());
     hub.MobileVideoReward(2);
@@ -116,6 +123,9 @@ TEST(Bodies, ARobotOverTheGorillaGoesBackToTheGorillaAndTheGorillaHandsTheHubIts
     hub.DisableSpwanGorilla();
     EXPECT_EQ(hub.SelectedPlayer.get(), run.hero.object);
     EXPECT_EQ(hub._zkThirdPersonMotor.get(), run.hero.object->GetComponent<zkThirdPersonMotor>());
+    const vItemManager* heroItems = run.hero.object->GetComponent<vItemManager>();
+    ASSERT_NE(heroItems, nullptr);
+    EXPECT_EQ(hub._vCheckItemIsEquipped->itemManager.get(), heroItems);
     EXPECT_EQ(run.hero.object->transform().parent(), nullptr);
     EXPECT_LT(engine::Vector3::Distance(run.hero.object->transform().position(), {7, 0, 3}), 0.01f);
 }

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "modes/stunts/CarHandler.h"
+#include "scenes/world/StuntRampBuilder.h"
 #include "scenes/world/TeleportLayout.h"
 #include "tests/hero/hub/HubFixture.h"
 
@@ -250,6 +253,36 @@ TEST(HubModes, ATankMissionRestartKeepsTheDrivenCar) {
     EXPECT_EQ(hub.InstantiatedTankMissionVehicles.size(), 2u);
     const Hub::ObjectRef car = rides.car;
     EXPECT_TRUE(car) << "the driven car stays";
+}
+
+// The world's stunt ramp: the car HUD's ramp button puts a slope to drive up 10 m ahead of the driven car, and
+// the bike HUD's one ahead of the bike.
+TEST(HubModes, TheHudsRampButtonsPutTheWorldsRampAhead) {
+    HubRun run;
+    Hub& hub = run.StartWorldHub(false, [&run](engine::World& world) {
+        if (auto* hud = world.FindObjectOfType<HeroUIManager>(true)) hud->XVB_Canvas = &world.CreateObject("XVB_Canvas");
+        scenes::world::BuildStuntRamp(world, *run.hub);
+    });
+    ASSERT_TRUE(hub.RampButton && hub.MotorCycleCanvas && hub.MotorbikePrefab);
+    engine::SceneObject& car = run.world().CreateObject("DrivenCar");
+    car.transform().SetPositionAndRotation({0, 0, 50}, engine::Quaternion::Euler(0, 90, 0));
+    run.hud->CurrentXvbCar = &car;
+    engine::Transform* bikeButton = hub.MotorCycleCanvas->transform().Find("SpawnRampBike");
+    ASSERT_NE(bikeButton, nullptr);
+    struct Case {
+        engine::SceneObject* button;
+        const engine::SceneObject* vehicle;
+    };
+    for (const Case& ramp : {Case{hub.RampButton.get(), &car}, Case{&bikeButton->gameObject(), hub.MotorbikePrefab.get()}}) {
+        SCOPED_TRACE(ramp.button->name());
+        ramp.button->GetComponent<engine::Button>()->onClick.Invoke();
+        ASSERT_TRUE(hub.currentRamp);
+        const engine::Transform& at = ramp.vehicle->transform();
+        EXPECT_LT((hub.currentRamp->transform().position() - (at.position() + at.forward() * 10)).magnitude(), 1e-3f);
+        const auto* slope = hub.currentRamp->GetComponentInChildren<engine::BoxCollider>();
+        ASSERT_NE(slope, nullptr);
+        EXPECT_FALSE(slope->isTrigger());
+    }
 }
 
 }  // namespace

@@ -7,9 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UIEventSystem.h"
+#include "modes/population/VehicleSpawner.h"
+#include "scenes/world/DriveMissionsBuilder.h"
+#include "scenes/world/DrivingBuilder.h"
+#include "scenes/world/PhoneBuilder.h"
 #include "scenes/world/RidesBuilder.h"
 #include "tests/hero/hub/HubFixture.h"
 
@@ -167,6 +174,37 @@ TEST(HubPhone, TheAutoScrollReachesTheTopInItsDurationAndStopsWhenACarIsPickedOr
     hub.StartScroll();
     run.StepSeconds(0.6);
     EXPECT_NEAR(view->normalizedPosition().y, 0.6f, 0.05f) << "only the second scroll moves the view";
+}
+
+// The phone's cars and bikes as the world places them: a car's entry puts a copy of its parked car 5 m
+// ahead of the hero, lifted 2 m, a bike's entry its parked bike 3 m ahead; the summary counts them.
+TEST(HubPhone, TheWorldsCarAndBikeEntriesPutTheirVehiclesAheadOfTheHero) {
+    HubRun run;
+    Hub& hub = run.StartWorldHub(true, [&](engine::World& world) {
+        scenes::world::BuildDriving(world, *run.hub);
+        scenes::world::BuildDriveMissions(world, *run.hub);
+        scenes::world::BuildPhone(world, *run.hub);
+    });
+    const engine::Transform& body = hub.SelectedPlayer->transform();
+    const engine::Vector3 at = body.position(), ahead = body.forward();
+    hub.MobileVehiclePannel();
+    ASSERT_TRUE(engine::UIEventSystem::Current()->ClickByName("SelectMobileCars_0"));
+    run.Step();
+    const VehicleSpawner& spawner = *hub._VehicleSpawner;
+    ASSERT_EQ(spawner.vehicles.size(), 1u);
+    const engine::SceneObject* car = spawner.vehicles.back().get();
+    ASSERT_NE(car, nullptr);
+    EXPECT_NE(car, hub.MobileCars[0].get()) << "a copy of the parked car";
+    EXPECT_LT((car->transform().position() - (at + ahead * 5 + engine::Vector3{0, 2, 0})).magnitude(), 1e-3f);
+    hub.MobileBikePannel();
+    ASSERT_TRUE(engine::UIEventSystem::Current()->ClickByName("SelectMobileBikes_0"));
+    run.Step();
+    ASSERT_EQ(spawner.vehicles.size(), 2u);
+    EXPECT_EQ(spawner.vehicles.back().get(), hub.DummyMotorbikePrefab.get());
+    EXPECT_LT((hub.DummyMotorbikePrefab->transform().position() - (at + ahead * 3)).magnitude(), 1e-3f);
+    nlohmann::json summary;
+    scenes::world::DescribeDriving(summary);
+    EXPECT_EQ(summary["rewardVehicles"], 2);
 }
 
 }  // namespace

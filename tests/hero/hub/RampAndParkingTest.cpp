@@ -7,10 +7,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/car_physics/XVB_CarController.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
+#include "modes/stunts/CarHandler.h"
+#include "modes/stunts/FinishPointHandler.h"
 #include "scenes/world/RampAndParkingBuilder.h"
 #include "tests/hero/hub/HubFixture.h"
 
@@ -34,6 +37,20 @@ public:
     }
     bool AdRequested() const { return hub->IsInvoking("LoadingPannelDIsable"); }
     bool HeroCameraShown() const { return hub->_vThirdPersonCamera->gameObject().activeSelf(); }
+
+    // The level at `index` started, and its finish zone.
+    FinishPointHandler* StartLevel(bool parking, int index) {
+        (parking ? hub->CarParkingCount : hub->MegaRampCount) = index;
+        parking ? hub->StartCarParking() : hub->StartMegaRamp();
+        Step();
+        const Hub::Objects& levels = parking ? hub->CarParking : hub->MegaRamps;
+        return levels[static_cast<std::size_t>(index)]->GetComponentInChildren<FinishPointHandler>();
+    }
+    // The level's car entering `zone`.
+    void DriveInto(bool parking, const engine::SceneObject& zone) {
+        const Hub::ObjectRef& car = parking ? hub->CarParkingSpawnVehicle : hub->RampSpawnVehicle;
+        car->GetComponent<CarHandler>()->OnTriggerEnter(*zone.GetComponent<engine::Collider>());
+    }
 };
 
 TEST(RampAndParkingLevels, AnAcceptedOfferStartsItsLevelWithACopyOfItsCarAtTheStart) {
@@ -106,6 +123,85 @@ TEST(RampAndParkingLevels, AResetPutsTheCarBackAtItsStartAndHoldsItStillFor02s) 
     EXPECT_TRUE(body->isKinematic());
     run.StepSeconds(0.1);
     EXPECT_FALSE(body->isKinematic());
+}
+
+// The level's car in the last level's finish zone: the level index wraps to the first, the zone's camera
+// and confetti take over from the car camera, the success panel follows with an interstitial, and the
+// panel's end puts away the level that was played (not the one the index now names) with its camera.
+TEST(RampAndParkingLevels, AFinishStagesItsCameraThenThePanelAndTheEndPutsAwayTheLevelPlayed) {
+    struct Case {
+        bool parking;
+        double panelAfter;  // s
+    };
+    for (const Case c : {Case{false, 2}, Case{true, 3}}) {
+        SCOPED_TRACE(c.parking ? "car parking" : "mega ramp");
+        RampAndParking run;
+        Hub& hub = run.Start();
+        const Hub::Objects& levels = c.parking ? hub.CarParking : hub.MegaRamps;
+        const FinishPointHandler* finish = run.StartLevel(c.parking, static_cast<int>(levels.size()) - 1);
+        ASSERT_NE(finish, nullptr);
+        hub.CancelInvoke("LoadingPannelDIsable");
+        run.DriveInto(c.parking, finish->gameObject());
+        EXPECT_EQ(c.parking ? hub.CarParkingCount : hub.MegaRampCount, 0) << "the level after the last is the first";
+        EXPECT_FALSE(run.hud->XVB_Camera->gameObject().activeSelf() || HubRun::Shown(run.hud->XVB_Canvas));
+        EXPECT_TRUE(HubRun::Shown(finish->FinishPointCamera));
+        ASSERT_FALSE(finish->FinishPointConfetti.empty());
+        for (const auto& confetti : finish->FinishPointConfetti) EXPECT_TRUE(HubRun::Shown(confetti));
+        const Hub::ObjectRef& success = c.parking ? hub.CarParkingSuccessPannel : hub.MegaRampSuccessPannel;
+        run.StepSeconds(c.panelAfter - 0.1);
+        EXPECT_FALSE(HubRun::Shown(success));
+        run.StepSeconds(0.2);
+        EXPECT_TRUE(HubRun::Shown(success));
+        EXPECT_TRUE(run.AdRequested());
+        c.parking ? hub.EndCarParking() : hub.EndMegaRamp();
+        run.Step();
+        for (const Hub::ObjectRef& level : levels) EXPECT_FALSE(HubRun::Shown(level)) << level->name();
+        EXPECT_FALSE(HubRun::Shown(finish->FinishPointCamera));
+        EXPECT_FALSE(HubRun::Shown(success));
+        // The next run plays the next level, with its own finish camera off.
+        c.parking ? hub.StartCarParking() : hub.StartMegaRamp();
+        EXPECT_TRUE(HubRun::Shown(levels[0]));
+        EXPECT_FALSE(HubRun::Shown(finish->FinishPointCamera));
+    }
+}
+
+// A level left (skipped) within the delay after its finish shows no success panel and requests no
+// interstitial for it afterwards.
+TEST(RampAndParkingLevels, ALevelLeftBeforeItsSuccessPanelShowsNoPanelAfterwards) {
+    for (const bool parking : {false, true}) {
+        SCOPED_TRACE(parking ? "car parking" : "mega ramp");
+        RampAndParking run;
+        Hub& hub = run.Start();
+        const FinishPointHandler* finish = run.StartLevel(parking, 0);
+        ASSERT_NE(finish, nullptr);
+        run.DriveInto(parking, finish->gameObject());
+        run.StepSeconds(1);
+        parking ? hub.EndCarParking() : hub.EndMegaRamp();
+        hub.CancelInvoke("LoadingPannelDIsable");
+        run.StepSeconds(3);
+        EXPECT_FALSE(HubRun::Shown(parking ? hub.CarParkingSuccessPannel : hub.MegaRampSuccessPannel));
+        EXPECT_FALSE(run.AdRequested());
+    }
+}
+
+// A fail zone of either level shows its fail panel with an interstitial and takes the car controls away.
+TEST(RampAndParkingLevels, AFailZoneShowsTheLevelsFailPanel) {
+    for (const bool parking : {false, true}) {
+        SCOPED_TRACE(parking ? "car parking" : "mega ramp");
+        RampAndParking run;
+        Hub& hub = run.Start();
+        run.StartLevel(parking, 0);
+        const Hub::ObjectRef& level = (parking ? hub.CarParking : hub.MegaRamps)[0];
+        const engine::Transform* fail = nullptr;
+        for (std::size_t i = 0; i < level->transform().childCount() && !fail; ++i)
+            if (level->transform().GetChild(i)->gameObject().CompareTag("Fail")) fail = level->transform().GetChild(i);
+        ASSERT_NE(fail, nullptr);
+        hub.CancelInvoke("LoadingPannelDIsable");
+        run.DriveInto(parking, fail->gameObject());
+        EXPECT_TRUE(HubRun::Shown(parking ? hub.CarParkingFailPannel : hub.MegaRampFailPannel));
+        EXPECT_FALSE(HubRun::Shown(run.hud->XVB_Canvas));
+        EXPECT_TRUE(run.AdRequested());
+    }
 }
 
 // Ending either level gives back what was active: the hero on foot, or the helicopter with the hero

@@ -12,6 +12,7 @@
 #include "hero/hub/OfferPanel.h"
 #include "hero/hud/DummyRobots.h"
 #include "hero/hud/OfferZoneRules.h"
+#include "modes/stunts/CarHandler.h"
 #include "scenes/world/OffersLayout.h"
 #include "tests/hero/hub/HubFixture.h"
 
@@ -220,6 +221,46 @@ TEST_F(OfferZones, AMotorcycleOffersTheBikeAndAHomeZoneSwitchesTheControls) {
     offer_zones::Leave(kZone, *hub, home);
     EXPECT_FALSE(hub->EnterHomeBool);
     EXPECT_TRUE(Shown(hub->ThirdPersonControls));
+}
+
+// A parked drivable car's door ("XVBCarDoor", or the car's own "Vehicle" body) shows the HUD's enter
+// button for the car above it, by either detector and out of flight; a "Vehicle" that is no drivable
+// car (no CarHandler above it) offers nothing.
+TEST_F(OfferZones, AParkedCarsDoorOffersThatCarByTheHudsEnterButton) {
+    hud->XVBCarEnterButton = &Create("XVBCarEnterButton");
+    hud->TraficCarEnterButton = &Create("TraficCarEnterButton");
+    engine::SceneObject& car = Create("ParkedCar");
+    car.AddComponent<CarHandler>();
+    struct Case {
+        const char* what;
+        const char* tag;
+        bool onTheCar;  // the door belongs to the car with the CarHandler
+        Detector detector;
+        bool flying;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"a car door, met by the contact zone", "XVBCarDoor", true, kZone, false, true},
+        {"a car's body, met by the hero's own trigger", "Vehicle", true, kBody, false, true},
+        {"a car door in flight", "XVBCarDoor", true, kZone, true, false},
+        {"a vehicle that is no drivable car", "Vehicle", false, kBody, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Collider& door = Zone({}, 0, c.tag);
+        if (c.onTheCar) door.transform().SetParent(&car.transform());
+        hud->XVBCarEnterButton->SetActive(false);
+        hud->TraficCarEnterButton->SetActive(true);
+        hud->LastInstantiatedTrafficCarModel.Reset();
+        hub->Flying = c.flying;
+        Enter(c.detector, door);
+        EXPECT_EQ(Shown(hud->XVBCarEnterButton), c.offered);
+        EXPECT_EQ(Shown(hud->TraficCarEnterButton), !c.offered);
+        EXPECT_EQ(hud->LastInstantiatedTrafficCarModel.get(), c.offered ? &car : nullptr);
+        offer_zones::Leave(c.detector, *hub, door);
+        EXPECT_FALSE(Shown(hud->XVBCarEnterButton));
+    }
+    hub->Flying = false;
 }
 
 }  // namespace

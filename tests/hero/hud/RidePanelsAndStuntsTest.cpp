@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/LogLevel.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"
@@ -113,27 +114,46 @@ TEST(CarCameraSettings, OnlyTheDrivenCarWritesTheCarCamera) {
     EXPECT_EQ(XVB_CameraController::Instance.get(), near) << "the first one created";
 }
 
-TEST(Stunts, OneSpinPerJumpOnTheFirstFrameOffTheGround) {
+// A car put down from above falls unspun (it is not jumping); once it has landed, each jump off the
+// ground gets one spin, the first frame it is off.
+TEST(Stunts, OneSpinPerJumpOnTheFirstFrameOffTheGroundNoneOnTheWayDownToIt) {
     engine::testing::TestEngine run;
     SceneObject* car = nullptr;
     StuntDetector* stunts = nullptr;
     run.Build([&](engine::World& world) {
+        SceneObject& ground = world.CreateObject("Ground");
+        ground.transform().SetPosition({0, -1, 0});
+        ground.AddComponent<engine::BoxCollider>().SetSize({100, 2, 100});
         car = &world.CreateObject("Car");
-        car->transform().SetPosition({0, 20, 0});
+        car->transform().SetPosition({0, 3, 0});
         XVB_CarController& controller = XVB_BuildCar(*car);
         stunts = &car->AddComponent<StuntDetector>();
         stunts->car = &controller;
         stunts->carTransform = &car->transform();
         stunts->carRigidbody = car->GetComponent<engine::RigidBody>();
     });
+    auto* body = car->GetComponent<engine::RigidBody>();
     run.Step();
-    EXPECT_TRUE(stunts->isAirborne);
-    EXPECT_TRUE(stunts->hasAutoStunted);
-    run.StepPhysics(1);
-    const engine::Vector3 spin = car->GetComponent<engine::RigidBody>()->angularVelocity();
-    EXPECT_NEAR(spin.magnitude(), stunts->autoTorque, 0.5f);
-    run.Step(10);
-    EXPECT_EQ(LinesStartingWith(run, engine::LogLevel::Debug, "🤖 Auto Stunt on axis: "), 1);
+    EXPECT_FALSE(stunts->isAirborne || stunts->hasAutoStunted) << "put down from above";
+    run.StepSeconds(3);
+    ASSERT_TRUE(car->GetComponent<XVB_CarController>()->isGrounded());
+    EXPECT_LT(body->angularVelocity().magnitude(), 0.5f) << "it came down unspun";
+    for (int jump = 1; jump <= 2; ++jump) {
+        SCOPED_TRACE(jump);
+        body->SetVelocity({0, 8, 0});
+        run.StepPhysics(3);
+        run.Step();
+        EXPECT_TRUE(stunts->isAirborne);
+        EXPECT_TRUE(stunts->hasAutoStunted);
+        run.StepPhysics(1);
+        EXPECT_NEAR(body->angularVelocity().magnitude(), stunts->autoTorque, 0.5f);
+        run.Step(10);
+        EXPECT_EQ(LinesStartingWith(run, engine::LogLevel::Debug, "🤖 Auto Stunt on axis: "), jump) << "one per jump";
+        body->SetAngularVelocity({});
+        car->transform().SetRotation(engine::Quaternion::identity);
+        run.StepSeconds(3);
+        ASSERT_TRUE(car->GetComponent<XVB_CarController>()->isGrounded());
+    }
 }
 
 }  // namespace

@@ -9,15 +9,19 @@
 #include "abilities/core/zkHealthController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Text.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hud/HeroUIManager.h"
+#include "modes/missions/FishBehavior.h"
 #include "modes/missions/HeroBoatModeController.h"
 #include "modes/missions/HeroFishModeController.h"
 #include "modes/missions/HeroHelicopterModeController.h"
 #include "modes/missions/TrafficCarSpawner.h"
+#include "modes/stunts/CarHandler.h"
 #include "scenes/world/MissionsBuilder.h"
 
 namespace {
@@ -264,6 +268,37 @@ TEST_F(TargetMissions, ASharkCountsOncePerContactAndComesBackOnAFreeRideToo) {
     EXPECT_TRUE(shark->activeSelf());
     EXPECT_FALSE(health->isDead);
     EXPECT_EQ(health->currentHealth, health->MaxHealth());
+}
+
+// The hunt's entry places the sharks and the boat ride's start then places them again: one shark a
+// point, so that one contact is one hit.
+TEST_F(TargetMissions, TheHuntsEntryAndTheBoatRidesStartPlaceOneSharkAPoint) {
+    hub->BoatSpawnBool = true;
+    sharks->EnterBoatMode();
+    sharks->SpawnBoats();
+    EXPECT_EQ(sharks->spawnedBoats.size(), sharks->spawnPoints.size());
+    sharks->NextMission();  // the old sharks gone, new ones placed
+    EXPECT_EQ(sharks->spawnedBoats.size(), sharks->spawnPoints.size());
+}
+
+// The boat's own handler and the shark's trigger both report the boat touching a shark: one count.
+TEST_F(TargetMissions, TheBoatTouchingASharkCountsOnceThoughTheBoatAndTheSharkBothReportIt) {
+    SceneObject* boat = nullptr;
+    Build([&](engine::World& world) {
+        boat = &world.CreateObject("Boat");
+        boat->SetTag("Player");
+        boat->AddComponent<CarHandler>().BoatBool = true;
+        boat->AddComponent<engine::BoxCollider>();
+    });
+    hub->BoatSpawnBool = true;
+    sharks->EnterBoatMode();
+    Step();
+    SceneObject* shark = sharks->spawnedBoats.front().get();
+    boat->GetComponent<CarHandler>()->OnTriggerEnter(*shark->GetComponent<engine::SphereCollider>());
+    EXPECT_EQ(sharks->currentBoatsCaught, 1) << "the boat's report counts";
+    EXPECT_FALSE(shark->activeSelf());
+    shark->GetComponent<FishBehavior>()->OnTriggerEnter(*boat->GetComponent<engine::BoxCollider>());
+    EXPECT_EQ(sharks->currentBoatsCaught, 1) << "the shark's report of the same contact does not";
 }
 
 // A bite before the mission is accepted: the coins and the fish's return, no count. The accept

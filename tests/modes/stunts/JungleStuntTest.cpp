@@ -2,13 +2,21 @@
 // course's endings and their latches, and a restart that leaves nothing of the start before.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/LogLevel.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/car_physics/XVB_CarController.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "modes/stunts/HeroJungleStuntGameManager.h"
+#include "scenes/world/CourseTrigger.h"
 #include "scenes/world/ModesBuilder.h"
 #include "tests/modes/shooting/ModesFixture.h"
 
@@ -134,6 +142,74 @@ TEST(JungleStunt, ARestartStopsTheRoutinesOfTheStartBefore) {
     EXPECT_TRUE(ModesRun::Shown(manager.loadingPanel));
     run.StepSeconds(4);
     EXPECT_TRUE(Drivable(manager));
+}
+
+// The course's triggers, as a car drives into each in turn: over a container counts a jump; into the
+// obstacle plays its sound and ends the count; off the lane fails with the fail sound; the finish's three
+// lines play the effect, store the next level and show the success panel. The containers are boxes to
+// jump, not gates to drive through.
+TEST(JungleStunt, TheCourseTriggersDoTheirPart) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> triggers;
+        int jumps;
+        bool stuntOver, failed, succeeded;
+        const char* lastSound;
+    };
+    const Case kCases[] = {
+        {"both containers", {"Jumped_0", "Jumped_1"}, 2, false, false, false, "ContainerJump"},
+        {"the obstacle, then a container", {"ObstacleHit", "Jumped_0"}, 0, true, false, false, "Obstacle"},
+        {"off the lane", {"OffCourseEast"}, 0, true, true, false, "StuntFail"},
+        {"the finish", {"Finish", "FinishLine", "SuccessLine"}, 0, true, false, true, "StuntComplete"},
+    };
+    for (const Case& course : kCases) {
+        SCOPED_TRACE(course.what);
+        ModesRun run;
+        Manager& manager = StartStunt(run);
+        run.StepSeconds(7);
+        ASSERT_TRUE(manager.currentLevel);
+        engine::Transform& built = manager.currentLevel->transform();
+        for (const char* name : {"Container_0", "Container_1"}) {
+            const engine::Transform* container = built.Find(name);
+            ASSERT_NE(container, nullptr) << name;
+            const auto* box = container->gameObject().GetComponent<engine::BoxCollider>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_FALSE(box->isTrigger()) << name;
+        }
+        for (const char* name : course.triggers) {
+            engine::Transform* trigger = built.Find(name);
+            ASSERT_NE(trigger, nullptr) << name;
+            trigger->gameObject().GetComponent<scenes::world::CourseTrigger>()->onVehicleEnter.Invoke();
+        }
+        EXPECT_EQ(manager.jumpedContainers, course.jumps);
+        EXPECT_EQ(manager.isGameFinalized, course.stuntOver);
+        EXPECT_EQ(ModesRun::Shown(manager.failPanel), course.failed);
+        EXPECT_EQ(ModesRun::Shown(manager.successPanel), course.succeeded);
+        EXPECT_EQ(Preferences::GetInt("CurrentLevelIndexStunt"), course.succeeded ? 1 : 0);
+        ASSERT_TRUE(run.hub->backgroundMusic);
+        EXPECT_EQ(run.hub->backgroundMusic->lastOneShot().name(), course.lastSound);
+    }
+}
+
+// Only the stunt's car plays the course: another car (a traffic car crossing the course) driving off the lane
+// fails nothing; the stunt's own car does.
+TEST(JungleStunt, OnlyTheStuntsCarPlaysTheCourse) {
+    ModesRun run;
+    Manager& manager = StartStunt(run);
+    run.StepSeconds(7);
+    ASSERT_TRUE(manager.currentLevel && manager.playerVehicle);
+    engine::Transform* offCourse = manager.currentLevel->transform().Find("OffCourseWest");
+    ASSERT_NE(offCourse, nullptr);
+    auto& trigger = *offCourse->gameObject().GetComponent<scenes::world::CourseTrigger>();
+    engine::SceneObject& passing = run.world().Instantiate(*manager.vehicles.front(), {}, engine::Quaternion::identity);
+    passing.SetActive(true);
+    auto* passingBody = passing.GetComponentInChildren<engine::Collider>();
+    auto* stuntBody = manager.playerVehicle->GetComponentInChildren<engine::Collider>();
+    ASSERT_TRUE(passingBody && stuntBody);
+    trigger.OnTriggerEnter(*passingBody);
+    EXPECT_FALSE(ModesRun::Shown(manager.failPanel)) << "a car that is not the stunt's";
+    trigger.OnTriggerEnter(*stuntBody);
+    EXPECT_TRUE(ModesRun::Shown(manager.failPanel));
 }
 
 }  // namespace

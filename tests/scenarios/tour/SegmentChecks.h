@@ -30,5 +30,14 @@ void CheckDuckShooting(SegmentRun& run);
 void CheckDriving(SegmentRun& run);
 void CheckThrows(SegmentRun& run);
 void CheckBodies(SegmentRun& run);
+void CheckBuffalo(SegmentRun& run);
+void CheckRopePull(SegmentRun& run);
+void CheckFishMission(SegmentRun& run);
+void CheckVehicleMission(SegmentRun& run);
+void CheckSharkHunt(SegmentRun& run);
+void CheckDriveMission(SegmentRun& run);
+void CheckJungleStunt(SegmentRun& run);
+void CheckTram(SegmentRun& run);
+void CheckTrafficCar(SegmentRun& run);
 
 }  // namespace scenarios

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scenes/Scenes.h"
+#include "scenes/HeroProbe.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/tour/Checkpoint.h"
 #include "scenes/tour/Tour.h"
@@ -62,6 +63,12 @@ nlohmann::json SegmentRun::Described() {
     nlohmann::json summary;
     scenes::DescribeRun(summary);
     return summary;
+}
+
+std::string SegmentRun::TracedAction() {
+    scenes::HeroProbe probe;
+    scenes::HeroState state;
+    return probe.Read(state) && state.action ? state.action : "";
 }
 
 }  // namespace scenarios

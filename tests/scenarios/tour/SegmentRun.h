@@ -33,6 +33,8 @@ public:
     engine::SceneObject& Hero();
     // What the run's summary says of the world now (scenes::DescribeRun).
     nlohmann::json Described();
+    // What the trace says the hero does now (its `action`), empty when it says nothing.
+    std::string TracedAction();
 
 private:
     herocity::Script script_;

@@ -52,6 +52,15 @@ const SegmentCase kSegments[] = {
     {"driving", scenarios::CheckDriving},
     {"throws", scenarios::CheckThrows},
     {"bodies", scenarios::CheckBodies},
+    {"buffalo", scenarios::CheckBuffalo},
+    {"rope pull", scenarios::CheckRopePull},
+    {"fish mission", scenarios::CheckFishMission},
+    {"vehicle mission", scenarios::CheckVehicleMission},
+    {"shark hunt", scenarios::CheckSharkHunt},
+    {"drive mission", scenarios::CheckDriveMission},
+    {"jungle stunt", scenarios::CheckJungleStunt},
+    {"tram", scenarios::CheckTram},
+    {"traffic car", scenarios::CheckTrafficCar},
 };
 
 // Metres every contact reads farther apart (negative: nearer) than it is.

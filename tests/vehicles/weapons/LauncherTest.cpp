@@ -1,5 +1,7 @@
 // The launchers: which weapons fire on each shot, the rate of fire, the ammunition counts and what a
 // refill does, and where the rockets go.
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ protected:
                 for (int w = 0; w < 2; ++w) {
                     auto& weapon = world.CreateObject("Gun", &holder.transform()).AddComponent<vShooterWeapon>();
                     weapon.ammo = ammo;
-                    const std::string name = "h" + std::to_string(h) + "w" + std::to_string(w);
+                    const std::string name = fmt::format("h{}w{}", h, w);
                     weapon.onShot.AddListener([this, name] { fired.push_back(name); });
                     weapons.push_back(&weapon);
                 }

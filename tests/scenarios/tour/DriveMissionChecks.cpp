@@ -1,0 +1,77 @@
+// The tour's drive mission in the driving district: the mission's car taken at its door, the distance
+// task counting along the run north, a stunt ramp laid ahead by the car's ramp button and jumped with
+// the car's one spin, then out of the car, which is back at its start a moment later; the phone's first
+// car and bike placed beside the hero.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "SegmentChecks.h"
+#include "SegmentRun.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hud/HeroUIManager.h"
+#include "hero/hud/StuntDetector.h"
+#include "modes/population/VehicleSpawner.h"
+#include "modes/stunts/HeroDistanceTracker.h"
+#include "scenes/world/DriveMissionsLayout.h"
+
+namespace scenarios {
+
+namespace {
+
+bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
+
+constexpr float kOverTheRamp = 1.2f;  // m of the car's origin above the road: off the ground, past the ramp's lip
+
+}  // namespace
+
+void CheckDriveMission(SegmentRun& run) {
+    HeroPlayerSkinsHandler* hub = HeroPlayerSkinsHandler::Instance.get();
+    HeroUIManager* hud = HeroUIManager::instance.get();
+    ASSERT_TRUE(hub && hud);
+    const engine::Ref<engine::SceneObject> parked = run.Hero().world().Find("DriveMissionCar");
+    ASSERT_TRUE(parked);
+    run.ExpectBy(1.2, "the car's enter button at its door", [&] { return Shown(hud->TraficCarEnterButton); });
+    run.ExpectBy(3, "in the car: its view, the distance task shown", [&] {
+        const nlohmann::json described = run.Described();
+        return described["hub"]["ride"] == "Car" && described.contains("vehicle") && !parked->activeSelf() &&
+               Shown(hub->_DistanceTracker->uiGroup) && Shown(hub->RampButton);
+    });
+    const engine::Ref<engine::SceneObject> car = hud->CurrentXvbCar;
+    ASSERT_TRUE(car);
+    run.ExpectBy(9.5, "a stunt ramp laid ahead of the car", [&] { return Shown(hub->currentRamp); });
+    const engine::Ref<engine::SceneObject> ramp = hub->currentRamp;
+    const float rampZ = ramp->transform().position().z;
+    EXPECT_GT(rampZ, car->transform().position().z) << "ahead of the car";
+    run.ExpectBy(12, "the car up the ramp and off it, with its one spin", [&] {
+        const auto* stunts = car ? car->GetComponent<StuntDetector>() : nullptr;
+        return stunts && stunts->isAirborne && stunts->hasAutoStunted &&
+               car->transform().position().y > scenes::world::kDriveMissionCar.y + kOverTheRamp &&
+               car->transform().position().z > rampZ;
+    });
+    run.ExpectBy(14, "the distance task counting the straight-line metres from the start",
+                 [&] { return run.Described()["distanceTask"]["metres"].get<float>() > 60; });
+    run.ExpectBy(19.5, "out of the car, the hero back, the mission's car back at its start", [&] {
+        return run.Described()["hub"]["ride"].is_null() && Shown(hub->SelectedPlayer) && !car && parked->activeSelf() &&
+               !Shown(hub->_DistanceTracker->uiGroup);
+    });
+    EXPECT_LT((parked->transform().position() - scenes::world::kDriveMissionCar).magnitude(), 1e-3f);
+    run.ExpectBy(20, "the ramp gone 10 s after it was laid", [&] { return !ramp; });
+    const engine::Vector3 hero = run.Hero().transform().position();
+    run.ExpectBy(23, "the phone's car and bike standing beside the hero", [&] {
+        const nlohmann::json described = run.Described();
+        return described["rewardVehicles"] == 2 && !Shown(hub->MobileCanvas);
+    });
+    for (const auto& vehicle : hub->_VehicleSpawner->vehicles) {
+        ASSERT_TRUE(vehicle);
+        EXPECT_LT((vehicle->transform().position() - hero).magnitude(), 7)
+            << vehicle->name() << " within the spots' reach";
+    }
+    const engine::Ref<engine::SceneObject>& rewardCar = hub->_VehicleSpawner->vehicles.front();
+    EXPECT_LT(rewardCar->transform().position().y, 1) << "the car down on its wheels";
+}
+
+}  // namespace scenarios
