@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -48,7 +49,20 @@ void Transform::Refresh() const {
 
 Vector3 Transform::position() const {
     Refresh();
-    return Vector3(localToWorld_.MultiplyPoint3x4(Vector3::zero));
+    return localToWorld_.GetPosition();
+}
+
+// A behaviour often reads the angles of a rotation that has not changed since it last did (a swimmer
+// reads its heading every frame and turns now and then): they are read again only when the rotation
+// differs in any bit.
+Vector3 Transform::eulerAngles() const {
+    const Quaternion now = rotation();
+    if (!eulerKnown_ || std::memcmp(&now, &eulerRotation_, sizeof now) != 0) {
+        eulerRotation_ = now;
+        euler_ = now.eulerAngles();
+        eulerKnown_ = true;
+    }
+    return euler_;
 }
 
 void Transform::SetPosition(const Vector3& world) {

@@ -37,7 +37,7 @@ public:
     Quaternion rotation() const;
     void SetRotation(const Quaternion& world);
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
-    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vector3 eulerAngles() const;
     void SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
 
     const Vector3& localPosition() const { return localPosition_; }
@@ -116,6 +116,10 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_ = Quaternion::identity;
     mutable Vector3 worldScale_ = Vector3::one;
+    // The last world angles read, with the rotation they were read from.
+    mutable bool eulerKnown_ = false;
+    mutable Quaternion eulerRotation_;
+    mutable Vector3 euler_;
 };
 
 }  // namespace engine

@@ -114,11 +114,15 @@ Matrix4x4 Matrix4x4::Rotate(const Quaternion& rotation) { return TRS(Vector3::ze
 Matrix4x4 Matrix4x4::Scale(const Vector3& scale) { return TRS(Vector3::zero, Quaternion::identity, scale); }
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    // Written in place: every transform's refresh builds one.
+    const Vector3 x = rotation * Vector3::right * scale.x;
+    const Vector3 y = rotation * Vector3::up * scale.y;
+    const Vector3 z = rotation * Vector3::forward * scale.z;
     Matrix4x4 result;
-    result.SetColumn(0, Vector4(rotation * Vector3::right * scale.x, 0.0f));
-    result.SetColumn(1, Vector4(rotation * Vector3::up * scale.y, 0.0f));
-    result.SetColumn(2, Vector4(rotation * Vector3::forward * scale.z, 0.0f));
-    result.SetColumn(3, Vector4(position, 1.0f));
+    result.m[0] = x.x, result.m[1] = x.y, result.m[2] = x.z;
+    result.m[4] = y.x, result.m[5] = y.y, result.m[6] = y.z;
+    result.m[8] = z.x, result.m[9] = z.y, result.m[10] = z.z;
+    result.m[12] = position.x, result.m[13] = position.y, result.m[14] = position.z, result.m[15] = 1.0f;
     return result;
 }
 
@@ -138,9 +142,16 @@ Matrix4x4 Matrix4x4::Perspective(float fieldOfView, float aspect, float zNear, f
     return result;
 }
 
+// Column by column, each the sum of a's columns weighed by b's, added in that order; on the array, for a
+// transform's refresh multiplies its parent's matrix by its own.
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 result;
-    for (int column = 0; column < 4; ++column) result.SetColumn(column, a * b.GetColumn(column));
+    for (int column = 0; column < 4; ++column) {
+        const float* weights = &b.m[column * 4];
+        for (int row = 0; row < 4; ++row)
+            result.m[column * 4 + row] = a.m[row] * weights[0] + a.m[4 + row] * weights[1] +
+                                         a.m[8 + row] * weights[2] + a.m[12 + row] * weights[3];
+    }
     return result;
 }
 

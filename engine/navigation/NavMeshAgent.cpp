@@ -171,7 +171,8 @@ void NavMeshAgent::Advance(float deltaTime) {
     const float current = Mathf::MoveTowards(velocity_.magnitude(), desired, std::max(acceleration, 0.0f) * deltaTime);
     Vector3 next = from + direction * std::min({current * deltaTime, cornerDistance, left});
     NavMeshHit hit;
-    if (NavMesh::SamplePosition(next, hit, std::max(height, 0.0f), areaMask)) next = hit.position;
+    NavigationWorld* world = NavigationWorld::Existing();
+    if (world && world->SampleNear(next, hit, std::max(height, 0.0f), areaMask, lastPolygon_)) next = hit.position;
     velocity_ = (next - from) / deltaTime;
     nextPosition_ = next;
     if (updatePosition) transform().SetPosition(next + Vector3::up * baseOffset);

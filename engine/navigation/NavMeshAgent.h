@@ -90,6 +90,7 @@ private:
     bool isStopped_ = false;
     bool onNavMesh_ = false;
     bool registered_ = false;
+    int lastPolygon_ = -1;  // the triangle of the last step's sample, tried first at the next
 };
 
 }  // namespace engine

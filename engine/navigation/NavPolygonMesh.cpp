@@ -216,7 +216,8 @@ void NavPolygonMesh::TryPolygon(int p, const Vector3& point, int areaMask, float
     nearest = on;
 }
 
-int NavPolygonMesh::FindNearest(const Vector3& point, float maxDistance, int areaMask, Vector3& nearest) const {
+int NavPolygonMesh::FindNearest(const Vector3& point, float maxDistance, int areaMask, Vector3& nearest,
+                                int hint) const {
     if (polygons_.empty() || !(maxDistance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.z)) return -1;
     if (++seenStamp_ == 0) {  // the stamp wrapped: forget every mark
         std::fill(seen_.begin(), seen_.end(), 0);
@@ -224,6 +225,9 @@ int NavPolygonMesh::FindNearest(const Vector3& point, float maxDistance, int are
     }
     float bestSq = maxDistance * maxDistance;
     int best = -1;
+    // The hint only lowers the bound that every other triangle must beat (or tie from a lower index).
+    if (hint >= 0 && static_cast<std::size_t>(hint) < polygons_.size())
+        TryPolygon(hint, point, areaMask, bestSq, best, nearest);
     // Rings of cells around the point's cell: every cell of ring r lies at least (r - 1) cells away
     // on the ground plane, and the distance on the ground plane never exceeds the true distance.
     const int cx = CellOf(point.x, originX_, cellsX_), cz = CellOf(point.z, originZ_, cellsZ_);

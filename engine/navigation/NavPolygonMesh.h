@@ -28,8 +28,10 @@ public:
     void Build(std::span<NavMeshSurface* const> surfaces);
 
     // The nearest point within maxDistance on a triangle of an area in areaMask; -1 when none.
-    // Equal distances go to the lower triangle index.
-    int FindNearest(const Vector3& point, float maxDistance, int areaMask, Vector3& nearest) const;
+    // Equal distances go to the lower triangle index. `hint` names a triangle to try first (a walker's
+    // last one; any index, or -1): a near one leaves most of the others out at once, and the answer is
+    // the same whatever the hint.
+    int FindNearest(const Vector3& point, float maxDistance, int areaMask, Vector3& nearest, int hint = -1) const;
     static Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c);
 
     // How far from vertex `from` toward `toward` (across the ground) a point must lie to stand

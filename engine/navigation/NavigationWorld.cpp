@@ -45,15 +45,22 @@ const NavPolygonMesh& NavigationWorld::mesh() {
 }
 
 bool NavigationWorld::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
+    int none = -1;
+    return SampleNear(source, hit, maxDistance, areaMask, none);
+}
+
+bool NavigationWorld::SampleNear(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask,
+                                 int& polygon) {
     const NavPolygonMesh& compiled = mesh();
     Vector3 point;
-    const int found = compiled.FindNearest(source, maxDistance, areaMask, point);
+    const int found = compiled.FindNearest(source, maxDistance, areaMask, point, polygon);
+    polygon = found;
     if (found < 0) {
         hit = NavMeshHit{Vector3::positiveInfinity, Vector3::zero, Mathf::Infinity, 0, false};
         return false;
     }
-    const NavPolygon& polygon = compiled.polygons()[static_cast<std::size_t>(found)];
-    hit = NavMeshHit{point, polygon.normal, Vector3::Distance(point, source), polygon.areaBit, true};
+    const NavPolygon& on = compiled.polygons()[static_cast<std::size_t>(found)];
+    hit = NavMeshHit{point, on.normal, Vector3::Distance(point, source), on.areaBit, true};
     return true;
 }
 

@@ -32,6 +32,9 @@ public:
     void Remove(NavMeshAgent& agent);
 
     bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask);
+    // The same, trying first the triangle `polygon` names (a walker's last one), which is set to the
+    // triangle found (-1 when none): a walker that stays on its triangle is sampled at little cost.
+    bool SampleNear(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask, int& polygon);
     // A path from the walkable point nearest `source` (within sourceReach) to the one nearest
     // `target` (within targetReach), `radius` clear of the area's borders between its ends; invalid,
     // with no corners, when either end is missing.

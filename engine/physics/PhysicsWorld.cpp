@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -25,20 +28,52 @@ namespace engine {
 
 namespace detail {
 
-// The transforms of static colliders that moved since the last sync, as their transforms report.
-// A transform may be reported more than once; one that goes is blanked out.
-class MovedStatics final : public TransformWatcher {
+class MovedStatics;
+
+// The static colliders of one transform: the transform reports its moves here, so that a sync finds
+// its colliders without looking through the object's components.
+struct StaticWatch final : TransformWatcher {
+    MovedStatics* list = nullptr;
+    std::vector<ColliderRecord*> records;
+    void TransformMoved(Transform&) override;
+};
+
+// The watches of static colliders' transforms that moved since the last sync. A watch may be reported
+// more than once; one that goes is blanked out.
+class MovedStatics {
 public:
     MovedStatics() { moved_.reserve(64); }
-    void TransformMoved(Transform& transform) override { moved_.push_back(&transform); }
-    void Forget(Transform* transform) {
-        std::replace(moved_.begin(), moved_.end(), transform, static_cast<Transform*>(nullptr));
+    void Moved(StaticWatch* watch) { moved_.push_back(watch); }
+    std::vector<StaticWatch*>& moved() { return moved_; }
+
+    void Watch(Transform& transform, ColliderRecord& record) {
+        std::unique_ptr<StaticWatch>& watch = watches_[&transform];
+        if (!watch) {
+            watch = std::make_unique<StaticWatch>();
+            watch->list = this;
+        }
+        watch->records.push_back(&record);
+        transform.SetWatcher(watch.get());
     }
-    std::vector<Transform*>& moved() { return moved_; }
+
+    // `live` false: the transform is going and is not touched.
+    void Unwatch(Transform& transform, ColliderRecord& record, bool live) {
+        const auto found = watches_.find(&transform);
+        if (found == watches_.end()) return;
+        StaticWatch* watch = found->second.get();
+        std::erase(watch->records, &record);
+        if (!watch->records.empty()) return;  // another static collider of the object keeps it
+        if (live && transform.watcher() == watch) transform.SetWatcher(nullptr);
+        std::replace(moved_.begin(), moved_.end(), watch, static_cast<StaticWatch*>(nullptr));
+        watches_.erase(found);
+    }
 
 private:
-    std::vector<Transform*> moved_;
+    std::unordered_map<const Transform*, std::unique_ptr<StaticWatch>> watches_;
+    std::vector<StaticWatch*> moved_;
 };
+
+void StaticWatch::TransformMoved(Transform&) { list->Moved(this); }
 
 }  // namespace detail
 
@@ -128,6 +163,7 @@ PhysicsWorld::PhysicsWorld()
     dynamic_.reserve(32);
     awake_.reserve(32);
     members_.reserve(16);
+    movedRecords_.reserve(8);
     reshaped_.reserve(16);
     scene_->SetMotionClamp([this](const btRigidBody& rigid, const btVector3& motion) {
         const BodyRecord* body = detail::BodyOf(&rigid);
@@ -338,7 +374,7 @@ void PhysicsWorld::Detach(ColliderRecord& record, bool rebuilding) {
 // The transform's pose was read when the collider was placed, so its next move is reported.
 void PhysicsWorld::Watch(ColliderRecord& record) {
     Transform& transform = *record.transform;
-    transform.SetWatcher(movedStatics_.get());
+    movedStatics_->Watch(transform, record);
     record.watched = &transform;
 }
 
@@ -346,16 +382,7 @@ void PhysicsWorld::Unwatch(ColliderRecord& record, bool live) {
     Transform* transform = record.watched;
     if (!transform) return;
     record.watched = nullptr;
-    if (live) {
-        // Another static collider of the object keeps the transform watched.
-        for (const auto& component : transform->gameObject().components()) {
-            const auto* other = dynamic_cast<const Collider*>(component.get());
-            const ColliderRecord* otherRecord = other ? PhysicsAccess::Record(*other) : nullptr;
-            if (otherRecord && otherRecord->watched == transform) return;
-        }
-        transform->SetWatcher(nullptr);
-    }
-    movedStatics_->Forget(transform);
+    movedStatics_->Unwatch(*transform, record, live);
 }
 
 void PhysicsWorld::Rehome(ColliderRecord& record, BodyRecord* body) {
@@ -595,16 +622,15 @@ void PhysicsWorld::SyncColliders() {
 }
 
 void PhysicsWorld::SyncMovedStatics() {
-    // By index, skipping blanks: a collider that leaves the world on the way blanks its transform.
-    std::vector<Transform*>& moved = movedStatics_->moved();
+    // By index, skipping blanks: a collider that leaves the world on the way blanks its watch. A
+    // watch's colliders are copied first, for a sync may hand one to a body and end the watch.
+    std::vector<detail::StaticWatch*>& moved = movedStatics_->moved();
     for (std::size_t i = 0; i < moved.size(); ++i) {
-        Transform* transform = moved[i];
-        if (!transform) continue;
-        scratch_.clear();
-        transform->gameObject().GetComponents<Collider>(scratch_);
-        for (Collider* collider : scratch_)
-            if (ColliderRecord* record = PhysicsAccess::Record(*collider); record && record->watched == transform)
-                SyncCollider(*record);
+        detail::StaticWatch* watch = moved[i];
+        if (!watch) continue;
+        movedRecords_.assign(watch->records.begin(), watch->records.end());
+        for (ColliderRecord* record : movedRecords_)
+            if (record->watched) SyncCollider(*record);
     }
     moved.clear();
 }
@@ -736,7 +762,7 @@ void PhysicsWorld::WriteBack() {
     ForEachSteppedBody([this](BodyRecord& record) {
         if (record.kinematic && !record.movedByTarget) return;
         btRigidBody& rigid = *record.rigid;
-        const btTransform pose = rigid.getWorldTransform() * record.rigidOffset.inverse();
+        const btTransform pose = rigid.getWorldTransform() * record.rigidOffsetInverse;
         const Vector3 position = detail::FromBullet(pose.getOrigin());
         const Quaternion rotation = detail::FromBullet(pose.getRotation());
         const Vector3 velocity = detail::FromBullet(rigid.getLinearVelocity());

@@ -136,6 +136,7 @@ private:
     std::unique_ptr<detail::MovedStatics> movedStatics_;
     std::vector<Collider*> scratch_;
     std::vector<detail::ColliderRecord*> members_;   // a body's colliders, while they are synced
+    std::vector<detail::ColliderRecord*> movedRecords_;  // a moved static transform's, while they are synced
     std::vector<detail::ColliderRecord*> reshaped_;  // waiting for ApplyShapeChanges; blanks for those gone
     std::uint64_t steps_ = 0;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

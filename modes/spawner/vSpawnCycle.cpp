@@ -53,12 +53,22 @@ void vSpawnCycle::HideFarObjects(const engine::SceneObject& player) {
     const engine::Transform& self = transform();
     for (std::size_t i = 0; i < self.childCount(); ++i) {
         engine::SceneObject& child = self.GetChild(i)->gameObject();
-        const vPooledObject* pooled = child.GetComponent<vPooledObject>();
+        const vPooledObject* pooled = PooledChild(i, child);
         if (!pooled || pooled->onDeadAI) continue;
         const float distance = engine::Vector3::Distance(from, child.transform().position());
         if (distance > AIDetectPlayerRadius && child.activeSelf()) child.SetActive(false);
         if (distance < AIDetectPlayerRadius && !child.activeSelf()) child.SetActive(true);
     }
+}
+
+const vPooledObject* vSpawnCycle::PooledChild(std::size_t index, const engine::SceneObject& child) {
+    if (pooledChildren_.size() <= index) pooledChildren_.resize(index + 1);
+    PooledChildRow& row = pooledChildren_[index];
+    if (row.object != child.creationIndex() || !row.pooled) {
+        row.object = child.creationIndex();
+        row.pooled = child.GetComponent<vPooledObject>();
+    }
+    return row.pooled.get();
 }
 
 void vSpawnCycle::PruneDeadRows() {

@@ -14,6 +14,7 @@
 // A batch fills the population toward MaxSpawn: new copies of the group's templates, or, with
 // Object_Pooling, dead members of the pool created at start moved, shown and re-armed. Every object a
 // batch makes carries a pooling component (vObjectPooling, vObjectPoolingZone) that reports its death.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,16 @@ private:
     vPooledObject* MakeCopy(const engine::SceneObject* prefab, int dropRate, bool parented);
     bool Rearm(vFsmAI* entry);
     vFsmAI* ChooseDeadEntry(bool byDropRate);
+    // The pooling component of the child at `index`, kept by child index so that the frame's radius
+    // check does not look through every child's components: a row is read again when another object
+    // stands at its index or its component went.
+    const vPooledObject* PooledChild(std::size_t index, const engine::SceneObject& child);
+
+    struct PooledChildRow {
+        std::uint64_t object = 0;  // the child's creation index
+        engine::Ref<vPooledObject> pooled;
+    };
+    std::vector<PooledChildRow> pooledChildren_;
 };
 
 }  // namespace Quelvora

@@ -112,6 +112,7 @@ void UpdateMassProperties(BodyRecord& body) {
         body.rigidOffset = btTransform(btQuaternion::getIdentity(), ToBullet(body.centerOfMass));
         body.unitInertia = UnitInertia(body, totalVolume);
     }
+    body.rigidOffsetInverse = body.rigidOffset.inverse();
 }
 
 btTransform ChildPose(const BodyRecord& body, const ColliderRecord& solid) {

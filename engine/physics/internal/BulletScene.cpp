@@ -249,6 +249,24 @@ public:
 
     MotionClamp clamp;
 
+    // Bullet's own version predicts every body's step to see whether it has gone far enough for a
+    // predictive contact; only a continuous body (one with a motion threshold) ever can, so only those
+    // are handed to it, in the same order. The others only have their hit fraction reset, as there.
+    void createPredictiveContacts(btScalar step) override {
+        releasePredictiveContacts();
+        Ensure(continuousBodies_, m_nonStaticRigidBodies.size());
+        continuousBodies_.resize(0);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->getCcdSquareMotionThreshold() != 0)
+                continuousBodies_.push_back(body);
+            else
+                body->setHitFraction(1.0f);
+        }
+        if (continuousBodies_.size() > 0)
+            createPredictiveContactsInternal(&continuousBodies_[0], continuousBodies_.size(), step);
+    }
+
     // Bullet's own version damps the velocities (the module damps them itself, and no body has
     // Bullet's damping) and predicts where each body would go unhindered, which only widened its box
     // for the broadphase: the boxes of the step are where the bodies are.
@@ -385,6 +403,7 @@ private:
     btAlignedObjectArray<btPersistentManifold*> candidateManifolds_;
     btAlignedObjectArray<btPersistentManifold*> solverManifolds_;
     btAlignedObjectArray<int> manifoldStart_;
+    btAlignedObjectArray<btRigidBody*> continuousBodies_;
 };
 
 BulletScene::BulletScene(const CollisionRules& rules)

@@ -78,6 +78,7 @@ struct BodyRecord final : TransformWatcher {
     // From the body's frame to Bullet's body frame: at the centre of mass, along the body's axes, or
     // along the lone solid's when the body collides with that solid's shape (BodyShape.h).
     btTransform rigidOffset = btTransform::getIdentity();
+    btTransform rigidOffsetInverse = btTransform::getIdentity();  // read back after every step
     std::uint64_t version = 0;
     bool kinematic = false;  // as built
     bool inWorld = false;

@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavPolygonMesh.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/navigation/Terrain.h"
 #include "engine/navigation/TerrainData.h"
 #include "engine/testing/EngineTest.h"
@@ -259,6 +260,34 @@ TEST_F(Paths, SamplingThroughTheGridMatchesEveryTriangle) {
         ASSERT_EQ(NavMesh::SamplePosition(p, hit, reach, NavMesh::AllAreas), found) << p.ToString() << " " << reach;
         if (found) {
             EXPECT_NEAR(hit.distance, std::sqrt(best), 1e-4f) << p.ToString();
+        }
+    }
+}
+
+// A walker's sample tries its last triangle first; whichever triangle that is (on the ground, on a deck
+// above it, far off, or none at all), the point and the triangle found are those of a plain sample.
+TEST_F(Paths, TheTriangleTriedFirstNeverChangesTheSample) {
+    Ground([](int x, int z) { return (x * 5 + z) % 7 == 0; });
+    SceneObject& deck = Create("deck");
+    deck.transform().SetPosition({2, 1.5f, 2});
+    deck.AddComponent<NavMeshSurface>().AddRectangle(Vector3::zero, {6, 6});
+    NavigationWorld& navigation = NavigationWorld::Get();
+    const int triangles = static_cast<int>(navigation.mesh().polygons().size());
+    RandomGenerator random(11);
+    for (int i = 0; i < 200; ++i) {
+        const Vector3 p{random.Range(-15.0f, 15.0f), random.Range(-1.0f, 4.0f), random.Range(-15.0f, 15.0f)};
+        const float reach = random.Range(0.2f, 6.0f);
+        int plain = -1;
+        NavMeshHit expected;
+        const bool found = navigation.SampleNear(p, expected, reach, NavMesh::AllAreas, plain);
+        for (int hint : {random.Range(0, triangles), triangles - 1, triangles + 5, plain}) {
+            int polygon = hint;
+            NavMeshHit hit;
+            ASSERT_EQ(navigation.SampleNear(p, hit, reach, NavMesh::AllAreas, polygon), found) << p.ToString();
+            EXPECT_EQ(polygon, plain) << p.ToString() << " tried " << hint;
+            EXPECT_TRUE(hit.position.x == expected.position.x && hit.position.y == expected.position.y &&
+                        hit.position.z == expected.position.z)
+                << p.ToString() << " tried " << hint;
         }
     }
 }
