@@ -128,17 +128,21 @@ void GrantBoat(Hub& hub) {
     hub.SpawnBoat();
 }
 
-// Codes 18, 23 and 24: the ride with its mission, which a running mission does not restart.
+// Codes 18, 23 and 24: the ride with its mission, which a running mission does not restart. The ride the
+// hero is on ends before the mission starts, so that leaving it does not end the mission just started.
 void GrantCreatureWithFishMission(Hub& hub) {
+    hub.EndCurrentRide();
     HeroFishModeController* mission = hub._FishModeController.get();
     if (!mission || !mission->isFishModeActive) hub::OnPart(mission, &HeroFishModeController::SpawnCrocodileFishes, "fish mission");
     GrantCreature(hub);
 }
 void GrantHelicopterWithMission(Hub& hub) {
+    hub.EndCurrentRide();
     hub::OnPart(hub._HelicopterModeController.get(), &HeroHelicopterModeController::EnterHelicopterMode, "vehicle-destroying mission");
     GrantHelicopter(hub);
 }
 void GrantBoatWithSharkHunt(Hub& hub) {
+    hub.EndCurrentRide();
     HeroBoatModeController* mission = hub._BoatModeController.get();
     if (!mission || !mission->isBoatModeActive) hub::OnPart(mission, &HeroBoatModeController::EnterBoatMode, "shark hunt");
     GrantBoat(hub);

@@ -495,6 +495,7 @@ void HeroPlayerSkinsHandler::EnterJungleStuntMode() {
 namespace {
 
 void EnterCreatureMission(Hub& h, int creature) {
+    h.EndCurrentRide();  // before the mission starts: leaving the creature would end it
     h.RewardVideo_SpawnCrocodile = true;
     Hide(h.CrocodileMissionPannel);
     h.CrocodileCount = creature;
@@ -511,6 +512,7 @@ void HeroPlayerSkinsHandler::EnterCrocodileMode() { EnterCreatureMission(*this, 
 void HeroPlayerSkinsHandler::EnterSharkMode() { EnterCreatureMission(*this, kShark); }
 
 void HeroPlayerSkinsHandler::EnterHeliCopterMode() {
+    EndCurrentRide();  // before the mission starts: leaving the helicopter would end it
     RewardVideo_SpawnHelicopter = true;
     Hide(HelicopterRewardPannel);
     hub::OnPart(_HelicopterModeController.get(), &HeroHelicopterModeController::EnterHelicopterMode, "vehicle-destroying mission");
@@ -552,6 +554,7 @@ void HeroPlayerSkinsHandler::EnterCarMode() {
 }
 
 void HeroPlayerSkinsHandler::EnterBoatMode() {
+    EndCurrentRide();  // before the hunt starts: leaving the boat would end it
     RewardVideo_SpawnBoat = true;
     Hide(BoatMissionPannel);
     const HeroBoatModeController* hunt = _BoatModeController.get();

@@ -106,7 +106,8 @@ void HeroBoatModeController::ExitBoatMode() {
         missions::SetShown(hud->XVB_Canvas, false);
     }
     if (HeroPlayerSkinsHandler* hub = Hub()) {
-        missions::SetShown(hub->BoatExitButton, false);
+        // The hunt's own exit leaves the hero on the boat: its way off stays (a completion hid it).
+        missions::SetShown(hub->BoatExitButton, hub->BoatSpawnBool);
         ShowButton(hub->PlayerAbilitites_Button);
         ShowButton(hub->PlayerGuns_Button);
     }

@@ -552,10 +552,18 @@ at 18 wait
 
 constexpr const char* kVehicleMission = R"(at 0.5 click MobileButton  # the phone on the road
 at 1 click EnterHeliCopterMode    # the helicopter on the lane ahead, its mission started, and an interstitial
-at 7 press Shoot                  # its guns along the lane at the cars that come: three destroyed
-at 14 release Shoot
-at 15 click HelicopterExitButton  # out beside it, the mission ended
-at 16 wait
+at 7.01 press "Mouse X"           # the engine up to 18 (35 frames and the release): off the lane at once,
+at 7.595 release "Mouse X"        # clear of the cars coming
+at 7.71 press "Mouse Y"           # and down to 10.2 (12 frames and the release): it levels out about 4 m up
+at 7.905 release "Mouse Y"
+at 8.5 axis Vertical 0.15         # the nose a little down, slowly on along the lane over the cars that come
+at 10.5 press Shoot               # its guns down at them: three destroyed
+at 20 release Shoot
+at 20 axis Vertical 0
+at 20.51 press "Mouse Y"          # the engine down to 6.6 (5 frames and the release): down onto the lane
+at 20.59 release "Mouse Y"
+at 24 click HelicopterExitButton  # out beside it, the mission ended
+at 25 wait
 )";
 
 constexpr const char* kSharkHunt = R"(at 0.5 click MobileButton  # the phone on the beach
@@ -565,8 +573,9 @@ at 12.5 axis Throttle 0
 at 12.5 axis Brake 1
 at 15 axis Brake 0
 at 18 click HeroBoatModeController.NextMission  # from the success panel: the hunt again, the way out back
-at 19 click BoatExitButton        # the boat back at its marker, the hunt ended, the hero ashore
-at 20 wait
+at 19 click HeroBoatModeController.ExitMission  # from its HUD: the hunt ended, the hero still on the boat
+at 20 click BoatExitButton        # the boat back at its marker, the hero ashore
+at 21 wait
 )";
 
 constexpr const char* kDriveMission = R"(at 0.3 axis Vertical 1  # a step east to the drive mission car's door: its enter button
@@ -706,12 +715,13 @@ constexpr TourSegment kSegments[] = {
      "panel, and the mission and the ride left from it",
      kFishMission},
     {"vehicle mission",
-     "on the northern road: the phone's helicopter with its vehicle-destroying mission, its guns at the cars "
-     "coming along the lane until three are destroyed, the success panel, and out",
+     "on the northern road: the phone's helicopter with its vehicle-destroying mission, off the lane and held "
+     "about 7 m over it on its engine, its guns down at the cars coming along it until three are destroyed, the "
+     "success panel, down onto the lane, and out",
      kVehicleMission},
     {"shark hunt",
      "on the beach: the phone's boat with its shark hunt, three sharks rammed out at sea, the success panel, the "
-     "hunt again from it, and the boat left",
+     "hunt again from it, the hunt ended from its HUD, and the boat left by its way out",
      kSharkHunt},
     {"drive mission",
      "in the driving district: the drive mission's car taken at its door, the distance task counting along the "

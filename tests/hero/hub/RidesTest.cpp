@@ -11,6 +11,10 @@
 #include "hero/aircraft/HelicopterController.h"
 #include "hero/hud/DummyRobots.h"
 #include "kits/minimap/MiniMap.h"
+#include "modes/missions/HeroBoatModeController.h"
+#include "modes/missions/HeroFishModeController.h"
+#include "modes/missions/HeroHelicopterModeController.h"
+#include "scenes/world/MissionsBuilder.h"
 #include "scenes/world/RidesBuilder.h"
 #include "scenes/world/TeleportLayout.h"
 #include "shell/analytics/Ram3LevelToggle.h"
@@ -119,6 +123,52 @@ TEST(HubRides, EachRideTakenFromOnFootOrAnotherRideIsTheOnlyOneOnAndLeavingBring
             EXPECT_FALSE(hub.RewardVideo_SpawnHelicopter || hub.RewardVideo_SpawnCrocodile ||
                          hub.RewardVideo_SpawnBoat);
         }
+    }
+}
+
+// A ride asked for with its mission from on that ride (or another): the ride the hero is on ends first,
+// so that leaving it does not end the mission just started; the new ride is on with its mission running.
+TEST(HubRides, ARideWithItsMissionAskedForFromARideKeepsTheMissionJustStarted) {
+    struct Row {
+        const char* name;
+        Ride from, to;
+        void (*ask)(Hub&);
+        bool (*running)(const Hub&);
+    };
+    const auto vehicles = [](const Hub& hub) { return hub._HelicopterModeController->isHelicopterModeActive; };
+    const auto fish = [](const Hub& hub) { return hub._FishModeController->isFishModeActive; };
+    const auto sharks = [](const Hub& hub) { return hub._BoatModeController->isBoatModeActive; };
+    const Row rows[] = {
+        {"the phone's helicopter mission from the helicopter", Ride::Helicopter, Ride::Helicopter,
+         [](Hub& hub) { hub.EnterHeliCopterMode(); }, vehicles},
+        {"the helicopter mission's grant from the helicopter", Ride::Helicopter, Ride::Helicopter,
+         [](Hub& hub) { hub.MobileVideoReward(23); }, vehicles},
+        {"the phone's helicopter mission from the boat", Ride::Boat, Ride::Helicopter,
+         [](Hub& hub) { hub.EnterHeliCopterMode(); }, vehicles},
+        {"the phone's crocodile mission from the crocodile", Ride::Creature, Ride::Creature,
+         [](Hub& hub) { hub.EnterCrocodileMode(); }, fish},
+        {"the crocodile mission's grant from the crocodile", Ride::Creature, Ride::Creature,
+         [](Hub& hub) { hub.MobileVideoReward(18); }, fish},
+        {"the phone's shark hunt from the boat", Ride::Boat, Ride::Boat, [](Hub& hub) { hub.EnterBoatMode(); },
+         sharks},
+        {"the shark hunt's grant from the boat", Ride::Boat, Ride::Boat, [](Hub& hub) { hub.MobileVideoReward(24); },
+         sharks},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HubRun run;
+        Hub& hub = run.StartWorldHub(false, [&](engine::World& world) {
+            const std::array characters{run.hero};
+            scenes::world::BuildAirAndSea(world, *run.hub, characters, world.CreateObject("Level").transform());
+            scenes::world::BuildMissions(world, *run.hub);
+        });
+        hub.CrocodileCount = 1;  // the crocodile: the fish mission's creature
+        Take(hub, row.from);
+        run.Step(2);
+        row.ask(hub);
+        run.Step(2);
+        EXPECT_TRUE(On(hub, row.to));
+        EXPECT_TRUE(row.running(hub)) << "the mission runs";
     }
 }
 

@@ -270,6 +270,34 @@ TEST_F(TargetMissions, ASharkCountsOncePerContactAndComesBackOnAFreeRideToo) {
     EXPECT_EQ(health->currentHealth, health->MaxHealth());
 }
 
+// The hunt's own exit (mid-run, or from the success panel after a completion hid the way off) leaves the
+// hero on the boat with its exit button; the boat ride's end hides it.
+TEST_F(TargetMissions, ExitingTheHuntOnTheBoatLeavesTheBoatsWayOff) {
+    struct Case {
+        const char* name;
+        bool completed, ridden, exitShown;
+    };
+    const Case cases[] = {
+        {"mid-run, on the boat", false, true, true},
+        {"after a completion, on the boat", true, true, true},
+        {"as the ride ends", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub->BoatSpawnBool = true;
+        sharks->EnterBoatMode();
+        if (c.completed) {
+            sharks->SkipMission();
+            ASSERT_FALSE(hub->BoatExitButton->activeSelf()) << "a completion hides the way off";
+            StepSeconds(5.1);
+        }
+        hub->BoatSpawnBool = c.ridden;
+        sharks->ExitMission();
+        EXPECT_FALSE(sharks->isBoatModeActive);
+        EXPECT_EQ(hub->BoatExitButton->activeSelf(), c.exitShown);
+    }
+}
+
 // The hunt's entry places the sharks and the boat ride's start then places them again: one shark a
 // point, so that one contact is one hit.
 TEST_F(TargetMissions, TheHuntsEntryAndTheBoatRidesStartPlaceOneSharkAPoint) {

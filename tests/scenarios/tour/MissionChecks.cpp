@@ -1,10 +1,13 @@
 // The tour's target missions: the phone's crocodile with the fish mission, three fish bitten at sea,
 // the target raised and stored, the success panel 5 s after, and the mission and the ride left from it;
-// the phone's helicopter with the vehicle-destroying mission, its guns along the lane until three cars
-// are destroyed, the target raised and stored, the success panel at once, and out; the phone's boat with
+// the phone's helicopter with the vehicle-destroying mission, off the lane and held a few metres over it
+// by its engine, its guns down at the cars coming until three are destroyed, the target raised and
+// stored, the success panel at once, down onto the lane, and out; the phone's boat with
 // the shark hunt, three sharks rammed, each counted once, the success panel 5 s after, the hunt again
-// from it, and the boat left.
+// from it, the hunt ended from its HUD with the hero still on the boat, and the boat left by its way out.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
+#include "hero/aircraft/HelicopterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 #include "modes/missions/HeroBoatModeController.h"
@@ -78,12 +82,26 @@ void CheckVehicleMission(SegmentRun& run) {
                hub._vShooterWeaponBase &&
                hub._vShooterWeaponBase->transform().parent() == &helicopter.transform();
     });
-    run.ExpectBy(10, "a car destroyed by the guns: counted", [&] { return vehicles.currentVehiclesDestroyed >= 1; });
-    run.ExpectBy(13.5, "the third: the success panel at once, the target raised and stored", [&] {
-        return Shown(vehicles.successPanel) && vehicles.targetVehicles == kTarget + 5 &&
-               engine::Preferences::GetInt("TargetVehicles", 0) == kTarget + 5;
+    const HelicopterController& flight = *helicopter.GetComponent<HelicopterController>();
+    // Over the lane it rose from (within 1.5 m of its line), above the cars' roofs, held there by the engine.
+    const auto overTheLane = [&](float low, float high) {
+        const Vector3 at = helicopter.transform().position();
+        return !flight.IsOnGround && at.y > low && at.y < high && std::abs(at.z - 168.25f) < 1.5f;
+    };
+    run.ExpectBy(10, "off the lane and levelled out over it, the engine down to a hover", [&] {
+        return overTheLane(2.5f, 6) && std::abs(flight.EngineForce() - 10.2f) < 0.05f;
     });
-    run.ExpectBy(15.5, "out where the helicopter stood, the mission ended", [&] {
+    run.ExpectBy(14, "a car destroyed by the guns from above: counted", [&] {
+        return vehicles.currentVehiclesDestroyed >= 1 && overTheLane(2.5f, 6);
+    });
+    run.ExpectBy(17.5, "the third: the success panel at once, the target raised and stored, still held up", [&] {
+        return Shown(vehicles.successPanel) && vehicles.targetVehicles == kTarget + 5 &&
+               engine::Preferences::GetInt("TargetVehicles", 0) == kTarget + 5 && overTheLane(2.5f, 6);
+    });
+    run.ExpectBy(23.5, "down on the lane, its way out shown", [&] {
+        return flight.IsOnGround && helicopter.transform().position().y < 0.3f && Shown(hub.HelicopterExitButton);
+    });
+    run.ExpectBy(24.5, "out where the helicopter stood, the mission ended", [&] {
         return !hub.HelicopterSpawnBool && !vehicles.isHelicopterModeActive && Shown(hub.SelectedPlayer) &&
                !helicopter.activeSelf() &&
                Flat(hub.SelectedPlayer->transform().position(), helicopter.transform().position()) < 3 &&
@@ -115,9 +133,14 @@ void CheckSharkHunt(SegmentRun& run) {
         return !Shown(sharks.successPanel) && sharks.isBoatModeActive && sharks.currentBoatsCaught <= 1 &&
                Shown(hub.BoatExitButton) && sharks.spawnedBoats.size() == sharks.spawnPoints.size();
     });
-    run.ExpectBy(19.5, "the boat left and the hunt ended, the sharks gone, the hero ashore", [&] {
-        return !hub.BoatSpawnBool && !boat.activeSelf() && !sharks.isBoatModeActive && sharks.spawnedBoats.empty() &&
-               Shown(hub.SelectedPlayer) && run.Described()["missions"]["sharks"]["running"] == false;
+    run.ExpectBy(19.5, "the hunt ended from its HUD, the sharks gone, the hero still on the boat with its way out", [&] {
+        return !sharks.isBoatModeActive && sharks.spawnedBoats.empty() && !Shown(sharks.uiGroup) &&
+               hub.BoatSpawnBool && boat.activeSelf() && Shown(hub.BoatExitButton) &&
+               run.Described()["missions"]["sharks"]["running"] == false;
+    });
+    run.ExpectBy(20.5, "the boat left by its way out, the hero ashore", [&] {
+        return !hub.BoatSpawnBool && !boat.activeSelf() && !Shown(hub.BoatExitButton) && Shown(hub.SelectedPlayer) &&
+               run.Described()["hub"]["ride"].is_null();
     });
 }
 
