@@ -590,10 +590,16 @@ at 16 click XVBCarExitButton      # out beside the car; 1.5 s later the mission'
 at 19 click MobileButton          # the phone: its first car, placed ahead of the hero
 at 19.5 click MobileVehiclePannel
 at 20 click SelectMobileCars_0
-at 20.5 click MobileButton        # and its bike beside it
-at 21 click MobileBikePannel
-at 21.5 click SelectMobileBikes_0
-at 23 wait                        # the ramp gone 10 s after it was laid
+at 21.5 axis Vertical -1          # west, then north (the camera looks east) to the car's door on its left:
+at 22 axis Vertical 0             # its enter button
+at 22 axis Horizontal -1
+at 23.2 axis Horizontal 0
+at 23.7 click XVBCarEnterButton   # into the phone's car, and out beside it again
+at 25 click XVBCarExitButton
+at 27 click MobileButton          # then the phone's bike, at its first spot: ahead of the hero
+at 27.5 click MobileBikePannel
+at 28 click SelectMobileBikes_0
+at 29.5 wait
 )";
 
 constexpr const char* kJungleStunt = R"(at 0.5 click MobileButton  # the phone: a helicopter beside the hero, the hero aboard, and an
@@ -725,8 +731,8 @@ constexpr TourSegment kSegments[] = {
      kSharkHunt},
     {"drive mission",
      "in the driving district: the drive mission's car taken at its door, the distance task counting along the "
-     "run north, a stunt ramp laid ahead and jumped with the car's one spin, out again, and the phone's car and "
-     "bike placed beside the hero",
+     "run north, a stunt ramp laid ahead and jumped with the car's one spin, out again, the phone's car placed "
+     "ahead of the hero, got into and left again, and the phone's bike ahead of the hero",
      kDriveMission},
     {"jungle stunt",
      "the phone's helicopter, then from the phone the jungle stunt: its car driven over the course's two "

@@ -48,7 +48,8 @@ void BuildDriveMissionCar(World& world) {
 }
 
 // A phone's car: a car of the car kit parked with its controller off (the vehicle HUD switches it on
-// for a driver), with the game's driving parts, on the vehicles' layer where it blocks a later spot.
+// for a driver), with the game's driving parts and its door, on the vehicles' layer where it blocks a
+// later spot.
 SceneObject& BuildRewardCar(World& world, int index) {
     SceneObject& car = world.CreateObject(fmt::format("MobileCars_{}", index));
     const Vector3 parked = kRewardCars[static_cast<std::size_t>(index)];
@@ -64,6 +65,7 @@ SceneObject& BuildRewardCar(World& world, int index) {
     stunts.carTransform = &car.transform();
     stunts.carRigidbody = car.GetComponent<engine::RigidBody>();
     car.SetLayer(kVehicleLayer);  // its shell, which a later spot's check meets
+    AddParkedCarDoor(world, car);
     car.SetActive(false);
     return car;
 }

@@ -89,7 +89,7 @@ void BuildParkedHudCar(World& world) {
                                            engine::Quaternion::Euler(0, kParkedHudCarHeading, 0));
     car.GetComponent<XVB_CarController>()->SetEnabled(false);
     car.GetComponent<engine::RigidBody>()->SetIsKinematic(true);
-    AddCarDoor(world, car, "XVBCarDoor", kTrafficDoorCentre - engine::Vector3::up * XVB_CarSpec{}.RestHeight());
+    AddParkedCarDoor(world, car);
 }
 
 template <class Method>
@@ -232,6 +232,10 @@ void AddDrivableCounterpart(World& world, SceneObject& trafficCar, engine::Trans
         hooks->NewTrafficCar = &BuildHudCar(world, "TrafficCarDrivable", &templates);
 }
 
+void AddParkedCarDoor(World& world, SceneObject& car) {
+    AddCarDoor(world, car, "XVBCarDoor", kTrafficDoorCentre - engine::Vector3::up * XVB_CarSpec{}.RestHeight());
+}
+
 void BuildDriving(World& world, Hub& hub) {
     if (auto* hud = world.FindObjectOfType<HeroUIManager>(true)) {
         BuildCarButtons(world, hub, *hud);
@@ -241,7 +245,8 @@ void BuildDriving(World& world, Hub& hub) {
     BuildHubBike(world, hub);
     BuildParkedHudCar(world);
     BuildRidePanels(world, hub);
-    if (VehicleSpawner* spawner = hub._VehicleSpawner.get()) spawner->obstacleLayer = 1 << 0 | 1 << kVehicleLayer;
+    if (VehicleSpawner* spawner = hub._VehicleSpawner.get())
+        spawner->obstacleLayer = 1 << kVehicleSpotBlockerLayer | 1 << kVehicleLayer;  // never the ground
 }
 
 void DescribeDriving(nlohmann::json& summary) {

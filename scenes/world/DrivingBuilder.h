@@ -15,6 +15,10 @@ namespace scenes::world {
 // Gives the traffic car template its door and its drivable counterpart (a template under `templates`).
 void AddDrivableCounterpart(engine::World& world, engine::SceneObject& trafficCar, engine::Transform& templates);
 
+// Gives a drivable car of the car kit, parked on its springs, the door on its left ("XVBCarDoor") at which
+// the vehicle HUD's enter button shows for it.
+void AddParkedCarDoor(engine::World& world, engine::SceneObject& car);
+
 // The HUD's and the hub's driving pieces; call it after the hub is built.
 void BuildDriving(engine::World& world, HeroPlayerSkinsHandler& hub);
 

@@ -42,7 +42,7 @@ void BuildWalkableGround(engine::World& world, engine::Transform& level) {
 }
 
 void BuildDepot(engine::World& world, engine::Transform& level) {
-    PlaceBlock(world, kDepot, level);
+    BlockVehicleSpots(world, PlaceBlock(world, kDepot, level));
 
     const LadderRow& row = kDepotLadder;
     auto& ladderObject = world.CreateObject(row.name, &level);

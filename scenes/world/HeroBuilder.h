@@ -50,6 +50,10 @@ constexpr int kVehicleLayer = 11;
 constexpr int kContactZoneLayer = 12;
 // The offer zones' layer: met by the hero's body and by its contact zone.
 constexpr int kOfferZoneLayer = 13;
+// What stands in the way of a vehicle placed beside the player: a hair-smaller copy of each building's
+// and wall's box, on this layer, which collides with nothing. The ground shares the buildings' own
+// layer, so this one tells them apart without changing what any ray or sweep of that layer meets.
+constexpr int kVehicleSpotBlockerLayer = 15;
 // The hero's waterline point, at its chest: in water deeper than this less the swimming's surface
 // band (1.2 m) the hero swims, in shallower water it wades.
 constexpr float kWaterlineHeight = 1.4f;  // m above the feet

@@ -122,7 +122,9 @@ SceneObject& BuildParkingLevel(World& world, int index) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vector3 at = spot + Vector3{side * kParkedCarSpacing, kParkedCarSize.y * 0.5f, 0};
         const std::string parked = fmt::format("{}.ParkedCar_{}", name, side < 0 ? "West" : "East");
-        PlaceBlock(world, {"ParkedCar", "Untagged", 0, at, kParkedCarSize}, level.transform()).gameObject().SetName(parked);
+        BlockVehicleSpots(world, PlaceBlock(world, {"ParkedCar", "Untagged", 0, at, kParkedCarSize}, level.transform()))
+            .gameObject()
+            .SetName(parked);
         Zone(world, parked + ".Fail", "Fail", at, kParkedCarSize + Vector3{0.2f, 0.2f, 0.2f}, level.transform());
     }
     level.SetActive(false);

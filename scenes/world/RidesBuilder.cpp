@@ -81,7 +81,7 @@ SceneObject& HiddenCanvas(World& world, const char* name) {
 // The water fills the basin from the ground to the surface; the surface sheet under the boats lies just
 // below it.
 void BuildSea(World& world, engine::Transform& level) {
-    for (const Block& wall : kSeaWalls) PlaceBlock(world, wall, level);
+    for (const Block& wall : kSeaWalls) BlockVehicleSpots(world, PlaceBlock(world, wall, level));
     const engine::BoxCollider& water =
         PlaceWaterVolume(world, "Sea", level, {kSeaMinX, kSeaMinZ}, {kSeaMaxX, kSeaMaxZ}, kSeaSurface);
     const Vector3 size = water.size();
@@ -217,7 +217,7 @@ void BuildBoat(World& world, Hub& hub, engine::Transform& level) {
                                             Heading(kBoatMarkerHeading));
     XVB_BuildCar(boat);
     boat.SetTag("Player");  // the sharks it meets take it for the player's body
-    boat.AddComponent<CarHandler>();
+    boat.AddComponent<CarHandler>().BoatBool = true;
     SetLayerOfAll(boat.transform(), kBoatLayer);
     boat.SetActive(false);
     hub.Boat.emplace_back(&boat);

@@ -47,7 +47,7 @@ void BuildControls(engine::World& world, Hub& hub) {
 }
 
 void BuildHome(engine::World& world, engine::Transform& level) {
-    PlaceBlock(world, kHouse, level);
+    BlockVehicleSpots(world, PlaceBlock(world, kHouse, level));
     SceneObject& zone = world.CreateObject("HomeZone", &level);
     zone.SetTag("Home");
     zone.SetLayer(kOfferZoneLayer);

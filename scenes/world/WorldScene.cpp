@@ -5,6 +5,7 @@
 #include "abilities/lockon/zkTarget.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "kits/traffic/TrafficObstacle.h"
 #include "scenes/world/AirfieldBuilder.h"
@@ -54,7 +55,22 @@ engine::BoxCollider& PlaceBlock(engine::World& world, const Block& block, engine
     return collider;
 }
 
+engine::BoxCollider& BlockVehicleSpots(engine::World& world, engine::BoxCollider& block) {
+    constexpr float kInset = 0.01f;  // m inside each face: a ray or sweep from outside meets the block first
+    auto& marker = world.CreateObject("VehicleSpotBlocker", &block.transform());
+    marker.SetLayer(kVehicleSpotBlockerLayer);
+    auto& box = marker.AddComponent<engine::BoxCollider>();
+    box.SetCenter(block.center());
+    box.SetSize(block.size() - engine::Vector3::one * (2 * kInset));
+    box.SetIsTrigger(true);
+    return block;
+}
+
 namespace {
+
+void IsolateVehicleSpotBlockers() {
+    for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(kVehicleSpotBlockerLayer, layer);
+}
 
 // The ground kinds on the ground, the patches and the ramp, and the parked motorbike.
 engine::SceneObject& BuildMotorbikeTrack(engine::World& world, engine::Transform& level, engine::BoxCollider& ground) {
@@ -88,15 +104,19 @@ void BuildGameWorld(engine::World& world) {
     world.CreateObject("Ram3LevelToggle").AddComponent<Ram3LevelToggle>();
     auto& level = world.CreateObject("Level");
     engine::BoxCollider& ground = PlaceBlock(world, kGround, level.transform());
-    for (const Block& block : kBoundaries) PlaceBlock(world, block, level.transform());
-    for (const Block& block : kBuildings) PlaceBlock(world, block, level.transform());
+    IsolateVehicleSpotBlockers();
+    for (const Block& block : kBoundaries) {
+        engine::BoxCollider& boundary = PlaceBlock(world, block, level.transform());
+        if (block.centre.y < kWorldCeiling) BlockVehicleSpots(world, boundary);  // the walls, not the ceiling
+    }
+    for (const Block& block : kBuildings) BlockVehicleSpots(world, PlaceBlock(world, block, level.transform()));
     for (const SlopedBlock& ramp : kRamps) PlaceBlock(world, ramp.block, level.transform(), ramp.pitch);
-    PlaceBlock(world, kCrashWall, level.transform());
+    BlockVehicleSpots(world, PlaceBlock(world, kCrashWall, level.transform()));
     BuildEnemyYard(world, level.transform());
-    for (const Block& wall : kWallRunStreet) PlaceBlock(world, wall, level.transform());
+    for (const Block& wall : kWallRunStreet) BlockVehicleSpots(world, PlaceBlock(world, wall, level.transform()));
     PlaceBlock(world, kRollDeck, level.transform());
     engine::SceneObject& motorbike = BuildMotorbikeTrack(world, level.transform(), ground);
-    PlaceBlock(world, kTargetWall, level.transform());
+    BlockVehicleSpots(world, PlaceBlock(world, kTargetWall, level.transform()));
     const TargetRange targets = BuildTargetRange(world);
     for (const TargetDummy& dummy : kTargetDummies)
         AddMarker(world, BuildTargetDummy(world, dummy, targets).transform(), kMarkerHeight);

@@ -12,10 +12,14 @@
 
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/testing/EngineTest.h"
+#include "modes/population/VehicleSpawner.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/world/WorldLayout.h"
 
@@ -252,6 +256,29 @@ TEST_F(SolidWorld, ABodyBelowTheWorldsFloorComesBackToItsSpawnPointWithAWarning)
     EXPECT_LT(hero->GetComponent<engine::RigidBody>()->velocity().magnitude(), 0.5f);
     StepSeconds(1);
     EXPECT_NEAR(hero->transform().position().y, 0.0f, 0.1f);
+}
+
+// A reward vehicle's spot at the ground's height is free on open ground and taken beside a building or
+// a wall; what stands in the way of a spot is invisible to the rays that meet the buildings.
+TEST_F(SolidWorld, TheGroundTakesNoVehicleSpotButBuildingsAndWallsDo) {
+    Reload();
+    const VehicleSpawner* spawner = VehicleSpawner::Instance.get();
+    ASSERT_TRUE(spawner);
+    struct Case {
+        const char* where;
+        Vector3 spot;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"open ground east of Building_A", {32, 0, 30}, false},
+        {"half a metre from Building_A's west face", {13.5f, 0, 30}, true},
+        {"half a metre south of the crash wall", {-11, 0, 29.5f}, true},
+        {"2 m up beside Building_A", {13.5f, 2, 30}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(spawner->IsPositionBlocked(c.spot), c.blocked) << c.where;
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({8, 1, 30}, Vector3::right, hit, 20));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Building_A") << "the building itself is met first";
 }
 
 }  // namespace

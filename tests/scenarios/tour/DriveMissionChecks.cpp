@@ -1,7 +1,8 @@
 // The tour's drive mission in the driving district: the mission's car taken at its door, the distance
 // task counting along the run north, a stunt ramp laid ahead by the car's ramp button and jumped with
 // the car's one spin, then out of the car, which is back at its start a moment later; the phone's first
-// car and bike placed beside the hero.
+// car placed ahead of the hero, got into at its tail and left again, and then the phone's bike at its
+// first spot, ahead of the hero at its own height (the ground there does not count as in the way).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -60,18 +61,32 @@ void CheckDriveMission(SegmentRun& run) {
     });
     EXPECT_LT((parked->transform().position() - scenes::world::kDriveMissionCar).magnitude(), 1e-3f);
     run.ExpectBy(20, "the ramp gone 10 s after it was laid", [&] { return !ramp; });
-    const engine::Vector3 hero = run.Hero().transform().position();
-    run.ExpectBy(23, "the phone's car and bike standing beside the hero", [&] {
-        const nlohmann::json described = run.Described();
-        return described["rewardVehicles"] == 2 && !Shown(hub->MobileCanvas);
+    VehicleSpawner& spawner = *hub->_VehicleSpawner;
+    run.ExpectBy(21.5, "the phone's car down on its wheels ahead of the hero", [&] {
+        return run.Described()["rewardVehicles"] == 1 && !Shown(hub->MobileCanvas) &&
+               spawner.vehicles.front()->transform().position().y < 1;
     });
-    for (const auto& vehicle : hub->_VehicleSpawner->vehicles) {
-        ASSERT_TRUE(vehicle);
-        EXPECT_LT((vehicle->transform().position() - hero).magnitude(), 7)
-            << vehicle->name() << " within the spots' reach";
-    }
-    const engine::Ref<engine::SceneObject>& rewardCar = hub->_VehicleSpawner->vehicles.front();
-    EXPECT_LT(rewardCar->transform().position().y, 1) << "the car down on its wheels";
+    const engine::Ref<engine::SceneObject> rewardCar = spawner.vehicles.front();
+    EXPECT_LT((rewardCar->transform().position() - run.Hero().transform().position()).magnitude(), 7)
+        << "within the spots' reach";
+    run.ExpectBy(23.7, "at the phone's car: its enter button, for that car",
+                 [&] { return Shown(hud->XVBCarEnterButton) && hud->LastInstantiatedTrafficCarModel == rewardCar; });
+    run.ExpectBy(24.5, "in the phone's car", [&] {
+        return run.Described()["hub"]["ride"] == "Car" && hud->CurrentXvbCar == rewardCar &&
+               !Shown(hub->SelectedPlayer);
+    });
+    run.ExpectBy(27, "out beside it, the car left where it stands", [&] {
+        return run.Described()["hub"]["ride"].is_null() && Shown(hub->SelectedPlayer) && rewardCar &&
+               !hud->EnterCarBool;
+    });
+    const engine::Transform& hero = run.Hero().transform();
+    const engine::Vector3 firstBikeSpot = hero.position() + hero.forward() * 3;  // at the hero's own height
+    run.ExpectBy(29.5, "the phone's bike at its first spot, ahead of the hero", [&] {
+        const engine::SceneObject* bike = spawner.vehicles.size() == 2 ? spawner.vehicles.back().get() : nullptr;
+        return run.Described()["rewardVehicles"] == 2 && bike &&
+               (bike->transform().position() - firstBikeSpot).magnitude() < 0.5f;
+    });
+    EXPECT_TRUE(rewardCar) << "the car still stands";
 }
 
 }  // namespace scenarios
