@@ -235,6 +235,7 @@ int NavPolygonMesh::FindNearest(const Vector3& point, float maxDistance, int are
     for (int ring = 0; ring <= lastRing; ++ring) {
         const float gap = static_cast<float>(ring - 1) * cellSize_;
         if (ring > 1 && gap * gap > bestSq) break;
+        if (ring == 1 && NeighboursBeyond(cx, cz, point, bestSq)) continue;
         for (int z = cz - ring; z <= cz + ring; ++z) {
             if (z < 0 || z >= cellsZ_) continue;
             const bool edgeRow = z == cz - ring || z == cz + ring;
@@ -245,6 +246,24 @@ int NavPolygonMesh::FindNearest(const Vector3& point, float maxDistance, int are
         }
     }
     return best;
+}
+
+// Whether every cell next to the point's own lies farther than bestSq: the nearest of its borders
+// that has a cell beyond it is, by the same sums as CellDistanceSq's, farther than that, so each of
+// the eight would be left out one by one.
+bool NavPolygonMesh::NeighboursBeyond(int cx, int cz, const Vector3& point, float bestSq) const {
+    auto nearestBorder = [this](float coordinate, float origin, int cell, int cells) {
+        float gap = Mathf::Infinity;
+        if (cell + 1 < cells) gap = origin + static_cast<float>(cell + 1) * cellSize_ - coordinate;
+        if (cell > 0) {
+            const float low = origin + static_cast<float>(cell - 1) * cellSize_, high = low + cellSize_;
+            gap = std::min(gap, coordinate - high);
+        }
+        return gap;
+    };
+    const float gap =
+        std::min(nearestBorder(point.x, originX_, cx, cellsX_), nearestBorder(point.z, originZ_, cz, cellsZ_));
+    return gap > 0 && gap * gap > bestSq;
 }
 
 // On the ground plane, from the point to the cell's square (0 inside it); never more than the true

@@ -48,6 +48,7 @@ private:
     void BuildVertexPolygons();
     int CellOf(float coordinate, float origin, int cells) const;
     float CellDistanceSq(int cx, int cz, const Vector3& point) const;
+    bool NeighboursBeyond(int cx, int cz, const Vector3& point, float bestSq) const;
     // The polygons of one cell that are nearer than `bestSq`: updates the best.
     void SearchCell(int cx, int cz, const Vector3& point, int areaMask, float& bestSq, int& best,
                     Vector3& nearest) const;

@@ -239,17 +239,12 @@ TEST_F(Paths, AnUnreachableTargetGivesAPartialPathAndAnOffAreaEndNone) {
 }
 
 // The grid finds what a look at every triangle finds, near and far from the area, above and below it.
-TEST_F(Paths, SamplingThroughTheGridMatchesEveryTriangle) {
-    NavMeshSurface& ground = Ground([](int x, int z) { return (x * 7 + z * 3) % 5 == 0; });
-    SceneObject& deck = Create("deck");
-    deck.transform().SetPosition({3, 2.5f, -20});
-    deck.AddComponent<NavMeshSurface>().AddRectangle(Vector3::zero, {6, 6});
-    std::vector<Vector3> all = ground.worldTriangles();
-    for (const Vector3& v : deck.GetComponent<NavMeshSurface>()->worldTriangles()) all.push_back(v);
-    RandomGenerator random(7);
-    for (int i = 0; i < 400; ++i) {
-        const Vector3 p{random.Range(-30.0f, 30.0f), random.Range(-3.0f, 6.0f), random.Range(-30.0f, 30.0f)};
-        const float reach = random.Range(0.5f, 25.0f);
+// Random points sampled through the grid give what a look at every triangle gives.
+void ExpectSamplesMatchEveryTriangle(const std::vector<Vector3>& all, RandomGenerator& random, int samples, float low,
+                                     float high, float longestReach) {
+    for (int i = 0; i < samples; ++i) {
+        const Vector3 p{random.Range(-30.0f, 30.0f), random.Range(low, high), random.Range(-30.0f, 30.0f)};
+        const float reach = random.Range(0.5f, longestReach);
         float best = reach * reach;
         bool found = false;
         for (std::size_t t = 0; t < all.size(); t += 3) {
@@ -262,6 +257,20 @@ TEST_F(Paths, SamplingThroughTheGridMatchesEveryTriangle) {
             EXPECT_NEAR(hit.distance, std::sqrt(best), 1e-4f) << p.ToString();
         }
     }
+}
+
+TEST_F(Paths, SamplingThroughTheGridMatchesEveryTriangle) {
+    NavMeshSurface& ground = Ground([](int x, int z) { return (x * 7 + z * 3) % 5 == 0; });
+    SceneObject& deck = Create("deck");
+    deck.transform().SetPosition({3, 2.5f, -20});
+    deck.AddComponent<NavMeshSurface>().AddRectangle(Vector3::zero, {6, 6});
+    std::vector<Vector3> all = ground.worldTriangles();
+    for (const Vector3& v : deck.GetComponent<NavMeshSurface>()->worldTriangles()) all.push_back(v);
+    RandomGenerator random(7);
+    ExpectSamplesMatchEveryTriangle(all, random, 400, -3.0f, 6.0f, 25.0f);
+    // Just above the ground and over its holes, where the nearest triangle is near and the cells next
+    // to the point's own are left out unless one of them may hold a nearer one.
+    ExpectSamplesMatchEveryTriangle(all, random, 4000, 0.0f, 0.3f, 2.0f);
 }
 
 // A walker's sample tries its last triangle first; whichever triangle that is (on the ground, on a deck
