@@ -181,7 +181,10 @@ bool HeroProbe::Find() {
 bool HeroProbe::Read(HeroState& state) {
     const engine::Scenes* scenes = engine::Scenes::current;
     if (!scenes || scenes->activeIndex() != kGameWorld) return false;
-    if (ReadRider(state)) return true;
+    if (ReadRider(state)) {
+        read_ = false;  // the motion between lines starts again once the hero is back on foot
+        return true;
+    }
     const bool stale = scenes->loadCount() != sceneLoad_ || !body_ || !body_->activeInHierarchy();
     sceneLoad_ = scenes->loadCount();
     if (stale && !Find()) return false;

@@ -54,10 +54,6 @@ void PlayEffectAt(const engine::ParticleSystem& effect, const engine::Vector3& a
     engine::Destroy(copy, kEffectLifetime);
 }
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 engine::Routine HideUntilBack(engine::Ref<engine::SceneObject> target, float delay, const bool* running) {
     SetShown(target, false);
     co_await engine::WaitSeconds(delay);

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
+#include "hero/hub/HubShow.h"
 
 namespace engine {
 class ParticleSystem;
@@ -34,7 +35,7 @@ void ShowCounter(engine::Text* text, engine::Slider* bar, std::string_view forma
 void PlayEffectAt(const engine::ParticleSystem& effect, const engine::Vector3& at);
 
 // Shows or hides an object the scene may not give.
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
+using hub::SetShown;
 
 // A hit target: hidden at once; after `delay`, when the target still exists and `running` (the mission's
 // own flag, read when it wakes; null: always) holds, shown again.

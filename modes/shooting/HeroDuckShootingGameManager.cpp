@@ -11,7 +11,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hub/HubShow.h"
 #include "modes/shooting/DuckLevelManager.h"
+
+using hub::SetShown;
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hub/HubShow.h"
 
 using engine::Preferences;
+using hub::SetShown;
 
 void LevelModeManager::BindMethods(engine::MethodBinder& bind) {
     bind("HideInstructionPanel", &LevelModeManager::HideInstructionPanel);
@@ -73,10 +75,6 @@ void LevelModeManager::ShowExtraUI(bool shown) const {
 void LevelModeManager::ShowSkipAndReset(bool shown) const {
     SetShown(skipStuntButton, shown);
     SetShown(resetStuntButton, shown);
-}
-
-void LevelModeManager::SetShown(const ObjectRef& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void LevelModeManager::PlayThroughHubMusic(const engine::AudioClip& clip) {

@@ -67,7 +67,6 @@ protected:
     void ShowInstructions(std::string_view text = {});
     void ShowExtraUI(bool shown) const;
     void ShowSkipAndReset(bool shown) const;
-    static void SetShown(const ObjectRef& object, bool shown);
     // A one-shot through the hub's music source, when both are there.
     static void PlayThroughHubMusic(const engine::AudioClip& clip);
 

@@ -13,9 +13,12 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
+#include "hero/hub/HubShow.h"
 #include "hero/hud/HeroUIManager.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/car_physics/XVB_CarController.h"
+
+using hub::SetShown;
 
 namespace {
 

@@ -23,7 +23,6 @@ namespace scenarios {
 
 namespace {
 
-bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
 
 constexpr float kOverTheRamp = 1.2f;  // m of the car's origin above the road: off the ground, past the ramp's lip
 

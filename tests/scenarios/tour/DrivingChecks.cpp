@@ -11,10 +11,6 @@
 
 namespace scenarios {
 
-namespace {
-bool Shown(const HeroPlayerSkinsHandler::ObjectRef& object) { return object && object->activeSelf(); }
-}  // namespace
-
 // At the bike's pick-up spot its summon button shows with the bike's code; its offer accepted, the hero
 // rides a bike of the hub's (hidden, carried by it; the trace's "Motorcycle") with the bike's camera, and
 // the bike drives it a few metres; the exit button leaves a parked bike, which is gone 10 s later.
@@ -39,8 +35,7 @@ void CheckDriving(SegmentRun& run) {
                !ridden;
     });
     engine::Ref<engine::SceneObject> parked = hub->DummyMotorbikePrefab;
-    run.PlayTo(20);
-    EXPECT_TRUE(parked) << "the parked bike stays 10 s";
+    EXPECT_FALSE(run.PlayUntil(20, [&] { return !parked; })) << "the parked bike stays 10 s";
     run.ExpectBy(23.5, "the parked bike gone", [&] { return !parked; });
 }
 

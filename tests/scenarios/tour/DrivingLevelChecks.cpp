@@ -22,7 +22,6 @@ namespace scenarios {
 
 namespace {
 
-bool Shown(const HeroPlayerSkinsHandler::ObjectRef& object) { return object && object->activeSelf(); }
 
 // Where the first course's finish zone begins, north of its start.
 float FirstFinishZ() {

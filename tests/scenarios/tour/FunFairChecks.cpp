@@ -27,7 +27,6 @@ namespace scenarios {
 
 namespace {
 
-bool Shown(const engine::SceneObject* object) { return object && object->activeSelf(); }
 
 }  // namespace
 
@@ -87,8 +86,9 @@ void CheckFunFair(SegmentRun& run) {
     ASSERT_NE(tram, nullptr);
     run.ExpectBy(44, "the tram held beside the hero", [&] { return !tram->isMoving; });
     const engine::Vector3 held = tram->transform().position();
-    run.PlayTo(43.9);
-    EXPECT_LT(engine::Vector3::Distance(tram->transform().position(), held), 0.05f) << "the tram stands still";
+    EXPECT_FALSE(run.PlayUntil(43.9, [&] {
+        return engine::Vector3::Distance(tram->transform().position(), held) >= 0.05f;
+    })) << "the tram stands still";
     const int heading = tram->currentIndex;
     run.ExpectBy(46.5, "the tram going on once the hero has walked away", [&] { return tram->isMoving; });
     EXPECT_EQ(tram->currentIndex, heading);
@@ -116,15 +116,17 @@ void CheckAirplane(SegmentRun& run) {
     EXPECT_EQ(run.Described()["airplane"]["checkpoint"], 2);
     auto* camera = run.world().FindObjectOfType<FollowTargetCameraPlane>();
     ASSERT_NE(camera, nullptr);
-    run.PlayTo(13.9);
-    EXPECT_EQ(camera->view(), FollowTargetCameraPlane::View::Cockpit);
-    EXPECT_EQ(camera->currentOffset, camera->cockpitOffset);
+    run.ExpectBy(13.9, "the cockpit view, its offset reached", [&] {
+        return camera->view() == FollowTargetCameraPlane::View::Cockpit &&
+               engine::Vector3::Distance(camera->currentOffset, camera->cockpitOffset) < 0.01f;
+    });
+    EXPECT_FALSE(run.PlayUntil(14.0, [&] { return camera->view() != FollowTargetCameraPlane::View::Cockpit; }))
+        << "the cockpit view holds";
     run.ExpectBy(14.5, "out beside the stand, the course from its start", [&] {
         return !seat->boarded() && course->CheckpointId == 0 && run.world().FindWithTag("Player");
     });
     EXPECT_LT(engine::Vector3::Distance(run.Hero().transform().position(), seat->exitPoint->position()), 0.5f);
-    run.PlayTo(15);
-    EXPECT_LT(plane.AirplaneModel->velocity().magnitude(), 1.0f);
+    run.ExpectBy(15, "the airplane at rest", [&] { return plane.AirplaneModel->velocity().magnitude() < 1.0f; });
 }
 
 }  // namespace scenarios

@@ -19,7 +19,6 @@ namespace scenarios {
 
 namespace {
 
-bool Shown(const HeroPlayerSkinsHandler::ObjectRef& object) { return object && object->activeSelf(); }
 
 bool Near(SegmentRun& run, int location) {
     return (run.Hero().transform().position() - scenes::world::kTeleportLocations[location].position).magnitude() < 1;

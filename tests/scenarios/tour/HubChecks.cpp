@@ -13,7 +13,6 @@ namespace scenarios {
 
 namespace {
 
-bool Shown(const HeroPlayerSkinsHandler::ObjectRef& panel) { return panel && panel->activeSelf(); }
 
 }  // namespace
 

@@ -23,7 +23,6 @@ namespace scenarios {
 
 namespace {
 
-bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
 
 bool Drivable(const HeroJungleStuntGameManager& manager) {
     const engine::SceneObject* car = manager.playerVehicle.get();
@@ -91,7 +90,6 @@ void CheckJungleStunt(SegmentRun& run) {
         off.y = 0;
         return off.magnitude() < 10;
     });
-    run.PlayTo(55);
 }
 
 }  // namespace scenarios

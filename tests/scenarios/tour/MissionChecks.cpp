@@ -33,7 +33,6 @@ using engine::Vector3;
 
 constexpr int kTarget = scenes::tour::kTourMissionTarget;
 
-bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
 
 // The summary's mission runs from a counter at 0 toward the tour's target.
 bool RunsAfresh(const nlohmann::json& mission) {

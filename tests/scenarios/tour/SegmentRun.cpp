@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Runner.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scenes/Scenes.h"
@@ -70,5 +71,9 @@ std::string SegmentRun::TracedAction() {
     scenes::HeroState state;
     return probe.Read(state) && state.action ? state.action : "";
 }
+
+bool Shown(const engine::SceneObject* object) { return object && object->activeSelf(); }
+
+bool Shown(const engine::Ref<engine::SceneObject>& object) { return Shown(object.get()); }
 
 }  // namespace scenarios

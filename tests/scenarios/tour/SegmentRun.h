@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "engine/core/Ref.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -41,5 +42,9 @@ private:
     double start_ = 0;  // the run's clock at the segment's start
     bool scenesRegistered_ = false;
 };
+
+// The object is there and switched on itself.
+bool Shown(const engine::SceneObject* object);
+bool Shown(const engine::Ref<engine::SceneObject>& object);
 
 }  // namespace scenarios

@@ -15,7 +15,6 @@ namespace scenarios {
 
 namespace {
 
-bool Shown(const HeroUIManager::ObjectRef& object) { return object && object->activeSelf(); }
 
 int Beaten(SegmentRun& run) { return run.Described()["enemies"]["beaten"].get<int>(); }
 
@@ -50,8 +49,7 @@ void CheckTrafficCar(SegmentRun& run) {
         return !hud->EnterCarBool && hub->SelectedPlayer->activeSelf() && copy &&
                engine::Vector3::Distance(hub->SelectedPlayer->transform().position(), copy->transform().position()) < 4;
     });
-    run.PlayTo(52.7);
-    EXPECT_TRUE(copy) << "the copy stays 1.5 s after the hero is out";
+    EXPECT_FALSE(run.PlayUntil(52.7, [&] { return !copy; })) << "the copy stays 1.5 s after the hero is out";
     run.ExpectBy(53.8, "the copy gone, the traffic car back", [&] { return !copy && trafficCar && trafficCar->activeSelf(); });
 }
 

@@ -12,7 +12,6 @@ namespace scenarios {
 
 namespace {
 
-bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
 
 float Apart(const engine::Vector3& a, const engine::Vector3& b) {
     engine::Vector3 off = a - b;
@@ -50,7 +49,6 @@ void CheckTram(SegmentRun& run) {
     });
     for (const HeroPlayerSkinsHandler::ObjectRef* object : {&hub->TramBoy, &hub->TramCamera, &hub->TramExit, &hub->TramEnter})
         EXPECT_FALSE(Shown(*object)) << (*object ? (*object)->name() : "a tram object");
-    run.PlayTo(16);
 }
 
 }  // namespace scenarios
