@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/log/Log.h"
+#include "hero/controller/PowerStrikes.h"
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HubShow.h"
-#include "hero/hud/HeroUIManager.h"
 #include "kits/motorbike/MotorbikeCamera.h"
 #include "kits/motorbike/MotorbikeController.h"
 #include "kits/motorbike/MotorbikeSettings.h"
@@ -23,13 +23,6 @@ namespace {
 constexpr float kExitButtonAfter = 2;     // s from mounting to the exit button
 constexpr float kParkedBikeStays = 10;    // s a parked bike stays after the ride
 constexpr int kHeroRider = 0, kGorillaRider = 1;  // the rider models' children
-
-void HideCarEntryButtons() {
-    if (const HeroUIManager* hud = HeroUIManager::instance.get()) {
-        hub::SetShown(hud->TraficCarEnterButton, false);
-        hub::SetShown(hud->XVBCarEnterButton, false);
-    }
-}
 
 // A copy of `templates[index]` at `position`, facing `rotation`, shown; null with a warning when there
 // is no such template.
@@ -71,7 +64,7 @@ void HeroPlayerSkinsHandler::BindMotorbikeMethods(engine::MethodBinder& bind) {
 
 void HeroPlayerSkinsHandler::SpawnMotorbike() {
     hub::SetShown(MotorCycleExitButton, false);
-    HideCarEntryButtons();
+    power_strikes::HideCarEntryButtons();
     for (const auto* button : {&SpwanRobotButton, &SpwanBullButton, &GorillaButton}) hub::SetShown(*button, false);
     EnterMotoBike();
 }
@@ -106,7 +99,7 @@ void HeroPlayerSkinsHandler::EnterMotoBike() {
     PlayNextAudio();
     body->transform().SetParent(&bike->transform());
     for (const auto* button : {&MotorCycleExitButton, &MotorCycleSpwanButton}) hub::SetShown(*button, false);
-    HideCarEntryButtons();
+    power_strikes::HideCarEntryButtons();
     if (GorillaSpawnBool) hub::SetShown(GorillaCanvas, false);
     if (EquipGunBool) UnequipWeapon();
     Invoke("WaitExitBike", kExitButtonAfter);
