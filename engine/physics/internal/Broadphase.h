@@ -127,10 +127,9 @@ private:
 
 template <class Visit>
 void Broadphase::StaticSet::ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) {
+    const btDbvtVolume query = btDbvtVolume::FromMM(btVector3(min.x, min.y, min.z), btVector3(max.x, max.y, max.z));
     for (Proxy* proxy : large_)
-        if (Intersect(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax),
-                      btDbvtVolume::FromMM(btVector3(min.x, min.y, min.z), btVector3(max.x, max.y, max.z))))
-            visit(*proxy);
+        if (Intersect(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), query)) visit(*proxy);
     tree_.ForEachOverlapping(min, max, [&](int slot) { visit(AtSlot(slot)); });
 }
 
