@@ -1,5 +1,7 @@
 #include "modes/population/PedestrianManager.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -61,40 +63,31 @@ void PedestrianManager::CheckDistancePass() {
     if (!player) return;
     const engine::Vector3 centre = player->position();
     candidates_.clear();
-    for (std::size_t i = 0; i < allWaypoints.size(); ++i)
-        if (allWaypoints[i] && engine::Vector3::Distance(allWaypoints[i]->position(), centre) <= activationDistance)
-            candidates_.push_back(i);
+    for (std::size_t i = 0; i < allWaypoints.size(); ++i) {
+        if (!allWaypoints[i]) continue;
+        const float distance = engine::Vector3::Distance(allWaypoints[i]->position(), centre);
+        if (distance <= activationDistance) candidates_.push_back({distance, i});
+    }
+    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.waypoint < b.waypoint;
+    });
     for (const auto& pedestrian : pooledPedestrians)
         if (pedestrian && pedestrian->activeSelf() &&
             engine::Vector3::Distance(pedestrian->transform().position(), centre) > activationDistance)
             pedestrian->SetActive(false);
+    // Each switched-off pedestrian takes the nearest waypoint left; a taken one is dropped for this
+    // pass, and the pedestrian tries the next.
+    std::size_t next = 0;
     for (const auto& pedestrian : pooledPedestrians) {
         if (!pedestrian || pedestrian->activeSelf()) continue;
-        // A taken waypoint is dropped for this pass, and the pedestrian tries the next nearest.
-        while (!candidates_.empty()) {
-            const std::size_t nearest = NearestCandidate();
-            const std::size_t waypoint = candidates_[nearest];
-            candidates_.erase(candidates_.begin() + static_cast<std::ptrdiff_t>(nearest));
+        while (next < candidates_.size()) {
+            const std::size_t waypoint = candidates_[next++].waypoint;
             if (Occupied(*allWaypoints[waypoint])) continue;
             Place(*pedestrian, waypoint);
             break;
         }
-        if (candidates_.empty()) break;
+        if (next == candidates_.size()) break;
     }
-}
-
-std::size_t PedestrianManager::NearestCandidate() const {
-    const engine::Vector3 centre = player->position();
-    std::size_t nearest = 0;
-    float best = engine::Vector3::Distance(allWaypoints[candidates_[0]]->position(), centre);
-    for (std::size_t i = 1; i < candidates_.size(); ++i) {
-        const float distance = engine::Vector3::Distance(allWaypoints[candidates_[i]]->position(), centre);
-        if (distance < best) {
-            best = distance;
-            nearest = i;
-        }
-    }
-    return nearest;
 }
 
 bool PedestrianManager::Occupied(const vWaypoint& waypoint) const {

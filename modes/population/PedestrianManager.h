@@ -50,11 +50,15 @@ private:
     void MakePool();
     // The first of the areas up to `holder` (which holds it) whose list holds the waypoint.
     std::size_t FirstAreaHolding(const vWaypoint& waypoint, std::size_t holder) const;
-    // The candidate nearest the player (the earlier on equal distance), as an index into candidates_.
-    std::size_t NearestCandidate() const;
     bool Occupied(const vWaypoint& waypoint) const;
     void Place(engine::SceneObject& pedestrian, std::size_t waypoint);
 
     std::vector<std::size_t> waypointArea_;  // for each of allWaypoints, the first area that holds it
-    std::vector<std::size_t> candidates_;    // indexes into allWaypoints, kept between passes
+    // The waypoints within reach of the player, nearest first (the earlier on equal distance); the
+    // storage is kept between passes.
+    struct Candidate {
+        float distance;
+        std::size_t waypoint;  // into allWaypoints
+    };
+    std::vector<Candidate> candidates_;
 };
