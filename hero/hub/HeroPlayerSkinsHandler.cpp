@@ -145,14 +145,18 @@ void HeroPlayerSkinsHandler::CacheBodyComponents(engine::SceneObject& body) {
     if (vCheckItemIsEquipped* checker = _vCheckItemIsEquipped.get()) checker->itemManager = itemManager;
 }
 
-void HeroPlayerSkinsHandler::PointFollowersAt(engine::Transform& body) {
-    if (auto* traffic = TrafficComponenet ? TrafficComponenet->GetComponent<TrafficManager>() : nullptr)
+void HeroPlayerSkinsHandler::PointFollowersAt(engine::Transform& body, unsigned followers) {
+    const auto follows = [followers](Follower follower) { return (followers & follower) != 0; };
+    if (auto* traffic = follows(kFollowTraffic) && TrafficComponenet ? TrafficComponenet->GetComponent<TrafficManager>()
+                                                                    : nullptr)
         traffic->player = &body;
-    if (MiniMap* map = _MiniMap.get()) map->target = &body;
-    if (vThirdPersonCamera* camera = _vThirdPersonCamera.get()) camera->SetMainTarget(&body);
-    if (PedestrianManager* pedestrians = _PedestrianManager.get()) pedestrians->player = &body;
-    if (CheckDistance* markers = _CheckDistance.get()) markers->player = &body;
-    if (VehicleSpawner* spawner = _VehicleSpawner.get()) spawner->player = &body;
+    if (MiniMap* map = follows(kFollowMiniMap) ? _MiniMap.get() : nullptr) map->target = &body;
+    if (vThirdPersonCamera* camera = follows(kFollowHeroCamera) ? _vThirdPersonCamera.get() : nullptr)
+        camera->SetMainTarget(&body);
+    if (PedestrianManager* pedestrians = follows(kFollowPedestrians) ? _PedestrianManager.get() : nullptr)
+        pedestrians->player = &body;
+    if (CheckDistance* markers = follows(kFollowDistance) ? _CheckDistance.get() : nullptr) markers->player = &body;
+    if (VehicleSpawner* spawner = follows(kFollowSpawner) ? _VehicleSpawner.get() : nullptr) spawner->player = &body;
 }
 
 void HeroPlayerSkinsHandler::SetPlayerPref() {

@@ -358,9 +358,18 @@ public:
     void Update() override;
     // Switches the chosen body on, takes its components and points the followers at it.
     void SelectedPLayer();
-    // The camera, the road traffic, the minimap, the pedestrians, the distance checker and the reward
-    // vehicles follow `body` from now on.
-    void PointFollowersAt(engine::Transform& body);
+    // The parts of the world that follow the hero's body or its ride.
+    enum Follower : unsigned {
+        kFollowSpawner = 1,      // the reward vehicles' spawner
+        kFollowDistance = 2,     // the distance checker's markers
+        kFollowPedestrians = 4,
+        kFollowTraffic = 8,      // the road traffic
+        kFollowMiniMap = 16,
+        kFollowHeroCamera = 32,  // the follow camera
+        kFollowAll = 63,
+    };
+    // Those of `followers` follow `body` from now on.
+    void PointFollowersAt(engine::Transform& body, unsigned followers = kFollowAll);
     // The power controller, motor, controller, input, generic animation, body, item manager and vehicle
     // rider of `body` become the hub's (the hero's, or the gorilla's while it plays).
     void CacheBodyComponents(engine::SceneObject& body);

@@ -22,15 +22,10 @@
 #include "hero/forms/RobotController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hub/HubShow.h"
-#include "hero/hud/CheckDistance.h"
 #include "hero/hud/DummyRobots.h"
 #include "kits/car_physics/XVB_Settings.h"
-#include "kits/minimap/MiniMap.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
-#include "kits/traffic/TrafficManager.h"
-#include "modes/population/PedestrianManager.h"
-#include "modes/population/VehicleSpawner.h"
 #include "shell/analytics/KWZ_FirebaseHandler.h"
 
 namespace {
@@ -134,21 +129,7 @@ void DesignEvent(const std::string& name) {
 }
 
 // Which of the world's followers a body change points at the new body.
-enum Followers : unsigned {
-    kSpawner = 1, kDistance = 2, kPedestrians = 4, kTraffic = 8, kMiniMap = 16, kHeroCamera = 32,
-};
-
-void Follow(Hub& hub, engine::Transform& body, unsigned followers) {
-    if (auto* traffic = (followers & kTraffic) && hub.TrafficComponenet ? hub.TrafficComponenet->GetComponent<TrafficManager>() : nullptr)
-        traffic->player = &body;
-    if (MiniMap* map = (followers & kMiniMap) ? hub._MiniMap.get() : nullptr) map->target = &body;
-    if (vThirdPersonCamera* camera = (followers & kHeroCamera) ? hub._vThirdPersonCamera.get() : nullptr)
-        camera->SetMainTarget(&body);
-    if (PedestrianManager* pedestrians = (followers & kPedestrians) ? hub._PedestrianManager.get() : nullptr)
-        pedestrians->player = &body;
-    if (CheckDistance* markers = (followers & kDistance) ? hub._CheckDistance.get() : nullptr) markers->player = &body;
-    if (VehicleSpawner* spawner = (followers & kSpawner) ? hub._VehicleSpawner.get() : nullptr) spawner->player = &body;
-}
+using enum HeroPlayerSkinsHandler::Follower;
 
 // ---- Taking a body --------------------------------------------------------------------------------
 
@@ -244,13 +225,15 @@ void CameraAndSpeeds(Hub& hub, const BodyRow& body) {
         ApplyCamera(hub, kBuffaloCamera);
         ApplySpeeds(hub, kBuffaloSpeeds);
         if (engine::SceneObject* worn = hub.InstantiatedBuffalo.get())
-            Follow(hub, worn->transform(), kSpawner | kDistance | kPedestrians | kTraffic);
+            hub.PointFollowersAt(worn->transform(),
+                                 kFollowSpawner | kFollowDistance | kFollowPedestrians | kFollowTraffic);
     } else {
         SetCameraLock(hub, false);
     }
     if (body.cameraCall) hub.Invoke(body.cameraCall, kCameraCallDelay);
     if (&body == &kGorilla && hub.SelectedPlayer)
-        Follow(hub, hub.SelectedPlayer->transform(), kPedestrians | kDistance | kSpawner | kMiniMap | kHeroCamera);
+        hub.PointFollowersAt(hub.SelectedPlayer->transform(),
+                             kFollowPedestrians | kFollowDistance | kFollowSpawner | kFollowMiniMap | kFollowHeroCamera);
 }
 
 void DropGunAndMount(Hub& hub, const BodyRow& body) {
@@ -342,7 +325,8 @@ void BackOnTheBody(Hub& hub, const BodyRow& suit) {
     if (&suit == &kDino) hub.Dino_Bullets = false;
     power_strikes::HideCarEntryButtons();
     if (&suit == &kBuffalo && hub.SelectedPlayer)
-        Follow(hub, hub.SelectedPlayer->transform(), kSpawner | kDistance | kPedestrians | kTraffic);
+        hub.PointFollowersAt(hub.SelectedPlayer->transform(),
+                             kFollowSpawner | kFollowDistance | kFollowPedestrians | kFollowTraffic);
 }
 
 // The hero back where the gorilla stands, with its components, and the followers on it.
@@ -358,11 +342,11 @@ void BackToTheHero(Hub& hub) {
     hero->SetActive(true);
     hub.SelectedPlayer = hero;
     hub.CacheBodyComponents(*hero);
-    Follow(hub, hero->transform(), kTraffic | kMiniMap | kHeroCamera);
+    hub.PointFollowersAt(hero->transform(), kFollowTraffic | kFollowMiniMap | kFollowHeroCamera);
     ApplySpeeds(hub, kHeroSpeeds);
     hub.Invoke("ResetGorillaCamera", kCameraCallDelay);
     power_strikes::HideCarEntryButtons();
-    Follow(hub, hero->transform(), kSpawner | kDistance | kPedestrians);
+    hub.PointFollowersAt(hero->transform(), kFollowSpawner | kFollowDistance | kFollowPedestrians);
     hub.PlayWindSound();
 }
 

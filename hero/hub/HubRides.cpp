@@ -20,7 +20,6 @@
 #include "hero/forms/RobotController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hub/HubShow.h"
-#include "hero/hud/CheckDistance.h"
 #include "hero/hud/DummyRobots.h"
 #include "hero/hud/HeroUIManager.h"
 #include "hero/hud/XVB_CameraController.h"
@@ -29,12 +28,9 @@
 #include "kits/minimap/MiniMap.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
-#include "kits/traffic/TrafficManager.h"
 #include "modes/missions/HeroBoatModeController.h"
 #include "modes/missions/HeroFishModeController.h"
 #include "modes/missions/HeroHelicopterModeController.h"
-#include "modes/population/PedestrianManager.h"
-#include "modes/population/VehicleSpawner.h"
 #include "shell/analytics/KWZ_FirebaseHandler.h"
 #include "shell/analytics/Ram3LevelToggle.h"
 
@@ -107,14 +103,9 @@ void MiniMapBack(const Hub& h) {
 
 // What follows a ride: the pedestrians, the distance check and the reward vehicles, and for the water
 // rides also the minimap and the road traffic.
-void FollowRide(const Hub& h, engine::Transform& ride, bool mapAndTraffic) {
-    if (PedestrianManager* pedestrians = h._PedestrianManager.get()) pedestrians->player = &ride;
-    if (CheckDistance* markers = h._CheckDistance.get()) markers->player = &ride;
-    if (VehicleSpawner* spawner = h._VehicleSpawner.get()) spawner->player = &ride;
-    if (!mapAndTraffic) return;
-    if (MiniMap* map = h._MiniMap.get()) map->target = &ride;
-    if (auto* traffic = h.TrafficComponenet ? h.TrafficComponenet->GetComponent<TrafficManager>() : nullptr)
-        traffic->player = &ride;
+void FollowRide(Hub& h, engine::Transform& ride, bool mapAndTraffic) {
+    h.PointFollowersAt(ride, Hub::kFollowPedestrians | Hub::kFollowDistance | Hub::kFollowSpawner |
+                                 (mapAndTraffic ? Hub::kFollowMiniMap | Hub::kFollowTraffic : 0u));
 }
 
 void FollowHero(Hub& h) {

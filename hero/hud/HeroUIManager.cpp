@@ -12,20 +12,16 @@
 #include "hero/controller/SuperHero_CharacterController.h"
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hub/HubShow.h"
-#include "hero/hud/CheckDistance.h"
 #include "hero/hud/DummyRobots.h"
 #include "hero/hud/XVB_CameraController.h"
 #include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/car_physics/XVB_CarController.h"
-#include "kits/minimap/MiniMap.h"
 #include "kits/minimap/MiniMapItem.h"
 #include "kits/outline/Outline.h"
 #include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/traffic/TrafficManager.h"
 #include "modes/missions/HeroHelicopterModeController.h"
 #include "modes/missions/TrafficCarSpawner.h"
-#include "modes/population/PedestrianManager.h"
-#include "modes/population/VehicleSpawner.h"
 #include "modes/stunts/CarHandler.h"
 #include "modes/stunts/HeroDistanceTracker.h"
 
@@ -215,14 +211,9 @@ void HeroUIManager::ApplyCarHandler(SceneObject& car) {
 // The pedestrians, the distance checker, the reward vehicles and the minimap follow `target`; with
 // `withTraffic`, the road traffic too.
 void HeroUIManager::PointFollowers(engine::Transform& target, bool withTraffic) {
-    HeroPlayerSkinsHandler& hub = *Hub();
-    if (PedestrianManager* pedestrians = hub._PedestrianManager.get()) pedestrians->player = &target;
-    if (CheckDistance* markers = hub._CheckDistance.get()) markers->player = &target;
-    if (VehicleSpawner* spawner = hub._VehicleSpawner.get()) spawner->player = &target;
-    if (MiniMap* map = hub._MiniMap.get()) map->target = &target;
-    if (!withTraffic) return;
-    if (auto* traffic = hub.TrafficComponenet ? hub.TrafficComponenet->GetComponent<TrafficManager>() : nullptr)
-        traffic->player = &target;
+    using Skins = HeroPlayerSkinsHandler;
+    Hub()->PointFollowersAt(target, Skins::kFollowPedestrians | Skins::kFollowDistance | Skins::kFollowSpawner |
+                                        Skins::kFollowMiniMap | (withTraffic ? Skins::kFollowTraffic : 0u));
 }
 
 void HeroUIManager::EnableWeapons() {
