@@ -662,6 +662,8 @@ public:
     // ---- Rides that take the hero's place (HubFunFair.cpp) ----------------------------------------
     // The active body, the hero's camera and the on-foot HUD, shown or hidden together.
     void ShowPlayerAndCamera(bool shown);
+    // The follow camera's object, switched with the hero (a scene without one is skipped).
+    void ShowHeroCamera(bool shown) const;
     // ---- The helicopter, water-creature and boat rides (HubRides.cpp) -----------------------------
     // Each takes its ride when it is granted (for the helicopter also when its marker says it is free),
     // and otherwise opens the ride's offer (codes 13, 15 and 16) and changes nothing else. Taking a ride

@@ -6,6 +6,10 @@
 
 void HeroPlayerSkinsHandler::ShowPlayerAndCamera(bool shown) {
     hub::SetShown(SelectedPlayer, shown);
-    if (vThirdPersonCamera* camera = _vThirdPersonCamera.get()) camera->gameObject().SetActive(shown);
+    ShowHeroCamera(shown);
     hub::SetShown(PlayerCanvas, shown);
+}
+
+void HeroPlayerSkinsHandler::ShowHeroCamera(bool shown) const {
+    if (vThirdPersonCamera* camera = _vThirdPersonCamera.get()) camera->gameObject().SetActive(shown);
 }

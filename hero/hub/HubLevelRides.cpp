@@ -10,8 +10,6 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hub/HubShow.h"
 #include "hero/hud/HeroUIManager.h"
-#include "kits/car_physics/XVB_CarCamera.h"
-#include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "modes/missions/HeroHelicopterModeController.h"
 #include "modes/stunts/CarHandler.h"
 
@@ -92,11 +90,8 @@ constexpr const Ride* kCarParkingChain[] = {&kHelicopter, &kGorilla, &kBuffalo, 
 HeroUIManager* Hud() { return HeroUIManager::instance.get(); }
 
 void ShowCarCamera(engine::SceneObject* target) {
-    const HeroUIManager* hud = Hud();
-    XVB_CarCamera* camera = hud ? hud->XVB_Camera.get() : nullptr;
-    if (!camera) return;
-    camera->gameObject().SetActive(true);
-    if (target) camera->SetTarget(&target->transform());
+    hub::ShowCarCamera(Hud(), true);
+    hub::AimCarCameraAt(Hud(), target);
 }
 
 void Run(Hub& hub, std::span<const Step> steps) {
@@ -106,7 +101,7 @@ void Run(Hub& hub, std::span<const Step> steps) {
             hub::SetShown(hub.*step.object, step.shown);
             break;
         case Piece::HeroCamera:
-            if (hub._vThirdPersonCamera) hub._vThirdPersonCamera->gameObject().SetActive(step.shown);
+            hub.ShowHeroCamera(step.shown);
             break;
         case Piece::CarCameraOn:
             ShowCarCamera((hub.*step.object).get());

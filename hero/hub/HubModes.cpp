@@ -16,9 +16,7 @@
 #include "hero/hub/HeroPlayerSkinsHandler.h"
 #include "hero/hub/HubShow.h"
 #include "hero/hud/HeroUIManager.h"
-#include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/minimap/MiniMap.h"
-#include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "modes/missions/HeroBoatModeController.h"
 #include "modes/missions/HeroFishModeController.h"
 #include "modes/missions/HeroHelicopterModeController.h"
@@ -46,24 +44,13 @@ constexpr engine::Vector3 kResetDrop{2, 4, 2};  // from the car's place, in worl
 void Hide(const ObjectRef& object) { hub::SetShown(object, false); }
 void Show(const ObjectRef& object) { hub::SetShown(object, true); }
 
-// The follow camera's object, switched with the hero.
-void ShowCamera(const Hub& hub, bool shown) {
-    if (vThirdPersonCamera* camera = hub._vThirdPersonCamera.get()) camera->gameObject().SetActive(shown);
-}
 
 HeroUIManager* Hud(const Hub& hub) { return hub._UIManager.get(); }
 bool InCar(const Hub& hub) { return Hud(hub) && Hud(hub)->EnterCarBool; }
 
 // The car camera's object.
-void ShowCarCamera(const Hub& hub, bool shown) {
-    HeroUIManager* hud = Hud(hub);
-    if (XVB_CarCamera* camera = hud ? hud->XVB_Camera.get() : nullptr) camera->gameObject().SetActive(shown);
-}
-void AimCarCameraAt(const Hub& hub, const ObjectRef& vehicle) {
-    HeroUIManager* hud = Hud(hub);
-    XVB_CarCamera* camera = hud ? hud->XVB_Camera.get() : nullptr;
-    if (camera && vehicle) camera->SetTarget(&vehicle->transform());
-}
+void ShowCarCamera(const Hub& hub, bool shown) { hub::ShowCarCamera(Hud(hub), shown); }
+void AimCarCameraAt(const Hub& hub, const ObjectRef& vehicle) { hub::AimCarCameraAt(Hud(hub), vehicle.get()); }
 
 void Report(const char* event) {
     if (KWZ_FirebaseHandler* analytics = KWZ_FirebaseHandler::Instance.get()) analytics->Analytics_DesignEvent(event);
@@ -82,25 +69,25 @@ constexpr RideStep kLeaveForMode[] = {
      [](Hub& h) {
          h.DisableSpwanGorilla();
          Hide(h.GorillaCanvas);
-         ShowCamera(h, true);
+         h.ShowHeroCamera(true);
          Hide(h.InstantiatedGorilla);
      }},
     {"buffalo", [](const Hub& h) { return h.BuffaloSpawnBool; },
      [](Hub& h) {
          Hide(h.BuffaloCanvas);
-         ShowCamera(h, true);
+         h.ShowHeroCamera(true);
          h.DisableSpwanBull();
      }},
     {"robot", [](const Hub& h) { return h.SpwanRobotBool; },
      [](Hub& h) {
          Hide(h.RobotCanvas);
-         ShowCamera(h, true);
+         h.ShowHeroCamera(true);
          h.DisableSpwanRobot();
      }},
     {"dinosaur", [](const Hub& h) { return h.SpwanDinoBool; },
      [](Hub& h) {
          Hide(h.DinoCanvas);
-         ShowCamera(h, true);
+         h.ShowHeroCamera(true);
          h.DisableSpwanDino();
      }},
     // The boat and the water creature are only hidden; their flags go too, or the mode's end would take
@@ -134,7 +121,7 @@ constexpr RideStep kLeaveForMode[] = {
      [](Hub& h) {
          Hide(h.MotorbikePrefab);
          Hide(h.MotorCycleCanvas);
-         ShowCamera(h, true);
+         h.ShowHeroCamera(true);
          h.ExitMotorCycle();
      }},
 };
@@ -149,7 +136,7 @@ bool OnAnyRide(const Hub& h) { return StillRiding(h) || h.CrocodileSpawnBool || 
 
 void ShowTheHero(const Hub& h, bool shown) {
     hub::SetShown(h.SelectedPlayer, shown);
-    ShowCamera(h, shown);
+    h.ShowHeroCamera(shown);
 }
 
 // The offers a mode's start closes.
@@ -177,7 +164,7 @@ void StartMode(Hub& h, const ModeStart& mode) {
         h.*mode.flag = true;
         Show(h.SelectedPlayer);
         Show(h.PlayerCanvas);
-        ShowCamera(h, true);
+        h.ShowHeroCamera(true);
     }
     if (mode.warZone) ShowTheHero(h, false);
     h.*mode.flag = true;
@@ -194,7 +181,7 @@ void EndMode(Hub& h, bool Hub::*flag, bool onFootOnly) {
     if (!onFootOnly || !OnAnyRide(h)) {
         Show(h.SelectedPlayer);
         Show(h.PlayerCanvas);
-        ShowCamera(h, true);
+        h.ShowHeroCamera(true);
         h.Teleport(kHome);
     }
     h.*flag = false;
@@ -208,23 +195,23 @@ constexpr RideStep kSuspendForStunt[] = {
     {"gorilla", [](const Hub& h) { return h.GorillaSpawnBool; },
      [](Hub& h) {
          Hide(h.GorillaCanvas);
-         ShowCamera(h, false);
+         h.ShowHeroCamera(false);
          Hide(h.InstantiatedGorilla);
      }},
     {"buffalo", [](const Hub& h) { return h.BuffaloSpawnBool; },
      [](Hub& h) {
          Hide(h.BuffaloCanvas);
-         ShowCamera(h, false);
+         h.ShowHeroCamera(false);
      }},
     {"robot", [](const Hub& h) { return h.SpwanRobotBool; },
      [](Hub& h) {
          Hide(h.RobotCanvas);
-         ShowCamera(h, false);
+         h.ShowHeroCamera(false);
      }},
     {"dinosaur", [](const Hub& h) { return h.SpwanDinoBool; },
      [](Hub& h) {
          Hide(h.DinoCanvas);
-         ShowCamera(h, false);
+         h.ShowHeroCamera(false);
      }},
     {"boat", [](const Hub& h) { return h.BoatSpawnBool; }, [](Hub& h) { Hide(h.InstantiatedBoat); }},
     {"water creature", [](const Hub& h) { return h.CrocodileSpawnBool; },
@@ -240,7 +227,7 @@ constexpr RideStep kSuspendForStunt[] = {
      [](Hub& h) {
          Hide(h.MotorbikePrefab);
          Hide(h.MotorCycleCanvas);
-         ShowCamera(h, false);
+         h.ShowHeroCamera(false);
      }},
     {"car", InCar, [](Hub& h) { Hide(Hud(h)->LastInstantiatedTrafficCarModel); }},
 };
@@ -252,7 +239,7 @@ void ShowBody(Hub& h, const ObjectRef& canvas, const ObjectRef& suit) {
     Show(h.SelectedPlayer);
     Show(canvas);
     Show(h.PlayerCanvas);
-    ShowCamera(h, true);
+    h.ShowHeroCamera(true);
     Show(suit);
 }
 
@@ -269,7 +256,7 @@ constexpr RideStep kBroughtBackFirst[] = {
      [](Hub& h) {
          Show(h.GorillaCanvas);
          Show(h.PlayerCanvas);
-         ShowCamera(h, true);
+         h.ShowHeroCamera(true);
          Show(h.InstantiatedGorilla);
      }},
     {"buffalo", [](const Hub& h) { return h.BuffaloSpawnBool; },
@@ -300,7 +287,7 @@ constexpr RideStep kBroughtBackEach[] = {
      [](Hub& h) {
          Show(h.MotorbikePrefab);
          Show(h.MotorCycleCanvas);
-         ShowCamera(h, true);
+         h.ShowHeroCamera(true);
      }},
     {"car", InCar,
      [](Hub& h) {
@@ -431,7 +418,7 @@ void HeroPlayerSkinsHandler::EndJungleStunt() {
     if (!OnAnyRide(*this)) {
         Show(SelectedPlayer);
         Show(PlayerCanvas);
-        ShowCamera(*this, true);
+        ShowHeroCamera(true);
     }
     MegaRampBool = false;
     for (const ObjectRef* panel : {&MegaRampSuccessPannel, &MegaRampSkipButton, &MegaRampResetButton, &MegaRampFailPannel})
@@ -568,7 +555,7 @@ void HeroPlayerSkinsHandler::EnterBoatMode() {
 
 void HeroPlayerSkinsHandler::EnterTram() {
     Hide(SelectedPlayer);
-    ShowCamera(*this, false);
+    ShowHeroCamera(false);
     Hide(PlayerCanvas);
     for (const ObjectRef* object : {&TramBoy, &TramCamera, &TramExit}) Show(*object);
     Hide(TramEnter);
@@ -581,7 +568,7 @@ void HeroPlayerSkinsHandler::ExitTram() {
         SelectedPlayer->transform().SetPositionAndRotation(exit.position(), exit.rotation());
     }
     Show(SelectedPlayer);
-    ShowCamera(*this, true);
+    ShowHeroCamera(true);
     Show(PlayerCanvas);
     for (const ObjectRef* object : {&TramBoy, &TramCamera, &TramExit, &TramEnter}) Hide(*object);
     DeActiveMobilePannel();

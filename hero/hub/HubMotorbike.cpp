@@ -81,7 +81,7 @@ void HeroPlayerSkinsHandler::EnterMotoBike() {
     if (!bike) return;
     MotorbikeBool = crosshairBool = true;
     hub::SetShown(PlayerCanvas, false);
-    if (vThirdPersonCamera* camera = _vThirdPersonCamera.get()) camera->gameObject().SetActive(false);
+    ShowHeroCamera(false);
     body->SetActive(false);
     hub::SetShown(DummyMotorbikePrefab, false);
     body->transform().SetPosition(spawnAt);
@@ -143,7 +143,7 @@ void HeroPlayerSkinsHandler::ExitMotorCycle() {
                                      "the parked bike (BikeCounter)");
     engine::Destroy(*bike);
     body->SetActive(true);
-    if (vThirdPersonCamera* camera = _vThirdPersonCamera.get()) camera->gameObject().SetActive(true);
+    ShowHeroCamera(true);
     hub::SetShown(PlayerCanvas, true);
     hub::SetShown(MotorCycleCanvas, false);
     hub::SetShown(MotorCycleCamera, false);

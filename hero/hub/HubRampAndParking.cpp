@@ -48,7 +48,7 @@ void ShowMiniMap(const Hub& hub, bool shown) {
 void ShowCarView(bool shown) {
     const HeroUIManager* hud = HeroUIManager::instance.get();
     if (!hud) return;
-    if (hud->XVB_Camera) hud->XVB_Camera->gameObject().SetActive(shown);
+    hub::ShowCarCamera(hud, shown);
     hub::SetShown(hud->XVB_Canvas, shown);
 }
 

@@ -23,10 +23,8 @@
 #include "hero/hud/DummyRobots.h"
 #include "hero/hud/HeroUIManager.h"
 #include "hero/hud/XVB_CameraController.h"
-#include "kits/car_physics/XVB_CarCamera.h"
 #include "kits/car_physics/XVB_Settings.h"
 #include "kits/minimap/MiniMap.h"
-#include "kits/third_person/camera/vThirdPersonCamera.h"
 #include "kits/third_person/combat/vShooterWeapon.h"
 #include "modes/missions/HeroBoatModeController.h"
 #include "modes/missions/HeroFishModeController.h"
@@ -69,10 +67,6 @@ void ShowAt(const Hub::Objects& objects, int index, bool shown) {
 
 void ShowAll(const Hub::Objects& objects, bool shown) {
     for (const Hub::ObjectRef& object : objects) SetShown(object, shown);
-}
-
-void ShowHeroCamera(const Hub& h, bool shown) {
-    if (vThirdPersonCamera* camera = h._vThirdPersonCamera.get()) camera->gameObject().SetActive(shown);
 }
 
 // The power controller on (on foot) or off (riding), with its contact zone.
@@ -174,7 +168,7 @@ const Step kTakeHelicopter[] = {
      [](Hub& h) {
          SetShown(h.SelectedPlayer, false);
          SetShown(h.ThirdPersonControls, false);
-         ShowHeroCamera(h, false);
+         h.ShowHeroCamera(false);
          if (SuperHero_CharacterController* hero = h._SuperHeroController.get()) hero->SetEnabled(false);
          h.DropHeldGun();
      }},
@@ -241,7 +235,7 @@ const Step kLeaveHelicopter[] = {
                  body->transform().SetPosition(h.InstantiatedHelicopter->transform().position());
              body->SetActive(true);
          }
-         ShowHeroCamera(h, true);
+         h.ShowHeroCamera(true);
      }},
     {"the helicopter away, its parked model back, the hero on foot",
      [](Hub& h) {
@@ -334,7 +328,7 @@ const Step kTakeCreature[] = {
     {"the creature's controls",
      [](Hub& h) {
          SetShown(h.CrocodileCanvas, true);
-         ShowHeroCamera(h, false);
+         h.ShowHeroCamera(false);
          EnablePowers(h, false);
          SetShown(h.PlayerShootingControls, false);
          SetShown(h.PlayerMeleeControls, true);
@@ -384,7 +378,7 @@ const Step kLeaveCreature[] = {
          HideAllSuitCanvases(h);
          SetShown(h.HelicopterCanvas, false);
          SetShown(h.SelectedPlayer, true);
-         ShowHeroCamera(h, true);
+         h.ShowHeroCamera(true);
      }},
     {"the hero at a landing spot", [](Hub& h) { h.RandomLanding(); }},
     {"the creature back where it is parked",
@@ -432,7 +426,7 @@ void ShowCarHud(const Hub& h, bool shown) {
     const HeroUIManager* hud = h._UIManager.get();
     if (!hud) return;
     SetShown(hud->XVB_Canvas, shown);
-    if (XVB_CarCamera* camera = hud->XVB_Camera.get()) camera->gameObject().SetActive(shown);
+    hub::ShowCarCamera(hud, shown);
 }
 
 void EnableTouchPad(const Hub& h, bool on) {
@@ -458,7 +452,7 @@ const Step kTakeBoat[] = {
      }},
     {"the hero's camera and powers off",
      [](Hub& h) {
-         ShowHeroCamera(h, false);
+         h.ShowHeroCamera(false);
          EnablePowers(h, false);
          SetShown(h.PlayerMeleeControls, true);
      }},
@@ -480,10 +474,8 @@ const Step kTakeBoat[] = {
          engine::SceneObject& boat = TheBoat(h);
          if (auto* settings = boat.GetComponent<XVB_CameraController>()) settings->ApplyCameraSettings();
          const HeroUIManager* hud = h._UIManager.get();
-         if (XVB_CarCamera* camera = hud ? hud->XVB_Camera.get() : nullptr) {
-             camera->gameObject().SetActive(true);
-             camera->SetTarget(&boat.transform());
-         }
+         hub::ShowCarCamera(hud, true);
+         hub::AimCarCameraAt(hud, &boat);
      }},
     {"the boat shown, the ride on",
      [](Hub& h) {
@@ -514,7 +506,7 @@ const Step kLeaveBoat[] = {
          SetShown(h.HelicopterCanvas, false);
          ShowCarHud(h, false);
          SetShown(h.SelectedPlayer, true);
-         ShowHeroCamera(h, true);
+         h.ShowHeroCamera(true);
          SetShown(h.BoatButton, false);
          SetShown(h.BoatExitButton, false);
      }},

@@ -4,11 +4,22 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "hero/hud/HeroUIManager.h"
+#include "kits/car_physics/XVB_CarCamera.h"
 
 namespace hub {
 
 void SetInteractable(const engine::Ref<engine::SceneObject>& object, bool interactable) {
     if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr) button->SetInteractable(interactable);
+}
+
+void ShowCarCamera(const HeroUIManager* hud, bool shown) {
+    if (XVB_CarCamera* camera = hud ? hud->XVB_Camera.get() : nullptr) camera->gameObject().SetActive(shown);
+}
+
+void AimCarCameraAt(const HeroUIManager* hud, engine::SceneObject* vehicle) {
+    XVB_CarCamera* camera = hud ? hud->XVB_Camera.get() : nullptr;
+    if (camera && vehicle) camera->SetTarget(&vehicle->transform());
 }
 
 bool CheckedIndex(int index, std::size_t count, const char* what) {

@@ -12,6 +12,7 @@ namespace engine {
 class Behaviour;
 class Image;
 }  // namespace engine
+class HeroUIManager;
 
 namespace hub {
 
@@ -26,6 +27,11 @@ inline void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown)
 
 // The button on the object made interactable or not (an object without one is skipped).
 void SetInteractable(const engine::Ref<engine::SceneObject>& object, bool interactable);
+
+// The vehicle HUD's car camera switched on or off, or made to follow `vehicle` (a HUD or camera the
+// scene does not give, or no vehicle, is skipped).
+void ShowCarCamera(const HeroUIManager* hud, bool shown);
+void AimCarCameraAt(const HeroUIManager* hud, engine::SceneObject* vehicle);
 
 // Whether `index` is one of the `count` there are; otherwise a warning names `what` and the step that
 // needs it is skipped.

@@ -168,7 +168,7 @@ void HeroUIManager::enter() {
     CurrentXvbCar = car;
     if (XVB_Camera) XVB_Camera->gameObject().SetActive(true);
     hub::SetShown(hub->SelectedPlayer, false);
-    if (vThirdPersonCamera* camera = hub->_vThirdPersonCamera.get()) camera->gameObject().SetActive(false);
+    hub->ShowHeroCamera(false);
     hub::SetShown(hub->PlayerCanvas, false);
     hub::SetShown(XVB_Canvas, true);
     SetKinematic(*car, false);
