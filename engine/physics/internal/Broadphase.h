@@ -150,19 +150,25 @@ void Broadphase::StaticSet::ForEachAlong(const Vector3& from, const Vector3& mot
 
 template <class Visit>
 void Broadphase::ForEachLeafOverlapping(const btDbvt& tree, const btDbvtVolume& volume, Visit&& visit) {
-    if (!tree.m_root) return;
+    if (!tree.m_root || !Intersect(tree.m_root->volume, volume)) return;
     stack_.clear();
-    stack_.push_back(tree.m_root);
-    while (!stack_.empty()) {
-        const btDbvtNode* node = stack_.back();
-        stack_.pop_back();
-        if (!Intersect(node->volume, volume)) continue;
+    const btDbvtNode* node = tree.m_root;
+    // Down the first child that overlaps, the second kept for later: leaves in the tree's order.
+    for (;;) {
         if (node->isinternal()) {
-            stack_.push_back(node->childs[1]);
-            stack_.push_back(node->childs[0]);
+            const bool first = Intersect(node->childs[0]->volume, volume);
+            const bool second = Intersect(node->childs[1]->volume, volume);
+            if (first && second) stack_.push_back(node->childs[1]);
+            if (first || second) {
+                node = node->childs[first ? 0 : 1];
+                continue;
+            }
         } else {
             visit(*static_cast<Proxy*>(node->data));
         }
+        if (stack_.empty()) return;
+        node = stack_.back();
+        stack_.pop_back();
     }
 }
 
