@@ -198,27 +198,32 @@ void Broadphase::ForEachAlong(const btVector3& from, const btVector3& direction,
         return path.Enters(box.Mins().m_floats, box.Maxs().m_floats, within, enter);
     };
     for (const btDbvt* tree : {&moving_, &kinematic_}) {
-        pending_.clear();
         float enter = 0.0f;
-        if (tree->m_root && enters(tree->m_root->volume, reach, enter)) pending_.push_back({tree->m_root, enter});
-        while (!pending_.empty()) {
-            const PendingNode next = pending_.back();
-            pending_.pop_back();
-            if (next.enter > reach) continue;  // a nearer hit has been found since it was queued
-            const btDbvtNode* node = next.node;
+        if (!tree->m_root || !enters(tree->m_root->volume, reach, enter)) continue;
+        pending_.clear();
+        const btDbvtNode* node = tree->m_root;
+        // Down the nearer child that the path reaches, the farther kept for later.
+        for (;;) {
             if (node->isleaf()) {
                 reach = std::min(reach, visit(*static_cast<Proxy*>(node->data), reach));
-                continue;
+            } else {
+                float enterChild[2] = {0.0f, 0.0f};
+                bool reached[2];
+                for (int i = 0; i < 2; ++i) reached[i] = enters(node->childs[i]->volume, reach, enterChild[i]);
+                const int nearer =
+                    reached[0] && reached[1] ? (enterChild[1] < enterChild[0] ? 1 : 0) : (reached[0] ? 0 : 1);
+                const int farther = 1 - nearer;
+                if (reached[nearer]) {
+                    if (reached[farther]) pending_.push_back({node->childs[farther], enterChild[farther]});
+                    node = node->childs[nearer];
+                    continue;
+                }
             }
-            float enterChild[2] = {0.0f, 0.0f};
-            bool reached[2];
-            for (int i = 0; i < 2; ++i) reached[i] = enters(node->childs[i]->volume, reach, enterChild[i]);
-            // The nearer child goes on top, to be walked first.
-            const int nearer =
-                reached[0] && reached[1] ? (enterChild[1] < enterChild[0] ? 1 : 0) : (reached[0] ? 0 : 1);
-            const int farther = 1 - nearer;
-            if (reached[farther]) pending_.push_back({node->childs[farther], enterChild[farther]});
-            if (reached[nearer]) pending_.push_back({node->childs[nearer], enterChild[nearer]});
+            // The next kept node that no nearer hit has put out of reach since.
+            while (!pending_.empty() && pending_.back().enter > reach) pending_.pop_back();
+            if (pending_.empty()) break;
+            node = pending_.back().node;
+            pending_.pop_back();
         }
     }
 }
