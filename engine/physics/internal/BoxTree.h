@@ -83,12 +83,11 @@ public:
     // visit(slot) for each item whose box overlaps min..max, in the tree's order.
     template <class Visit>
     void ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) const;
-    // visit(slot) for each item whose box, grown by `half` each way, the point from + motion t
-    // reaches for some t in [0, reach], nearest boxes first; visit returns the reach left (never
-    // more than it had), so that what lies beyond a hit is not visited.
+    // visit(slot) for each item whose box the path enters at some t in [0, reach], nearest boxes
+    // first; visit returns the reach left (never more than it had), so that what lies beyond a hit
+    // is not visited.
     template <class Visit>
-    void ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float reach,
-                      Visit&& visit) const;
+    void ForEachAlong(const PathThroughBoxes& path, float reach, Visit&& visit) const;
 
 private:
     // An inner node's first child follows it, and its `first` holds the second child's index. A leaf
@@ -135,9 +134,7 @@ void BoxTree::ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&&
 }
 
 template <class Visit>
-void BoxTree::ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float reach,
-                           Visit&& visit) const {
-    const PathThroughBoxes path(from, motion, half);
+void BoxTree::ForEachAlong(const PathThroughBoxes& path, float reach, Visit&& visit) const {
     struct Pending {
         int node;
         float enter;

@@ -82,7 +82,7 @@ private:
         void ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit);
         // visit(proxy) returns the reach left; `reach` is brought down to it.
         template <class Visit>
-        void ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float& reach, Visit&& visit);
+        void ForEachAlong(const PathThroughBoxes& path, float& reach, Visit&& visit);
 
     private:
         Proxy& AtSlot(int slot) const { return *proxies_[static_cast<std::size_t>(order_[static_cast<std::size_t>(slot)])]; }
@@ -134,15 +134,13 @@ void Broadphase::StaticSet::ForEachOverlapping(const Vector3& min, const Vector3
 }
 
 template <class Visit>
-void Broadphase::StaticSet::ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float& reach,
-                                         Visit&& visit) {
-    const PathThroughBoxes path(from, motion, half);
+void Broadphase::StaticSet::ForEachAlong(const PathThroughBoxes& path, float& reach, Visit&& visit) {
     for (Proxy* proxy : large_) {
         float enter = 0.0f;
         if (path.Enters(proxy->m_aabbMin.m_floats, proxy->m_aabbMax.m_floats, reach, enter))
             reach = std::min(reach, visit(*proxy));
     }
-    tree_.ForEachAlong(from, motion, half, reach, [&](int slot) {
+    tree_.ForEachAlong(path, reach, [&](int slot) {
         reach = std::min(reach, visit(AtSlot(slot)));
         return reach;
     });
@@ -188,12 +186,12 @@ void Broadphase::ForEachAlong(const btVector3& from, const btVector3& direction,
     BuildStale();
     const Vector3 origin(from.x(), from.y(), from.z()), motion(direction.x(), direction.y(), direction.z());
     const Vector3 grown(half.x(), half.y(), half.z());
+    const PathThroughBoxes path(origin, motion, grown);  // made once for every set
     for (StaticSet& statics : statics_) {
         if (&statics == &Statics(Set::StaticTriggers) && !triggers) continue;
-        statics.ForEachAlong(origin, motion, grown, reach, [&](Proxy& proxy) { return visit(proxy, reach); });
+        statics.ForEachAlong(path, reach, [&](Proxy& proxy) { return visit(proxy, reach); });
     }
     // The moving trees, nearest boxes first.
-    const PathThroughBoxes path(origin, motion, grown);
     const auto enters = [&](const btDbvtVolume& box, float within, float& enter) {
         return path.Enters(box.Mins().m_floats, box.Maxs().m_floats, within, enter);
     };
