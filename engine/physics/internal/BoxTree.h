@@ -83,12 +83,11 @@ public:
     // visit(slot) for each item whose box overlaps min..max, in the tree's order.
     template <class Visit>
     void ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit) const;
-    // visit(slot) for each item whose box, grown by `half` each way, the point from + motion t
-    // reaches for some t in [0, reach], nearest boxes first; visit returns the reach left (never
-    // more than it had), so that what lies beyond a hit is not visited.
+    // visit(slot) for each item whose box the path enters at some t in [0, reach], nearest boxes
+    // first; visit returns the reach left (never more than it had), so that what lies beyond a hit
+    // is not visited.
     template <class Visit>
-    void ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float reach,
-                      Visit&& visit) const;
+    void ForEachAlong(const PathThroughBoxes& path, float reach, Visit&& visit) const;
 
 private:
     // An inner node's first child follows it, and its `first` holds the second child's index. A leaf
@@ -135,9 +134,7 @@ void BoxTree::ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&&
 }
 
 template <class Visit>
-void BoxTree::ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float reach,
-                           Visit&& visit) const {
-    const PathThroughBoxes path(from, motion, half);
+void BoxTree::ForEachAlong(const PathThroughBoxes& path, float reach, Visit&& visit) const {
     struct Pending {
         int node;
         float enter;
@@ -146,30 +143,35 @@ void BoxTree::ForEachAlong(const Vector3& from, const Vector3& motion, const Vec
     int depth = 0;
     float enter = 0.0f;
     if (nodes_.empty() || !path.Enters(nodes_[0].min, nodes_[0].max, reach, enter)) return;
-    stack[depth++] = {0, enter};
-    while (depth > 0) {
-        const Pending next = stack[--depth];
-        if (next.enter > reach) continue;  // a nearer hit was found since it was queued
-        const Node& node = nodes_[static_cast<std::size_t>(next.node)];
+    int index = 0;
+    // Down the nearer child that the path reaches, the farther kept for later.
+    for (;;) {
+        const Node& node = nodes_[static_cast<std::size_t>(index)];
         if (node.count > 0) {
             for (int slot = node.first; slot < node.first + node.count; ++slot) {
                 const float left = visit(slot);
                 reach = left < reach ? left : reach;
             }
-            continue;
+        } else {
+            const int children[2] = {index + 1, node.first};
+            float enters[2] = {0.0f, 0.0f};
+            bool reached[2];
+            for (int i = 0; i < 2; ++i) {
+                const Node& child = nodes_[static_cast<std::size_t>(children[i])];
+                reached[i] = path.Enters(child.min, child.max, reach, enters[i]);
+            }
+            const int nearer = reached[0] && reached[1] ? (enters[1] < enters[0] ? 1 : 0) : (reached[0] ? 0 : 1);
+            const int farther = 1 - nearer;
+            if (reached[nearer]) {
+                if (reached[farther]) stack[depth++] = {children[farther], enters[farther]};
+                index = children[nearer];
+                continue;
+            }
         }
-        const int children[2] = {next.node + 1, node.first};
-        float enters[2] = {0.0f, 0.0f};
-        bool reached[2];
-        for (int i = 0; i < 2; ++i) {
-            const Node& child = nodes_[static_cast<std::size_t>(children[i])];
-            reached[i] = path.Enters(child.min, child.max, reach, enters[i]);
-        }
-        // The nearer child goes on top, to be walked first.
-        const int nearer = reached[0] && reached[1] ? (enters[1] < enters[0] ? 1 : 0) : (reached[0] ? 0 : 1);
-        const int farther = 1 - nearer;
-        if (reached[farther]) stack[depth++] = {children[farther], enters[farther]};
-        if (reached[nearer]) stack[depth++] = {children[nearer], enters[nearer]};
+        // The next kept node that no nearer hit has put out of reach since.
+        while (depth > 0 && stack[depth - 1].enter > reach) --depth;
+        if (depth == 0) return;
+        index = stack[--depth].node;
     }
 }
 

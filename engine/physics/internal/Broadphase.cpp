@@ -122,17 +122,18 @@ void Broadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, cons
         return;
     }
     // A moving object's box reaches the way ahead of it (no farther than its own size, so that a
-    // teleport makes no huge box), and its leaf is put back seldom.
-    btVector3 ahead = (aabbMin - proxy.m_aabbMin) * (proxy.set == Set::Kinematic ? kKinematicLookAhead : kDynamicLookAhead);
-    const btVector3 size = aabbMax - aabbMin;
-    ahead.setMax(-size);
-    ahead.setMin(size);
+    // teleport makes no huge box), and its leaf is put back seldom: while its grown box still holds
+    // the new one, nothing changes (the test Bullet's update makes first, asked here before the call).
+    const btVector3 previousMin = proxy.m_aabbMin;
     proxy.m_aabbMin = aabbMin;
     proxy.m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    const bool changed = proxy.set == Set::Kinematic ? kinematic_.update(proxy.leaf, volume, ahead, gDbvtMargin)
-                                                     : moving_.update(proxy.leaf, volume, ahead, gDbvtMargin);
-    if (changed) Changed(proxy);
+    if (proxy.leaf->volume.Contain(volume)) return;
+    btVector3 ahead = (aabbMin - previousMin) * (proxy.set == Set::Kinematic ? kKinematicLookAhead : kDynamicLookAhead);
+    const btVector3 size = aabbMax - aabbMin;
+    ahead.setMax(-size);
+    ahead.setMin(size);
+    if (Tree(proxy.set).update(proxy.leaf, volume, ahead, gDbvtMargin)) Changed(proxy);
 }
 
 void Broadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {

@@ -82,7 +82,7 @@ private:
         void ForEachOverlapping(const Vector3& min, const Vector3& max, Visit&& visit);
         // visit(proxy) returns the reach left; `reach` is brought down to it.
         template <class Visit>
-        void ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float& reach, Visit&& visit);
+        void ForEachAlong(const PathThroughBoxes& path, float& reach, Visit&& visit);
 
     private:
         Proxy& AtSlot(int slot) const { return *proxies_[static_cast<std::size_t>(order_[static_cast<std::size_t>(slot)])]; }
@@ -134,15 +134,13 @@ void Broadphase::StaticSet::ForEachOverlapping(const Vector3& min, const Vector3
 }
 
 template <class Visit>
-void Broadphase::StaticSet::ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float& reach,
-                                         Visit&& visit) {
-    const PathThroughBoxes path(from, motion, half);
+void Broadphase::StaticSet::ForEachAlong(const PathThroughBoxes& path, float& reach, Visit&& visit) {
     for (Proxy* proxy : large_) {
         float enter = 0.0f;
         if (path.Enters(proxy->m_aabbMin.m_floats, proxy->m_aabbMax.m_floats, reach, enter))
             reach = std::min(reach, visit(*proxy));
     }
-    tree_.ForEachAlong(from, motion, half, reach, [&](int slot) {
+    tree_.ForEachAlong(path, reach, [&](int slot) {
         reach = std::min(reach, visit(AtSlot(slot)));
         return reach;
     });
@@ -150,19 +148,25 @@ void Broadphase::StaticSet::ForEachAlong(const Vector3& from, const Vector3& mot
 
 template <class Visit>
 void Broadphase::ForEachLeafOverlapping(const btDbvt& tree, const btDbvtVolume& volume, Visit&& visit) {
-    if (!tree.m_root) return;
+    if (!tree.m_root || !Intersect(tree.m_root->volume, volume)) return;
     stack_.clear();
-    stack_.push_back(tree.m_root);
-    while (!stack_.empty()) {
-        const btDbvtNode* node = stack_.back();
-        stack_.pop_back();
-        if (!Intersect(node->volume, volume)) continue;
+    const btDbvtNode* node = tree.m_root;
+    // Down the first child that overlaps, the second kept for later: leaves in the tree's order.
+    for (;;) {
         if (node->isinternal()) {
-            stack_.push_back(node->childs[1]);
-            stack_.push_back(node->childs[0]);
+            const bool first = Intersect(node->childs[0]->volume, volume);
+            const bool second = Intersect(node->childs[1]->volume, volume);
+            if (first && second) stack_.push_back(node->childs[1]);
+            if (first || second) {
+                node = node->childs[first ? 0 : 1];
+                continue;
+            }
         } else {
             visit(*static_cast<Proxy*>(node->data));
         }
+        if (stack_.empty()) return;
+        node = stack_.back();
+        stack_.pop_back();
     }
 }
 
@@ -182,37 +186,42 @@ void Broadphase::ForEachAlong(const btVector3& from, const btVector3& direction,
     BuildStale();
     const Vector3 origin(from.x(), from.y(), from.z()), motion(direction.x(), direction.y(), direction.z());
     const Vector3 grown(half.x(), half.y(), half.z());
+    const PathThroughBoxes path(origin, motion, grown);  // made once for every set
     for (StaticSet& statics : statics_) {
         if (&statics == &Statics(Set::StaticTriggers) && !triggers) continue;
-        statics.ForEachAlong(origin, motion, grown, reach, [&](Proxy& proxy) { return visit(proxy, reach); });
+        statics.ForEachAlong(path, reach, [&](Proxy& proxy) { return visit(proxy, reach); });
     }
     // The moving trees, nearest boxes first.
-    const PathThroughBoxes path(origin, motion, grown);
     const auto enters = [&](const btDbvtVolume& box, float within, float& enter) {
         return path.Enters(box.Mins().m_floats, box.Maxs().m_floats, within, enter);
     };
     for (const btDbvt* tree : {&moving_, &kinematic_}) {
-        pending_.clear();
         float enter = 0.0f;
-        if (tree->m_root && enters(tree->m_root->volume, reach, enter)) pending_.push_back({tree->m_root, enter});
-        while (!pending_.empty()) {
-            const PendingNode next = pending_.back();
-            pending_.pop_back();
-            if (next.enter > reach) continue;  // a nearer hit has been found since it was queued
-            const btDbvtNode* node = next.node;
+        if (!tree->m_root || !enters(tree->m_root->volume, reach, enter)) continue;
+        pending_.clear();
+        const btDbvtNode* node = tree->m_root;
+        // Down the nearer child that the path reaches, the farther kept for later.
+        for (;;) {
             if (node->isleaf()) {
                 reach = std::min(reach, visit(*static_cast<Proxy*>(node->data), reach));
-                continue;
+            } else {
+                float enterChild[2] = {0.0f, 0.0f};
+                bool reached[2];
+                for (int i = 0; i < 2; ++i) reached[i] = enters(node->childs[i]->volume, reach, enterChild[i]);
+                const int nearer =
+                    reached[0] && reached[1] ? (enterChild[1] < enterChild[0] ? 1 : 0) : (reached[0] ? 0 : 1);
+                const int farther = 1 - nearer;
+                if (reached[nearer]) {
+                    if (reached[farther]) pending_.push_back({node->childs[farther], enterChild[farther]});
+                    node = node->childs[nearer];
+                    continue;
+                }
             }
-            float enterChild[2] = {0.0f, 0.0f};
-            bool reached[2];
-            for (int i = 0; i < 2; ++i) reached[i] = enters(node->childs[i]->volume, reach, enterChild[i]);
-            // The nearer child goes on top, to be walked first.
-            const int nearer =
-                reached[0] && reached[1] ? (enterChild[1] < enterChild[0] ? 1 : 0) : (reached[0] ? 0 : 1);
-            const int farther = 1 - nearer;
-            if (reached[farther]) pending_.push_back({node->childs[farther], enterChild[farther]});
-            if (reached[nearer]) pending_.push_back({node->childs[nearer], enterChild[nearer]});
+            // The next kept node that no nearer hit has put out of reach since.
+            while (!pending_.empty() && pending_.back().enter > reach) pending_.pop_back();
+            if (pending_.empty()) break;
+            node = pending_.back().node;
+            pending_.pop_back();
         }
     }
 }

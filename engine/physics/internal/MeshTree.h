@@ -29,7 +29,7 @@ public:
     template <class Visit>
     void ForEachAlong(const Vector3& from, const Vector3& motion, const Vector3& half, float reach,
                       Visit&& visit) const {
-        tree_.ForEachAlong(from, motion, half, reach,
+        tree_.ForEachAlong(PathThroughBoxes(from, motion, half), reach,
                            [&](int slot) { return visit(triangles_[static_cast<std::size_t>(slot)]); });
     }
 

@@ -1,5 +1,7 @@
 #include <array>
+#include <cmath>
 #include <functional>
+#include <string>
 
 #include "PhysicsFixture.h"
 #include "engine/core/SceneObject.h"
@@ -305,6 +307,73 @@ TEST_F(Queries, LayerMasksComeFromTheNamesTable) {
     ASSERT_TRUE(Physics::Raycast(Vector3::zero, Ahead, hit, 100, LayerMask::GetMask({"Door"})));
     EXPECT_EQ(hit.collider->gameObject().name(), "wall");
     EXPECT_TRUE(LayerMask(LayerMask::GetMask({"Door"})).Contains(29));
+}
+
+// A crowd of statics, dynamic and kinematic bodies under and over a grid of casts: the nearest hit
+// of a first-hit query, which stops its walks at the nearest so far, is the first of all the hits,
+// which walk everything.
+class QueryCrowd : public PhysicsTest {
+protected:
+    QueryCrowd() {
+        Box("ground", {0, -1, 0}, {200, 2, 200});
+        Floor("deck", {3, 2.5f, 3}, 4);
+        for (int i = 0; i < 36; ++i) {
+            const float x = static_cast<float>(i % 6) * 2.1f - 6, z = static_cast<float>(i / 6) * 2.1f - 6;
+            Box("post " + std::to_string(i), {x, 0.2f * static_cast<float>(i % 5), z}, {0.8f, 1 + 0.3f * static_cast<float>(i % 3), 0.8f});
+        }
+        for (int i = 0; i < 12; ++i) {
+            const float x = static_cast<float>(i % 4) * 3 - 4.5f, z = static_cast<float>(i / 4) * 3.3f - 4;
+            Body(Sphere("ball " + std::to_string(i), {x, 1.5f + 0.4f * static_cast<float>(i % 3), z}, 0.45f).gameObject());
+        }
+        for (int i = 0; i < 6; ++i) {
+            RigidBody& body =
+                Body(Box("lift " + std::to_string(i), {static_cast<float>(i) * 2 - 5, 3.5f, 1}, {1.2f, 0.3f, 1.2f}).gameObject());
+            body.SetIsKinematic(true);
+        }
+        Physics::SyncTransforms();
+    }
+};
+
+std::vector<Seen> FirstOutside(const std::vector<RaycastHit>& hits) {
+    for (const RaycastHit& hit : hits)
+        if (hit.distance > 0.0f || hit.point != Vector3::zero) return Names({hit});
+    return {};
+}
+
+// The same collider at the same distance, to the rounding of a mesh's hit, which is a fraction of the
+// length tested.
+::testing::AssertionResult Same(const std::vector<Seen>& first, const std::vector<Seen>& all) {
+    if (first.empty() != all.empty())
+        return ::testing::AssertionFailure() << first.size() << " first hits against " << all.size();
+    if (first.empty()) return ::testing::AssertionSuccess();
+    if (first[0].name != all[0].name || std::fabs(first[0].distance - all[0].distance) > 1e-5f)
+        return ::testing::AssertionFailure() << first[0].name << " at " << first[0].distance << " against "
+                                             << all[0].name << " at " << all[0].distance;
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(QueryCrowd, TheNearestHitIsTheFirstOfAllHits) {
+    const Vector3 slant = Vector3(0.3f, -1, 0.2f).normalized(), level = Vector3(1, 0, 0.4f).normalized();
+    int found = 0, casts = 0;
+    for (const Vector3& direction : {Vector3::down, Vector3::up, slant, level})
+        for (const float height : {6.0f, 1.7f, -0.5f})
+            for (int i = 0; i < 49; ++i) {
+                const Vector3 origin(static_cast<float>(i % 7) * 1.7f - 5.5f, height, static_cast<float>(i / 7) * 1.7f - 5.5f);
+                for (const float length : {2.5f, Physics::Infinity}) {
+                    RaycastHit hit;
+                    const std::vector<Seen> ray = One(Physics::Raycast(origin, direction, hit, length, All, Ignore), hit);
+                    ASSERT_TRUE(Same(ray, Names(Physics::RaycastAll(origin, direction, length, All, Ignore))))
+                        << "ray " << casts;
+                    const std::vector<Seen> sphere =
+                        One(Physics::SphereCast(origin, 0.4f, direction, hit, length, All, Ignore), hit);
+                    ASSERT_TRUE(Same(sphere, FirstOutside(Physics::SphereCastAll(origin, 0.4f, direction, length, All, Ignore))))
+                        << "sphere " << casts;
+                    found += !ray.empty() + !sphere.empty();
+                    casts += 2;
+                }
+            }
+    EXPECT_GT(found, casts / 4);
+    EXPECT_LT(found, casts);
 }
 
 }  // namespace
