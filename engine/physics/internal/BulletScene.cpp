@@ -231,13 +231,13 @@ public:
             btRigidBody& body = *m_nonStaticRigidBodies[i];
             body.setHitFraction(1.0f);
             if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
-            body.predictIntegratedTransform(step, predicted);
+            PredictStep(body, step, predicted);
             const btVector3 motion = predicted.getOrigin() - body.getWorldTransform().getOrigin();
             const btScalar threshold = body.getCcdSquareMotionThreshold();
             if (clamp && threshold > 0 && motion.length2() > threshold) {
                 const Clamped clamped = clamp(body, motion);
                 if (clamped.fraction < 1.0f) {
-                    body.predictIntegratedTransform(step * clamped.fraction, predicted);
+                    PredictStep(body, step * clamped.fraction, predicted);
                     const btVector3 velocity = body.getLinearVelocity();
                     const btScalar into = velocity.dot(clamped.normal);
                     if (into < 0) body.setLinearVelocity(velocity - clamped.normal * into);
@@ -468,6 +468,20 @@ bool BulletScene::IsStill(const btRigidBody& body) {
     return body.getInterpolationWorldTransform() == body.getWorldTransform() && body.getLinearVelocity().isZero() &&
            body.getAngularVelocity().isZero() && body.getInterpolationLinearVelocity().isZero() &&
            body.getInterpolationAngularVelocity().isZero();
+}
+
+// Bullet's exponential map turns a body that does not spin by the identity, which leaves its rotation
+// as read from the basis and normalised again: that is all that is done for it here.
+void BulletScene::PredictStep(btRigidBody& body, float step, btTransform& predicted) {
+    if (!body.getAngularVelocity().isZero()) return body.predictIntegratedTransform(step, predicted);
+    const btTransform& current = body.getWorldTransform();
+    predicted.setOrigin(current.getOrigin() + body.getLinearVelocity() * step);
+    btQuaternion rotation = current.getRotation();
+    rotation.safeNormalize();
+    if (rotation.length2() > SIMD_EPSILON)
+        predicted.setRotation(rotation);
+    else
+        predicted.setBasis(current.getBasis());
 }
 
 void BulletScene::Remove(btCollisionObject& object) {

@@ -40,6 +40,8 @@ public:
     static void MoveKinematic(btRigidBody& body, float step);
     // Where it was saved last, at rest.
     static bool IsStill(const btRigidBody& body);
+    // Where a dynamic body's velocities take it in `step` seconds, as Bullet integrates it.
+    static void PredictStep(btRigidBody& body, float step, btTransform& predicted);
     void Remove(btCollisionObject& object);
     // Brings the object's broadphase box up to its world transform.
     void Place(btCollisionObject& object);

@@ -10,13 +10,6 @@ namespace {
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-// Whether p lies over the face of the triangle p0, p1, p2 of normal n (its edges included).
-bool OverFace(const Vector3& p, const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& n) {
-    return Vector3::Dot(Vector3::Cross(p1 - p0, p - p0), n) >= 0.0f &&
-           Vector3::Dot(Vector3::Cross(p2 - p1, p - p1), n) >= 0.0f &&
-           Vector3::Dot(Vector3::Cross(p0 - p2, p - p2), n) >= 0.0f;
-}
-
 // The squared distance of the point a + d t from the box of half extents h, axis by axis.
 float BoxDistanceSq(const Vector3& a, const Vector3& d, const Vector3& h, float t) {
     float sum = 0.0f;
@@ -163,6 +156,12 @@ Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, 
     if (std::fabs(denominator) <= kTiny) return a;  // a sliver: its corner will do
     const float v = vb / denominator, w = vc / denominator;
     return a + ab * v + ac * w;
+}
+
+bool OverFace(const Vector3& p, const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& n) {
+    return Vector3::Dot(Vector3::Cross(p1 - p0, p - p0), n) >= 0.0f &&
+           Vector3::Dot(Vector3::Cross(p2 - p1, p - p1), n) >= 0.0f &&
+           Vector3::Dot(Vector3::Cross(p0 - p2, p - p2), n) >= 0.0f;
 }
 
 // Whether segment a..b crosses the triangle's face.

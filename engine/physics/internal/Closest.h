@@ -16,6 +16,9 @@ void ClosestOnSegments(const Vector3& p1, const Vector3& q1, const Vector3& p2, 
 float SegmentDistance(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2);
 // The point of the triangle a, b, c nearest to p.
 Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c);
+// Whether p lies over (or under) the face of triangle p0, p1, p2, its edges included; n is the
+// triangle's normal of any length, along its winding.
+bool OverFace(const Vector3& p, const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& n);
 // Whether segment a..b crosses the triangle's face.
 bool SegmentCrossesTriangle(const Vector3& a, const Vector3& b, const Vector3& p0, const Vector3& p1,
                             const Vector3& p2);

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Guard.h"
@@ -81,6 +82,7 @@ struct Receivers {
 
 ContactTracker::ContactTracker() {
     touches_.reserve(256);
+    runs_.reserve(128);
     fresh_.reserve(128);
     pairs_.reserve(128);
     merged_.reserve(128);
@@ -94,8 +96,11 @@ bool ContactTracker::Before(const Pair& x, const Pair& y) {
     return x.trigger < y.trigger;
 }
 
+// The touches in the order the manifolds hold them, in runs of one pair; the runs sorted by pair
+// and, within a pair, by where they start, so that each pair's points come in the order found.
 void ContactTracker::Gather(btDispatcher& dispatcher) {
     touches_.clear();
+    runs_.clear();
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -106,54 +111,81 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
             const bool trigger = a->trigger || b->trigger;
             const float separation = point.getDistance();
             if (separation > (trigger ? 0.0f : kContactOffset)) continue;
+            Run* run = runs_.empty() ? nullptr : &runs_.back();
+            const bool sameRun = run && ((run->a == a && run->b == b) || (run->a == b && run->b == a));
+            std::uint64_t first = 0, second = 0;
+            if (!sameRun) {
+                first = a->order();
+                second = b->order();
+            }
+            const bool swapped = sameRun ? run->a != a : second < first;
             Vector3 normal = FromBullet(point.m_normalWorldOnB);
             Vector3 impulse = normal * point.getAppliedImpulse();
-            if (b->order() < a->order()) {
+            if (swapped) {
                 std::swap(a, b);
                 normal = -normal;
                 impulse = -impulse;
             }
             const Vector3 at = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            touches_.push_back({a->order(), b->order(), static_cast<std::uint32_t>(touches_.size()), trigger, a, b, at,
-                                normal, separation, impulse});
+            const auto index = static_cast<std::uint32_t>(touches_.size());
+            touches_.push_back({at, normal, separation, impulse});
+            if (sameRun)
+                ++run->end;
+            else
+                runs_.push_back({std::min(first, second), std::max(first, second), trigger, a, b, index, index + 1});
         }
     }
-    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+    std::sort(runs_.begin(), runs_.end(), [](const Run& x, const Run& y) {
         if (x.first != y.first) return x.first < y.first;
         if (x.second != y.second) return x.second < y.second;
         if (x.trigger != y.trigger) return x.trigger < y.trigger;
-        return x.sequence < y.sequence;
+        return x.begin < y.begin;
     });
     GroupTouches();
 }
 
+// A pair for each run of runs with one pair's key; their points are listed only when a callback
+// asks for them (ListPoints).
 void ContactTracker::GroupTouches() {
     fresh_.clear();
     pointsA_.clear();
     pointsB_.clear();
-    for (std::size_t i = 0; i < touches_.size();) {
-        const Touch& head = touches_[i];
+    // Room for every point, so that listing them during the callbacks moves none already handed out.
+    if (pointsA_.capacity() < touches_.size()) {
+        pointsA_.reserve(2 * touches_.size());
+        pointsB_.reserve(2 * touches_.size());
+    }
+    for (std::size_t r = 0; r < runs_.size();) {
+        const Run& run = runs_[r];
+        const Touch& head = touches_[run.begin];
         Pair pair;
-        pair.first = head.first;
-        pair.second = head.second;
-        pair.trigger = head.trigger;
-        pair.a = head.a->collider;
-        pair.b = head.b->collider;
+        pair.first = run.first;
+        pair.second = run.second;
+        pair.trigger = run.trigger;
+        pair.a = run.a->collider;
+        pair.b = run.b->collider;
         pair.touching = true;
-        pair.firstPoint = static_cast<std::uint32_t>(pointsA_.size());
-        pair.relativeVelocity = PointVelocity(*head.b, head.point) - PointVelocity(*head.a, head.point);
-        for (; i < touches_.size() && touches_[i].first == head.first && touches_[i].second == head.second &&
-               touches_[i].trigger == head.trigger;
-             ++i) {
+        pair.firstRun = static_cast<std::uint32_t>(r);
+        pair.relativeVelocity = PointVelocity(*run.b, head.point) - PointVelocity(*run.a, head.point);
+        for (; r < runs_.size() && runs_[r].first == run.first && runs_[r].second == run.second &&
+               runs_[r].trigger == run.trigger;
+             ++r)
+            for (std::uint32_t i = runs_[r].begin; i < runs_[r].end; ++i) pair.impulse += touches_[i].impulse;
+        pair.runEnd = static_cast<std::uint32_t>(r);
+        fresh_.push_back(pair);
+    }
+}
+
+void ContactTracker::ListPoints(Pair& pair) {
+    if (std::exchange(pair.pointsListed, true)) return;
+    pair.firstPoint = static_cast<std::uint32_t>(pointsA_.size());
+    for (std::uint32_t r = pair.firstRun; r < pair.runEnd; ++r)
+        for (std::uint32_t i = runs_[r].begin; i < runs_[r].end; ++i) {
             const Touch& t = touches_[i];
-            pair.impulse += t.impulse;
-            if (pair.trigger) continue;
             pointsA_.push_back({t.point, t.normal, t.separation, pair.a, pair.b});
             pointsB_.push_back({t.point, -t.normal, t.separation, pair.b, pair.a});
         }
-        pair.pointCount = static_cast<std::uint32_t>(pointsA_.size()) - pair.firstPoint;
-        fresh_.push_back(pair);
-    }
+    pair.pointCount = static_cast<std::uint32_t>(pointsA_.size()) - pair.firstPoint;
 }
 
 void ContactTracker::Merge() {
@@ -245,6 +277,7 @@ void ContactTracker::DeliverSide(Pair& pair, bool sideA, Event event) {
     collision.gameObject = Ref<SceneObject>(&otherObject);
     collision.transform = Ref<Transform>(&otherObject.transform());
     if (event != Event::Exit) {
+        ListPoints(pair);
         const auto& points = sideA ? pointsA_ : pointsB_;
         collision.contacts = std::span<const ContactPoint>(points.data() + pair.firstPoint, pair.pointCount);
     }

@@ -27,15 +27,19 @@ public:
 
 private:
     struct Touch {
-        std::uint64_t first, second;
-        std::uint32_t sequence;
-        bool trigger;
-        ColliderRecord* a;
-        ColliderRecord* b;
         Vector3 point;
         Vector3 normal;  // toward a
         float separation;
         Vector3 impulse;  // on a
+    };
+    // Touches that follow one another in the order they were found and belong to one pair (a
+    // manifold's points, mostly): sorted as runs, a pair's points stay in the order they were found.
+    struct Run {
+        std::uint64_t first, second;
+        bool trigger;
+        ColliderRecord* a;  // the record with the first index
+        ColliderRecord* b;
+        std::uint32_t begin, end;  // in touches_
     };
     struct Pair {
         std::uint64_t first = 0, second = 0;  // the colliders' creation indexes, first < second
@@ -46,6 +50,8 @@ private:
         bool entered = false;  // enter delivered, exit not yet
         bool fresh = false;    // entered in this step: no stay yet
         bool dead = false;
+        bool pointsListed = false;              // in pointsA_ and pointsB_, once a callback wanted them
+        std::uint32_t firstRun = 0, runEnd = 0;  // in runs_, while touching
         std::uint32_t firstPoint = 0, pointCount = 0;
         Vector3 relativeVelocity;  // b's minus a's
         Vector3 impulse;           // on a
@@ -54,6 +60,7 @@ private:
 
     void Gather(btDispatcher& dispatcher);
     void GroupTouches();
+    void ListPoints(Pair& pair);
     void Merge();
     void Deliver(Event event);
     void DeliverPair(Pair& pair, Event event);
@@ -61,6 +68,7 @@ private:
     static bool Before(const Pair& x, const Pair& y);
 
     std::vector<Touch> touches_;
+    std::vector<Run> runs_;
     std::vector<Pair> fresh_;
     std::vector<Pair> pairs_;
     std::vector<Pair> merged_;

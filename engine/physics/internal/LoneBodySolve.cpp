@@ -57,9 +57,11 @@ struct Change {
 // until a point sets it up: an island keeps room for many.
 struct Row {
     btVector3 direction;  // of the lone body's velocity the row reads and changes
+    btVector3 linear;     // the velocity one unit of impulse gives it
     btVector3 armCross;   // of its spin the row reads
     btVector3 angular;    // the spin one unit of impulse gives it
     btScalar jacobian;    // the impulse per unit of velocity along the row, relaxed
+    double residualScale;  // its inverse, as the residual is measured
     btScalar rhs;
     btScalar cfm;
     btScalar applied;
@@ -68,16 +70,21 @@ struct Row {
     btScalar friction;
     btManifoldPoint* point;
 
+    void SetJacobian(btScalar value) {
+        jacobian = value;
+        residualScale = 1. / value;
+    }
+
     template <bool Turns>
-    void Apply(Change& change, btScalar inverseMass, btScalar impulse) const {
-        change.velocity += direction * inverseMass * impulse;
+    void Apply(Change& change, btScalar impulse) const {
+        change.velocity += linear * impulse;
         if constexpr (Turns) change.spin += angular * impulse;
     }
 
     // One pass: the impulse the changes so far leave to apply, kept within the limits; returns the
     // row's residual.
     template <bool Turns>
-    btScalar Resolve(Change& change, btScalar inverseMass) {
+    btScalar Resolve(Change& change) {
         btScalar delta = rhs - applied * cfm;
         btScalar along = direction.dot(change.velocity);
         if constexpr (Turns) along += armCross.dot(change.spin);
@@ -92,8 +99,8 @@ struct Row {
         } else {
             applied = sum;
         }
-        Apply<Turns>(change, inverseMass, delta);
-        return static_cast<btScalar>(delta * (1. / jacobian));
+        Apply<Turns>(change, delta);
+        return static_cast<btScalar>(delta * residualScale);
     }
 };
 
@@ -167,6 +174,7 @@ template <bool Turns>
 inline btScalar Island<Turns>::SetSide(Row& row, const btVector3& direction, const btVector3& arm,
                                        bool bodyFirst) const {
     row.direction = bodyFirst ? direction : -direction;
+    row.linear = row.direction * body_.getInvMass();
     if constexpr (!Turns) return body_.getInvMass();
     const btVector3 armCross = arm.cross(direction);
     row.armCross = bodyFirst ? armCross : -armCross;
@@ -199,7 +207,7 @@ void Island<Turns>::SetupPoint(const btPersistentManifold& manifold, const Side&
     const btScalar cfm = info_.m_globalCfm * inverseStep;
     // The fixed side adds nothing to the row's inverse mass: a static collider has none, a kinematic
     // body no mass and no inertia.
-    contact.jacobian = relaxation / (SetSide(contact, n, arm, bodyFirst) + cfm);
+    contact.SetJacobian(relaxation / (SetSide(contact, n, arm, bodyFirst) + cfm));
     const btScalar penetration = point.getDistance() + info_.m_linearSlop;
     const btVector3 bodyVelocityA = a.rigid ? a.rigid->getVelocityInLocalPoint(armA) : btVector3(0, 0, 0);
     const btVector3 bodyVelocityB = b.rigid ? b.rigid->getVelocityInLocalPoint(armB) : btVector3(0, 0, 0);
@@ -208,7 +216,7 @@ void Island<Turns>::SetupPoint(const btPersistentManifold& manifold, const Side&
     if (std::fabs(approach) >= info_.m_restitutionVelocityThreshold)
         restitution = std::max(btScalar(0), point.m_combinedRestitution * -approach);
     contact.applied = point.m_appliedImpulse * info_.m_warmstartingFactor;
-    contact.template Apply<Turns>(change_, body_.getInvMass(), contact.applied);
+    contact.template Apply<Turns>(change_, contact.applied);
     const btScalar along = a.Along(n, armA.cross(n), true) + b.Along(-n, -armB.cross(n), true);
     btScalar positionalError = 0;
     btScalar velocityError = restitution - along;
@@ -232,7 +240,7 @@ void Island<Turns>::SetupPoint(const btPersistentManifold& manifold, const Side&
     const btVector3& lateral = point.m_lateralFrictionDir1;
     Row& friction = frictions_[points_];
     friction.point = &point;
-    friction.jacobian = relaxation / SetSide(friction, lateral, arm, bodyFirst);
+    friction.SetJacobian(relaxation / SetSide(friction, lateral, arm, bodyFirst));
     const btScalar slide = a.Along(lateral, armA.cross(lateral), false) + b.Along(-lateral, armB.cross(-lateral), false);
     friction.rhs = -slide * friction.jacobian;
     friction.cfm = 0;
@@ -245,13 +253,14 @@ void Island<Turns>::SetupPoint(const btPersistentManifold& manifold, const Side&
 
 // Bullet's iterations: the contact rows, then the friction rows within the friction of their
 // contact's impulse, until the largest squared residual of a pass is below the threshold.
+// The changes are summed in a local, which the rows cannot alias, so that they stay in registers.
 template <bool Turns>
 void Island<Turns>::Iterate() {
-    const btScalar inverseMass = body_.getInvMass();
+    Change change = change_;
     for (int iteration = 0; iteration < info_.m_numIterations; ++iteration) {
         btScalar residual = 0;
         for (int i = 0; i < points_; ++i) {
-            const btScalar r = contacts_[i].template Resolve<Turns>(change_, inverseMass);
+            const btScalar r = contacts_[i].template Resolve<Turns>(change);
             residual = std::max(residual, r * r);
         }
         for (int i = 0; i < points_; ++i) {
@@ -260,11 +269,12 @@ void Island<Turns>::Iterate() {
             if (!(total > 0)) continue;
             friction.lower = -(friction.friction * total);
             friction.upper = friction.friction * total;
-            const btScalar r = friction.template Resolve<Turns>(change_, inverseMass);
+            const btScalar r = friction.template Resolve<Turns>(change);
             residual = std::max(residual, r * r);
         }
         if (residual <= info_.m_leastSquaresResidualThreshold) break;
     }
+    change_ = change;
 }
 
 template <bool Turns>

@@ -30,6 +30,66 @@ bool IsRound(const btCollisionShape& shape) {
 
 bool IsMesh(const btCollisionShape& shape) { return shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE; }
 
+// The closest points of the box of half extents h about the origin and the triangle t, if nearer
+// than sqrt(reachSq). Only where the triangle's plane leaves the whole box on one side: `cut` where
+// it does not, and the two may meet (the iterative test's case).
+struct BoxTriangleClosest {
+    float distanceSq = 0.0f;
+    Vector3 onBox;
+    Vector3 onTriangle;
+    bool found = false;
+    bool cut = false;
+};
+
+// Off the plane, the nearest points are a corner of the box over the triangle's face and the face
+// straight below it, or a point of one of the triangle's edges and the box. Of equally near
+// corners (a face lying on the triangle) the first is taken.
+BoxTriangleClosest ClosestBoxTriangle(const Vector3& h, const Vector3 (&t)[3], float reachSq) {
+    BoxTriangleClosest closest;
+    const Vector3 n = Vector3::Cross(t[1] - t[0], t[2] - t[0]);
+    const float nn = n.sqrMagnitude();
+    Vector3 corners[8];
+    float heights[8];
+    bool above = false, below = false;
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = {(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
+        heights[i] = Vector3::Dot(corners[i] - t[0], n);
+        above = above || heights[i] >= 0.0f;
+        below = below || heights[i] <= 0.0f;
+    }
+    if (nn <= kTiny || (above && below)) {
+        closest.cut = true;
+        return closest;
+    }
+    closest.distanceSq = reachSq;
+    for (int i = 0; i < 8; ++i) {
+        const float distanceSq = heights[i] * heights[i] / nn;
+        if (distanceSq >= closest.distanceSq || !OverFace(corners[i], t[0], t[1], t[2], n)) continue;
+        closest.distanceSq = distanceSq;
+        closest.onBox = corners[i];
+        closest.onTriangle = corners[i] - n * (heights[i] / nn);
+        closest.found = true;
+    }
+    // An edge farther from the box's centre than the best so far and the box's half diagonal
+    // together cannot come nearer the box.
+    const float diagonal = h.magnitude();
+    for (int e = 0; e < 3; ++e) {
+        const Vector3 &from = t[e], &to = t[(e + 1) % 3];
+        const Vector3 d = to - from;
+        const float dd = d.sqrMagnitude();
+        const float along = dd > 0.0f ? std::clamp(-Vector3::Dot(from, d) / dd, 0.0f, 1.0f) : 0.0f;
+        const float beyond = (from + d * along).magnitude() - diagonal;
+        if (beyond > 0.0f && beyond * beyond >= closest.distanceSq) continue;
+        const SegmentBoxClosest edge = ClosestSegmentBox(from, to, h);
+        if (edge.distanceSq >= closest.distanceSq) continue;
+        closest.distanceSq = edge.distanceSq;
+        closest.onBox = edge.onBox;
+        closest.onTriangle = edge.onSegment;
+        closest.found = true;
+    }
+    return closest;
+}
+
 // A sphere's centre or a capsule's segment, in world space.
 struct Core {
     Core(const btCollisionObjectWrapper& wrapper) : pose(wrapper.getWorldTransform()) {
@@ -82,22 +142,26 @@ public:
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo&, btManifoldResult* result) override {
-        const bool roundFirst = IsRound(*body0->getCollisionShape());
-        const btCollisionObjectWrapper& round = roundFirst ? *body0 : *body1;
-        const btCollisionObjectWrapper& target = roundFirst ? *body1 : *body0;
-        const bool mesh = IsMesh(*target.getCollisionShape());
+        // The subject: the convex one against a mesh, the round one against a box.
+        const bool mesh = IsMesh(*body0->getCollisionShape()) || IsMesh(*body1->getCollisionShape());
+        const bool subjectFirst = mesh ? !IsMesh(*body0->getCollisionShape()) : IsRound(*body0->getCollisionShape());
+        const btCollisionObjectWrapper& subject = subjectFirst ? *body0 : *body1;
+        const btCollisionObjectWrapper& target = subjectFirst ? *body1 : *body0;
         if (!manifold_) {
-            // The bodies in Bullet's own order: the round one first against a mesh, else the pair's.
-            manifold_ = mesh ? m_dispatcher->getNewManifold(round.getCollisionObject(), target.getCollisionObject())
+            // The bodies in Bullet's own order: the convex one first against a mesh, else the pair's.
+            manifold_ = mesh ? m_dispatcher->getNewManifold(subject.getCollisionObject(), target.getCollisionObject())
                              : m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
             ownManifold_ = true;
         }
         result->setPersistentManifold(manifold_);
         if (mesh) {
-            manifold_->setBodies(round.getCollisionObject(), target.getCollisionObject());
-            CollideMesh(Core(round), round, target, *result);
+            manifold_->setBodies(subject.getCollisionObject(), target.getCollisionObject());
+            if (IsRound(*subject.getCollisionShape()))
+                CollideMesh(Core(subject), subject, target, *result);
+            else
+                CollideBoxMesh(subject, target, *result);
         } else {
-            CollideBox(Core(round), *body0, *body1, roundFirst, *result);
+            CollideBox(Core(subject), *body0, *body1, subjectFirst, *result);
         }
         if (ownManifold_) result->refreshContactPoints();
     }
@@ -113,9 +177,12 @@ public:
 
 private:
     struct TriangleContacts;
+    struct BoxTriangleContacts;
 
     void CollideMesh(const Core& core, const btCollisionObjectWrapper& round, const btCollisionObjectWrapper& target,
                      btManifoldResult& result) const;
+    void CollideBoxMesh(const btCollisionObjectWrapper& box, const btCollisionObjectWrapper& target,
+                        btManifoldResult& result) const;
     void CollideBox(const Core& core, const btCollisionObjectWrapper& body0, const btCollisionObjectWrapper& body1,
                     bool roundFirst, btManifoldResult& result) const;
 
@@ -221,6 +288,62 @@ struct RoundAlgorithm::TriangleContacts final : btTriangleCallback {
     btVector3 min, max;
 };
 
+// Each triangle that the box reaches (its box in the mesh's frame grown by the triangles' margin,
+// as Bullet's own test takes them), met in the box's frame. The manifold's first body is the box.
+struct RoundAlgorithm::BoxTriangleContacts final : btTriangleCallback {
+    BoxTriangleContacts(const RoundAlgorithm& algorithm, const btCollisionObjectWrapper& box_,
+                        const btCollisionObjectWrapper& mesh_, btManifoldResult& result_)
+        : shape(static_cast<const btBoxShape&>(*box_.getCollisionShape())),
+          pose(box_.getWorldTransform()),
+          meshPose(mesh_.getWorldTransform()),
+          meshInBox(pose.inverseTimes(meshPose)),
+          result(result_),
+          half(FromBullet(shape.getHalfExtentsWithoutMargin())),
+          margin(mesh_.getCollisionShape()->getMargin()),
+          threshold(algorithm.manifold_->getContactBreakingThreshold()),
+          meshFirst(result_.getBody0Internal() == mesh_.getCollisionObject()) {
+        shape.getAabb(meshPose.inverseTimes(pose), min, max);
+        const btVector3 extra(margin, margin, margin);
+        min -= extra;
+        max += extra;
+    }
+
+    void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+        if (!TestTriangleAgainstAabb2(triangle, min, max)) return;
+        const Vector3 corners[3] = {FromBullet(meshInBox(triangle[0])), FromBullet(meshInBox(triangle[1])),
+                                    FromBullet(meshInBox(triangle[2]))};
+        const btScalar reach = shape.getMargin() + margin + threshold;
+        const BoxTriangleClosest closest = ClosestBoxTriangle(half, corners, reach * reach);
+        if (!closest.cut && !closest.found) return;
+        if (meshFirst)
+            result.setShapeIdentifiersA(partId, triangleIndex);
+        else
+            result.setShapeIdentifiersB(partId, triangleIndex);
+        const btScalar distance = std::sqrt(closest.distanceSq);
+        if (closest.cut || distance < kDeep) {
+            btTriangleShape piece(triangle[0], triangle[1], triangle[2]);
+            piece.setMargin(margin);
+            IterativeContact(shape, pose, piece, meshPose, threshold, result);
+            return;
+        }
+        // The normal points from the triangle toward the box; the point is on the triangle.
+        const btVector3 n = pose.getBasis() * ToBullet((closest.onBox - closest.onTriangle) / distance);
+        result.addContactPoint(n, pose(ToBullet(closest.onTriangle)) + n * margin,
+                               distance - shape.getMargin() - margin);
+    }
+
+    const btBoxShape& shape;
+    const btTransform& pose;
+    const btTransform& meshPose;
+    const btTransform meshInBox;  // from the mesh's frame to the box's
+    btManifoldResult& result;
+    Vector3 half;  // of the box's core
+    btScalar margin;  // of the triangles
+    btScalar threshold;
+    bool meshFirst;  // the result's first body is the mesh
+    btVector3 min, max;
+};
+
 // The mesh's own tree, in the mesh's space before its scale.
 const MeshTree* TreeOf(const btCollisionShape& shape) {
     const auto* record = static_cast<const ColliderRecord*>(shape.getUserPointer());
@@ -242,9 +365,10 @@ void Unscale(const btVector3& scale, btVector3& min, btVector3& max) {
     }
 }
 
-void RoundAlgorithm::CollideMesh(const Core& core, const btCollisionObjectWrapper& round,
-                                 const btCollisionObjectWrapper& target, btManifoldResult& result) const {
-    TriangleContacts contacts(*this, core, round, target, result);
+// Each triangle of the mesh that the contacts' box (in the mesh's frame) reaches, through the mesh's
+// own tree where it has one.
+template <class Contacts>
+void ForEachTriangle(const btCollisionObjectWrapper& target, Contacts& contacts) {
     const auto& shape = static_cast<const btScaledBvhTriangleMeshShape&>(*target.getCollisionShape());
     const MeshTree* tree = TreeOf(shape);
     if (!tree) {
@@ -259,6 +383,18 @@ void RoundAlgorithm::CollideMesh(const Core& core, const btCollisionObjectWrappe
                                 ToBullet(triangle.c) * scale};
         contacts.processTriangle(corners, 0, triangle.index);
     });
+}
+
+void RoundAlgorithm::CollideMesh(const Core& core, const btCollisionObjectWrapper& round,
+                                 const btCollisionObjectWrapper& target, btManifoldResult& result) const {
+    TriangleContacts contacts(*this, core, round, target, result);
+    ForEachTriangle(target, contacts);
+}
+
+void RoundAlgorithm::CollideBoxMesh(const btCollisionObjectWrapper& box, const btCollisionObjectWrapper& target,
+                                    btManifoldResult& result) const {
+    BoxTriangleContacts contacts(*this, box, target, result);
+    ForEachTriangle(target, contacts);
 }
 
 }  // namespace
@@ -277,7 +413,8 @@ struct RoundContacts::Create final : btCollisionAlgorithmCreateFunc {
 RoundContacts::RoundContacts(btCollisionDispatcher& dispatcher) : create_(std::make_unique<Create>()) {
     const int pairs[][2] = {{CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
                             {CAPSULE_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE},
-                            {SPHERE_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE}};
+                            {SPHERE_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE},
+                            {BOX_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE}};
     for (const auto& pair : pairs) {
         dispatcher.registerCollisionCreateFunc(pair[0], pair[1], create_.get());
         dispatcher.registerCollisionCreateFunc(pair[1], pair[0], create_.get());

@@ -267,6 +267,49 @@ TEST_F(Contacts, CollisionsCarryTheOtherSideTheContactsAndTheRelativeVelocity) {
     EXPECT_EQ(journal.Count("ground collision exit crate"), 1);
 }
 
+// A body of two colliders on the ground makes two pairs: each side of each pair hears the points of
+// that pair only, seen from that side, whichever side asks first.
+TEST_F(Contacts, EachColliderOfABodyHearsItsOwnPoints) {
+    struct Points : Behaviour {
+        ENGINE_COMPONENT(Points)
+    public:
+        void OnCollisionStay(const Collision& c) override { seen.assign(c.contacts.begin(), c.contacts.end()); }
+        std::vector<ContactPoint> seen;
+    };
+    Collider& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    SceneObject& cart = At("cart", {0, 0.6f, 0});
+    Collider* sides[2];
+    Points* ears[2];
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& side = Create(i == 0 ? "left" : "right", &cart.transform());
+        side.transform().SetLocalPosition({i == 0 ? -1.0f : 1.0f, 0, 0});
+        sides[i] = &side.AddComponent<BoxCollider>();
+        ears[i] = &side.AddComponent<Points>();
+    }
+    Body(cart, 2.0f, true);
+    Points& groundEar = ground.gameObject().AddComponent<Points>();
+    StepSeconds(1.0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(ears[i]->seen.empty());
+        for (const ContactPoint& contact : ears[i]->seen) {
+            EXPECT_EQ(contact.thisCollider, sides[i]);
+            EXPECT_EQ(contact.otherCollider, &ground);
+            EXPECT_TRUE(contact.normal == Vector3::up);
+            EXPECT_EQ(contact.point.x < 0, i == 0);
+        }
+    }
+    // The ground heard the last pair of the step; its points are those of that side, seen from below.
+    ASSERT_FALSE(groundEar.seen.empty());
+    const Collider* side = groundEar.seen.front().otherCollider;
+    for (const ContactPoint& contact : groundEar.seen) {
+        EXPECT_EQ(contact.thisCollider, &ground);
+        EXPECT_EQ(contact.otherCollider, side);
+        EXPECT_TRUE(contact.normal == Vector3::down);
+        EXPECT_EQ(contact.point.x < 0, side == sides[0]);
+    }
+}
+
 TEST_F(Contacts, IgnoredPairsAndLayersPassThrough) {
     auto& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
     auto& ball = Sphere("ball", {0, 1, 0}, 0.5f);
