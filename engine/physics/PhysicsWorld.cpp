@@ -761,9 +761,11 @@ void PhysicsWorld::StepKinematic(float step) {
         TakeMoveTargets(*body);
         body->stepVelocity = Vector3::zero;
         body->stepAngularVelocity = Vector3::zero;
-        detail::BulletScene::MoveKinematic(*body->rigid, step);
+        // A body that stood still is still: placing it changes neither its pose nor its motion.
+        const bool stood = detail::BulletScene::MoveKinematic(*body->rigid, step);
         scene_->Place(*body->rigid);
-        if (awake_[i] == body && !body->movedByTarget && !body->moved && detail::BulletScene::IsStill(*body->rigid)) {
+        if (awake_[i] == body && !body->movedByTarget && !body->moved &&
+            (stood || detail::BulletScene::IsStill(*body->rigid))) {
             body->awake = false;
             awake_[i] = nullptr;
         }
