@@ -600,11 +600,27 @@ void PhysicsWorld::SyncBody(BodyRecord& body) {
     body.version = CleanVersion(transform);
 }
 
+// Most syncs only place what moved, straight from the body's lists. One that hands a collider to another
+// body or rebuilds it changes the lists on the way: the colliders not yet synced are copied first, and
+// synced from the copy.
 void PhysicsWorld::SyncMembers(BodyRecord& body) {
-    members_.clear();
-    for (auto* list : {&body.solids, &body.triggers, &body.wheels})
-        members_.insert(members_.end(), list->begin(), list->end());
-    for (ColliderRecord* record : members_) SyncCollider(*record);
+    const std::vector<ColliderRecord*>* const lists[] = {&body.solids, &body.triggers, &body.wheels};
+    for (std::size_t l = 0; l < std::size(lists); ++l) {
+        const std::vector<ColliderRecord*>& list = *lists[l];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const MembersLeft left{&body, l, i + 1};
+            if (!SyncCollider(*list[i], &left)) continue;
+            for (ColliderRecord* record : members_) SyncCollider(*record);
+            return;
+        }
+    }
+}
+
+void PhysicsWorld::CopyMembersLeft(const MembersLeft& left) {
+    const std::vector<ColliderRecord*>* const lists[] = {&left.body->solids, &left.body->triggers, &left.body->wheels};
+    members_.assign(lists[left.list]->begin() + static_cast<std::ptrdiff_t>(left.next), lists[left.list]->end());
+    for (std::size_t l = left.list + 1; l < std::size(lists); ++l)
+        members_.insert(members_.end(), lists[l]->begin(), lists[l]->end());
 }
 
 void PhysicsWorld::PlaceLoose(ColliderRecord& record) {
@@ -637,22 +653,24 @@ void PhysicsWorld::SyncMovedStatics() {
 
 // A collider whose transform moved: handed to the body it now belongs to, rebuilt for a new scale,
 // or placed anew.
-void PhysicsWorld::SyncCollider(ColliderRecord& record) {
+bool PhysicsWorld::SyncCollider(ColliderRecord& record, const MembersLeft* left) {
     const Transform& transform = *record.transform;
-    if (transform.version() == record.version) return;
+    if (transform.version() == record.version) return false;
     const bool leftBody = record.body && !transform.IsChildOf(*record.body->transform);
     // A static collider gains a body by a change of parent: one added above it claims it at once.
     const bool mayHaveGainedOne = !record.body && record.bodyFoundAt != transform.gameObject().world().parentChanges();
     if (leftBody || mayHaveGainedOne) {
         if (BodyRecord* now = FindBodyOf(record); now != record.body) {
+            if (left) CopyMembersLeft(*left);
             Rehome(record, now);
-            return;
+            return true;
         }
     }
     if (!(transform.lossyScale() == record.scale)) {
+        if (left) CopyMembersLeft(*left);
         Detach(record);  // rebuilt at once, for the new scale
         Attach(record);
-        return;
+        return true;
     }
     record.world = detail::MakeWorldShape(record.desc, transform, record.mesh ? &record.mesh->bounds : nullptr);
     record.version = CleanVersion(transform);
@@ -660,10 +678,11 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
         PlaceLoose(record);
     } else if (record.isSolidOnBody()) {
         const btTransform local = record.body->inversePose * detail::ShapePose(record.world);
-        if (SamePose(local, record.localToBody)) return;
+        if (SamePose(local, record.localToBody)) return false;
         record.localToBody = local;
         record.body->childPosesMoved = true;
     }
+    return false;
 }
 
 void PhysicsWorld::UpdateChildPoses(BodyRecord& body) {
@@ -742,9 +761,11 @@ void PhysicsWorld::StepKinematic(float step) {
         TakeMoveTargets(*body);
         body->stepVelocity = Vector3::zero;
         body->stepAngularVelocity = Vector3::zero;
-        detail::BulletScene::MoveKinematic(*body->rigid, step);
+        // A body that stood still is still: placing it changes neither its pose nor its motion.
+        const bool stood = detail::BulletScene::MoveKinematic(*body->rigid, step);
         scene_->Place(*body->rigid);
-        if (awake_[i] == body && !body->movedByTarget && !body->moved && detail::BulletScene::IsStill(*body->rigid)) {
+        if (awake_[i] == body && !body->movedByTarget && !body->moved &&
+            (stood || detail::BulletScene::IsStill(*body->rigid))) {
             body->awake = false;
             awake_[i] = nullptr;
         }

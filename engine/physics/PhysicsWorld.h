@@ -106,7 +106,17 @@ private:
     // Static colliders are watched through their transforms; `live` false: the transform is going.
     void Watch(detail::ColliderRecord& record);
     void Unwatch(detail::ColliderRecord& record, bool live);
-    void SyncCollider(detail::ColliderRecord& record);
+    // Where a body's sync stands in its lists of colliders (solids, triggers, wheels): the list, and
+    // the first collider of it not yet synced.
+    struct MembersLeft {
+        detail::BodyRecord* body;
+        std::size_t list;
+        std::size_t next;
+    };
+    void CopyMembersLeft(const MembersLeft& left);
+    // True when it changed the body's lists (a hand-over or a rebuild); `left` given, the colliders
+    // still to sync were copied into members_ first.
+    bool SyncCollider(detail::ColliderRecord& record, const MembersLeft* left = nullptr);
 
     // The steps of PhysicsStep. They visit the bodies the step moves: the dynamic ones and the awake
     // kinematic ones.
@@ -135,7 +145,7 @@ private:
     std::vector<detail::BodyRecord*> awake_;    // kinematic bodies the step visits; blanks for those gone
     std::unique_ptr<detail::MovedStatics> movedStatics_;
     std::vector<Collider*> scratch_;
-    std::vector<detail::ColliderRecord*> members_;   // a body's colliders, while they are synced
+    std::vector<detail::ColliderRecord*> members_;   // a body's colliders left to sync, once one changes the lists
     std::vector<detail::ColliderRecord*> movedRecords_;  // a moved static transform's, while they are synced
     std::vector<detail::ColliderRecord*> reshaped_;  // waiting for ApplyShapeChanges; blanks for those gone
     std::uint64_t steps_ = 0;

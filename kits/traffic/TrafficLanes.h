@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Transform;
@@ -29,6 +30,9 @@ struct TrafficCar {
     int lane = -1;         // while driving
     int next = -1;         // the lane it takes after this one
     float distance = 0;    // m along the lane, of the car's centre
+    // While driving, the point of its lane at `distance` (RoadNetwork::PointOn), kept with the car so
+    // that the frame's distance check reads no lane.
+    engine::Vector3 at;
     float speed = 0;       // m/s
     float halfLength = 0;  // m
     float idle = 0;        // s since the traffic last moved it

@@ -140,8 +140,7 @@ void TrafficManager::DriveCars(float deltaTime, const engine::Transform* target)
         bool outOfSight = false;
         if (target) {
             // A driven car is where its lane says: no need to ask its transform.
-            const Vector3 at =
-                car.state == State::Driving ? roads.PointOn(car.lane, car.distance) : transform->position();
+            const Vector3 at = car.state == State::Driving ? car.at : transform->position();
             const float away = GroundDistanceSquared(at, centre);
             if (away > leave * leave || (excess > 0 && away > sight * sight)) {
                 LeaveTraffic(index);
@@ -176,7 +175,8 @@ void TrafficManager::Drive(int index, float deltaTime) {
     // A turn lane is a few metres long: a fast car may pass more than one lane end in a frame.
     for (int ends = 0; ends < 4 && car.distance > roads.lanes()[car.lane].length; ++ends) TakeTurn(index);
     const TrafficLane& lane = roads.lanes()[car.lane];
-    car.transform->SetPositionAndRotation(lane.start + lane.direction * car.distance, lane.heading);
+    car.at = roads.PointOn(car.lane, car.distance);
+    car.transform->SetPositionAndRotation(car.at, lane.heading);
     LeaveJunctionBehind(index);
 }
 
@@ -425,6 +425,7 @@ void TrafficManager::Place(int index, const TrafficSpot& spot) {
     car.state = State::Driving;
     car.lane = spot.lane;
     car.distance = spot.distance;
+    car.at = spot.position;
     car.speed = 0.0f;
     car.idle = 0.0f;
     car.next = ChooseNext(spot.lane);

@@ -460,8 +460,10 @@ void BulletScene::AddProxy(btCollisionObject& object) {
                                                         dispatcher_.get()));
 }
 
-void BulletScene::MoveKinematic(btRigidBody& body, float step) {
-    if (!IsStill(body)) body.saveKinematicState(step);
+bool BulletScene::MoveKinematic(btRigidBody& body, float step) {
+    if (IsStill(body)) return true;
+    body.saveKinematicState(step);
+    return false;
 }
 
 bool BulletScene::IsStill(const btRigidBody& body) {

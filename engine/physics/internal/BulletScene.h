@@ -36,8 +36,9 @@ public:
     void AddBody(btRigidBody& body);
     void AddKinematic(btRigidBody& body);
     // The velocities of a kinematic body from where it was at its last save to where it is now, for
-    // the contacts of this step: a body moved by MovePosition pushes, a teleported one does not.
-    static void MoveKinematic(btRigidBody& body, float step);
+    // the contacts of this step: a body moved by MovePosition pushes, a teleported one does not. True
+    // when it stood still already, and nothing was saved.
+    static bool MoveKinematic(btRigidBody& body, float step);
     // Where it was saved last, at rest.
     static bool IsStill(const btRigidBody& body);
     // Where a dynamic body's velocities take it in `step` seconds, as Bullet integrates it.

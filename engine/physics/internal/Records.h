@@ -66,37 +66,39 @@ struct ColliderRecord {
 // colliders') are watched, and a move, or a move target, wakes it; the step visits it while it is
 // awake, and it sleeps again once a step has read its move and its motion has come to rest.
 struct BodyRecord final : TransformWatcher {
-    RigidBody* body = nullptr;
+    // What the step reads of each body it visits comes first, in one cache line with the watcher's
+    // table: with thousands of kinematic bodies, the step waits on their records more than it sums.
     Transform* transform = nullptr;  // the body's
-    std::unique_ptr<btCompoundShape> compound;  // of the solids; the rigid's shape unless one solid does
     std::unique_ptr<btRigidBody> rigid;
+    std::uint64_t version = 0;
+    std::uint64_t steppedAt = 0;                    // the world's step that last visited it
+    std::vector<BodyRecord*>* awakeList = nullptr;  // a kinematic body in the world: where a move wakes it
+    RigidBody* body = nullptr;
+    bool kinematic = false;        // as built
+    bool awake = false;            // in the awake list
+    bool moved = false;            // woken since the step last read it
+    bool movedByTarget = false;    // MovePosition or MoveRotation placed it in this step
+    bool boxStale = false;         // placed since its broadphase box was
+    bool childPosesMoved = false;  // a collider moved on the body since the last sync
+    bool inWorld = false;
+    bool rebuildHeld = false;  // colliders are being handed over: one rebuild after
     std::vector<ColliderRecord*> solids;  // the compound's children, in order
     std::vector<ColliderRecord*> triggers;
     std::vector<ColliderRecord*> wheels;
-    Vector3 centerOfMass;            // in use, in the body's frame
-    btVector3 unitInertia{1, 1, 1};  // principal inertia for a mass of 1, about the centre of mass
-    // From the body's frame to Bullet's body frame: at the centre of mass, along the body's axes, or
-    // along the lone solid's when the body collides with that solid's shape (BodyShape.h).
-    btTransform rigidOffset = btTransform::getIdentity();
-    btTransform rigidOffsetInverse = btTransform::getIdentity();  // read back after every step
-    std::uint64_t version = 0;
-    bool kinematic = false;  // as built
-    bool inWorld = false;
-    bool rebuildHeld = false;                       // colliders are being handed over: one rebuild after
-    bool childPosesMoved = false;                   // a collider moved on the body since the last sync
-    bool movedByTarget = false;                     // MovePosition or MoveRotation placed it in this step
-    bool boxStale = false;                          // placed since its broadphase box was
-    btTransform pose = btTransform::getIdentity();  // the transform's pose (no scale) at the last sync
-    btTransform inversePose = btTransform::getIdentity();
     // The motion the solver started from, for the relative velocity of contacts.
     Vector3 stepVelocity;
     Vector3 stepAngularVelocity;
     Vector3 stepCenter;
+    btTransform pose = btTransform::getIdentity();  // the transform's pose (no scale) at the last sync
+    // From the body's frame to Bullet's body frame: at the centre of mass, along the body's axes, or
+    // along the lone solid's when the body collides with that solid's shape (BodyShape.h).
+    btTransform rigidOffset = btTransform::getIdentity();
+    btTransform inversePose = btTransform::getIdentity();
+    btTransform rigidOffsetInverse = btTransform::getIdentity();  // read back after every step
+    std::unique_ptr<btCompoundShape> compound;  // of the solids; the rigid's shape unless one solid does
+    Vector3 centerOfMass;            // in use, in the body's frame
+    btVector3 unitInertia{1, 1, 1};  // principal inertia for a mass of 1, about the centre of mass
     std::size_t index = 0;
-    std::vector<BodyRecord*>* awakeList = nullptr;  // a kinematic body in the world: where a move wakes it
-    bool awake = false;                              // in the awake list
-    bool moved = false;                              // woken since the step last read it
-    std::uint64_t steppedAt = 0;                     // the world's step that last visited it
 
     void TransformMoved(Transform&) override { Wake(); }
     void Wake() {

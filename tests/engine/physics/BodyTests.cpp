@@ -174,6 +174,52 @@ TEST_F(Bodies, KinematicBodiesAreFoundWhereTheyStandAndPushWhatTheyMeet) {
     EXPECT_GT(ball.velocity().x, 0.0f);
 }
 
+// A body moved in the frame that one of its colliders leaves it or is rebuilt for a new scale: the
+// colliders synced after that one are found where the body took them.
+TEST_F(Bodies, CollidersSyncedAfterOneLeavesOrIsRebuiltFollowTheirBody) {
+    struct Case {
+        const char* what;
+        bool kinematic;
+        bool leaves;    // else its scale doubles
+        float changed;  // x where the changed collider is found afterwards
+    };
+    const Case cases[] = {
+        {"a kinematic body's collider leaves it", true, true, -2.0f},
+        {"a kinematic body's collider grows", true, false, 8.0f},
+        {"a dynamic body's collider leaves it", false, true, -2.0f},
+        {"a dynamic body's collider grows", false, false, 8.0f},
+    };
+    float z = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        z += 10.0f;
+        const auto found = [z](float x) { return !Physics::OverlapSphere({x, 0, z}, 0.1f).empty(); };
+        SceneObject& root = At("body", {0, 0, z});
+        const auto part = [&](const char* name, float x) -> SceneObject& {
+            SceneObject& object = Create(name, &root.transform());
+            object.transform().SetLocalPosition({x, 0, 0});
+            return object;
+        };
+        SceneObject& changing = part("changing", -2.0f);  // the body's first solid
+        changing.AddComponent<BoxCollider>();
+        part("solid", 2.0f).AddComponent<BoxCollider>();
+        part("trigger", 4.0f).AddComponent<SphereCollider>().SetIsTrigger(true);
+        Body(root).SetIsKinematic(c.kinematic);
+        StepPhysics(1);
+        if (c.leaves)
+            changing.transform().SetParent(nullptr);
+        else
+            changing.transform().SetLocalScale({2, 2, 2});
+        root.transform().SetPosition({10, 0, z});
+        StepPhysics(1);
+        EXPECT_TRUE(found(12.0f));  // the solid
+        EXPECT_FALSE(found(2.0f));
+        EXPECT_TRUE(found(14.0f));  // the trigger
+        EXPECT_TRUE(found(c.changed));
+        EXPECT_EQ(found(c.changed + 0.8f), !c.leaves);  // twice as large when it grew
+    }
+}
+
 TEST_F(Bodies, TheCentreOfMassComesFromTheColliders) {
     SceneObject& root = At("cart", {0, 1, 0});
     RigidBody& cart = Body(root);
