@@ -44,6 +44,10 @@ std::string Named(std::string_view name, int id) {
     return name.empty() ? fmt::format("with id {}", id) : fmt::format("\"{}\"", name);
 }
 
+void DampToward(AnimatorParameters::Value& v, float value, float dampTime, float deltaTime) {
+    v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, deltaTime);
+}
+
 HumanBodyBones GoalBone(AvatarIKGoal goal) {
     switch (goal) {
         case AvatarIKGoal::LeftFoot:
@@ -243,14 +247,17 @@ bool Animator::WarnNoController() const {
     return false;
 }
 
-// Every parameter write and read: inlined into them, the look-up a probe of the controller's table.
+// Every parameter write and read by id: inlined into them, the look-up a probe of the controller's table.
+int Animator::ParameterPlace(int id, AnimatorControllerParameterType type) const {
+    if (!playback_) return -1;
+    const CompiledAnimatorController& compiled = playback_->compiled();
+    const int index = compiled.FindParameter(id);
+    return index >= 0 && Suits(compiled.parameters[static_cast<std::size_t>(index)].type, type) ? index : -1;
+}
+
 inline int Animator::ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const {
-    if (playback_) {
-        const CompiledAnimatorController& compiled = playback_->compiled();
-        const int index = compiled.FindParameter(id);
-        if (index >= 0 && Suits(compiled.parameters[static_cast<std::size_t>(index)].type, type)) return index;
-    }
-    return MissingParameter(id, name, type);
+    const int index = ParameterPlace(id, type);
+    return index >= 0 ? index : MissingParameter(id, name, type);
 }
 
 int Animator::MissingParameter(int id, std::string_view name, AnimatorControllerParameterType type) const {
@@ -259,6 +266,17 @@ int Animator::MissingParameter(int id, std::string_view name, AnimatorController
         Log::Warning(fmt::format("Animator on \"{}\": no {} parameter {}.", gameObject().name(), TypeWord(type),
                                  Named(name, id)));
     return -1;
+}
+
+inline bool Animator::ValidPlace(int place) const {
+    return (playback_ && place >= 0 && place < playback_->parameters().size()) || BadPlace(place);
+}
+
+bool Animator::BadPlace(int place) const {
+    if (!RequireController()) return false;
+    if (warned_.First('i', place))
+        Log::Warning(fmt::format("Animator on \"{}\": no parameter at place {}.", gameObject().name(), place));
+    return false;
 }
 
 bool Animator::ValidLayer(int layer) const {
@@ -281,6 +299,8 @@ bool Animator::HasParameter(std::string_view name) const {
     return playback_ && playback_->compiled().FindParameter(AnimatorHash(name)) >= 0;
 }
 
+std::uint64_t Animator::playbackSerial() const { return playback_ ? playback_->serial() : 0; }
+
 bool Animator::HasState(int layer, int stateId) const {
     return playback_ && playback_->compiled().FindState(layer, stateId) >= 0;
 }
@@ -294,9 +314,19 @@ void Animator::SetFloat(int id, float value, std::string_view name) {
 
 void Animator::SetFloat(int id, float value, float dampTime, float deltaTime, std::string_view name) {
     const int index = ParameterIndex(id, name, AnimatorControllerParameterType::Float);
-    if (index < 0) return;
-    AnimatorParameters::Value& v = playback_->parameters()[index];
-    v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, deltaTime);
+    if (index >= 0) DampToward(playback_->parameters()[index], value, dampTime, deltaTime);
+}
+
+void Animator::SetFloatAt(int place, float value) {
+    if (ValidPlace(place)) playback_->parameters()[place].number = value;
+}
+
+void Animator::SetFloatAt(int place, float value, float dampTime, float deltaTime) {
+    if (ValidPlace(place)) DampToward(playback_->parameters()[place], value, dampTime, deltaTime);
+}
+
+void Animator::SetBoolAt(int place, bool value) {
+    if (ValidPlace(place)) playback_->parameters()[place].flag = value;
 }
 
 float Animator::GetFloat(int id, std::string_view name) const {

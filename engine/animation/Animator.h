@@ -83,6 +83,21 @@ public:
     // Quiet look-up, for code that adapts to the controller it finds.
     bool HasParameter(std::string_view name) const;
 
+    // Writers that write the same parameters every frame may keep their places: a place is the
+    // parameter's index in the controller being played, and it holds until the animator takes up another
+    // controller (or the same one again). That is the moment playbackSerial() changes: every controller
+    // taken up gets a serial no animator was given before, so a writer that keeps the serial with its
+    // places looks them up again exactly when they may have moved, whichever animator it writes. 0 while
+    // there is no controller.
+    std::uint64_t playbackSerial() const;
+    // The place of a parameter of that type (bools and triggers stand in for each other); -1, quietly,
+    // when the controller lacks one.
+    int ParameterPlace(int id, AnimatorControllerParameterType type) const;
+    // Writes by place; a place the controller does not have is reported once and changes nothing.
+    void SetFloatAt(int place, float value);
+    void SetFloatAt(int place, float value, float dampTime, float deltaTime);
+    void SetBoolAt(int place, bool value);
+
     // Layers. The base layer (0) always has weight 1. Weights are clamped to 0..1.
     int layerCount() const;
     int GetLayerIndex(std::string_view name) const;  // -1 (and a warning) when absent
@@ -222,6 +237,8 @@ private:
     bool WarnNoController() const;  // false, with a warning the first time
     int ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const;
     int MissingParameter(int id, std::string_view name, AnimatorControllerParameterType type) const;  // warns once
+    bool ValidPlace(int place) const;
+    bool BadPlace(int place) const;  // false, with a warning the first time
     bool ValidLayer(int layer) const;
     bool ValidGoal(AvatarIKGoal goal) const;
     void RequestState(int stateId, int layer, std::string_view name, float offset, bool fixedOffset, float duration,

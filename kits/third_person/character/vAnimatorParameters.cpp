@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -70,11 +71,36 @@ int vAnimatorParameters::Hash(Id id) {
 }
 
 void vAnimatorParameters::Refresh(const engine::Animator& animator) {
-    const engine::AnimatorController* playing = animator.runtimeAnimatorController();
-    if (playing == controller_) return;
-    controller_ = playing;
-    present_.reset();
-    if (!playing) return;
-    for (int i = 0; i < Count; ++i)
-        present_.set(static_cast<std::size_t>(i), animator.HasParameter(Name(static_cast<Id>(i))));
+    const std::uint64_t serial = animator.playbackSerial();
+    if (serial == serial_) return;
+    serial_ = serial;
+    for (std::size_t i = 0; i < kDeclared.size(); ++i) {
+        const int place = animator.ParameterPlace(kDeclared[i].id, kDeclared[i].type);
+        place_[i] = place >= 0 ? place : animator.HasParameter(kDeclared[i].name) ? kOtherType : kAbsent;
+    }
+}
+
+void vAnimatorParameters::WriteBool(engine::Animator& animator, Id id, bool value) const {
+    const int place = place_[static_cast<std::size_t>(id)];
+    if (place >= 0)
+        animator.SetBoolAt(place, value);
+    else if (place == kOtherType)
+        animator.SetBool(Hash(id), value);
+}
+
+void vAnimatorParameters::WriteFloat(engine::Animator& animator, Id id, float value) const {
+    const int place = place_[static_cast<std::size_t>(id)];
+    if (place >= 0)
+        animator.SetFloatAt(place, value);
+    else if (place == kOtherType)
+        animator.SetFloat(Hash(id), value);
+}
+
+void vAnimatorParameters::WriteDampedFloat(engine::Animator& animator, Id id, float value, float dampTime) const {
+    if (!(dampTime > 0)) return WriteFloat(animator, id, value);
+    const int place = place_[static_cast<std::size_t>(id)];
+    if (place >= 0)
+        animator.SetFloatAt(place, value, dampTime, engine::Time::deltaTime());
+    else if (place == kOtherType)
+        animator.SetFloat(Hash(id), value, dampTime, engine::Time::deltaTime());
 }

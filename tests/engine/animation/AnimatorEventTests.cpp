@@ -1,6 +1,8 @@
 // Animation events, missing names, root motion, IK, target matching and humanoid bones.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "AnimationTestSupport.h"
@@ -173,6 +175,62 @@ TEST_F(AnimatorEvents, LayerWeightsAreClampedAndTheBaseLayerStaysFull) {
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 1.0f);
     animator.SetLayerWeight(0, 0.2f);
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(0), 1.0f);
+}
+
+TEST_F(AnimatorEvents, PlacesWriteTheParameterTheIdFindsUntilAnotherControllerIsTakenUp) {
+    Animator& animator = AddAnimator();
+    const int speed = animator.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Float);
+    const int dead = animator.ParameterPlace(Animator::StringToHash("Dead"), AnimatorControllerParameterType::Bool);
+    const int jump = animator.ParameterPlace(Animator::StringToHash("Jump"), AnimatorControllerParameterType::Bool);
+    ASSERT_GE(speed, 0);
+    ASSERT_GE(dead, 0);
+    ASSERT_GE(jump, 0);  // a trigger stands in for a bool
+    EXPECT_EQ(animator.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Int), -1);
+    EXPECT_EQ(animator.ParameterPlace(Animator::StringToHash("Sped"), AnimatorControllerParameterType::Float), -1);
+
+    animator.SetFloatAt(speed, 0.75f);
+    animator.SetBoolAt(dead, true);
+    animator.SetBoolAt(jump, true);
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.75f);
+    EXPECT_TRUE(animator.GetBool("Dead"));
+    EXPECT_TRUE(animator.GetBool("Jump"));
+
+    // Damped by place: the same steps as damped by id.
+    Animator& byId = AddAnimator("by id");
+    byId.SetFloat("Speed", 0.75f);
+    for (int i = 0; i < 10; ++i) {
+        animator.SetFloatAt(speed, 0.0f, 0.2f, 1.0f / 60.0f);
+        byId.SetFloat("Speed", 0.0f, 0.2f, 1.0f / 60.0f);
+    }
+    EXPECT_EQ(animator.GetFloat("Speed"), byId.GetFloat("Speed"));
+    EXPECT_LT(animator.GetFloat("Speed"), 0.75f);
+
+    // A place the controller lacks changes nothing and is reported once.
+    for (int i = 0; i < 2; ++i) {
+        animator.SetFloatAt(40, 1);
+        animator.SetBoolAt(-1, true);
+    }
+    EXPECT_EQ(log().Count(LogLevel::Warning, "Animator on \"hero\": no parameter at place 40."), 1);
+    EXPECT_EQ(log().Count(LogLevel::Warning, "Animator on \"hero\": no parameter at place -1."), 1);
+
+    // The serial: 0 without a controller, kept through a reset, new for each controller taken up (the same
+    // one again too), and never another animator's.
+    Animator& bare = Create("bare").AddComponent<Animator>();
+    EXPECT_EQ(bare.playbackSerial(), 0u);
+    EXPECT_EQ(bare.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Float), -1);
+    const std::uint64_t first = animator.playbackSerial();
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(first, byId.playbackSerial());
+    animator.Rebind();
+    EXPECT_EQ(animator.playbackSerial(), first);
+    std::shared_ptr<AnimatorController> other = MakeController();
+    animator.SetController(other);
+    const std::uint64_t second = animator.playbackSerial();
+    EXPECT_NE(second, first);
+    animator.SetController(other);
+    EXPECT_NE(animator.playbackSerial(), second);
+    bare.SetController(other);
+    EXPECT_NE(bare.playbackSerial(), animator.playbackSerial());
 }
 
 TEST_F(AnimatorEvents, DampedFloatsApproachTheirTargetWithoutOvershoot) {
