@@ -259,6 +259,15 @@ void AnimatorPlayback::FireEvents() {
     }
 }
 
+// Whether a state has behaviours of its own or of the machines that hold it (those ForStateBehaviours
+// calls): most states have none, and their callbacks need no info built.
+bool AnimatorPlayback::Listened(int state) const {
+    const CompiledState& s = StateAt(state);
+    const CompiledMachine& machine = compiled_->machines[static_cast<std::size_t>(s.machine)];
+    return s.behaviours.count > 0 || machine.behaviours.count > 0 ||
+           (!machine.root && compiled_->machines[static_cast<std::size_t>(machine.layerMachine)].behaviours.count > 0);
+}
+
 template <class F>
 void AnimatorPlayback::ForStateBehaviours(int state, F&& call) {
     const CompiledState& s = StateAt(state);
@@ -275,7 +284,7 @@ void AnimatorPlayback::ForMachineBehaviours(int machine, F&& call) {
 }
 
 void AnimatorPlayback::CallEnter(int layer, const Cursor& cursor) {
-    if (cursor.state < 0 || owner_.destroyed()) return;
+    if (cursor.state < 0 || owner_.destroyed() || !Listened(cursor.state)) return;
     const AnimatorStateInfo info = Info(cursor);
     ForStateBehaviours(cursor.state, [&](StateMachineBehaviour& b) {
         Guarded(&owner_, "OnStateEnter", [&] { b.OnStateEnter(owner_, info, layer); });
@@ -284,7 +293,7 @@ void AnimatorPlayback::CallEnter(int layer, const Cursor& cursor) {
 }
 
 void AnimatorPlayback::CallUpdate(int layer, const Cursor& cursor) {
-    if (cursor.state < 0 || owner_.destroyed()) return;
+    if (cursor.state < 0 || owner_.destroyed() || !Listened(cursor.state)) return;
     const AnimatorStateInfo info = Info(cursor);
     ForStateBehaviours(cursor.state, [&](StateMachineBehaviour& b) {
         Guarded(&owner_, "OnStateUpdate", [&] { b.OnStateUpdate(owner_, info, layer); });
@@ -293,7 +302,7 @@ void AnimatorPlayback::CallUpdate(int layer, const Cursor& cursor) {
 }
 
 void AnimatorPlayback::CallExit(int layer, const Cursor& cursor) {
-    if (cursor.state < 0 || owner_.destroyed()) return;
+    if (cursor.state < 0 || owner_.destroyed() || !Listened(cursor.state)) return;
     const AnimatorStateInfo info = Info(cursor);
     ForStateBehaviours(cursor.state, [&](StateMachineBehaviour& b) {
         Guarded(&owner_, "OnStateExit", [&] { b.OnStateExit(owner_, info, layer); });

@@ -109,6 +109,7 @@ private:
     void CallUpdate(int layer, const Cursor& cursor);
     void CallExit(int layer, const Cursor& cursor);
     void CallMachineChange(int fromState, int toState);
+    bool Listened(int state) const;
     template <class F>
     void ForStateBehaviours(int state, F&& call);
     template <class F>
