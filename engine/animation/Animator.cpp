@@ -44,10 +44,6 @@ std::string Named(std::string_view name, int id) {
     return name.empty() ? fmt::format("with id {}", id) : fmt::format("\"{}\"", name);
 }
 
-void DampToward(AnimatorParameters::Value& v, float value, float dampTime, float deltaTime) {
-    v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, deltaTime);
-}
-
 HumanBodyBones GoalBone(AvatarIKGoal goal) {
     switch (goal) {
         case AvatarIKGoal::LeftFoot:
@@ -91,7 +87,7 @@ Animator::Animator(const Animator& other)
       applyRootMotion_(other.applyRootMotion_),
       rootMotionByScript_(other.rootMotionByScript_),
       human_(other.human_) {
-    if (other.playback_) playback_ = std::make_unique<AnimatorPlayback>(*this, other.playback_->sharedController());
+    if (other.playback_) TakeUp(other.playback_->sharedController());
 }
 
 Animator::~Animator() { Unregister(); }
@@ -122,9 +118,17 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         controllerPending_ = true;
         return;
     }
-    playback_.reset();
     matcher_.Interrupt(false);
-    if (controller) playback_ = std::make_unique<AnimatorPlayback>(*this, std::move(controller));
+    TakeUp(std::move(controller));
+}
+
+// The old playback goes first (its behaviours with it), then the new one starts from its defaults.
+void Animator::TakeUp(std::shared_ptr<const AnimatorController> controller) {
+    values_ = nullptr;
+    playback_.reset();
+    if (!controller) return;
+    playback_ = std::make_unique<AnimatorPlayback>(*this, std::move(controller));
+    values_ = &playback_->parameters();
 }
 
 const AnimatorController* Animator::runtimeAnimatorController() const {
@@ -268,10 +272,6 @@ int Animator::MissingParameter(int id, std::string_view name, AnimatorController
     return -1;
 }
 
-inline bool Animator::ValidPlace(int place) const {
-    return (playback_ && place >= 0 && place < playback_->parameters().size()) || BadPlace(place);
-}
-
 bool Animator::BadPlace(int place) const {
     if (!RequireController()) return false;
     if (warned_.First('i', place))
@@ -309,24 +309,12 @@ bool Animator::HasState(int layer, int stateId) const {
 
 void Animator::SetFloat(int id, float value, std::string_view name) {
     const int index = ParameterIndex(id, name, AnimatorControllerParameterType::Float);
-    if (index >= 0) playback_->parameters()[index].number = value;
+    if (index >= 0) SetFloatAt(index, value);
 }
 
 void Animator::SetFloat(int id, float value, float dampTime, float deltaTime, std::string_view name) {
     const int index = ParameterIndex(id, name, AnimatorControllerParameterType::Float);
-    if (index >= 0) DampToward(playback_->parameters()[index], value, dampTime, deltaTime);
-}
-
-void Animator::SetFloatAt(int place, float value) {
-    if (ValidPlace(place)) playback_->parameters()[place].number = value;
-}
-
-void Animator::SetFloatAt(int place, float value, float dampTime, float deltaTime) {
-    if (ValidPlace(place)) DampToward(playback_->parameters()[place], value, dampTime, deltaTime);
-}
-
-void Animator::SetBoolAt(int place, bool value) {
-    if (ValidPlace(place)) playback_->parameters()[place].flag = value;
+    if (index >= 0) SetFloatAt(index, value, dampTime, deltaTime);
 }
 
 float Animator::GetFloat(int id, std::string_view name) const {
@@ -347,7 +335,7 @@ int Animator::GetInteger(int id, std::string_view name) const {
 void Animator::SetFlag(int id, bool value, bool trigger, std::string_view name) {
     const auto type = trigger ? AnimatorControllerParameterType::Trigger : AnimatorControllerParameterType::Bool;
     const int index = ParameterIndex(id, name, type);
-    if (index >= 0) playback_->parameters()[index].flag = value;
+    if (index >= 0) SetBoolAt(index, value);
 }
 
 bool Animator::GetFlag(int id, std::string_view name) const {

@@ -16,6 +16,7 @@
 
 #include "engine/animation/AnimatorBones.h"
 #include "engine/animation/AnimatorHash.h"
+#include "engine/animation/AnimatorParameters.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AnimatorTypes.h"
 #include "engine/animation/HumanBodyBones.h"
@@ -94,9 +95,17 @@ public:
     // when the controller lacks one.
     int ParameterPlace(int id, AnimatorControllerParameterType type) const;
     // Writes by place; a place the controller does not have is reported once and changes nothing.
-    void SetFloatAt(int place, float value);
-    void SetFloatAt(int place, float value, float dampTime, float deltaTime);
-    void SetBoolAt(int place, bool value);
+    void SetFloatAt(int place, float value) {
+        if (ValidPlace(place)) (*values_)[place].number = value;
+    }
+    void SetFloatAt(int place, float value, float dampTime, float deltaTime) {
+        if (!ValidPlace(place)) return;
+        AnimatorParameters::Value& v = (*values_)[place];
+        v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, deltaTime);
+    }
+    void SetBoolAt(int place, bool value) {
+        if (ValidPlace(place)) (*values_)[place].flag = value;
+    }
 
     // Layers. The base layer (0) always has weight 1. Weights are clamped to 0..1.
     int layerCount() const;
@@ -226,6 +235,7 @@ private:
     void Advance(float deltaTime);
     void FinishAdvance();
     void ResetPlayback();
+    void TakeUp(std::shared_ptr<const AnimatorController> controller);
     void UpdateRootMotion(float deltaTime);
     void RunIKPasses();
     void RefreshObjectBehaviours();
@@ -237,7 +247,7 @@ private:
     bool WarnNoController() const;  // false, with a warning the first time
     int ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const;
     int MissingParameter(int id, std::string_view name, AnimatorControllerParameterType type) const;  // warns once
-    bool ValidPlace(int place) const;
+    bool ValidPlace(int place) const { return (values_ && place >= 0 && place < values_->size()) || BadPlace(place); }
     bool BadPlace(int place) const;  // false, with a warning the first time
     bool ValidLayer(int layer) const;
     bool ValidGoal(AvatarIKGoal goal) const;
@@ -264,6 +274,7 @@ private:
     };
 
     std::unique_ptr<AnimatorPlayback> playback_;
+    AnimatorParameters* values_ = nullptr;  // the playback's parameter values, for the writes by place
     std::shared_ptr<const AnimatorController> pendingController_;
     bool controllerPending_ = false;
     bool resetPending_ = false;

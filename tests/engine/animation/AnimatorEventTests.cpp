@@ -205,6 +205,14 @@ TEST_F(AnimatorEvents, PlacesWriteTheParameterTheIdFindsUntilAnotherControllerIs
     EXPECT_EQ(animator.GetFloat("Speed"), byId.GetFloat("Speed"));
     EXPECT_LT(animator.GetFloat("Speed"), 0.75f);
 
+    // A copy writes its own values at the same places.
+    Animator* copy = Instantiate(animator.gameObject()).GetComponent<Animator>();
+    ASSERT_NE(copy, nullptr);
+    const float before = animator.GetFloat("Speed");
+    copy->SetFloatAt(speed, 2.0f);
+    EXPECT_FLOAT_EQ(copy->GetFloat("Speed"), 2.0f);
+    EXPECT_EQ(animator.GetFloat("Speed"), before);
+
     // A place the controller lacks changes nothing and is reported once.
     for (int i = 0; i < 2; ++i) {
         animator.SetFloatAt(40, 1);
