@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/core/World.h"
 #include "engine/testing/EngineTest.h"
 
@@ -252,6 +255,61 @@ TEST_F(AnimatorEvents, DampedFloatsApproachTheirTargetWithoutOvershoot) {
         previous = now;
     }
     EXPECT_NEAR(previous, 1.0f, 1e-3f);
+}
+
+// A damped write by place gives Mathf::SmoothDamp's answer to the bit, the parameter at rest on its value
+// included (signed zeros, infinities, odd damp and delta times), and the same velocity after: a few more
+// steps toward another value follow each case.
+TEST_F(AnimatorEvents, DampedWritesGiveSmoothDampsAnswerToTheBit) {
+    constexpr float dt = 1.0f / 60.0f;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Write {
+        float value;
+        float dampTime;  // negative: set at once, not damped
+        float deltaTime;
+        bool held = false;  // toward the value the parameter holds then
+    };
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+    };
+    std::vector<Write> approach = {{1, -1, 0}};
+    for (int i = 0; i < 300; ++i) approach.push_back({0, 0.2f, dt});
+    const Case cases[] = {
+        {"at rest at zero", {{0, 0.1f, dt}, {0, 0.1f, dt}}},
+        {"signed zeros", {{-0.0f, 0.1f, 0}, {-0.0f, 0.1f, dt}, {-0.0f, -1, 0}, {0.0f, 0.1f, dt}}},
+        {"a held value", {{0.5f, -1, 0}, {0.5f, 0.1f, dt}}},
+        {"infinite", {{inf, -1, 0}, {inf, 0.1f, dt}, {-inf, 0.1f, dt}}},
+        {"no time", {{0.5f, -1, 0}, {0.5f, 0.1f, 0}, {0.5f, 0.1f, nan}, {0.5f, 0.1f, -1}}},
+        {"odd damp times", {{0.5f, -1, 0}, {0.5f, 0, dt}, {0.5f, nan, dt}, {0.5f, 1e30f, dt}, {0.5f, inf, dt}}},
+        {"an infinite step", {{0.5f, -1, 0}, {0.5f, 0.1f, inf}}},
+        {"moving through its value", {{1, 0.1f, dt}, {0, 0.1f, dt, true}}},
+        {"settling to rest", approach},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animator& animator = AddAnimator(c.name);
+        const int place = animator.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Float);
+        ASSERT_GE(place, 0);
+        float number = 0;
+        float velocity = 0;
+        std::vector<Write> writes = c.writes;
+        for (int i = 0; i < 3; ++i) writes.push_back({2, 0.1f, dt});
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            const Write& w = writes[i];
+            if (w.dampTime < 0) {
+                animator.SetFloatAt(place, w.value);
+                number = w.value;
+            } else {
+                const float value = w.held ? number : w.value;
+                animator.SetFloatAt(place, value, w.dampTime, w.deltaTime);
+                number = Mathf::SmoothDamp(number, value, velocity, w.dampTime, w.deltaTime);
+            }
+            const float held = animator.GetFloat("Speed");
+            ASSERT_EQ(std::memcmp(&held, &number, sizeof held), 0) << "write " << i << ": " << held << " against " << number;
+        }
+    }
 }
 
 // Records the root-motion and IK callbacks it gets, and sets IK goals in them.
