@@ -26,10 +26,7 @@ std::uint64_t playbacksMade = 0;
 }  // namespace
 
 AnimatorPlayback::AnimatorPlayback(Animator& owner, std::shared_ptr<const AnimatorController> controller)
-    : owner_(owner),
-      controller_(std::move(controller)),
-      compiled_(&controller_->compiled()),
-      serial_(++playbacksMade) {
+    : owner_(owner), controller_(std::move(controller)), compiled_(&controller_->compiled()), serial_(++playbacksMade) {
     layers_.resize(compiled_->layers.size());
     behaviours_.reserve(compiled_->behaviours.size());
     for (const auto& prototype : compiled_->behaviours) behaviours_.push_back(prototype.Instantiate());

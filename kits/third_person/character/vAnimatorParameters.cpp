@@ -80,27 +80,31 @@ void vAnimatorParameters::Refresh(const engine::Animator& animator) {
     }
 }
 
-void vAnimatorParameters::WriteBool(engine::Animator& animator, Id id, bool value) const {
+// A parameter the controller holds is written by place; one it holds with another type by id, which
+// reports it; an absent one not at all.
+template <class ByPlace, class ById>
+void vAnimatorParameters::Write(Id id, ByPlace&& byPlace, ById&& byId) const {
     const int place = place_[static_cast<std::size_t>(id)];
     if (place >= 0)
-        animator.SetBoolAt(place, value);
+        byPlace(place);
     else if (place == kOtherType)
-        animator.SetBool(Hash(id), value);
+        byId(Hash(id));
+}
+
+void vAnimatorParameters::WriteBool(engine::Animator& animator, Id id, bool value) const {
+    Write(
+        id, [&](int place) { animator.SetBoolAt(place, value); }, [&](int hash) { animator.SetBool(hash, value); });
 }
 
 void vAnimatorParameters::WriteFloat(engine::Animator& animator, Id id, float value) const {
-    const int place = place_[static_cast<std::size_t>(id)];
-    if (place >= 0)
-        animator.SetFloatAt(place, value);
-    else if (place == kOtherType)
-        animator.SetFloat(Hash(id), value);
+    Write(
+        id, [&](int place) { animator.SetFloatAt(place, value); }, [&](int hash) { animator.SetFloat(hash, value); });
 }
 
 void vAnimatorParameters::WriteDampedFloat(engine::Animator& animator, Id id, float value, float dampTime) const {
     if (!(dampTime > 0)) return WriteFloat(animator, id, value);
-    const int place = place_[static_cast<std::size_t>(id)];
-    if (place >= 0)
-        animator.SetFloatAt(place, value, dampTime, engine::Time::deltaTime());
-    else if (place == kOtherType)
-        animator.SetFloat(Hash(id), value, dampTime, engine::Time::deltaTime());
+    const float deltaTime = engine::Time::deltaTime();
+    Write(
+        id, [&](int place) { animator.SetFloatAt(place, value, dampTime, deltaTime); },
+        [&](int hash) { animator.SetFloat(hash, value, dampTime, deltaTime); });
 }

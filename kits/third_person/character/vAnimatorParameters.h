@@ -79,6 +79,9 @@ public:
     void WriteDampedFloat(engine::Animator& animator, Id id, float value, float dampTime) const;
 
 private:
+    template <class ByPlace, class ById>
+    void Write(Id id, ByPlace&& byPlace, ById&& byId) const;
+
     static constexpr int kAbsent = -1;
     static constexpr int kOtherType = -2;  // held with another type: written by id, which reports it
 

@@ -11,8 +11,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;
@@ -290,7 +290,8 @@ TEST_F(AnimatorEvents, DampedWritesGiveSmoothDampsAnswerToTheBit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Animator& animator = AddAnimator(c.name);
-        const int place = animator.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Float);
+        const int place =
+            animator.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Float);
         ASSERT_GE(place, 0);
         float number = 0;
         float velocity = 0;
@@ -307,7 +308,8 @@ TEST_F(AnimatorEvents, DampedWritesGiveSmoothDampsAnswerToTheBit) {
                 number = Mathf::SmoothDamp(number, value, velocity, w.dampTime, w.deltaTime);
             }
             const float held = animator.GetFloat("Speed");
-            ASSERT_EQ(std::memcmp(&held, &number, sizeof held), 0) << "write " << i << ": " << held << " against " << number;
+            ASSERT_EQ(std::memcmp(&held, &number, sizeof held), 0)
+                << "write " << i << ": " << held << " against " << number;
         }
     }
 }

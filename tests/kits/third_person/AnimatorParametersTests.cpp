@@ -75,8 +75,8 @@ TEST_F(AnimatorParametersTest, WritesFollowTheControllerTheAnimatorTakesUp) {
     EXPECT_FLOAT_EQ(animator.GetFloat("IsGrounded"), 0.0f);
     EXPECT_TRUE(animator.GetBool(P::Hash(P::IsDead)));
     ASSERT_EQ(log().Count(engine::LogLevel::Warning), 1);
-    EXPECT_EQ(log().entries().back().message, "Animator on \"walker\": no bool parameter with id " +
-                                                  std::to_string(P::Hash(P::IsGrounded)) + ".");
+    EXPECT_EQ(log().entries().back().message,
+              "Animator on \"walker\": no bool parameter with id " + std::to_string(P::Hash(P::IsGrounded)) + ".");
 }
 
 }  // namespace
