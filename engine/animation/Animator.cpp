@@ -224,6 +224,7 @@ void Animator::UpdateRootMotion(float deltaTime) {
 }
 
 void Animator::RunIKPasses() {
+    if (!playback_->compiled().anyIKPass) return;
     for (int layer = 0; layer < playback_->layerCount() && !destroyed(); ++layer) {
         if (!playback_->compiled().layers[static_cast<std::size_t>(layer)].ikPass) continue;
         ForEachEnabledBehaviour("OnIK", callbacks::kIK, [layer](Behaviour& b) { b.OnIK(layer); });

@@ -240,6 +240,7 @@ void AnimatorPlayback::UpdateStates(int index) {
 }
 
 void AnimatorPlayback::FireEvents() {
+    if (compiled_->events.empty()) return;  // most controllers' clips have none
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         const Layer& layer = layers_[l];
         if (l > 0 && layer.weight <= 0) continue;
