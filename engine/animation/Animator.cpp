@@ -87,7 +87,7 @@ Animator::Animator(const Animator& other)
       applyRootMotion_(other.applyRootMotion_),
       rootMotionByScript_(other.rootMotionByScript_),
       human_(other.human_) {
-    if (other.playback_) playback_ = std::make_unique<AnimatorPlayback>(*this, other.playback_->sharedController());
+    if (other.playback_) TakeUp(other.playback_->sharedController());
 }
 
 Animator::~Animator() { Unregister(); }
@@ -118,9 +118,17 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         controllerPending_ = true;
         return;
     }
-    playback_.reset();
     matcher_.Interrupt(false);
-    if (controller) playback_ = std::make_unique<AnimatorPlayback>(*this, std::move(controller));
+    TakeUp(std::move(controller));
+}
+
+// The old playback goes first (its behaviours with it), then the new one starts from its defaults.
+void Animator::TakeUp(std::shared_ptr<const AnimatorController> controller) {
+    values_ = nullptr;
+    playback_.reset();
+    if (!controller) return;
+    playback_ = std::make_unique<AnimatorPlayback>(*this, std::move(controller));
+    values_ = &playback_->parameters();
 }
 
 const AnimatorController* Animator::runtimeAnimatorController() const {
@@ -216,6 +224,7 @@ void Animator::UpdateRootMotion(float deltaTime) {
 }
 
 void Animator::RunIKPasses() {
+    if (!playback_->compiled().anyIKPass) return;
     for (int layer = 0; layer < playback_->layerCount() && !destroyed(); ++layer) {
         if (!playback_->compiled().layers[static_cast<std::size_t>(layer)].ikPass) continue;
         ForEachEnabledBehaviour("OnIK", callbacks::kIK, [layer](Behaviour& b) { b.OnIK(layer); });
@@ -243,14 +252,17 @@ bool Animator::WarnNoController() const {
     return false;
 }
 
-// Every parameter write and read: inlined into them, the look-up a probe of the controller's table.
+// Every parameter write and read by id: inlined into them, the look-up a probe of the controller's table.
+int Animator::ParameterPlace(int id, AnimatorControllerParameterType type) const {
+    if (!playback_) return -1;
+    const CompiledAnimatorController& compiled = playback_->compiled();
+    const int index = compiled.FindParameter(id);
+    return index >= 0 && Suits(compiled.parameters[static_cast<std::size_t>(index)].type, type) ? index : -1;
+}
+
 inline int Animator::ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const {
-    if (playback_) {
-        const CompiledAnimatorController& compiled = playback_->compiled();
-        const int index = compiled.FindParameter(id);
-        if (index >= 0 && Suits(compiled.parameters[static_cast<std::size_t>(index)].type, type)) return index;
-    }
-    return MissingParameter(id, name, type);
+    const int index = ParameterPlace(id, type);
+    return index >= 0 ? index : MissingParameter(id, name, type);
 }
 
 int Animator::MissingParameter(int id, std::string_view name, AnimatorControllerParameterType type) const {
@@ -259,6 +271,13 @@ int Animator::MissingParameter(int id, std::string_view name, AnimatorController
         Log::Warning(fmt::format("Animator on \"{}\": no {} parameter {}.", gameObject().name(), TypeWord(type),
                                  Named(name, id)));
     return -1;
+}
+
+bool Animator::BadPlace(int place) const {
+    if (!RequireController()) return false;
+    if (warned_.First('i', place))
+        Log::Warning(fmt::format("Animator on \"{}\": no parameter at place {}.", gameObject().name(), place));
+    return false;
 }
 
 bool Animator::ValidLayer(int layer) const {
@@ -281,6 +300,8 @@ bool Animator::HasParameter(std::string_view name) const {
     return playback_ && playback_->compiled().FindParameter(AnimatorHash(name)) >= 0;
 }
 
+std::uint64_t Animator::playbackSerial() const { return playback_ ? playback_->serial() : 0; }
+
 bool Animator::HasState(int layer, int stateId) const {
     return playback_ && playback_->compiled().FindState(layer, stateId) >= 0;
 }
@@ -289,14 +310,12 @@ bool Animator::HasState(int layer, int stateId) const {
 
 void Animator::SetFloat(int id, float value, std::string_view name) {
     const int index = ParameterIndex(id, name, AnimatorControllerParameterType::Float);
-    if (index >= 0) playback_->parameters()[index].number = value;
+    if (index >= 0) SetFloatAt(index, value);
 }
 
 void Animator::SetFloat(int id, float value, float dampTime, float deltaTime, std::string_view name) {
     const int index = ParameterIndex(id, name, AnimatorControllerParameterType::Float);
-    if (index < 0) return;
-    AnimatorParameters::Value& v = playback_->parameters()[index];
-    v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, deltaTime);
+    if (index >= 0) SetFloatAt(index, value, dampTime, deltaTime);
 }
 
 float Animator::GetFloat(int id, std::string_view name) const {
@@ -317,7 +336,7 @@ int Animator::GetInteger(int id, std::string_view name) const {
 void Animator::SetFlag(int id, bool value, bool trigger, std::string_view name) {
     const auto type = trigger ? AnimatorControllerParameterType::Trigger : AnimatorControllerParameterType::Bool;
     const int index = ParameterIndex(id, name, type);
-    if (index >= 0) playback_->parameters()[index].flag = value;
+    if (index >= 0) SetBoolAt(index, value);
 }
 
 bool Animator::GetFlag(int id, std::string_view name) const {

@@ -16,6 +16,7 @@
 
 #include "engine/animation/AnimatorBones.h"
 #include "engine/animation/AnimatorHash.h"
+#include "engine/animation/AnimatorParameters.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AnimatorTypes.h"
 #include "engine/animation/HumanBodyBones.h"
@@ -82,6 +83,36 @@ public:
     void ResetTrigger(int id) { SetFlag(id, false, true, {}); }
     // Quiet look-up, for code that adapts to the controller it finds.
     bool HasParameter(std::string_view name) const;
+
+    // Writers that write the same parameters every frame may keep their places: a place is the
+    // parameter's index in the controller being played, and it holds until the animator takes up another
+    // controller (or the same one again). That is the moment playbackSerial() changes: every controller
+    // taken up gets a serial no animator was given before, so a writer that keeps the serial with its
+    // places looks them up again exactly when they may have moved, whichever animator it writes. 0 while
+    // there is no controller.
+    std::uint64_t playbackSerial() const;
+    // The place of a parameter of that type (bools and triggers stand in for each other); -1, quietly,
+    // when the controller lacks one.
+    int ParameterPlace(int id, AnimatorControllerParameterType type) const;
+    // Writes by place; a place the controller does not have is reported once and changes nothing.
+    void SetFloatAt(int place, float value) {
+        if (ValidPlace(place)) (*values_)[place].number = value;
+    }
+    // Damping a parameter at rest toward the value it holds leaves it there, at rest: Mathf::SmoothDamp's
+    // own answer for that case (whatever the damp time), without its sums. Most parameters are at rest.
+    void SetFloatAt(int place, float value, float dampTime, float deltaTime) {
+        if (!ValidPlace(place)) return;
+        AnimatorParameters::Value& v = (*values_)[place];
+        if (v.velocity == 0 && v.number == value && deltaTime > 0) {
+            v.number = value;
+            v.velocity = 0;
+            return;
+        }
+        v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, deltaTime);
+    }
+    void SetBoolAt(int place, bool value) {
+        if (ValidPlace(place)) (*values_)[place].flag = value;
+    }
 
     // Layers. The base layer (0) always has weight 1. Weights are clamped to 0..1.
     int layerCount() const;
@@ -211,6 +242,7 @@ private:
     void Advance(float deltaTime);
     void FinishAdvance();
     void ResetPlayback();
+    void TakeUp(std::shared_ptr<const AnimatorController> controller);
     void UpdateRootMotion(float deltaTime);
     void RunIKPasses();
     void RefreshObjectBehaviours();
@@ -222,6 +254,8 @@ private:
     bool WarnNoController() const;  // false, with a warning the first time
     int ParameterIndex(int id, std::string_view name, AnimatorControllerParameterType type) const;
     int MissingParameter(int id, std::string_view name, AnimatorControllerParameterType type) const;  // warns once
+    bool ValidPlace(int place) const { return (values_ && place >= 0 && place < values_->size()) || BadPlace(place); }
+    bool BadPlace(int place) const;  // false, with a warning the first time
     bool ValidLayer(int layer) const;
     bool ValidGoal(AvatarIKGoal goal) const;
     void RequestState(int stateId, int layer, std::string_view name, float offset, bool fixedOffset, float duration,
@@ -247,6 +281,7 @@ private:
     };
 
     std::unique_ptr<AnimatorPlayback> playback_;
+    AnimatorParameters* values_ = nullptr;  // the playback's parameter values, for the writes by place
     std::shared_ptr<const AnimatorController> pendingController_;
     bool controllerPending_ = false;
     bool resetPending_ = false;

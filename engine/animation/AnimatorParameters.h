@@ -19,6 +19,7 @@ public:
 
     // Every value back to the controller's default; sized once, so later resets do not allocate.
     void Reset(const CompiledAnimatorController& controller);
+    int size() const { return static_cast<int>(values_.size()); }
     Value& operator[](int index) { return values_[static_cast<std::size_t>(index)]; }
     const Value& operator[](int index) const { return values_[static_cast<std::size_t>(index)]; }
 

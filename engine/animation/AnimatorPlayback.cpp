@@ -21,10 +21,12 @@ int Crossings(float from, float to, float point, bool loop) {
     return static_cast<int>(std::ceil(to - point) - std::ceil(from - point));
 }
 
+std::uint64_t playbacksMade = 0;
+
 }  // namespace
 
 AnimatorPlayback::AnimatorPlayback(Animator& owner, std::shared_ptr<const AnimatorController> controller)
-    : owner_(owner), controller_(std::move(controller)), compiled_(&controller_->compiled()) {
+    : owner_(owner), controller_(std::move(controller)), compiled_(&controller_->compiled()), serial_(++playbacksMade) {
     layers_.resize(compiled_->layers.size());
     behaviours_.reserve(compiled_->behaviours.size());
     for (const auto& prototype : compiled_->behaviours) behaviours_.push_back(prototype.Instantiate());
@@ -238,6 +240,7 @@ void AnimatorPlayback::UpdateStates(int index) {
 }
 
 void AnimatorPlayback::FireEvents() {
+    if (compiled_->events.empty()) return;  // most controllers' clips have none
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         const Layer& layer = layers_[l];
         if (l > 0 && layer.weight <= 0) continue;
@@ -252,6 +255,15 @@ void AnimatorPlayback::FireEvents() {
             }
         }
     }
+}
+
+// Whether a state has behaviours of its own or of the machines that hold it (those ForStateBehaviours
+// calls): most states have none, and their callbacks need no info built.
+bool AnimatorPlayback::Listened(int state) const {
+    const CompiledState& s = StateAt(state);
+    const CompiledMachine& machine = compiled_->machines[static_cast<std::size_t>(s.machine)];
+    return s.behaviours.count > 0 || machine.behaviours.count > 0 ||
+           (!machine.root && compiled_->machines[static_cast<std::size_t>(machine.layerMachine)].behaviours.count > 0);
 }
 
 template <class F>
@@ -270,7 +282,7 @@ void AnimatorPlayback::ForMachineBehaviours(int machine, F&& call) {
 }
 
 void AnimatorPlayback::CallEnter(int layer, const Cursor& cursor) {
-    if (cursor.state < 0 || owner_.destroyed()) return;
+    if (cursor.state < 0 || owner_.destroyed() || !Listened(cursor.state)) return;
     const AnimatorStateInfo info = Info(cursor);
     ForStateBehaviours(cursor.state, [&](StateMachineBehaviour& b) {
         Guarded(&owner_, "OnStateEnter", [&] { b.OnStateEnter(owner_, info, layer); });
@@ -279,7 +291,7 @@ void AnimatorPlayback::CallEnter(int layer, const Cursor& cursor) {
 }
 
 void AnimatorPlayback::CallUpdate(int layer, const Cursor& cursor) {
-    if (cursor.state < 0 || owner_.destroyed()) return;
+    if (cursor.state < 0 || owner_.destroyed() || !Listened(cursor.state)) return;
     const AnimatorStateInfo info = Info(cursor);
     ForStateBehaviours(cursor.state, [&](StateMachineBehaviour& b) {
         Guarded(&owner_, "OnStateUpdate", [&] { b.OnStateUpdate(owner_, info, layer); });
@@ -288,7 +300,7 @@ void AnimatorPlayback::CallUpdate(int layer, const Cursor& cursor) {
 }
 
 void AnimatorPlayback::CallExit(int layer, const Cursor& cursor) {
-    if (cursor.state < 0 || owner_.destroyed()) return;
+    if (cursor.state < 0 || owner_.destroyed() || !Listened(cursor.state)) return;
     const AnimatorStateInfo info = Info(cursor);
     ForStateBehaviours(cursor.state, [&](StateMachineBehaviour& b) {
         Guarded(&owner_, "OnStateExit", [&] { b.OnStateExit(owner_, info, layer); });

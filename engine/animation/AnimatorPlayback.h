@@ -3,6 +3,7 @@
 // way and the play request waiting for the next step; the animator's own copies of the state
 // behaviours; the parameter values. Steps run transitions and state-behaviour callbacks and keep
 // what each layer played, so that the animation events of the step can be fired afterwards.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     const AnimatorController& controller() const { return *controller_; }
     const std::shared_ptr<const AnimatorController>& sharedController() const { return controller_; }
     const CompiledAnimatorController& compiled() const { return *compiled_; }
+    // Given once, by a count of every playback made: no two playbacks share one.
+    std::uint64_t serial() const { return serial_; }
     AnimatorParameters& parameters() { return parameters_; }
     const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours() const { return behaviours_; }
 
@@ -106,6 +109,7 @@ private:
     void CallUpdate(int layer, const Cursor& cursor);
     void CallExit(int layer, const Cursor& cursor);
     void CallMachineChange(int fromState, int toState);
+    bool Listened(int state) const;
     template <class F>
     void ForStateBehaviours(int state, F&& call);
     template <class F>
@@ -114,6 +118,7 @@ private:
     Animator& owner_;
     std::shared_ptr<const AnimatorController> controller_;
     const CompiledAnimatorController* compiled_;
+    std::uint64_t serial_;
     AnimatorParameters parameters_;
     std::vector<Layer> layers_;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;

@@ -51,6 +51,7 @@ void CompiledAnimatorController::CompileLayer(const AnimatorControllerLayer& lay
     compiled.nameHash = AnimatorHash(layer.name);
     compiled.defaultWeight = layerIndex == 0 ? 1.0f : std::clamp(layer.defaultWeight, 0.0f, 1.0f);
     compiled.ikPass = layer.ikPass;
+    anyIKPass = anyIKPass || layer.ikPass;
     compiled.rootMachine = static_cast<int>(machines.size());
     compiled.states.first = static_cast<int>(states.size());
     layers.push_back(compiled);

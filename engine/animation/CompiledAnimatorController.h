@@ -87,6 +87,7 @@ public:
     std::vector<AnimationEvent> events;
     std::vector<StateBehaviourPrototype> behaviours;
     std::vector<AnimationClip> clips;
+    bool anyIKPass = false;  // some layer has an IK pass
 
     // Every parameter write looks its parameter up: defined here, so that the writers inline it.
     int FindParameter(int nameHash) const {

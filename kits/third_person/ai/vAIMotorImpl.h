@@ -158,24 +158,14 @@ void vAIMotor<Base>::UpdateAnimator() {
 template <class Base>
 void vAIMotor<Base>::WriteParameters(engine::Animator& animator) {
     using P = vAnimatorParameters;
-    auto writeBool = [&](P::Id id, bool value) {
-        if (parameters_.Has(id)) animator.SetBool(P::Hash(id), value);
-    };
     const float damp = CurrentSpeed().animationSmooth;
-    auto writeFloat = [&](P::Id id, float value) {
-        if (!parameters_.Has(id)) return;
-        if (damp > 0)
-            animator.SetFloat(P::Hash(id), value, damp, engine::Time::deltaTime());
-        else
-            animator.SetFloat(P::Hash(id), value);
-    };
-    writeBool(P::IsDead, this->isDead);
-    writeBool(P::IsGrounded, isGrounded);
-    writeBool(P::IsStrafing, isStrafing);
-    writeBool(P::IsCrouching, isCrouching);
-    writeFloat(P::InputHorizontal, input.x);
-    writeFloat(P::InputVertical, input.z);
-    writeFloat(P::InputMagnitude, InputMagnitude());
+    parameters_.WriteBool(animator, P::IsDead, this->isDead);
+    parameters_.WriteBool(animator, P::IsGrounded, isGrounded);
+    parameters_.WriteBool(animator, P::IsStrafing, isStrafing);
+    parameters_.WriteBool(animator, P::IsCrouching, isCrouching);
+    parameters_.WriteDampedFloat(animator, P::InputHorizontal, input.x, damp);
+    parameters_.WriteDampedFloat(animator, P::InputVertical, input.z, damp);
+    parameters_.WriteDampedFloat(animator, P::InputMagnitude, InputMagnitude(), damp);
 }
 
 template <class Base>

@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -70,11 +71,40 @@ int vAnimatorParameters::Hash(Id id) {
 }
 
 void vAnimatorParameters::Refresh(const engine::Animator& animator) {
-    const engine::AnimatorController* playing = animator.runtimeAnimatorController();
-    if (playing == controller_) return;
-    controller_ = playing;
-    present_.reset();
-    if (!playing) return;
-    for (int i = 0; i < Count; ++i)
-        present_.set(static_cast<std::size_t>(i), animator.HasParameter(Name(static_cast<Id>(i))));
+    const std::uint64_t serial = animator.playbackSerial();
+    if (serial == serial_) return;
+    serial_ = serial;
+    for (std::size_t i = 0; i < kDeclared.size(); ++i) {
+        const int place = animator.ParameterPlace(kDeclared[i].id, kDeclared[i].type);
+        place_[i] = place >= 0 ? place : animator.HasParameter(kDeclared[i].name) ? kOtherType : kAbsent;
+    }
+}
+
+// A parameter the controller holds is written by place; one it holds with another type by id, which
+// reports it; an absent one not at all.
+template <class ByPlace, class ById>
+void vAnimatorParameters::Write(Id id, ByPlace&& byPlace, ById&& byId) const {
+    const int place = place_[static_cast<std::size_t>(id)];
+    if (place >= 0)
+        byPlace(place);
+    else if (place == kOtherType)
+        byId(Hash(id));
+}
+
+void vAnimatorParameters::WriteBool(engine::Animator& animator, Id id, bool value) const {
+    Write(
+        id, [&](int place) { animator.SetBoolAt(place, value); }, [&](int hash) { animator.SetBool(hash, value); });
+}
+
+void vAnimatorParameters::WriteFloat(engine::Animator& animator, Id id, float value) const {
+    Write(
+        id, [&](int place) { animator.SetFloatAt(place, value); }, [&](int hash) { animator.SetFloat(hash, value); });
+}
+
+void vAnimatorParameters::WriteDampedFloat(engine::Animator& animator, Id id, float value, float dampTime) const {
+    if (!(dampTime > 0)) return WriteFloat(animator, id, value);
+    const float deltaTime = engine::Time::deltaTime();
+    Write(
+        id, [&](int place) { animator.SetFloatAt(place, value, dampTime, deltaTime); },
+        [&](int hash) { animator.SetFloat(hash, value, dampTime, deltaTime); });
 }

@@ -9,7 +9,7 @@
 // controller builder adds the tables with AddAnimatorParameters and builds states and transitions
 // only, naming what the tables declare.
 #include <array>
-#include <bitset>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -65,13 +65,28 @@ public:
     static std::string_view Name(Id id);
     static int Hash(Id id);
 
-    // Looks the parameters up again when the animator plays another controller than last time.
+    vAnimatorParameters() { place_.fill(kAbsent); }
+
+    // Looks the parameters' places up again when the animator has taken up a controller since the last
+    // time (its playback serial differs); cheap otherwise, so call it before each frame's writes.
     void Refresh(const engine::Animator& animator);
-    bool Has(Id id) const { return present_.test(static_cast<std::size_t>(id)); }
+    bool Has(Id id) const { return place_[static_cast<std::size_t>(id)] != kAbsent; }
+
+    // Writes to the animator last refreshed; nothing when its controller lacks the parameter.
+    void WriteBool(engine::Animator& animator, Id id, bool value) const;
+    void WriteFloat(engine::Animator& animator, Id id, float value) const;
+    // Damped over the frame's delta time when dampTime > 0; set at once otherwise.
+    void WriteDampedFloat(engine::Animator& animator, Id id, float value, float dampTime) const;
 
 private:
-    const engine::AnimatorController* controller_ = nullptr;
-    std::bitset<Count> present_;
+    template <class ByPlace, class ById>
+    void Write(Id id, ByPlace&& byPlace, ById&& byId) const;
+
+    static constexpr int kAbsent = -1;
+    static constexpr int kOtherType = -2;  // held with another type: written by id, which reports it
+
+    std::uint64_t serial_ = 0;
+    std::array<int, Count> place_;
 };
 
 // The character's hit reaction, written when a hit plays one and the controller has them.

@@ -33,10 +33,6 @@ protected:
     const vAnimatorParameters& parameters();
 
 private:
-    void WriteBool(engine::Animator& animator, vAnimatorParameters::Id id, bool value);
-    void WriteFloat(engine::Animator& animator, vAnimatorParameters::Id id, float value);
-    void WriteDampedFloat(engine::Animator& animator, vAnimatorParameters::Id id, float value, float dampTime);
-
     vAnimatorParameters parameters_;
     bool deathRagdollRaised_ = false;
 };

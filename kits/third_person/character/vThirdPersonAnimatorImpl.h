@@ -1,7 +1,6 @@
 #pragma once
 // Member definitions of vThirdPersonAnimator; include only where a chain is instantiated.
 #include "engine/animation/Animator.h"
-#include "engine/core/Time.h"
 #include "kits/third_person/character/vThirdPersonAnimator.h"
 #include "kits/third_person/character/vThirdPersonMotorImpl.h"
 
@@ -42,21 +41,21 @@ void vThirdPersonAnimator<Base>::UpdateAnimator() {
     if (!animator || !animator->isInitialized()) return;
     parameters();
     if (animatorStateInfos.isListening()) this->customAction = animatorStateInfos.HasTag("CustomAction");
-    WriteBool(*animator, vAnimatorParameters::IsDead, this->isDead);
+    parameters_.WriteBool(*animator, vAnimatorParameters::IsDead, this->isDead);
     if (this->isDead)
         DeadAnimation();
     else
         deathRagdollRaised_ = false;
     if (this->disableAnimations) return;
     using P = vAnimatorParameters;
-    WriteBool(*animator, P::IsStrafing, this->isStrafing);
-    WriteBool(*animator, P::IsSprinting, this->isSprinting);
-    WriteBool(*animator, P::IsSliding, this->isSliding);
-    WriteBool(*animator, P::IsCrouching, this->isCrouching);
-    WriteBool(*animator, P::IsGrounded, this->isGrounded);
-    WriteFloat(*animator, P::GroundDistance, this->groundDistance);
-    WriteFloat(*animator, P::GroundAngle, this->GroundAngle());
-    WriteFloat(*animator, P::VerticalVelocity, this->verticalVelocity);
+    parameters_.WriteBool(*animator, P::IsStrafing, this->isStrafing);
+    parameters_.WriteBool(*animator, P::IsSprinting, this->isSprinting);
+    parameters_.WriteBool(*animator, P::IsSliding, this->isSliding);
+    parameters_.WriteBool(*animator, P::IsCrouching, this->isCrouching);
+    parameters_.WriteBool(*animator, P::IsGrounded, this->isGrounded);
+    parameters_.WriteFloat(*animator, P::GroundDistance, this->groundDistance);
+    parameters_.WriteFloat(*animator, P::GroundAngle, this->GroundAngle());
+    parameters_.WriteFloat(*animator, P::VerticalVelocity, this->verticalVelocity);
     SetAnimatorMoveSpeed(this->CurrentSpeed());
 }
 
@@ -66,9 +65,9 @@ void vThirdPersonAnimator<Base>::SetAnimatorMoveSpeed(const vMovementSpeed& spee
     if (!animator || !animator->isInitialized()) return;
     parameters();
     using P = vAnimatorParameters;
-    WriteDampedFloat(*animator, P::InputHorizontal, this->horizontalSpeed, speed.animationSmooth);
-    WriteDampedFloat(*animator, P::InputVertical, this->verticalSpeed, speed.animationSmooth);
-    WriteDampedFloat(*animator, P::InputMagnitude, this->inputMagnitude, speed.animationSmooth);
+    parameters_.WriteDampedFloat(*animator, P::InputHorizontal, this->horizontalSpeed, speed.animationSmooth);
+    parameters_.WriteDampedFloat(*animator, P::InputVertical, this->verticalSpeed, speed.animationSmooth);
+    parameters_.WriteDampedFloat(*animator, P::InputMagnitude, this->inputMagnitude, speed.animationSmooth);
 }
 
 template <class Base>
@@ -77,14 +76,14 @@ void vThirdPersonAnimator<Base>::ResetInputAnimatorParameters() {
     if (!animator || !animator->isInitialized()) return;
     parameters();
     using P = vAnimatorParameters;
-    WriteBool(*animator, P::IsSprinting, false);
-    WriteBool(*animator, P::IsSliding, false);
-    WriteBool(*animator, P::IsCrouching, false);
-    WriteBool(*animator, P::IsGrounded, true);
-    WriteFloat(*animator, P::GroundDistance, 0);
-    WriteFloat(*animator, P::InputHorizontal, 0);
-    WriteFloat(*animator, P::InputVertical, 0);
-    WriteFloat(*animator, P::InputMagnitude, 0);
+    parameters_.WriteBool(*animator, P::IsSprinting, false);
+    parameters_.WriteBool(*animator, P::IsSliding, false);
+    parameters_.WriteBool(*animator, P::IsCrouching, false);
+    parameters_.WriteBool(*animator, P::IsGrounded, true);
+    parameters_.WriteFloat(*animator, P::GroundDistance, 0);
+    parameters_.WriteFloat(*animator, P::InputHorizontal, 0);
+    parameters_.WriteFloat(*animator, P::InputVertical, 0);
+    parameters_.WriteFloat(*animator, P::InputMagnitude, 0);
 }
 
 template <class Base>
@@ -100,24 +99,4 @@ void vThirdPersonAnimator<Base>::DeadAnimation() {
         fall.activeRagdoll = true;
         this->onActiveRagdoll.Invoke(fall);
     }
-}
-
-template <class Base>
-void vThirdPersonAnimator<Base>::WriteBool(engine::Animator& animator, vAnimatorParameters::Id id, bool value) {
-    if (parameters_.Has(id)) animator.SetBool(vAnimatorParameters::Hash(id), value);
-}
-
-template <class Base>
-void vThirdPersonAnimator<Base>::WriteFloat(engine::Animator& animator, vAnimatorParameters::Id id, float value) {
-    if (parameters_.Has(id)) animator.SetFloat(vAnimatorParameters::Hash(id), value);
-}
-
-template <class Base>
-void vThirdPersonAnimator<Base>::WriteDampedFloat(engine::Animator& animator, vAnimatorParameters::Id id, float value,
-                                                  float dampTime) {
-    if (!parameters_.Has(id)) return;
-    if (dampTime > 0)
-        animator.SetFloat(vAnimatorParameters::Hash(id), value, dampTime, engine::Time::deltaTime());
-    else
-        animator.SetFloat(vAnimatorParameters::Hash(id), value);
 }

@@ -1,6 +1,10 @@
 // Animation events, missing names, root motion, IK, target matching and humanoid bones.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "AnimationTestSupport.h"
@@ -8,6 +12,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;
@@ -175,6 +180,70 @@ TEST_F(AnimatorEvents, LayerWeightsAreClampedAndTheBaseLayerStaysFull) {
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(0), 1.0f);
 }
 
+TEST_F(AnimatorEvents, PlacesWriteTheParameterTheIdFindsUntilAnotherControllerIsTakenUp) {
+    Animator& animator = AddAnimator();
+    const int speed = animator.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Float);
+    const int dead = animator.ParameterPlace(Animator::StringToHash("Dead"), AnimatorControllerParameterType::Bool);
+    const int jump = animator.ParameterPlace(Animator::StringToHash("Jump"), AnimatorControllerParameterType::Bool);
+    ASSERT_GE(speed, 0);
+    ASSERT_GE(dead, 0);
+    ASSERT_GE(jump, 0);  // a trigger stands in for a bool
+    EXPECT_EQ(animator.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Int), -1);
+    EXPECT_EQ(animator.ParameterPlace(Animator::StringToHash("Sped"), AnimatorControllerParameterType::Float), -1);
+
+    animator.SetFloatAt(speed, 0.75f);
+    animator.SetBoolAt(dead, true);
+    animator.SetBoolAt(jump, true);
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.75f);
+    EXPECT_TRUE(animator.GetBool("Dead"));
+    EXPECT_TRUE(animator.GetBool("Jump"));
+
+    // Damped by place: the same steps as damped by id.
+    Animator& byId = AddAnimator("by id");
+    byId.SetFloat("Speed", 0.75f);
+    for (int i = 0; i < 10; ++i) {
+        animator.SetFloatAt(speed, 0.0f, 0.2f, 1.0f / 60.0f);
+        byId.SetFloat("Speed", 0.0f, 0.2f, 1.0f / 60.0f);
+    }
+    EXPECT_EQ(animator.GetFloat("Speed"), byId.GetFloat("Speed"));
+    EXPECT_LT(animator.GetFloat("Speed"), 0.75f);
+
+    // A copy writes its own values at the same places.
+    Animator* copy = Instantiate(animator.gameObject()).GetComponent<Animator>();
+    ASSERT_NE(copy, nullptr);
+    const float before = animator.GetFloat("Speed");
+    copy->SetFloatAt(speed, 2.0f);
+    EXPECT_FLOAT_EQ(copy->GetFloat("Speed"), 2.0f);
+    EXPECT_EQ(animator.GetFloat("Speed"), before);
+
+    // A place the controller lacks changes nothing and is reported once.
+    for (int i = 0; i < 2; ++i) {
+        animator.SetFloatAt(40, 1);
+        animator.SetBoolAt(-1, true);
+    }
+    EXPECT_EQ(log().Count(LogLevel::Warning, "Animator on \"hero\": no parameter at place 40."), 1);
+    EXPECT_EQ(log().Count(LogLevel::Warning, "Animator on \"hero\": no parameter at place -1."), 1);
+
+    // The serial: 0 without a controller, kept through a reset, new for each controller taken up (the same
+    // one again too), and never another animator's.
+    Animator& bare = Create("bare").AddComponent<Animator>();
+    EXPECT_EQ(bare.playbackSerial(), 0u);
+    EXPECT_EQ(bare.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Float), -1);
+    const std::uint64_t first = animator.playbackSerial();
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(first, byId.playbackSerial());
+    animator.Rebind();
+    EXPECT_EQ(animator.playbackSerial(), first);
+    std::shared_ptr<AnimatorController> other = MakeController();
+    animator.SetController(other);
+    const std::uint64_t second = animator.playbackSerial();
+    EXPECT_NE(second, first);
+    animator.SetController(other);
+    EXPECT_NE(animator.playbackSerial(), second);
+    bare.SetController(other);
+    EXPECT_NE(bare.playbackSerial(), animator.playbackSerial());
+}
+
 TEST_F(AnimatorEvents, DampedFloatsApproachTheirTargetWithoutOvershoot) {
     Animator& animator = AddAnimator();
     float previous = 0;
@@ -186,6 +255,63 @@ TEST_F(AnimatorEvents, DampedFloatsApproachTheirTargetWithoutOvershoot) {
         previous = now;
     }
     EXPECT_NEAR(previous, 1.0f, 1e-3f);
+}
+
+// A damped write by place gives Mathf::SmoothDamp's answer to the bit, the parameter at rest on its value
+// included (signed zeros, infinities, odd damp and delta times), and the same velocity after: a few more
+// steps toward another value follow each case.
+TEST_F(AnimatorEvents, DampedWritesGiveSmoothDampsAnswerToTheBit) {
+    constexpr float dt = 1.0f / 60.0f;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Write {
+        float value;
+        float dampTime;  // negative: set at once, not damped
+        float deltaTime;
+        bool held = false;  // toward the value the parameter holds then
+    };
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+    };
+    std::vector<Write> approach = {{1, -1, 0}};
+    for (int i = 0; i < 300; ++i) approach.push_back({0, 0.2f, dt});
+    const Case cases[] = {
+        {"at rest at zero", {{0, 0.1f, dt}, {0, 0.1f, dt}}},
+        {"signed zeros", {{-0.0f, 0.1f, 0}, {-0.0f, 0.1f, dt}, {-0.0f, -1, 0}, {0.0f, 0.1f, dt}}},
+        {"a held value", {{0.5f, -1, 0}, {0.5f, 0.1f, dt}}},
+        {"infinite", {{inf, -1, 0}, {inf, 0.1f, dt}, {-inf, 0.1f, dt}}},
+        {"no time", {{0.5f, -1, 0}, {0.5f, 0.1f, 0}, {0.5f, 0.1f, nan}, {0.5f, 0.1f, -1}}},
+        {"odd damp times", {{0.5f, -1, 0}, {0.5f, 0, dt}, {0.5f, nan, dt}, {0.5f, 1e30f, dt}, {0.5f, inf, dt}}},
+        {"an infinite step", {{0.5f, -1, 0}, {0.5f, 0.1f, inf}}},
+        {"moving through its value", {{1, 0.1f, dt}, {0, 0.1f, dt, true}}},
+        {"settling to rest", approach},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animator& animator = AddAnimator(c.name);
+        const int place =
+            animator.ParameterPlace(Animator::StringToHash("Speed"), AnimatorControllerParameterType::Float);
+        ASSERT_GE(place, 0);
+        float number = 0;
+        float velocity = 0;
+        std::vector<Write> writes = c.writes;
+        for (int i = 0; i < 3; ++i) writes.push_back({2, 0.1f, dt});
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            const Write& w = writes[i];
+            if (w.dampTime < 0) {
+                animator.SetFloatAt(place, w.value);
+                number = w.value;
+            } else {
+                const float value = w.held ? number : w.value;
+                animator.SetFloatAt(place, value, w.dampTime, w.deltaTime);
+                number = Mathf::SmoothDamp(number, value, velocity, w.dampTime, w.deltaTime);
+            }
+            const float held = animator.GetFloat("Speed");
+            ASSERT_EQ(std::memcmp(&held, &number, sizeof held), 0)
+                << "write " << i << ": " << held << " against " << number;
+        }
+    }
 }
 
 // Records the root-motion and IK callbacks it gets, and sets IK goals in them.

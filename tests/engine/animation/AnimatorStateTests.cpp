@@ -239,6 +239,45 @@ TEST_F(AnimatorStates, SubMachineBehavioursHearTheMachineEnterAndExit) {
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).fullPathHash, Animator::StringToHash("Base Layer.Ground"));
 }
 
+// A state in a sub-machine is heard by the behaviours of the state, of its machine and of the layer's
+// own machine, and by no others; the layer's machine hears the layer's own states too.
+TEST_F(AnimatorStates, EachPlaceOfABehaviourHearsTheStatesItHolds) {
+    const std::string air = std::to_string(Animator::StringToHash("Base Layer.Air"));
+    struct Case {
+        const char* place;
+        Journal heard;
+    };
+    const Case cases[] = {
+        {"state", {"R enter", "R update", "R exit"}},
+        {"machine", {"R machine enter " + air, "R enter", "R update", "R exit", "R machine exit " + air}},
+        {"layer", {"R enter", "R update", "R exit", "R enter"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        journal.clear();
+        auto controller = std::make_shared<AnimatorController>();
+        AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
+        base.AddState("Ground");
+        AnimatorState& glide = base.AddState("Glide");
+        glide.machine = "Air";
+        base.defaultState = "Glide";
+        const std::string place = c.place;
+        auto& recorder = place == "state"     ? glide.AddBehaviour<animtest::StateRecorder>()
+                         : place == "machine" ? base.AddMachineBehaviour<animtest::StateRecorder>("Air")
+                                              : base.AddMachineBehaviour<animtest::StateRecorder>("");
+        recorder.label = "R";
+        recorder.journal = &journal;
+        Animator& animator = Create("flyer").AddComponent<Animator>();
+        animator.SetController(controller);
+
+        animator.Update(0.1f);
+        animator.Update(0.1f);
+        animator.Play("Ground");
+        animator.Update(0.1f);
+        EXPECT_EQ(journal, c.heard);
+    }
+}
+
 class Throwing : public animtest::StateRecorder {
 public:
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& info, int layer) override {
