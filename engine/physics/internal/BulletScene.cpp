@@ -49,9 +49,12 @@ float Combine(float a, float b, PhysicsMaterialCombine mode) {
     return a;
 }
 
+// Made with the program, not at the first contact: a local static would register its destructor then,
+// an allocation in the middle of a frame.
+const PhysicsMaterial kDefaultMaterial;
+
 const PhysicsMaterial& MaterialOf(const Collider& collider) {
-    static const PhysicsMaterial fallback;
-    return collider.sharedMaterial() ? *collider.sharedMaterial() : fallback;
+    return collider.sharedMaterial() ? *collider.sharedMaterial() : kDefaultMaterial;
 }
 
 void SetCombinedMaterial(btManifoldPoint& point, const Collider& a, const Collider& b) {
