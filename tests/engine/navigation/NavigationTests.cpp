@@ -70,6 +70,30 @@ TEST_F(Navigation, SamplePositionFindsTheNearestWalkablePointWithinReach) {
     EXPECT_FALSE(NavMesh::SamplePosition({2, 3, 1}, hit, 5, NavMesh::AllAreas));
 }
 
+// The area follows its surfaces: a move of one or of its parent, new triangles, a new area.
+TEST_F(Navigation, TheAreaFollowsWhatChangesItsSurfaces) {
+    SceneObject& deck = *world().Find("deck");
+    auto nearestOnDeck = [](Vector3 expected) {
+        NavMeshHit hit;
+        ASSERT_TRUE(NavMesh::SamplePosition(Vector3::zero, hit, 1000, 1 << 3));
+        EXPECT_TRUE(hit.position == expected) << hit.position.ToString();
+    };
+    nearestOnDeck({28, 3, 0});
+    deck.transform().SetPosition({40, 3, 0});
+    nearestOnDeck({38, 3, 0});
+    SceneObject& carrier = Create("carrier");
+    deck.transform().SetParent(&carrier.transform());
+    nearestOnDeck({38, 3, 0});
+    carrier.transform().SetPosition({0, 0, 10});
+    nearestOnDeck({38, 3, 8});
+    auto& surface = *deck.GetComponent<NavMeshSurface>();
+    surface.AddRectangle({-20, 0, -10}, {2, 2});
+    nearestOnDeck({19, 3, 0});
+    surface.SetArea(1);
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3::zero, hit, 1000, 1 << 3));
+}
+
 TEST_F(Navigation, AnAgentWalksToItsDestinationAndStopsThere) {
     NavMeshAgent& agent = Walker({-8, 0.5f, -8});
     EXPECT_TRUE(agent.isOnNavMesh());
