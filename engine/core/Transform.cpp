@@ -12,6 +12,10 @@ namespace engine {
 namespace {
 float SafeInverse(float v) { return v == 0 ? 0 : 1 / v; }
 Vector3 SafeInverse(const Vector3& v) { return {SafeInverse(v.x), SafeInverse(v.y), SafeInverse(v.z)}; }
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 }  // namespace
 
 // A copy starts unparented; Instantiate places it.
@@ -83,17 +87,32 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     SetRotation(rotation);
 }
 
+// A write of the value held, to the bit, moves nothing: the version, the world pose and the watcher stay
+// as they were (a body's pose too), and only hasChanged is set.
 void Transform::SetLocalPosition(const Vector3& local) {
+    if (SameBits(localPosition_, local)) {
+        hasChanged = true;
+        return;
+    }
     localPosition_ = local;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(const Quaternion& local) {
-    localRotation_ = local.normalized();
+    const Quaternion unit = local.normalized();
+    if (SameBits(localRotation_, unit)) {
+        hasChanged = true;
+        return;
+    }
+    localRotation_ = unit;
     Invalidate();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
+    if (SameBits(localScale_, scale)) {
+        hasChanged = true;
+        return;
+    }
     localScale_ = scale;
     Invalidate();
 }

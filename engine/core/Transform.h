@@ -89,8 +89,10 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float angle);
     void Translate(const Vector3& translation, Space relativeTo = Space::Self);
 
-    // Grows whenever the world pose of this transform may have changed (its own or a parent's write).
+    // Grows whenever the world pose of this transform may have changed (its own or a parent's write); a
+    // write of the value held, to the bit, changes nothing and leaves it as it is.
     std::uint64_t version() const { return version_; }
+    // Set by every write of the transform's own, the value held too, and by a parent's move.
     bool hasChanged = false;
     // One watcher per transform (the physics world watches its static colliders); a copy has none.
     // Read the pose when setting one: a move is reported only for a pose read since its last move.
