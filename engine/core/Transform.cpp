@@ -36,24 +36,18 @@ void Transform::Invalidate() {
     for (Transform* child : children_) child->Invalidate();
 }
 
-void Transform::Refresh() const {
-    if (!dirty_) return;
+void Transform::Recompute() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
-        localToWorld_ = parent_->localToWorldMatrix() * local;
-        worldRotation_ = parent_->rotation() * localRotation_;
-        worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+        localToWorld_ = parent_->localToWorldMatrix() * local;  // the parent's whole pose is clean from here
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     } else {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
     dirty_ = false;
-}
-
-Vector3 Transform::position() const {
-    Refresh();
-    return localToWorld_.GetPosition();
 }
 
 // A behaviour often reads the angles of a rotation that has not changed since it last did (a swimmer
@@ -71,11 +65,6 @@ Vector3 Transform::eulerAngles() const {
 
 void Transform::SetPosition(const Vector3& world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
-
-Quaternion Transform::rotation() const {
-    Refresh();
-    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -117,23 +106,14 @@ void Transform::SetLocalScale(const Vector3& scale) {
     Invalidate();
 }
 
-Vector3 Transform::lossyScale() const {
-    Refresh();
-    return worldScale_;
-}
-
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    Refresh();
-    return localToWorld_;
-}
-
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 offset = Quaternion::Inverse(rotation()) * (world - position());
-    return Vector3::Scale(offset, SafeInverse(lossyScale()));
+    Refresh();
+    Vector3 offset = Quaternion::Inverse(worldRotation_) * (world - localToWorld_.GetPosition());
+    return Vector3::Scale(offset, SafeInverse(worldScale_));
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
