@@ -37,13 +37,16 @@ void Transform::Invalidate() {
 }
 
 void Transform::Recompute() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
-        localToWorld_ = parent_->localToWorldMatrix() * local;  // the parent's whole pose is clean from here
+        if (localDirty_) {
+            local_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+            localDirty_ = false;
+        }
+        localToWorld_ = parent_->localToWorldMatrix() * local_;  // the parent's whole pose is clean from here
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     } else {
-        localToWorld_ = local;
+        localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
@@ -84,6 +87,7 @@ void Transform::SetLocalPosition(const Vector3& local) {
         return;
     }
     localPosition_ = local;
+    localDirty_ = true;
     Invalidate();
 }
 
@@ -94,6 +98,7 @@ void Transform::SetLocalRotation(const Quaternion& local) {
         return;
     }
     localRotation_ = unit;
+    localDirty_ = true;
     Invalidate();
 }
 
@@ -103,6 +108,7 @@ void Transform::SetLocalScale(const Vector3& scale) {
         return;
     }
     localScale_ = scale;
+    localDirty_ = true;
     Invalidate();
 }
 
@@ -151,6 +157,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localRotation_ =
             parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized() : worldRotation;
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+        localDirty_ = true;
     }
     Invalidate();
     gameObject().world().OnParentChanged(gameObject());

@@ -131,6 +131,11 @@ private:
     TransformWatcher* watcher_ = nullptr;
 
     mutable bool dirty_ = true;
+    // The matrix of the local position, rotation and scale, kept for a child whose parent moves while
+    // it stays put; stale while localDirty_ (a fresh transform starts so, and every write of its own
+    // values sets it). A root builds its world matrix straight from its values and leaves this aside.
+    mutable bool localDirty_ = true;
+    mutable Matrix4x4 local_;
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_ = Quaternion::identity;
     mutable Vector3 worldScale_ = Vector3::one;

@@ -61,4 +61,36 @@ TEST_F(Transforms, AWriteOfTheValueHeldMovesNothing) {
     parent.SetWatcher(nullptr);
 }
 
+// A child's world pose follows its own writes and its parent's moves, whichever comes first, and a
+// change of parent that keeps its place.
+TEST_F(Transforms, AChildFollowsItsOwnWritesAndItsParentsMoves) {
+    Transform& parent = Create("parent").transform();
+    Transform& child = Create("child").transform();
+    parent.SetLocalScale({2, 2, 2});
+    child.SetParent(&parent, false);
+    child.SetLocalPosition({1, 0, 0});
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"the parent moves", [&] { parent.SetPosition({10, 0, 0}); }, {12, 0, 0}},
+        {"the child moves", [&] { child.SetLocalPosition({0, 1, 0}); }, {10, 2, 0}},
+        {"the parent moves again", [&] { parent.SetPosition({20, 0, 0}); }, {20, 2, 0}},
+        {"both move", [&] { child.SetLocalPosition({0, 0, 1}), parent.SetPosition({0, 0, 0}); }, {0, 0, 2}},
+        {"the parent grows", [&] { parent.SetLocalScale({3, 3, 3}); }, {0, 0, 3}},
+        {"the parent turns", [&] { parent.SetRotation(Quaternion::Euler(0, 90, 0)); }, {3, 0, 0}},
+        {"the child leaves, keeping its place", [&] { child.SetParent(nullptr); }, {3, 0, 0}},
+        {"and the parent moves without it", [&] { parent.SetPosition({50, 0, 0}); }, {3, 0, 0}},
+        {"the child comes back, keeping its place", [&] { child.SetParent(&parent); }, {3, 0, 0}},
+        {"and the parent moves with it", [&] { parent.SetPosition({60, 0, 0}); }, {13, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        EXPECT_LT(Vector3::Distance(child.position(), c.expected), 1e-4f) << child.position().ToString();
+    }
+}
+
 }  // namespace
