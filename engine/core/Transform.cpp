@@ -12,6 +12,10 @@ namespace engine {
 namespace {
 float SafeInverse(float v) { return v == 0 ? 0 : 1 / v; }
 Vector3 SafeInverse(const Vector3& v) { return {SafeInverse(v.x), SafeInverse(v.y), SafeInverse(v.z)}; }
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 }  // namespace
 
 // A copy starts unparented; Instantiate places it.
@@ -32,24 +36,21 @@ void Transform::Invalidate() {
     for (Transform* child : children_) child->Invalidate();
 }
 
-void Transform::Refresh() const {
-    if (!dirty_) return;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+void Transform::Recompute() const {
     if (parent_) {
-        localToWorld_ = parent_->localToWorldMatrix() * local;
-        worldRotation_ = parent_->rotation() * localRotation_;
-        worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+        if (localDirty_) {
+            local_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+            localDirty_ = false;
+        }
+        localToWorld_ = parent_->localToWorldMatrix() * local_;  // the parent's whole pose is clean from here
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     } else {
-        localToWorld_ = local;
+        localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
     dirty_ = false;
-}
-
-Vector3 Transform::position() const {
-    Refresh();
-    return localToWorld_.GetPosition();
 }
 
 // A behaviour often reads the angles of a rotation that has not changed since it last did (a swimmer
@@ -69,11 +70,6 @@ void Transform::SetPosition(const Vector3& world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const {
-    Refresh();
-    return worldRotation_;
-}
-
 void Transform::SetRotation(const Quaternion& world) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
@@ -83,29 +79,37 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     SetRotation(rotation);
 }
 
+// A write of the value held, to the bit, moves nothing: the version, the world pose and the watcher stay
+// as they were (a body's pose too), and only hasChanged is set.
 void Transform::SetLocalPosition(const Vector3& local) {
+    if (SameBits(localPosition_, local)) {
+        hasChanged = true;
+        return;
+    }
     localPosition_ = local;
+    localDirty_ = true;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(const Quaternion& local) {
-    localRotation_ = local.normalized();
+    const Quaternion unit = local.normalized();
+    if (SameBits(localRotation_, unit)) {
+        hasChanged = true;
+        return;
+    }
+    localRotation_ = unit;
+    localDirty_ = true;
     Invalidate();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
+    if (SameBits(localScale_, scale)) {
+        hasChanged = true;
+        return;
+    }
     localScale_ = scale;
+    localDirty_ = true;
     Invalidate();
-}
-
-Vector3 Transform::lossyScale() const {
-    Refresh();
-    return worldScale_;
-}
-
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    Refresh();
-    return localToWorld_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -113,8 +117,9 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().in
 Vector3 Transform::TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 offset = Quaternion::Inverse(rotation()) * (world - position());
-    return Vector3::Scale(offset, SafeInverse(lossyScale()));
+    Refresh();
+    Vector3 offset = Quaternion::Inverse(worldRotation_) * (world - localToWorld_.GetPosition());
+    return Vector3::Scale(offset, SafeInverse(worldScale_));
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
@@ -152,6 +157,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localRotation_ =
             parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized() : worldRotation;
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+        localDirty_ = true;
     }
     Invalidate();
     gameObject().world().OnParentChanged(gameObject());

@@ -32,9 +32,15 @@ public:
     Transform() = default;
     Transform(const Transform& other);
 
-    Vector3 position() const;
+    Vector3 position() const {
+        Refresh();
+        return localToWorld_.GetPosition();
+    }
     void SetPosition(const Vector3& world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        Refresh();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& world);
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     Vector3 eulerAngles() const;
@@ -48,7 +54,10 @@ public:
     void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& scale);
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        Refresh();
+        return worldScale_;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward; }
     Vector3 right() const { return rotation() * Vector3::right; }
@@ -79,7 +88,10 @@ public:
     Vector3 InverseTransformDirection(const Vector3& world) const;
     Vector3 TransformVector(const Vector3& local) const;
     Vector3 InverseTransformVector(const Vector3& world) const;
-    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        Refresh();
+        return localToWorld_;
+    }
     Matrix4x4 worldToLocalMatrix() const;
 
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up);
@@ -89,8 +101,10 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float angle);
     void Translate(const Vector3& translation, Space relativeTo = Space::Self);
 
-    // Grows whenever the world pose of this transform may have changed (its own or a parent's write).
+    // Grows whenever the world pose of this transform may have changed (its own or a parent's write); a
+    // write of the value held, to the bit, changes nothing and leaves it as it is.
     std::uint64_t version() const { return version_; }
+    // Set by every write of the transform's own, the value held too, and by a parent's move.
     bool hasChanged = false;
     // One watcher per transform (the physics world watches its static colliders); a copy has none.
     // Read the pose when setting one: a move is reported only for a pose read since its last move.
@@ -101,7 +115,11 @@ private:
     friend class World;
     friend class SceneObject;
     void Invalidate();
-    void Refresh() const;
+    // The reads of a clean pose cost no call: only a moved one is worked out again.
+    void Refresh() const {
+        if (dirty_) Recompute();
+    }
+    void Recompute() const;
     void Unlink();
 
     Vector3 localPosition_ = Vector3::zero;
@@ -113,6 +131,11 @@ private:
     TransformWatcher* watcher_ = nullptr;
 
     mutable bool dirty_ = true;
+    // The matrix of the local position, rotation and scale, kept for a child whose parent moves while
+    // it stays put; stale while localDirty_ (a fresh transform starts so, and every write of its own
+    // values sets it). A root builds its world matrix straight from its values and leaves this aside.
+    mutable bool localDirty_ = true;
+    mutable Matrix4x4 local_;
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_ = Quaternion::identity;
     mutable Vector3 worldScale_ = Vector3::one;

@@ -58,13 +58,7 @@ const std::vector<Vector3>& NavMeshSurface::worldTriangles() const {
     world_.resize(triangles_.size());
     for (std::size_t i = 0; i < triangles_.size(); ++i) world_[i] = t.TransformPoint(triangles_[i]);
     worldVersion_ = t.version();
-    ++revision_;
     return world_;
-}
-
-std::uint64_t NavMeshSurface::revision() const {
-    (void)worldTriangles();
-    return revision_;
 }
 
 }  // namespace engine

@@ -31,8 +31,9 @@ public:
 
     // The triangles in world space (three points each), brought up to date with the transform.
     const std::vector<Vector3>& worldTriangles() const;
-    // Changes whenever the world triangles change (new triangles, area, or a move of the object).
-    std::uint64_t revision() const;
+    // Changes whenever the triangles or the area change; a move of the object shows in its transform's
+    // version instead, read once the world triangles are up to date.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     std::vector<Vector3> triangles_;  // local, three per triangle
@@ -40,7 +41,7 @@ private:
     bool registered_ = false;
     mutable std::vector<Vector3> world_;
     mutable std::uint64_t worldVersion_ = 0;
-    mutable std::uint64_t revision_ = 1;
+    std::uint64_t revision_ = 1;
 };
 
 }  // namespace engine

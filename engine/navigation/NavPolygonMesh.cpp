@@ -13,8 +13,12 @@ namespace {
 
 // Corners closer than this are one vertex, so that rectangles laid side by side join.
 constexpr float kWeldTolerance = 1e-3f;
-// The grid aims at about this many triangles per cell, within a bounded number of cells.
-constexpr float kPolygonsPerCell = 2.0f;
+// A cell's side, in the typical triangle's widths (the median of their widths across the ground): a
+// point's own cell then holds a few triangles whichever part of the area it lies in, however much empty
+// ground the area's bounds hold between its parts. The cells stay within a number per triangle and per
+// side, so that a few small triangles far apart do not make a large grid.
+constexpr float kCellPerTriangleWidth = 0.5f;
+constexpr float kMaxCellsPerPolygon = 16.0f;
 constexpr int kMaxCellsPerSide = 1024;
 
 using WeldKey = std::tuple<long long, long long, long long>;
@@ -154,8 +158,9 @@ void NavPolygonMesh::BuildGrid() {
         minZ = std::min(minZ, v.z), maxZ = std::max(maxZ, v.z);
     }
     const float width = std::max(maxX - minX, kWeldTolerance), length = std::max(maxZ - minZ, kWeldTolerance);
-    const float cells = std::max(static_cast<float>(polygons_.size()) / kPolygonsPerCell, 1.0f);
-    cellSize_ = std::max({std::sqrt(width * length / cells), std::max(width, length) / kMaxCellsPerSide, 0.01f});
+    const float mostCells = static_cast<float>(polygons_.size()) * kMaxCellsPerPolygon;
+    cellSize_ = std::max({MedianTriangleWidth() * kCellPerTriangleWidth, std::sqrt(width * length / mostCells),
+                          std::max(width, length) / kMaxCellsPerSide, 0.01f});
     originX_ = minX;
     originZ_ = minZ;
     cellsX_ = std::clamp(static_cast<int>(width / cellSize_) + 1, 1, kMaxCellsPerSide);
@@ -181,6 +186,19 @@ void NavPolygonMesh::BuildGrid() {
     for (int p = 0; p < static_cast<int>(polygons_.size()); ++p)
         forEachCell(polygons_[static_cast<std::size_t>(p)],
                     [&](int cell) { cellItems_[static_cast<std::size_t>(counts[cell]++)] = p; });
+}
+
+float NavPolygonMesh::MedianTriangleWidth() const {
+    std::vector<float> widths;
+    widths.reserve(polygons_.size());
+    for (const NavPolygon& polygon : polygons_) {
+        const Vector3 &a = vertex(polygon.vertex[0]), &b = vertex(polygon.vertex[1]), &c = vertex(polygon.vertex[2]);
+        widths.push_back(std::max(std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
+                                  std::max({a.z, b.z, c.z}) - std::min({a.z, b.z, c.z})));
+    }
+    const auto middle = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
+    std::nth_element(widths.begin(), middle, widths.end());
+    return *middle;
 }
 
 int NavPolygonMesh::CellOf(float coordinate, float origin, int cells) const {

@@ -45,6 +45,8 @@ public:
 
 private:
     void BuildGrid();
+    // Across the ground: the larger side of a triangle's bounding rectangle.
+    float MedianTriangleWidth() const;
     void BuildVertexPolygons();
     int CellOf(float coordinate, float origin, int cells) const;
     float CellDistanceSq(int cx, int cz, const Vector3& point) const;

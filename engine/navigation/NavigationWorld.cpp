@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -34,14 +35,24 @@ void NavigationWorld::Add(NavMeshAgent& agent) { agents_.push_back(&agent); }
 void NavigationWorld::Remove(NavMeshAgent& agent) { std::erase(agents_, &agent); }
 
 const NavPolygonMesh& NavigationWorld::mesh() {
-    bool stale = surfacesChanged_ || builtRevisions_.size() != surfaces_.size();
-    for (std::size_t i = 0; i < surfaces_.size() && !stale; ++i) stale = surfaces_[i]->revision() != builtRevisions_[i];
-    if (!stale) return mesh_;
-    mesh_.Build(surfaces_);
-    builtRevisions_.resize(surfaces_.size());
-    for (std::size_t i = 0; i < surfaces_.size(); ++i) builtRevisions_[i] = surfaces_[i]->revision();
+    if (!surfacesChanged_ && !AnySurfaceChanged()) return mesh_;
+    mesh_.Build(surfaces_);  // reads every surface's world triangles, which leaves its pose clean
+    built_.clear();
+    for (const NavMeshSurface* surface : surfaces_) {
+        const Transform& pose = surface->transform();
+        built_.push_back({&pose, pose.version(), surface->revision()});
+    }
     surfacesChanged_ = false;
     return mesh_;
+}
+
+// A pose read clean gets a new version at its next move or its parents', so an equal version is the
+// same pose.
+bool NavigationWorld::AnySurfaceChanged() const {
+    for (std::size_t i = 0; i < built_.size(); ++i)
+        if (built_[i].pose->version() != built_[i].version || surfaces_[i]->revision() != built_[i].revision)
+            return true;
+    return false;
 }
 
 bool NavigationWorld::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {

@@ -15,6 +15,7 @@ namespace engine {
 
 class NavMeshAgent;
 class NavMeshSurface;
+class Transform;
 struct NavMeshHit;
 struct Vector3;
 
@@ -49,7 +50,15 @@ private:
     std::vector<NavMeshAgent*> agents_;
     NavPolygonMesh mesh_;
     NavPathFinder finder_;
-    std::vector<std::uint64_t> builtRevisions_;  // of surfaces_, when the mesh was built
+    // What the mesh was built from, by surface: asked at every query whether any of it changed.
+    struct BuiltSurface {
+        const Transform* pose;
+        std::uint64_t version;   // of the pose, once the world triangles were read
+        std::uint64_t revision;  // of the triangles and the area
+    };
+    bool AnySurfaceChanged() const;
+
+    std::vector<BuiltSurface> built_;  // by index in surfaces_
     bool surfacesChanged_ = true;
 };
 

@@ -51,6 +51,9 @@ public:
         if (!watch) {
             watch = std::make_unique<StaticWatch>();
             watch->list = this;
+            // Room for every watch to report in one frame: how many move at once is not learnt in the
+            // first frames (a transform written with the value it holds reports nothing).
+            if (moved_.capacity() < watches_.size()) moved_.reserve(2 * watches_.size());
         }
         watch->records.push_back(&record);
         transform.SetWatcher(watch.get());

@@ -70,6 +70,30 @@ TEST_F(Navigation, SamplePositionFindsTheNearestWalkablePointWithinReach) {
     EXPECT_FALSE(NavMesh::SamplePosition({2, 3, 1}, hit, 5, NavMesh::AllAreas));
 }
 
+// The area follows its surfaces: a move of one or of its parent, new triangles, a new area.
+TEST_F(Navigation, TheAreaFollowsWhatChangesItsSurfaces) {
+    SceneObject& deck = *world().Find("deck");
+    auto nearestOnDeck = [](Vector3 expected) {
+        NavMeshHit hit;
+        ASSERT_TRUE(NavMesh::SamplePosition(Vector3::zero, hit, 1000, 1 << 3));
+        EXPECT_TRUE(hit.position == expected) << hit.position.ToString();
+    };
+    nearestOnDeck({28, 3, 0});
+    deck.transform().SetPosition({40, 3, 0});
+    nearestOnDeck({38, 3, 0});
+    SceneObject& carrier = Create("carrier");
+    deck.transform().SetParent(&carrier.transform());
+    nearestOnDeck({38, 3, 0});
+    carrier.transform().SetPosition({0, 0, 10});
+    nearestOnDeck({38, 3, 8});
+    auto& surface = *deck.GetComponent<NavMeshSurface>();
+    surface.AddRectangle({-20, 0, -10}, {2, 2});
+    nearestOnDeck({19, 3, 0});
+    surface.SetArea(1);
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3::zero, hit, 1000, 1 << 3));
+}
+
 TEST_F(Navigation, AnAgentWalksToItsDestinationAndStopsThere) {
     NavMeshAgent& agent = Walker({-8, 0.5f, -8});
     EXPECT_TRUE(agent.isOnNavMesh());
@@ -238,39 +262,53 @@ TEST_F(Paths, AnUnreachableTargetGivesAPartialPathAndAnOffAreaEndNone) {
     EXPECT_TRUE(path.corners().empty());
 }
 
-// The grid finds what a look at every triangle finds, near and far from the area, above and below it.
-// Random points sampled through the grid give what a look at every triangle gives.
-void ExpectSamplesMatchEveryTriangle(const std::vector<Vector3>& all, RandomGenerator& random, int samples, float low,
-                                     float high, float longestReach) {
+// The grid finds what a look at every triangle finds, near and far from the area, above and below it:
+// the same triangle (the nearest, the lower index of equals) and the same point, to the bit.
+void ExpectSampleMatchesEveryTriangle(NavigationWorld& navigation, const Vector3& p, float reach) {
+    const NavPolygonMesh& mesh = navigation.mesh();
+    float best = reach * reach;
+    int expected = -1;
+    Vector3 point;
+    for (int t = 0; t < static_cast<int>(mesh.polygons().size()); ++t) {
+        const NavPolygon& polygon = mesh.polygons()[static_cast<std::size_t>(t)];
+        const Vector3 on = NavPolygonMesh::ClosestOnTriangle(p, mesh.vertex(polygon.vertex[0]),
+                                                             mesh.vertex(polygon.vertex[1]), mesh.vertex(polygon.vertex[2]));
+        const float d = (on - p).sqrMagnitude();
+        if (d > best || (expected >= 0 && d == best)) continue;
+        best = d, expected = t, point = on;
+    }
+    int found = -1;
+    NavMeshHit hit;
+    ASSERT_EQ(navigation.SampleNear(p, hit, reach, NavMesh::AllAreas, found), expected >= 0)
+        << p.ToString() << " " << reach;
+    EXPECT_EQ(found, expected) << p.ToString() << " " << reach;
+    if (expected >= 0) {
+        EXPECT_TRUE(hit.position.x == point.x && hit.position.y == point.y && hit.position.z == point.z)
+            << p.ToString() << " " << reach;
+    }
+}
+
+void ExpectSamplesMatchEveryTriangle(RandomGenerator& random, int samples, float low, float high, float longestReach) {
     for (int i = 0; i < samples; ++i) {
         const Vector3 p{random.Range(-30.0f, 30.0f), random.Range(low, high), random.Range(-30.0f, 30.0f)};
-        const float reach = random.Range(0.5f, longestReach);
-        float best = reach * reach;
-        bool found = false;
-        for (std::size_t t = 0; t < all.size(); t += 3) {
-            const float d = (NavPolygonMesh::ClosestOnTriangle(p, all[t], all[t + 1], all[t + 2]) - p).sqrMagnitude();
-            if (d <= best) best = d, found = true;
-        }
-        NavMeshHit hit;
-        ASSERT_EQ(NavMesh::SamplePosition(p, hit, reach, NavMesh::AllAreas), found) << p.ToString() << " " << reach;
-        if (found) {
-            EXPECT_NEAR(hit.distance, std::sqrt(best), 1e-4f) << p.ToString();
-        }
+        ExpectSampleMatchesEveryTriangle(NavigationWorld::Get(), p, random.Range(0.5f, longestReach));
     }
 }
 
 TEST_F(Paths, SamplingThroughTheGridMatchesEveryTriangle) {
-    NavMeshSurface& ground = Ground([](int x, int z) { return (x * 7 + z * 3) % 5 == 0; });
+    Ground([](int x, int z) { return (x * 7 + z * 3) % 5 == 0; });
     SceneObject& deck = Create("deck");
     deck.transform().SetPosition({3, 2.5f, -20});
     deck.AddComponent<NavMeshSurface>().AddRectangle(Vector3::zero, {6, 6});
-    std::vector<Vector3> all = ground.worldTriangles();
-    for (const Vector3& v : deck.GetComponent<NavMeshSurface>()->worldTriangles()) all.push_back(v);
     RandomGenerator random(7);
-    ExpectSamplesMatchEveryTriangle(all, random, 400, -3.0f, 6.0f, 25.0f);
+    ExpectSamplesMatchEveryTriangle(random, 400, -3.0f, 6.0f, 25.0f);
     // Just above the ground and over its holes, where the nearest triangle is near and the cells next
     // to the point's own are left out unless one of them may hold a nearer one.
-    ExpectSamplesMatchEveryTriangle(all, random, 4000, 0.0f, 0.3f, 2.0f);
+    ExpectSamplesMatchEveryTriangle(random, 4000, 0.0f, 0.3f, 2.0f);
+    // On the squares' corners, sides and diagonals, where two triangles or more lie equally near.
+    for (float z = -13; z <= 13; z += 0.5f)
+        for (float x = -13; x <= 13; x += 0.5f)
+            for (float y : {0.0f, 0.2f}) ExpectSampleMatchesEveryTriangle(NavigationWorld::Get(), {x, y, z}, 1.5f);
 }
 
 // A walker's sample tries its last triangle first; whichever triangle that is (on the ground, on a deck
