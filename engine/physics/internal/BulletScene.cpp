@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/BodyShape.h"
 #include "engine/physics/internal/Broadphase.h"
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/Records.h"
@@ -243,7 +244,10 @@ public:
                     if (into < 0) body.setLinearVelocity(velocity - clamped.normal * into);
                 }
             }
-            body.proceedToTransform(predicted);
+            if (BodyRecord* record = BodyOf(&body))
+                ProceedToTransform(*record, predicted);
+            else
+                body.proceedToTransform(predicted);
         }
     }
 

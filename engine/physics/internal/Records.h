@@ -98,6 +98,9 @@ struct BodyRecord final : TransformWatcher {
     std::unique_ptr<btCompoundShape> compound;  // of the solids; the rigid's shape unless one solid does
     Vector3 centerOfMass;            // in use, in the body's frame
     btVector3 unitInertia{1, 1, 1};  // principal inertia for a mass of 1, about the centre of mass
+    // The rotation the rigid's world inertia was last computed for (UpdateWorldInertia).
+    btMatrix3x3 inertiaBasis = btMatrix3x3::getIdentity();
+    bool inertiaCurrent = false;  // the world inertia is that of inertiaBasis and the mass as set
     std::size_t index = 0;
 
     void TransformMoved(Transform&) override { Wake(); }
