@@ -27,8 +27,10 @@ Bounds CapsuleBounds(const Vector3& a, const Vector3& b, float radius) {
     return bounds;
 }
 
+// The segment's ends as SegmentStart and SegmentEnd give them, with the axis turned once.
 WorldShape FinishCapsule(WorldShape shape) {
-    shape.bounds = CapsuleBounds(shape.SegmentStart(), shape.SegmentEnd(), shape.radius);
+    const Vector3 half = shape.Axis() * shape.halfSegment;
+    shape.bounds = CapsuleBounds(shape.center - half, shape.center + half, shape.radius);
     return shape;
 }
 
