@@ -147,9 +147,8 @@ bool UseCollisionShape(BodyRecord& body) {
 
 void ReadBodyPose(BodyRecord& body) {
     const Transform& transform = body.body->transform();
-    body.pose = ToBullet(transform.position(), transform.rotation());
-    body.inversePose = body.pose.inverse();
-    for (ColliderRecord* solid : body.solids) solid->localToBody = body.inversePose * ShapePose(solid->world);
+    body.SetPose(ToBullet(transform.position(), transform.rotation()));
+    for (ColliderRecord* solid : body.solids) solid->localToBody = body.InversePose() * ShapePose(solid->world);
 }
 
 void RebuildCompound(BodyRecord& body) {
