@@ -596,8 +596,7 @@ void PhysicsWorld::SyncBody(BodyRecord& body) {
         body.transform->SetPositionAndRotation(detail::FromBullet(body.pose.getOrigin()),
                                                       detail::FromBullet(body.pose.getRotation()));
     } else {
-        body.pose = detail::ToBullet(position, rotation);
-        body.inversePose = body.pose.inverse();
+        body.SetPose(detail::ToBullet(position, rotation));
         detail::PlaceRigid(body, true);
     }
     body.version = CleanVersion(transform);
@@ -680,7 +679,7 @@ bool PhysicsWorld::SyncCollider(ColliderRecord& record, const MembersLeft* left)
     if (record.loose) {
         PlaceLoose(record);
     } else if (record.isSolidOnBody()) {
-        const btTransform local = record.body->inversePose * detail::ShapePose(record.world);
+        const btTransform local = record.body->InversePose() * detail::ShapePose(record.world);
         if (SamePose(local, record.localToBody)) return false;
         record.localToBody = local;
         record.body->childPosesMoved = true;
@@ -716,9 +715,8 @@ void PhysicsWorld::TakeMoveTargets(BodyRecord& record) {
     const bool turned = PhysicsAccess::TakeRotateTarget(*record.body, targetRotation);
     if (moved || turned) {
         const btTransform current = record.pose;
-        record.pose = btTransform(turned ? detail::ToBullet(targetRotation) : current.getRotation(),
-                                  moved ? detail::ToBullet(targetPosition) : current.getOrigin());
-        record.inversePose = record.pose.inverse();
+        record.SetPose(btTransform(turned ? detail::ToBullet(targetRotation) : current.getRotation(),
+                                   moved ? detail::ToBullet(targetPosition) : current.getOrigin()));
         detail::PlaceRigid(record, !record.kinematic);  // a kinematic body sweeps there
         record.movedByTarget = true;
     }
@@ -802,8 +800,7 @@ void PhysicsWorld::WriteBack() {
             return;
         }
         if (!record.kinematic) PhysicsAccess::SetMotion(*record.body, velocity, spin);
-        record.pose = pose;
-        record.inversePose = pose.inverse();
+        record.SetPose(pose);
         record.transform->SetPositionAndRotation(position, rotation);
     });
     ForEachSteppedBody([](BodyRecord& record) { record.version = CleanVersion(*record.transform); });

@@ -1,7 +1,9 @@
 #include "engine/physics/internal/BodyShape.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
@@ -115,6 +117,15 @@ void UpdateMassProperties(BodyRecord& body) {
     body.rigidOffsetInverse = body.rigidOffset.inverse();
 }
 
+// Equal to the bit (so that a -0 is not taken for a 0); a row's fourth lane is not part of the matrix.
+bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (std::bit_cast<std::uint32_t>(a[row][column]) != std::bit_cast<std::uint32_t>(b[row][column]))
+                return false;
+    return true;
+}
+
 btTransform ChildPose(const BodyRecord& body, const ColliderRecord& solid) {
     return btTransform(btQuaternion::getIdentity(), -ToBullet(body.centerOfMass)) * solid.localToBody;
 }
@@ -136,9 +147,8 @@ bool UseCollisionShape(BodyRecord& body) {
 
 void ReadBodyPose(BodyRecord& body) {
     const Transform& transform = body.body->transform();
-    body.pose = ToBullet(transform.position(), transform.rotation());
-    body.inversePose = body.pose.inverse();
-    for (ColliderRecord* solid : body.solids) solid->localToBody = body.inversePose * ShapePose(solid->world);
+    body.SetPose(ToBullet(transform.position(), transform.rotation()));
+    for (ColliderRecord* solid : body.solids) solid->localToBody = body.InversePose() * ShapePose(solid->world);
 }
 
 void RebuildCompound(BodyRecord& body) {
@@ -191,7 +201,8 @@ bool ApplyBodySettings(BodyRecord& body) {
         threshold = std::max(0.005f, 0.25f * std::min({size.x(), size.y(), size.z()}));
     }
     rigid.setCcdMotionThreshold(threshold);
-    rigid.updateInertiaTensor();
+    body.inertiaCurrent = false;  // the mass may have changed
+    UpdateWorldInertia(body);
     return wasKinematic != body.kinematic;
 }
 
@@ -200,7 +211,24 @@ void PlaceRigid(BodyRecord& body, bool teleport) {
     body.rigid->setWorldTransform(pose);
     body.boxStale = true;
     if (teleport) body.rigid->setInterpolationWorldTransform(pose);
-    if (!body.kinematic) body.rigid->updateInertiaTensor();  // a kinematic body's stays zero
+    if (!body.kinematic) UpdateWorldInertia(body);  // a kinematic body's stays zero
+}
+
+void UpdateWorldInertia(BodyRecord& body) {
+    const btMatrix3x3& basis = body.rigid->getWorldTransform().getBasis();
+    if (body.inertiaCurrent && SameBits(basis, body.inertiaBasis)) return;
+    body.rigid->updateInertiaTensor();
+    body.inertiaBasis = basis;
+    body.inertiaCurrent = true;
+}
+
+void ProceedToTransform(BodyRecord& body, const btTransform& pose) {
+    btRigidBody& rigid = *body.rigid;
+    rigid.setInterpolationWorldTransform(pose);
+    rigid.setInterpolationLinearVelocity(rigid.getLinearVelocity());
+    rigid.setInterpolationAngularVelocity(rigid.getAngularVelocity());
+    rigid.setWorldTransform(pose);
+    UpdateWorldInertia(body);
 }
 
 void DropSolid(BodyRecord& body, ColliderRecord& solid) {

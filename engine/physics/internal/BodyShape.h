@@ -24,6 +24,12 @@ bool ApplyBodySettings(BodyRecord& body);
 // Places Bullet's body (its centre of mass) at the body's pose; a teleport starts it from rest
 // there as far as kinematic motion goes.
 void PlaceRigid(BodyRecord& body, bool teleport);
+// Bullet's world inverse inertia (basis * inverse local inertia * basis transposed) for the rigid's
+// rotation: it depends on the rotation alone, so it is computed again only when the rotation differs
+// to the bit from the one it was last computed for (most bodies are upright, their rotation frozen).
+void UpdateWorldInertia(BodyRecord& body);
+// Bullet's proceedToTransform for a dynamic body, its world inertia kept while its rotation is the same.
+void ProceedToTransform(BodyRecord& body, const btTransform& pose);
 // Takes a solid out of the compound without reading any transform (the scene is being torn down).
 void DropSolid(BodyRecord& body, ColliderRecord& solid);
 // Stops the body colliding with the solid's shape, which is about to go (the body is leaving too,

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/BodyShape.h"
 #include "engine/physics/internal/Broadphase.h"
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/Records.h"
@@ -246,7 +248,10 @@ public:
                     if (into < 0) body.setLinearVelocity(velocity - clamped.normal * into);
                 }
             }
-            body.proceedToTransform(predicted);
+            if (BodyRecord* record = BodyOf(&body))
+                ProceedToTransform(*record, predicted);
+            else
+                body.proceedToTransform(predicted);
         }
     }
 
@@ -312,8 +317,33 @@ public:
     void updateAabbs() override {
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             BodyRecord* body = BodyOf(m_collisionObjects[i]);
-            if (body && std::exchange(body->boxStale, false)) updateSingleAabb(m_collisionObjects[i]);
+            if (body && std::exchange(body->boxStale, false)) PlaceBox(*m_collisionObjects[i]);
         }
+    }
+
+    // Bullet's updateSingleAabb, to the bit, for less: a capsule's box (most bodies are characters) is
+    // its shape's own inline computation without the virtual call, and a dynamic body's box at its
+    // interpolation transform, which Bullet merges in, is left out when that is its world transform
+    // (a placed body's). A box too large for the broadphase goes to Bullet's own handling.
+    void PlaceBox(btCollisionObject& object) {
+        const btTransform& pose = object.getWorldTransform();
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        btVector3 min, max;
+        ShapeBox(*object.getCollisionShape(), pose, min, max);
+        min -= threshold;
+        max += threshold;
+        const btTransform& interpolated = object.getInterpolationWorldTransform();
+        if (getDispatchInfo().m_useContinuous && object.getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+            !object.isStaticOrKinematicObject() && std::memcmp(&interpolated, &pose, sizeof pose) != 0) {
+            btVector3 min2, max2;
+            ShapeBox(*object.getCollisionShape(), interpolated, min2, max2);
+            min.setMin(min2 - threshold);
+            max.setMax(max2 + threshold);
+        }
+        if (object.isStaticObject() || (max - min).length2() < btScalar(1e12))
+            m_broadphasePairCache->setAabb(object.getBroadphaseHandle(), min, max, m_dispatcher1);
+        else
+            updateSingleAabb(&object);
     }
 
     void performDiscreteCollisionDetection() override {
@@ -323,6 +353,13 @@ public:
     }
 
 private:
+    static void ShapeBox(const btCollisionShape& shape, const btTransform& pose, btVector3& min, btVector3& max) {
+        if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE)
+            static_cast<const btCapsuleShape&>(shape).btCapsuleShape::getAabb(pose, min, max);
+        else
+            shape.getAabb(pose, min, max);
+    }
+
     static int IslandOf(const btCollisionObject* object) { return object->getIslandTag(); }
     static int IslandOf(const btPersistentManifold* manifold) {
         const int first = manifold->getBody0()->getIslandTag();
@@ -503,7 +540,7 @@ void BulletScene::Remove(btCollisionObject& object) {
 
 void BulletScene::Place(btCollisionObject& object) {
     if (BodyRecord* body = BodyOf(&object)) body->boxStale = false;
-    world_->updateSingleAabb(&object);
+    world_->PlaceBox(object);
 }
 
 void BulletScene::SetMotionClamp(MotionClamp clamp) { world_->clamp = std::move(clamp); }

@@ -2,6 +2,7 @@
 // What the physics world keeps for each collider and body in it. Internal to the physics sources.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -93,11 +94,13 @@ struct BodyRecord final : TransformWatcher {
     // From the body's frame to Bullet's body frame: at the centre of mass, along the body's axes, or
     // along the lone solid's when the body collides with that solid's shape (BodyShape.h).
     btTransform rigidOffset = btTransform::getIdentity();
-    btTransform inversePose = btTransform::getIdentity();
     btTransform rigidOffsetInverse = btTransform::getIdentity();  // read back after every step
     std::unique_ptr<btCompoundShape> compound;  // of the solids; the rigid's shape unless one solid does
     Vector3 centerOfMass;            // in use, in the body's frame
     btVector3 unitInertia{1, 1, 1};  // principal inertia for a mass of 1, about the centre of mass
+    // The rotation the rigid's world inertia was last computed for (UpdateWorldInertia).
+    btMatrix3x3 inertiaBasis = btMatrix3x3::getIdentity();
+    bool inertiaCurrent = false;  // the world inertia is that of inertiaBasis and the mass as set
     std::size_t index = 0;
 
     void TransformMoved(Transform&) override { Wake(); }
@@ -108,9 +111,24 @@ struct BodyRecord final : TransformWatcher {
         awakeList->push_back(this);
     }
 
+    // The pose, and its inverse once it is asked for: most poses the step writes back are replaced by
+    // the game's next move before any collider on the body is placed against them.
+    void SetPose(const btTransform& newPose) {
+        pose = newPose;
+        inverseStale = true;
+    }
+    const btTransform& InversePose() {
+        if (std::exchange(inverseStale, false)) inversePose = pose.inverse();
+        return inversePose;
+    }
+
     Vector3 PointVelocity(const Vector3& point) const {
         return stepVelocity + Vector3::Cross(stepAngularVelocity, point - stepCenter);
     }
+
+private:
+    btTransform inversePose = btTransform::getIdentity();
+    bool inverseStale = false;
 };
 
 // The record behind a Bullet object and, for a body, the collider of one of its compound children.

@@ -27,9 +27,10 @@ Bounds CapsuleBounds(const Vector3& a, const Vector3& b, float radius) {
     return bounds;
 }
 
-WorldShape FinishCapsule(WorldShape shape) {
-    shape.bounds = CapsuleBounds(shape.SegmentStart(), shape.SegmentEnd(), shape.radius);
-    return shape;
+// The segment's ends as SegmentStart and SegmentEnd give them, with the axis turned once.
+void FinishCapsule(WorldShape& shape) {
+    const Vector3 half = shape.Axis() * shape.halfSegment;
+    shape.bounds = CapsuleBounds(shape.center - half, shape.center + half, shape.radius);
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ WorldShape MakeCapsule(const Vector3& point0, const Vector3& point1, float radiu
     shape.axis = 1;
     shape.rotation = shape.halfSegment > 0 ? Quaternion::FromToRotation(Vector3::up, axis) : Quaternion::identity;
     shape.radius = radius;
-    return FinishCapsule(shape);
+    FinishCapsule(shape);
+    return shape;
 }
 
 WorldShape MakeWorldShape(const ShapeDesc& desc, const Transform& transform, const Bounds* meshBounds) {
@@ -128,7 +130,8 @@ WorldShape MakeWorldShape(const ShapeDesc& desc, const Transform& transform, con
             shape.axis = axis;
             shape.radius = AtLeastMinimum(desc.radius * across);
             shape.halfSegment = std::max(0.0f, desc.height * scale[axis] * 0.5f - shape.radius);
-            return FinishCapsule(shape);
+            FinishCapsule(shape);
+            break;
         }
         case ShapeKind::Mesh: {
             shape.center = transform.position();
