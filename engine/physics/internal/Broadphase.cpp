@@ -22,7 +22,7 @@ Broadphase::Set SetOf(const btCollisionObject& object) {
         return object.isKinematicObject() ? Broadphase::Set::Kinematic : Broadphase::Set::Moving;
     if (object.isStaticObject())
         return object.hasContactResponse() ? Broadphase::Set::StaticSolids : Broadphase::Set::StaticTriggers;
-    return Broadphase::Set::Moving;
+    return object.hasContactResponse() ? Broadphase::Set::Moving : Broadphase::Set::MovingTriggers;
 }
 
 // The box round the boxes added to it.
@@ -71,7 +71,7 @@ void Broadphase::GrowPairTables() {
 
 Broadphase::~Broadphase() {
     FreeLeaves free;
-    for (btDbvt* tree : {&moving_, &kinematic_})
+    for (btDbvt* tree : {&moving_, &movingTriggers_, &kinematic_})
         if (tree->m_root) tree->enumLeaves(tree->m_root, free);
     for (StaticSet& statics : statics_)
         for (Proxy* proxy : statics.proxies()) delete proxy;
@@ -151,7 +151,7 @@ void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBro
 }
 
 void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
-    for (const Set set : {Set::StaticSolids, Set::StaticTriggers, Set::Moving, Set::Kinematic})
+    for (const Set set : {Set::StaticSolids, Set::StaticTriggers, Set::Moving, Set::MovingTriggers, Set::Kinematic})
         ForEachOverlapping(set, aabbMin, aabbMax, [&](Proxy& proxy) { callback.process(&proxy); });
 }
 
@@ -164,8 +164,7 @@ void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     changed_.clear();
     // A leaf a step taken out and put back from the top, as Bullet's own broadphase does, so that the
     // trees do not wear out of shape as their objects move.
-    moving_.optimizeIncremental(1);
-    kinematic_.optimizeIncremental(1);
+    for (btDbvt* tree : {&moving_, &movingTriggers_, &kinematic_}) tree->optimizeIncremental(1);
     if (anyChange_) DropParted(dispatcher);
     anyChange_ = false;
 }
@@ -180,14 +179,15 @@ void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const
         }
         for (const Proxy* proxy : statics.proxies()) all.Add(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
     }
-    for (const btDbvt* tree : {&moving_, &kinematic_})
+    for (const btDbvt* tree : {&moving_, &movingTriggers_, &kinematic_})
         if (tree->m_root) all.Add(tree->m_root->volume);
     aabbMin = all.any ? all.volume.Mins() : btVector3(0, 0, 0);
     aabbMax = all.any ? all.volume.Maxs() : btVector3(0, 0, 0);
 }
 
 bool Broadphase::empty() const {
-    return statics_[0].proxies().empty() && statics_[1].proxies().empty() && !moving_.m_root && !kinematic_.m_root;
+    return statics_[0].proxies().empty() && statics_[1].proxies().empty() && !moving_.m_root &&
+           !movingTriggers_.m_root && !kinematic_.m_root;
 }
 
 void Broadphase::BuildStale() {
@@ -277,22 +277,27 @@ void Broadphase::FindPairs(Proxy& proxy) {
     const auto withStatics = [&](Set set) {
         Statics(set).ForEachOverlapping(ToVector(volume.Mins()), ToVector(volume.Maxs()), pair);
     };
+    const auto withMoving = [&] {
+        ForEachLeafOverlapping(moving_, volume, pair);
+        ForEachLeafOverlapping(movingTriggers_, volume, pair);
+    };
     switch (proxy.set) {
         case Set::StaticSolids:
-            ForEachLeafOverlapping(moving_, volume, pair);
+            withMoving();
             break;
         case Set::StaticTriggers:
-            ForEachLeafOverlapping(moving_, volume, pair);
+            withMoving();
             ForEachLeafOverlapping(kinematic_, volume, pair);
             break;
         case Set::Kinematic:
             withStatics(Set::StaticTriggers);
-            ForEachLeafOverlapping(moving_, volume, pair);
+            withMoving();
             break;
         case Set::Moving:
+        case Set::MovingTriggers:
             withStatics(Set::StaticSolids);
             withStatics(Set::StaticTriggers);
-            ForEachLeafOverlapping(moving_, volume, pair);
+            withMoving();
             ForEachLeafOverlapping(kinematic_, volume, pair);
             break;
     }

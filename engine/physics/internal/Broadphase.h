@@ -5,8 +5,9 @@
 // it; a static that moves is refitted in place, and the trees are built again when statics come or
 // go; the few large ones (the ground, the walls round the world) stand beside the trees. Moving
 // objects stand in Bullet's incremental trees, each box grown by a margin and along its way so that
-// small moves change nothing; kinematic bodies stand apart from the rest, since they meet only dynamic
-// bodies and triggers. A pair is looked for when either side's box changes, and goes once their boxes
+// small moves change nothing; the triggers that follow bodies stand apart from the bodies, so that a
+// query that leaves triggers out (every ground check) never walks them, and kinematic bodies stand
+// apart from the rest, since they meet only dynamic bodies and triggers. A pair is looked for when either side's box changes, and goes once their boxes
 // part.
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -20,8 +21,7 @@ namespace engine::detail {
 
 class Broadphase final : public btBroadphaseInterface {
 public:
-    enum class Set { StaticSolids, StaticTriggers, Moving, Kinematic };
-    static constexpr int kSets = 4;
+    enum class Set { StaticSolids, StaticTriggers, Moving, MovingTriggers, Kinematic };
 
     struct Proxy : btBroadphaseProxy {
         Set set = Set::Moving;
@@ -58,7 +58,7 @@ public:
     void ForEachOverlapping(Set set, const btVector3& min, const btVector3& max, Visit&& visit);
     // visit(proxy, reach) for each proxy whose box, grown by `half`, the point from + direction t
     // reaches for some t in [0, reach], nearest boxes first within each set; visit returns the reach
-    // left (never more than it was given). Static triggers are passed over unless `triggers`.
+    // left (never more than it was given). Triggers (static or moving) are passed over unless `triggers`.
     template <class Visit>
     void ForEachAlong(const btVector3& from, const btVector3& direction, const btVector3& half, float reach,
                       bool triggers, Visit&& visit);
@@ -102,7 +102,9 @@ private:
     void GrowPairTables();
     static bool IsStatic(Set set) { return set == Set::StaticSolids || set == Set::StaticTriggers; }
     StaticSet& Statics(Set set) { return statics_[set == Set::StaticSolids ? 0 : 1]; }
-    btDbvt& Tree(Set set) { return set == Set::Kinematic ? kinematic_ : moving_; }
+    btDbvt& Tree(Set set) {
+        return set == Set::Kinematic ? kinematic_ : set == Set::MovingTriggers ? movingTriggers_ : moving_;
+    }
     void BuildStale();
     void Changed(Proxy& proxy);
     void FindPairs(Proxy& proxy);
@@ -113,8 +115,9 @@ private:
 
     btHashedOverlappingPairCache pairs_;
     StaticSet statics_[2];
-    btDbvt moving_;     // dynamic bodies and the triggers that follow bodies
-    btDbvt kinematic_;  // kinematic bodies
+    btDbvt moving_;          // dynamic bodies and the solids that follow bodies
+    btDbvt movingTriggers_;  // the triggers that follow bodies
+    btDbvt kinematic_;       // kinematic bodies
     std::vector<Proxy*> changed_;
     std::vector<BoxTree::Box> boxes_;  // of the statics, while their tree is built
     std::vector<Vector3> centres_;
@@ -195,8 +198,9 @@ void Broadphase::ForEachAlong(const btVector3& from, const btVector3& direction,
     const auto enters = [&](const btDbvtVolume& box, float within, float& enter) {
         return path.Enters(box.Mins().m_floats, box.Maxs().m_floats, within, enter);
     };
-    for (const btDbvt* tree : {&moving_, &kinematic_}) {
+    for (const btDbvt* tree : {&moving_, &movingTriggers_, &kinematic_}) {
         float enter = 0.0f;
+        if (tree == &movingTriggers_ && !triggers) continue;
         if (!tree->m_root || !enters(tree->m_root->volume, reach, enter)) continue;
         pending_.clear();
         const btDbvtNode* node = tree->m_root;

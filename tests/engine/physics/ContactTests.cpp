@@ -141,6 +141,35 @@ TEST_F(Contacts, ATriggerOnABodyChildMovesWithTheBody) {
     ASSERT_TRUE(Physics::Raycast({0, 5, hero.transform().position().z + 1}, Vector3::down, hit));
     EXPECT_EQ(hit.collider.get(), &zone);  // queries see it where the body took it
     EXPECT_EQ(hit.rigidbody.get(), hero.GetComponent<RigidBody>());
+    for (const RaycastHit& passed : Physics::RaycastAll({0, 5, hero.transform().position().z + 1}, Vector3::down,
+                                                        Physics::Infinity, Physics::AllLayers,
+                                                        QueryTriggerInteraction::Ignore))
+        EXPECT_NE(passed.collider.get(), &zone);  // a query that leaves triggers out passes through it
+}
+
+// A trigger that follows a body meets kinematic bodies and the triggers of other bodies.
+TEST_F(Contacts, ABodysTriggerMeetsKinematicBodiesAndOtherBodiesTriggers) {
+    const auto triggerOn = [&](SceneObject& owner, const char* name) -> SceneObject& {
+        SceneObject& child = Create(name, &owner.transform());
+        auto& zone = child.AddComponent<SphereCollider>();
+        zone.SetRadius(1.0f);
+        zone.SetIsTrigger(true);
+        Record(child);
+        return child;
+    };
+    triggerOn(Hero({0, 0, 0}), "aura");
+    SceneObject& other = At("other", {1.5f, 0, 0});
+    other.AddComponent<SphereCollider>().SetRadius(0.2f);
+    Body(other);
+    triggerOn(other, "halo");
+    SceneObject& lift = At("lift", {-1.1f, 0, 0});
+    lift.AddComponent<BoxCollider>().SetSize({0.4f, 0.4f, 0.4f});
+    Body(lift).SetIsKinematic(true);
+    Record(lift);
+    StepPhysics(1);
+    EXPECT_EQ(journal.Count("aura trigger enter halo"), 1);
+    EXPECT_EQ(journal.Count("halo trigger enter aura"), 1);
+    EXPECT_EQ(journal.Count("lift trigger enter aura"), 1);
 }
 
 // A pair that ends because a collider or its object goes ends silently, whichever side goes; a
