@@ -7,12 +7,10 @@
 namespace engine {
 
 TimeState* TimeState::current = nullptr;
+const TimeState TimeState::idle;
 
 namespace {
-const TimeState& state() {
-    static const TimeState idle;
-    return TimeState::current ? *TimeState::current : idle;
-}
+const TimeState& state() { return TimeState::current ? *TimeState::current : TimeState::idle; }
 }  // namespace
 
 void TimeState::BeginFrame() {
@@ -38,10 +36,6 @@ int TimeState::TakePhysicsSteps() {
     return steps;
 }
 
-float Time::deltaTime() {
-    const auto& s = state();
-    return static_cast<float>(s.inPhysicsStep ? s.fixedStep : s.deltaTime);
-}
 float Time::unscaledDeltaTime() {
     const auto& s = state();
     if (!s.inPhysicsStep) return static_cast<float>(s.unscaledDeltaTime);

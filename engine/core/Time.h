@@ -6,7 +6,8 @@ namespace engine {
 
 class Time {
 public:
-    // Inside a physics step the frame time is the step, as the physics-step callbacks expect.
+    // Inside a physics step the frame time is the step, as the physics-step callbacks expect. Inline:
+    // the behaviours read it many times a frame.
     static float deltaTime();
     static float unscaledDeltaTime();
     static float smoothDeltaTime();
@@ -51,6 +52,13 @@ struct TimeState {
     int TakePhysicsSteps();
 
     static TimeState* current;
+    // What Time reads while no engine runs.
+    static const TimeState idle;
 };
+
+inline float Time::deltaTime() {
+    const TimeState& s = TimeState::current ? *TimeState::current : TimeState::idle;
+    return static_cast<float>(s.inPhysicsStep ? s.fixedStep : s.deltaTime);
+}
 
 }  // namespace engine

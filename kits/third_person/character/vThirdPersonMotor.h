@@ -178,8 +178,10 @@ protected:
 private:
     void ClampSettings();
     void FindComponents();
-    // Reports a missing component once; true when the motor can run.
-    bool CheckReady();
+    // Reports a missing component once; true when the motor can run. Asked by every step of the motor,
+    // so the ready case is a few reads inline.
+    bool CheckReady() { return IsMotorReady() || ReportNotReady(); }
+    bool ReportNotReady();
     void SetSlippery(bool slippery);
     void SlideDownSlope();
 

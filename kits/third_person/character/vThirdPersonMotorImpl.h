@@ -74,8 +74,7 @@ bool vThirdPersonMotor<Base>::IsMotorReady() const {
 }
 
 template <class Base>
-bool vThirdPersonMotor<Base>::CheckReady() {
-    if (IsMotorReady()) return true;
+bool vThirdPersonMotor<Base>::ReportNotReady() {
     if (!reportedMissing_) {
         reportedMissing_ = true;
         engine::Log::Error(

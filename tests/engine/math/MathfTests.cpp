@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/SmoothDamp.h"
 
 namespace engine {
 namespace {
@@ -142,6 +146,44 @@ TEST(Mathf, SmoothDampHonoursMaxSpeedAndAPausedFrame) {
     velocity = 3.0f;
     EXPECT_EQ(Mathf::SmoothDamp(4.0f, 5.0f, velocity, 0.3f, 0.0f), 4.0f);
     EXPECT_EQ(velocity, 3.0f);
+}
+
+// At rest on its target the damp answers at once; the answer is the spring's own sums', to the bit.
+TEST(Mathf, SmoothDampAtRestOnItsTargetGivesTheSpringsOwnAnswer) {
+    const auto springSums = [](float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                               float deltaTime) {
+        smoothTime = Mathf::Max(0.0001f, smoothTime);
+        const detail::SmoothDampRate rate(smoothTime, deltaTime);
+        const float originalTarget = target;
+        const float maxChange = maxSpeed * smoothTime;
+        const float change = Mathf::Clamp(current - target, -maxChange, maxChange);
+        target = current - change;
+        const float temp = (velocity + rate.omega * change) * deltaTime;
+        velocity = (velocity - rate.omega * temp) * rate.decay;
+        float output = target + (change + temp) * rate.decay;
+        if ((originalTarget - current > 0.0f) == (output > originalTarget)) {
+            output = originalTarget;
+            velocity = 0.0f;
+        }
+        return output;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float current, target, velocity, smoothTime, maxSpeed, deltaTime;
+    };
+    const Case cases[] = {
+        {5, 5, 0, 0.3f, inf, 1 / 60.0f},      {0.0f, -0.0f, 0, 0.3f, inf, 1 / 60.0f},
+        {-0.0f, 0.0f, -0.0f, 0.3f, inf, 1 / 60.0f}, {-0.0f, -0.0f, -0.0f, 0, 0, 0.02f},
+        {-3, -3, -0.0f, 1e-9f, 2, 100},       {inf, inf, 0, 0.3f, inf, 1 / 60.0f},
+        {7, 7, 0, 0.3f, inf, inf},            {1e30f, 1e30f, 0, 1e-30f, std::nanf(""), 0.02f},
+    };
+    for (const Case& c : cases) {
+        float fast = c.velocity, plain = c.velocity;
+        const float a = Mathf::SmoothDamp(c.current, c.target, fast, c.smoothTime, c.maxSpeed, c.deltaTime);
+        const float b = springSums(c.current, c.target, plain, c.smoothTime, c.maxSpeed, c.deltaTime);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b)) << c.current << " to " << c.target;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(plain)) << c.current;
+    }
 }
 
 TEST(Mathf, SmoothDampAngleTakesTheShortWayRound) {
