@@ -172,10 +172,14 @@ TEST(Mathf, SmoothDampAtRestOnItsTargetGivesTheSpringsOwnAnswer) {
         float current, target, velocity, smoothTime, maxSpeed, deltaTime;
     };
     const Case cases[] = {
-        {5, 5, 0, 0.3f, inf, 1 / 60.0f},      {0.0f, -0.0f, 0, 0.3f, inf, 1 / 60.0f},
-        {-0.0f, 0.0f, -0.0f, 0.3f, inf, 1 / 60.0f}, {-0.0f, -0.0f, -0.0f, 0, 0, 0.02f},
-        {-3, -3, -0.0f, 1e-9f, 2, 100},       {inf, inf, 0, 0.3f, inf, 1 / 60.0f},
-        {7, 7, 0, 0.3f, inf, inf},            {1e30f, 1e30f, 0, 1e-30f, std::nanf(""), 0.02f},
+        {5, 5, 0, 0.3f, inf, 1 / 60.0f},
+        {0.0f, -0.0f, 0, 0.3f, inf, 1 / 60.0f},
+        {-0.0f, 0.0f, -0.0f, 0.3f, inf, 1 / 60.0f},
+        {-0.0f, -0.0f, -0.0f, 0, 0, 0.02f},
+        {-3, -3, -0.0f, 1e-9f, 2, 100},
+        {inf, inf, 0, 0.3f, inf, 1 / 60.0f},
+        {7, 7, 0, 0.3f, inf, inf},
+        {1e30f, 1e30f, 0, 1e-30f, std::nanf(""), 0.02f},
     };
     for (const Case& c : cases) {
         float fast = c.velocity, plain = c.velocity;
