@@ -25,18 +25,23 @@ int Mathf::SaturatedInt(double d) {
 float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                         float deltaTime) {
     if (!(deltaTime > 0.0f)) return current;
-    // At rest on the target the sums below end in the overshoot check, which gives the target itself
+    // At rest on the target the spring's sums end in its overshoot check, which gives the target itself
     // and a velocity of +0 whatever the times and the zeros' signs (a speed limit below 0 may pull the
     // value off it). Most damped values are at rest.
     if (current == target && velocity == 0.0f && !(maxSpeed < 0.0f)) {
         velocity = 0.0f;
         return target;
     }
-    smoothTime = Max(0.0001f, smoothTime);
-    const detail::SmoothDampRate rate(smoothTime, deltaTime);
+    return detail::SmoothDampSpring(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
+float detail::SmoothDampSpring(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                               float deltaTime) {
+    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    const SmoothDampRate rate(smoothTime, deltaTime);
     const float originalTarget = target;
     const float maxChange = maxSpeed * smoothTime;
-    const float change = Clamp(current - target, -maxChange, maxChange);
+    const float change = Mathf::Clamp(current - target, -maxChange, maxChange);
     target = current - change;
     const float temp = (velocity + rate.omega * change) * deltaTime;
     velocity = (velocity - rate.omega * temp) * rate.decay;

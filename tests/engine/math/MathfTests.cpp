@@ -148,25 +148,8 @@ TEST(Mathf, SmoothDampHonoursMaxSpeedAndAPausedFrame) {
     EXPECT_EQ(velocity, 3.0f);
 }
 
-// At rest on its target the damp answers at once; the answer is the spring's own sums', to the bit.
+// At rest on its target the damp answers at once; the answer is the spring's own, to the bit.
 TEST(Mathf, SmoothDampAtRestOnItsTargetGivesTheSpringsOwnAnswer) {
-    const auto springSums = [](float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                               float deltaTime) {
-        smoothTime = Mathf::Max(0.0001f, smoothTime);
-        const detail::SmoothDampRate rate(smoothTime, deltaTime);
-        const float originalTarget = target;
-        const float maxChange = maxSpeed * smoothTime;
-        const float change = Mathf::Clamp(current - target, -maxChange, maxChange);
-        target = current - change;
-        const float temp = (velocity + rate.omega * change) * deltaTime;
-        velocity = (velocity - rate.omega * temp) * rate.decay;
-        float output = target + (change + temp) * rate.decay;
-        if ((originalTarget - current > 0.0f) == (output > originalTarget)) {
-            output = originalTarget;
-            velocity = 0.0f;
-        }
-        return output;
-    };
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         float current, target, velocity, smoothTime, maxSpeed, deltaTime;
@@ -184,7 +167,7 @@ TEST(Mathf, SmoothDampAtRestOnItsTargetGivesTheSpringsOwnAnswer) {
     for (const Case& c : cases) {
         float fast = c.velocity, plain = c.velocity;
         const float a = Mathf::SmoothDamp(c.current, c.target, fast, c.smoothTime, c.maxSpeed, c.deltaTime);
-        const float b = springSums(c.current, c.target, plain, c.smoothTime, c.maxSpeed, c.deltaTime);
+        const float b = detail::SmoothDampSpring(c.current, c.target, plain, c.smoothTime, c.maxSpeed, c.deltaTime);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b)) << c.current << " to " << c.target;
         EXPECT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(plain)) << c.current;
     }
