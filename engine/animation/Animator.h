@@ -98,16 +98,9 @@ public:
     void SetFloatAt(int place, float value) {
         if (ValidPlace(place)) (*values_)[place].number = value;
     }
-    // Damping a parameter at rest toward the value it holds leaves it there, at rest: Mathf::SmoothDamp's
-    // own answer for that case (whatever the damp time), without its sums. Most parameters are at rest.
     void SetFloatAt(int place, float value, float dampTime, float deltaTime) {
         if (!ValidPlace(place)) return;
         AnimatorParameters::Value& v = (*values_)[place];
-        if (v.velocity == 0 && v.number == value && deltaTime > 0) {
-            v.number = value;
-            v.velocity = 0;
-            return;
-        }
         v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, deltaTime);
     }
     void SetBoolAt(int place, bool value) {

@@ -9,10 +9,6 @@ namespace engine {
 TimeState* TimeState::current = nullptr;
 const TimeState TimeState::idle;
 
-namespace {
-const TimeState& state() { return TimeState::current ? *TimeState::current : TimeState::idle; }
-}  // namespace
-
 void TimeState::BeginFrame() {
     ++frameCount;
     unscaledDeltaTime = frameStep;
@@ -37,26 +33,26 @@ int TimeState::TakePhysicsSteps() {
 }
 
 float Time::unscaledDeltaTime() {
-    const auto& s = state();
+    const auto& s = TimeState::Read();
     if (!s.inPhysicsStep) return static_cast<float>(s.unscaledDeltaTime);
     return static_cast<float>(s.timeScale > 0 ? s.fixedStep / s.timeScale : s.fixedStep);
 }
-float Time::smoothDeltaTime() { return static_cast<float>(state().smoothDeltaTime); }
-float Time::fixedDeltaTime() { return static_cast<float>(state().fixedStep); }
+float Time::smoothDeltaTime() { return static_cast<float>(TimeState::Read().smoothDeltaTime); }
+float Time::fixedDeltaTime() { return static_cast<float>(TimeState::Read().fixedStep); }
 float Time::fixedUnscaledDeltaTime() {
-    const auto& s = state();
+    const auto& s = TimeState::Read();
     return static_cast<float>(s.timeScale > 0 ? s.fixedStep / s.timeScale : s.fixedStep);
 }
 float Time::time() {
-    const auto& s = state();
+    const auto& s = TimeState::Read();
     return static_cast<float>(s.inPhysicsStep ? s.physicsTime : s.time);
 }
-float Time::unscaledTime() { return static_cast<float>(state().unscaledTime); }
-double Time::timeAsDouble() { return state().time; }
-double Time::unscaledTimeAsDouble() { return state().unscaledTime; }
-std::int64_t Time::frameCount() { return state().frameCount; }
-float Time::timeScale() { return static_cast<float>(state().timeScale); }
-bool Time::inPhysicsStep() { return state().inPhysicsStep; }
+float Time::unscaledTime() { return static_cast<float>(TimeState::Read().unscaledTime); }
+double Time::timeAsDouble() { return TimeState::Read().time; }
+double Time::unscaledTimeAsDouble() { return TimeState::Read().unscaledTime; }
+std::int64_t Time::frameCount() { return TimeState::Read().frameCount; }
+float Time::timeScale() { return static_cast<float>(TimeState::Read().timeScale); }
+bool Time::inPhysicsStep() { return TimeState::Read().inPhysicsStep; }
 
 void Time::SetTimeScale(float scale) {
     if (!TimeState::current) return;

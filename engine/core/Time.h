@@ -54,10 +54,11 @@ struct TimeState {
     static TimeState* current;
     // What Time reads while no engine runs.
     static const TimeState idle;
+    static const TimeState& Read() { return current ? *current : idle; }
 };
 
 inline float Time::deltaTime() {
-    const TimeState& s = TimeState::current ? *TimeState::current : TimeState::idle;
+    const TimeState& s = TimeState::Read();
     return static_cast<float>(s.inPhysicsStep ? s.fixedStep : s.deltaTime);
 }
 

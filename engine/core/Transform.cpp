@@ -58,7 +58,7 @@ void Transform::Recompute() const {
 // differs in any bit.
 Vector3 Transform::eulerAngles() const {
     const Quaternion now = rotation();
-    if (!eulerKnown_ || std::memcmp(&now, &eulerRotation_, sizeof now) != 0) {
+    if (!eulerKnown_ || !SameBits(now, eulerRotation_)) {
         eulerRotation_ = now;
         euler_ = now.eulerAngles();
         eulerKnown_ = true;

@@ -22,19 +22,6 @@ int Mathf::SaturatedInt(double d) {
     return static_cast<int>(d);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                        float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    // At rest on the target the spring's sums end in its overshoot check, which gives the target itself
-    // and a velocity of +0 whatever the times and the zeros' signs (a speed limit below 0 may pull the
-    // value off it). Most damped values are at rest.
-    if (current == target && velocity == 0.0f && !(maxSpeed < 0.0f)) {
-        velocity = 0.0f;
-        return target;
-    }
-    return detail::SmoothDampSpring(current, target, velocity, smoothTime, maxSpeed, deltaTime);
-}
-
 float detail::SmoothDampSpring(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                                float deltaTime) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+namespace detail {
+// Mathf::SmoothDamp's spring, one step of it, for a positive deltaTime (SmoothDamp without its answer for
+// a value at rest on its target).
+float SmoothDampSpring(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                       float deltaTime);
+}  // namespace detail
+
 // Scalar helpers with the engine's numeric habits. Angles are in degrees unless a name says radians.
 struct Mathf {
     static constexpr float PI = 3.14159265358979f;
@@ -127,9 +134,19 @@ struct Mathf {
 
     // Critically damped spring toward target (closed form); velocity is carried between calls.
     // maxSpeed limits the speed of approach; the result never overshoots the target.
-    // A deltaTime of 0 or less leaves current and velocity as they are.
+    // A deltaTime of 0 or less leaves current and velocity as they are. At rest on the target the
+    // spring's sums end in its overshoot check, which gives the target itself and a velocity of +0
+    // whatever the times and the zeros' signs (a speed limit below 0 may pull the value off it): that
+    // answer is given at once, inline, for most damped values are at rest.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                            float deltaTime);
+                            float deltaTime) {
+        if (!(deltaTime > 0.0f)) return current;
+        if (current == target && velocity == 0.0f && !(maxSpeed < 0.0f)) {
+            velocity = 0.0f;
+            return target;
+        }
+        return detail::SmoothDampSpring(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+    }
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
         return SmoothDamp(current, target, velocity, smoothTime, Infinity, deltaTime);
     }

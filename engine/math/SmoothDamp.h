@@ -6,11 +6,6 @@
 
 namespace engine::detail {
 
-// Mathf::SmoothDamp's spring, one step of it, for a positive deltaTime (Mathf::SmoothDamp without its
-// shortcut for a value at rest on its target).
-float SmoothDampSpring(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                       float deltaTime);
-
 struct SmoothDampRate {
     float omega;  // the spring's natural frequency, 2 / smoothTime
     float decay;  // exp(-omega * deltaTime), by its usual polynomial approximation
